@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the dependencies, builds and runs the whole test suite.
+# With QUELM_SANITIZE_RUN=1 (the default under CI) it also builds a second
+# tree with AddressSanitizer and UndefinedBehaviorSanitizer and runs the suite there.
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$ROOT/scripts/install-deps.sh"
+
+JOBS="${QUELM_JOBS:-$(nproc)}"
+export QUELM_JOBS="$JOBS"
+
+run_suite() {
+  local build="$1"; shift
+  bash "$ROOT/scripts/build.sh" "$build" "$@"
+  (cd "$build" && ctest --output-on-failure --parallel "$JOBS" --timeout 300)
+}
+
+echo "== build and test (release with debug info)"
+run_suite "$ROOT/build"
+
+if [ "${QUELM_SANITIZE_RUN:-${CI:-0}}" != "0" ] && [ "${QUELM_SANITIZE_RUN:-${CI:-0}}" != "false" ]; then
+  echo "== build and test (AddressSanitizer + UndefinedBehaviorSanitizer)"
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  run_suite "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DQUELM_SANITIZE=ON -DQUELM_BENCH=OFF
+fi
