@@ -1,0 +1,156 @@
+#pragma once
+// The embedded database: one SQLite file that holds every schema of the host
+// (QUELM, QUELM_VEN, ...), reached through Sessions that speak Oracle SQL.
+//
+// Contract shared by the dataset layer (platform/db) and the host stand-in:
+//  - Database::open(path) opens (creating when missing) the file; several
+//    Sessions may be opened on one Database; each Session is one connection
+//    with its own transaction and its own session state (current company,
+//    user, enabled roles) that host programs read and write.
+//  - Session::prepare(oracleText) translates the statement once (cached by
+//    text in the Database) and returns a Statement bound to that session.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/variant.h"
+
+namespace quelm::sql {
+
+class Session;
+class Statement;
+
+// Result-column and catalogue types, as the dataset layer maps them to fields.
+enum class ColumnType { Unknown, Integer, Number, Text, Date, Blob };
+
+struct ColumnInfo {
+    std::string name;          // result name, upper case unless quoted
+    ColumnType type = ColumnType::Unknown;
+    int precision = 0;         // NUMBER(p,s) precision, 0 when not given
+    int scale = -1;            // NUMBER(p,s) scale, -1 when not given
+    int size = 0;              // VARCHAR2(n) length, 0 when not given
+    std::string table;         // base table ("QUELM_VEN.ORDEM_VENDA") when a plain column
+    std::string column;        // base column name when a plain column
+};
+
+// Settings of one session, given when it is opened.
+struct SessionOptions {
+    std::string userName = "QUELM";
+    // Role checked by "SET ROLE <role> IDENTIFIED BY <password>".
+    std::string roleName;
+    std::string rolePassword;
+};
+
+class Database : public std::enable_shared_from_this<Database> {
+public:
+    // Opens or creates the file; EDatabaseError when it cannot be opened.
+    static std::shared_ptr<Database> open(const std::string& path);
+    virtual ~Database();
+
+    const std::string& path() const;
+
+    // Opens a new session (its own connection) on this database.
+    std::unique_ptr<Session> openSession(const SessionOptions& options = {});
+
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    struct Impl;
+    Impl& impl() { return *impl_; }
+
+private:
+    Database();
+    std::unique_ptr<Impl> impl_;
+};
+
+// One connection. One transaction at a time, no nesting; outside a
+// transaction every statement commits by itself.
+class Session {
+public:
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    Database& database();
+    const SessionOptions& options() const;
+
+    // Translates (or takes from the cache) and prepares; EDatabaseError with
+    // an Oracle-style message when the text cannot be parsed or refers to an
+    // unknown table, column or sequence.
+    std::unique_ptr<Statement> prepare(const std::string& oracleSql);
+
+    // Runs a statement or anonymous PL/SQL block with named values
+    // (":name" -> value); returns rows affected (0 for blocks and DDL).
+    int64_t execute(const std::string& oracleSql,
+                    const std::map<std::string, Variant>& params = {});
+
+    void startTransaction();   // EDatabaseError when one is already open
+    void commit();             // commits whatever is open; no-op when none
+    void rollback();           // rolls back whatever is open; no-op when none
+    bool inTransaction() const;
+
+    // Session state that host programs keep per connection
+    // (e.g. "EMPRESA" set by QUELM.PKG_QUELM.SET_EMPRESA). Case-sensitive keys.
+    std::map<std::string, Variant>& state();
+
+    struct Impl;
+    Impl& impl() { return *impl_; }
+
+private:
+    friend class Database;
+    explicit Session(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+// A prepared statement. Parameters are the distinct names in order of first
+// appearance (":EMPRESA" and ":empresa" are one name; ":1" is the name "1").
+class Statement {
+public:
+    virtual ~Statement() = default;
+
+    virtual const std::vector<std::string>& parameterNames() const = 0;
+    // Binds by name (case-insensitive, without the colon). An empty text
+    // binds as NULL (Oracle's rule). Unknown names raise EDatabaseError.
+    virtual void bind(const std::string& name, const Variant& value) = 0;
+    virtual void clearBindings() = 0;
+
+    // Runs the statement. For a query the cursor stands before the first row.
+    virtual void execute() = 0;
+    // Steps to the next row of a query; false when there is none.
+    virtual bool next() = 0;
+    virtual bool isQuery() const = 0;
+
+    virtual int columnCount() const = 0;
+    virtual const ColumnInfo& column(int index) const = 0;
+    // The current row's value (Null, Int64, Double, UString, Date, or an
+    // ansiString holding the bytes of a blob).
+    virtual Variant value(int index) const = 0;
+
+    // Rows changed by the last DML execution.
+    virtual int64_t rowsAffected() const = 0;
+};
+
+// Host database programs: C++ functions called by the module's SQL as
+// "SCHEMA.PKG.NAME(args)", "SCHEMA.NAME(args)" or without parentheses.
+// args are in/out: a procedure writes its OUT parameters into them.
+using HostProgram = std::function<Variant(Session& session, std::vector<Variant>& args)>;
+
+struct HostProgramInfo {
+    HostProgram call;
+    // Result type for the translator's column typing (functions only).
+    ColumnType resultType = ColumnType::Unknown;
+    bool isProcedure = false;
+    // Parameter indexes (0-based) that are OUT or IN OUT.
+    std::vector<int> outParameters;
+};
+
+// Process-wide registry, keyed by the upper-cased full name
+// ("QUELM.PKG_QUELM.SET_EMPRESA"). Registering a name again replaces it.
+void registerHostProgram(const std::string& fullName, HostProgramInfo info);
+void unregisterHostProgram(const std::string& fullName);
+const HostProgramInfo* findHostProgram(const std::string& fullName);
+
+}  // namespace quelm::sql
