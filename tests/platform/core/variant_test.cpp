@@ -23,6 +23,8 @@ TEST_F(VariantTest, KindsAreToldApart) {
         {Variant(true), VarType::Boolean},
         {Variant(5), VarType::Int32},
         {Variant(5L), VarType::Int64},
+        {Variant(5u), VarType::UInt32},
+        {Variant(size_t{5}), VarType::UInt64},
         {Variant::int8(-5), VarType::Int8},
         {Variant::int16(5), VarType::Int16},
         {Variant::uint8(5), VarType::UInt8},
