@@ -84,7 +84,9 @@ TEST_F(FormatDateTimeTest, ParsesDatesInTheShortDateOrder) {
     for (const auto& c : cases) {
         auto parsed = TryStrToDateTime(c.text);
         ASSERT_EQ(parsed.has_value(), c.value.has_value()) << c.text;
-        if (c.value) EXPECT_NEAR(*parsed, *c.value, 1e-9) << c.text;
+        if (c.value) {
+            EXPECT_NEAR(*parsed, *c.value, 1e-9) << c.text;
+        }
     }
     EXPECT_THROW(StrToDate("04/03/2026 10:00"), EConvertError);
     try {

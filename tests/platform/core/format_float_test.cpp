@@ -137,7 +137,9 @@ TEST_F(FormatFloatTest, ParsesNumbersWithTheDecimalSeparator) {
     for (const auto& c : floats) {
         auto parsed = TryStrToFloat(c.text);
         ASSERT_EQ(parsed.has_value(), c.value.has_value()) << c.text;
-        if (c.value) EXPECT_DOUBLE_EQ(*parsed, *c.value) << c.text;
+        if (c.value) {
+            EXPECT_DOUBLE_EQ(*parsed, *c.value) << c.text;
+        }
     }
     EXPECT_DOUBLE_EQ(StrToFloatDef("x", -1), -1);
     try {
