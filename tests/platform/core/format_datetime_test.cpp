@@ -41,6 +41,7 @@ TEST_F(FormatDateTimeTest, Patterns) {
         {"h a/p", "1 p"},
         {"'dia' dd \"de\" mmmm", "dia 04 de março"},
         {"mm-dd", "03-04"},
+        {"dd/mm/yyyy hh:MM:ss", "04/03/2026 13:05:09"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatDateTime(c.pattern, moment), c.expected) << c.pattern;
     // Midnight has no time in the general form; 0 is 30/12/1899.
