@@ -110,7 +110,7 @@ TEST(ModuleLibrary, IsLookedForBesideTheProgram) {
     // Nothing exists: the first candidate, so the error names where it looked first.
     EXPECT_EQ(findModule("", program, ""), folder / "bin" / "libquelm_export.so");
     { std::ofstream(folder / "lib" / "libquelm_export.so") << ""; }
-    EXPECT_EQ(findModule("", program, ""), folder / "bin" / ".." / "lib" / "libquelm_export.so");
+    EXPECT_EQ(findModule("", program, ""), folder / "lib" / "libquelm_export.so");
     { std::ofstream(folder / "bin" / "libquelm_export.so") << ""; }
     EXPECT_EQ(findModule("", program, ""), folder / "bin" / "libquelm_export.so");
     ScopedEnv fromEnvironment("QUELM_MODULE", (folder / "lib" / "libquelm_export.so").string());

@@ -87,20 +87,20 @@ TEST(HostSchema, FillsTheCreationDateOfAnOrder) {
     EXPECT_NEAR(created.toDateTime(), now.toDateTime(), 1.0 / 24);
 }
 
-TEST(HostSchema, CreationIsAllOrNothing) {
+TEST(HostSchema, AFailedCreationNamesTheFileAndLeavesNoDatabase) {
     TempFolder folder;
-    auto database = sql::Database::open((folder / "partial.db").string());
-    auto session = database->openSession();
-    // A table of the fourth file already exists: that file fails.
-    session->execute("CREATE TABLE QUELM_VEN.PORTO (SEQUENCIAL_PORTO NUMBER(10))");
+    auto failing = [](sql::Session& session) {
+        // A table of the fourth file already exists: that file fails.
+        session.execute("CREATE TABLE QUELM_VEN.PORTO (SEQUENCIAL_PORTO NUMBER(10))");
+        createSchema(session);
+    };
     try {
-        createSchema(*session);
+        createDatabaseFile(folder / "partial.db", false, failing);
         FAIL() << "expected the schema creation to fail";
     } catch (const EDatabaseError& e) {
         EXPECT_NE(std::string(e.what()).find("quelm_ven.sql"), std::string::npos) << e.what();
     }
-    EXPECT_THROW(scalar(*session, "SELECT COUNT(*) FROM QUELM.CLAUSULA_IN"), EDatabaseError);
-    EXPECT_THROW(scalar(*session, "SELECT COUNT(*) FROM QUELM_FIS.EMPRESA"), EDatabaseError);
+    EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 
 struct ModuleStatement {
