@@ -88,7 +88,7 @@ void Listing::buildDefaultLayout() {
     issued.height = kRowHeight;
     auto& issuedAt = footer.add<SystemVariable>("QRSysData1");
     issuedAt.kind = SystemVariableKind::PrintDateTime;
-    issuedAt.left = 420;
+    issuedAt.left = 425;
     issuedAt.top = 6;
     issuedAt.width = 140;
     issuedAt.height = kRowHeight;

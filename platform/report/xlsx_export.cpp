@@ -1,5 +1,7 @@
 #include "platform/report/xlsx_export.h"
 
+#include <cmath>
+
 #include "platform/core/format.h"
 #include "platform/core/text.h"
 #include "platform/report/xlsx_workbook.h"
@@ -50,7 +52,7 @@ void writeByFieldType(XlsxSheet& sheet, int row, int column, const RowSource& ro
 
 void writeByText(XlsxSheet& sheet, int row, int column, const std::string& text) {
     if (text.empty()) return;
-    if (auto number = TryStrToFloat(text)) {
+    if (auto number = TryStrToFloat(text); number && std::isfinite(*number)) {
         sheet.writeNumber(row, column, *number);
     } else if (auto date = TryStrToDateTime(text)) {
         sheet.writeDateTime(row, column, *date);

@@ -38,6 +38,9 @@ void XlsxSheet::check(int result, int row, int column) const {
 
 void XlsxSheet::writeNumber(int row, int column, double value) {
     if (row < 0 || column < 0) check(-1, row, column);
+    if (!std::isfinite(value)) {
+        throw Exception("Cannot write cell " + cellName(row, column) + ": the number is not finite");
+    }
     check(worksheet_write_number(sheet_, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
                                  value, nullptr),
           row, column);

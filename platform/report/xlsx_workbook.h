@@ -28,7 +28,8 @@ class XlsxSheet {
 public:
     XlsxSheet(lxw_worksheet* sheet, lxw_format* dateFormat, lxw_format* dateTimeFormat);
 
-    // Each raises quelm::Exception for a cell outside the sheet's limits.
+    // Each raises quelm::Exception for a cell outside the sheet's limits;
+    // writeNumber also for an infinite or undefined number.
     void writeNumber(int row, int column, double value);
     void writeInteger(int row, int column, int64_t value);
     // A date (the date format "dd/mm/yyyy") or a date and time (with

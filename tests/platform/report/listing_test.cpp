@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "platform/core/datetime.h"
 #include "platform/core/format_settings.h"
@@ -88,6 +89,7 @@ TEST_F(ListingTest, ExportsTypedCellsToARealWorkbook) {
 }
 
 TEST_F(ListingTest, TypingByTextReadsNumbersAndDatesFromTheText) {
+    products.addRow({103, "Fraldinha", 2.0, Variant::null(), Variant::null(), "1e999"});
     const std::string path = folder.file("sniffed.xlsx");
     XlsxExportOptions options;
     options.typing = CellTyping::ByText;
@@ -101,6 +103,8 @@ TEST_F(ListingTest, TypingByTextReadsNumbersAndDatesFromTheText) {
     EXPECT_EQ(book.cell("F3").value, "123");
     EXPECT_TRUE(book.cell("D2").dateFormat);  // "15/03/2024" reads as a date
     EXPECT_EQ(book.cell("B2").kind, 's');
+    EXPECT_EQ(book.cell("F4").kind, 's');  // too large for a number: kept as written
+    EXPECT_EQ(book.cell("F4").value, "1e999");
     // Caption "Descrição" (9) widens to 12, then "Picanha resfriada" (17) to 27.
     EXPECT_NEAR(book.columnWidth(2), 27, 1.0);
     // "Código" (6) fits the default width; "101" too.
@@ -136,6 +140,11 @@ TEST_F(ListingTest, BadExportsFailBeforeReplacingAnything) {
     MemoryRowSource memo({{"TEXTO", FieldType::Memo}});
     memo.addRow({std::string(40000, 'a')});
     EXPECT_THROW(exportRowsToXlsx(memo, path, {}), Exception);
+    EXPECT_EQ(testing::readFile(path), "previous workbook");
+
+    MemoryRowSource infinite({{"VALOR", FieldType::Float}});
+    infinite.addRow({std::numeric_limits<double>::infinity()});
+    EXPECT_THROW(exportRowsToXlsx(infinite, path, {}), Exception);
     EXPECT_EQ(testing::readFile(path), "previous workbook");
 
     // Nothing is left behind in the folder but the kept file.
