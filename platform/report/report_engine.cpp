@@ -16,6 +16,9 @@ namespace quelm::report {
 namespace {
 
 constexpr double kEpsilon = 0.01;  // points
+// Below this much room on a fresh page (a header filling the page) a band is
+// put there whole rather than cut into slivers.
+constexpr double kMinimumBody = 12;  // points
 
 // A page variable whose text is known only when every page is.
 struct PageVariable {
@@ -279,7 +282,7 @@ public:
         for (;;) {
             const double available = bodyBottom() - cursor_;
             if (fragment.height <= available + kEpsilon ||
-                (!bodyStarted_ && available <= kEpsilon)) {
+                (!bodyStarted_ && available < kMinimumBody)) {
                 put(fragment);
                 bodyStarted_ = true;
                 return;
@@ -457,7 +460,8 @@ double Engine::layoutText(TextItem& item, Report& owner, Fragment& out, double x
     }
 
     std::vector<std::string> lines;
-    if (item.wordWrap) {
+    const bool wrap = item.wordWrap && !pageVariable;  // page variables are one line
+    if (wrap) {
         lines = wrapText(item.font, text, width);
     } else {
         lines.push_back(text);
@@ -478,8 +482,7 @@ double Engine::layoutText(TextItem& item, Report& owner, Fragment& out, double x
         const double lineTop = static_cast<double>(i) * line;
         if (lineTop >= height - kEpsilon && i > 0) break;  // clipped by a fixed height
         TextElement element;
-        element.box = {x, y + lineTop, width,
-                       item.wordWrap ? std::min(line, height - lineTop) : height};
+        element.box = {x, y + lineTop, width, wrap ? std::min(line, height - lineTop) : height};
         element.text = lines[i];
         element.font = item.font;
         element.alignment = item.alignment;
