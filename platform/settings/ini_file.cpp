@@ -6,11 +6,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "platform/core/exceptions.h"
 #include "platform/core/text.h"
+#include "platform/settings/file_text.h"
 
 namespace quelm::settings {
 namespace {
@@ -98,16 +97,11 @@ IniFile IniFile::parse(std::string_view text) {
 }
 
 IniFile IniFile::load(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::error_code ec;
-        if (!fs::exists(file, ec) && !ec) return parse("");
-        fileError("read", file, errno ? errno : EACCES);
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) fileError("read", file, errno);
-    return parse(buffer.str());
+    std::optional<FileText> content = readSettingsFile(file);
+    if (!content) return parse("");
+    IniFile ini = parse(content->text);
+    wipeText(content->text);
+    return ini;
 }
 
 std::string IniFile::text() const {

@@ -1,18 +1,13 @@
 #include "platform/settings/module_config.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <mutex>
 
 #include "platform/core/exceptions.h"
 #include "platform/settings/config_folder.h"
+#include "platform/settings/file_text.h"
 
 namespace quelm::settings {
 
@@ -22,18 +17,6 @@ namespace {
 
 constexpr const char* kDatabase = "database";
 constexpr const char* kMail = "mail";
-
-[[noreturn]] void cannotRead(const fs::path& file, const std::string& why) {
-    throw EInOutError("Cannot read the module configuration " + file.string() + ": " + why);
-}
-
-// Closes a descriptor when it goes out of scope.
-struct FileDescriptor {
-    int fd = -1;
-    ~FileDescriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
 
 std::string modeText(unsigned mode) {
     char text[8];
@@ -56,31 +39,11 @@ ProcessConfig& processConfig() {
 ModuleConfig ModuleConfig::load(const fs::path& file) {
     ModuleConfig config;
     config.file_ = file;
-    // The mode is taken from the very file that is read.
-    FileDescriptor in{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (in.fd < 0) {
-        if (errno == ENOENT) return config;
-        cannotRead(file, std::strerror(errno));
-    }
-    struct stat status {};
-    if (::fstat(in.fd, &status) != 0) cannotRead(file, std::strerror(errno));
-    if (!S_ISREG(status.st_mode)) cannotRead(file, "not a regular file");
-    std::string text;
-    char buffer[4096];
-    for (;;) {
-        ssize_t n = ::read(in.fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            cannotRead(file, std::strerror(errno));
-        }
-        if (n == 0) break;
-        text.append(buffer, static_cast<size_t>(n));
-    }
-    config.ini_ = IniFile::parse(text);
-    // Clear the copy of the text: it held the secrets.
-    volatile char* p = text.data();
-    for (size_t i = 0; i < text.size(); ++i) p[i] = 0;
-    config.fileMode_ = static_cast<unsigned>(status.st_mode & 07777);
+    std::optional<FileText> content = readSettingsFile(file);
+    if (!content) return config;
+    config.ini_ = IniFile::parse(content->text);
+    wipeText(content->text);
+    config.fileMode_ = content->mode;
     return config;
 }
 
