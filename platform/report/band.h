@@ -30,8 +30,9 @@ public:
     double height = 0;  // report units
     bool visible = true;
     HeightMode heightMode = HeightMode::Grow;
-    // Page header and footer: print on the first / the last page too.
+    // Page header and page footer: print on the first page too.
     bool printOnFirstPage = true;
+    // Page footer: print on the last page too.
     bool printOnLastPage = true;
 
     // Called before each printing of the band; a handler may hide the band

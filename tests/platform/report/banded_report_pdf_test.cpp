@@ -184,6 +184,17 @@ TEST_F(OrdersReport, EachGroupOnItsOwnPageSetCountsItsOwnPages) {
     EXPECT_NE(pdfPageText(path, 4).find("Total geral"), std::string::npos);
 }
 
+TEST_F(OrdersReport, HeaderAndFooterCanSkipTheFirstAndLastPages) {
+    report.pageHeader().printOnFirstPage = false;
+    report.pageFooter().printOnLastPage = false;
+    const Document document = generateDocument(report);
+    ASSERT_EQ(document.pageCount(), 2);
+    EXPECT_EQ(document.pageText(0).find("Relatório de Pedidos"), std::string::npos);
+    EXPECT_NE(document.pageText(0).find("15/03/2024 14:30"), std::string::npos);
+    EXPECT_NE(document.pageText(1).find("Página 2 de 2"), std::string::npos);
+    EXPECT_EQ(document.pageText(1).find("15/03/2024 14:30"), std::string::npos);
+}
+
 TEST_F(OrdersReport, NoRowsGivesNoPagesUnlessPrintedWhenEmpty) {
     items.clear();
     report.printWhenEmpty = false;
