@@ -791,10 +791,8 @@ void Dataset::commitUpdates() {
         r.original.reset();
         r.changeOrder = 0;
     }
-    if (state_ == DatasetState::Browse) {
-        rebuildView(keep, position);
-        notify(Notice::DataChanged);
-    }
+    rebuildView(keep, position);
+    notify(Notice::DataChanged);
 }
 
 void Dataset::cancelUpdates() {
