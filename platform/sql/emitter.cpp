@@ -731,7 +731,7 @@ private:
 
     void arity(const Expr& e, size_t min, size_t max) {
         if (e.args.size() < min || e.args.size() > max || e.countStar)
-            raiseOracleAt(ora::InvalidNumber == 0 ? 0 : 909,
+            raiseOracleAt(909,
                           "invalid number of arguments for " + e.name[0].text, e.pos);
     }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <vector>
 #include <string>
 
 #include "platform/core/text.h"
@@ -143,32 +144,51 @@ ORA_FUNCTION(oraDiv) {
 }
 
 // Case-sensitive LIKE on characters: like(pattern, value[, escape]).
-bool likeMatch(const std::u32string& p, size_t pi, const std::u32string& s, size_t si,
-               char32_t escape, bool hasEscape) {
-    while (pi < p.size()) {
-        char32_t c = p[pi];
+// The pattern is read into elements first; matching backtracks only to the
+// last '%', so it takes at most pattern x value steps.
+struct LikeElement {
+    enum Kind { Char, One, Many } kind;
+    char32_t c;
+};
+
+std::vector<LikeElement> likeElements(const std::u32string& p, char32_t escape, bool hasEscape) {
+    std::vector<LikeElement> out;
+    for (size_t i = 0; i < p.size(); ++i) {
+        char32_t c = p[i];
         if (hasEscape && c == escape) {
-            if (pi + 1 >= p.size()) raiseOracle(1424, "missing or illegal character following the escape character");
-            if (si >= s.size() || s[si] != p[pi + 1]) return false;
-            pi += 2;
-            ++si;
+            if (i + 1 >= p.size() || (p[i + 1] != U'%' && p[i + 1] != U'_' && p[i + 1] != escape))
+                raiseOracle(1424, "missing or illegal character following the escape character");
+            out.push_back({LikeElement::Char, p[++i]});
         } else if (c == U'%') {
-            while (pi < p.size() && p[pi] == U'%') ++pi;
-            if (pi == p.size()) return true;
-            for (size_t k = si; k <= s.size(); ++k)
-                if (likeMatch(p, pi, s, k, escape, hasEscape)) return true;
-            return false;
+            if (out.empty() || out.back().kind != LikeElement::Many) out.push_back({LikeElement::Many, 0});
         } else if (c == U'_') {
-            if (si >= s.size()) return false;
-            ++pi;
-            ++si;
+            out.push_back({LikeElement::One, 0});
         } else {
-            if (si >= s.size() || s[si] != c) return false;
-            ++pi;
-            ++si;
+            out.push_back({LikeElement::Char, c});
         }
     }
-    return si == s.size();
+    return out;
+}
+
+bool likeMatch(const std::vector<LikeElement>& p, const std::u32string& s) {
+    size_t pi = 0, si = 0;
+    size_t starP = std::string::npos, starS = 0;
+    while (si < s.size()) {
+        if (pi < p.size() && p[pi].kind == LikeElement::Many) {
+            starP = pi++;
+            starS = si;
+        } else if (pi < p.size() && (p[pi].kind == LikeElement::One || p[pi].c == s[si])) {
+            ++pi;
+            ++si;
+        } else if (starP != std::string::npos) {
+            pi = starP + 1;
+            si = ++starS;
+        } else {
+            return false;
+        }
+    }
+    while (pi < p.size() && p[pi].kind == LikeElement::Many) ++pi;
+    return pi == p.size();
 }
 
 ORA_FUNCTION(oraLike) {
@@ -188,7 +208,7 @@ ORA_FUNCTION(oraLike) {
         }
         if (!pattern || !value) return sqlite3_result_null(ctx);
         std::u32string p = ToCodePoints(*pattern), s = ToCodePoints(*value);
-        sqlite3_result_int(ctx, likeMatch(p, 0, s, 0, escape, hasEscape) ? 1 : 0);
+        sqlite3_result_int(ctx, likeMatch(likeElements(p, escape, hasEscape), s) ? 1 : 0);
     });
 }
 
@@ -527,6 +547,7 @@ void pad(sqlite3_context* ctx, sqlite3_value** argv, int argc, bool left) {
         std::optional<std::string> fill = std::string(" ");
         if (argc > 2) fill = textArg(argv[2], nls);
         if (!s || !n || !fill || *n < 1) return sqlite3_result_null(ctx);
+        if (*n > 32767) raiseOracle(1489, "result of string concatenation is too long");
         std::u32string cps = ToCodePoints(*s), f = ToCodePoints(*fill);
         size_t width = static_cast<size_t>(*n);
         if (cps.size() >= width) return resultText(ctx, FromCodePoints(cps.substr(0, width)));
