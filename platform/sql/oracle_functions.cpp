@@ -474,6 +474,66 @@ ORA_FUNCTION(oraExtract) {
     });
 }
 
+// ---- values stored into columns ----------------------------------------------
+
+// "SCHEMA.TABLE.COLUMN" as Oracle quotes it in messages.
+std::string quotedColumn(const std::string& name) {
+    std::string out = "\"";
+    for (char c : name) out += c == '.' ? std::string("\".\"") : std::string(1, c);
+    return out + "\"";
+}
+
+ORA_FUNCTION(oraColumnNumber) {
+    guarded(ctx, [&] {
+        auto n = numberArg(argv[0], nlsOf(ctx));
+        if (!n) return sqlite3_result_null(ctx);
+        int precision = sqlite3_value_int(argv[1]);
+        int scale = sqlite3_value_int(argv[2]);
+        double v = n->isInteger ? static_cast<double>(n->integer) : roundNumber(n->real, scale);
+        if (std::fabs(v) >= std::pow(10.0, precision - scale))
+            raiseOracle(1438, "value larger than specified precision allowed for this column");
+        if (n->isInteger) return sqlite3_result_int64(ctx, n->integer);
+        resultNumber(ctx, v);
+    });
+}
+
+ORA_FUNCTION(oraColumnText) {
+    guarded(ctx, [&] {
+        int type = sqlite3_value_type(argv[0]);
+        if (type == SQLITE_BLOB) return sqlite3_result_value(ctx, argv[0]);
+        auto s = textArg(argv[0], nlsOf(ctx));
+        if (!s) return sqlite3_result_null(ctx);
+        int64_t size = sqlite3_value_int64(argv[1]);
+        int64_t length = static_cast<int64_t>(ToCodePoints(*s).size());
+        if (length > size) {
+            std::string name(reinterpret_cast<const char*>(sqlite3_value_text(argv[2])));
+            raiseOracle(12899, "value too large for column " + quotedColumn(name) + " (actual: " +
+                                   std::to_string(length) + ", maximum: " + std::to_string(size) + ")");
+        }
+        resultText(ctx, *s);
+    });
+}
+
+ORA_FUNCTION(oraColumnDate) {
+    guarded(ctx, [&] {
+        int type = sqlite3_value_type(argv[0]);
+        if (isNull(argv[0])) return sqlite3_result_null(ctx);
+        const NlsSettings& nls = nlsOf(ctx);
+        double v;
+        if (type == SQLITE_TEXT) {
+            std::string text(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])), sqlite3_value_bytes(argv[0]));
+            v = parseDate(text, nls.dateFormat, nls, Now());
+        } else {
+            v = *doubleArg(argv[0], nls);
+        }
+        // DATE keeps whole seconds (the fraction is the time of day, also
+        // before 1899 where the day count is negative).
+        double day = std::trunc(v);
+        double seconds = std::floor(std::fabs(v - day) * 86400.0 + 1e-6);
+        sqlite3_result_double(ctx, day + (v < 0 ? -seconds : seconds) / 86400.0);
+    });
+}
+
 // ---- text --------------------------------------------------------------------------
 
 ORA_FUNCTION(oraSubstr) {
@@ -717,6 +777,9 @@ void registerOracleFunctions(sqlite3* db, Session::Impl* session) {
         {"ORA_REPLACE", 3, oraReplace, true},
         {"ORA_TRANSLATE", 3, oraTranslate, true},
         {"ORA_CHR", 1, oraChr, true},
+        {"ORA_COLUMN_NUMBER", 4, oraColumnNumber, true},
+        {"ORA_COLUMN_TEXT", 3, oraColumnText, true},
+        {"ORA_COLUMN_DATE", 1, oraColumnDate, true},
     };
     for (const Fn& f : functions) {
         int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS : 0);
