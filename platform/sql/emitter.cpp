@@ -174,6 +174,15 @@ public:
         return t;
     }
 
+    Translation query(const Select& sel) {
+        Translation t;
+        t.kind = Translation::Kind::Query;
+        QueryResult q = select(sel, nullptr);
+        t.sql = std::move(q.sql);
+        t.columns = std::move(q.columns);
+        return t;
+    }
+
     Translation expressionQuery(const Expr& e) {
         Translation t;
         t.kind = Translation::Kind::Query;
@@ -722,7 +731,7 @@ private:
 
     void arity(const Expr& e, size_t min, size_t max) {
         if (e.args.size() < min || e.args.size() > max || e.countStar)
-            raiseOracleAt(ora::InvalidNumber == 0 ? 0 : 909,
+            raiseOracleAt(909,
                           "invalid number of arguments for " + e.name[0].text, e.pos);
     }
 
@@ -1499,10 +1508,30 @@ private:
         return c;
     }
 
+    // A value stored into a column: converted as Oracle converts it, and
+    // checked against the column's size (ORA-12899) or precision (ORA-01438),
+    // numbers rounded to the column's scale, dates to the second.
     Typed assignValue(Typed v, const ColumnInfo* column) {
         if (!column) return v;
         expectType(v, *column);
-        return coerce(v, column->type);
+        v = coerce(v, column->type);
+        if (v.isLiteral && v.sql == "NULL") return v;
+        std::string name = quoteLiteral(column->table + "." + column->name);
+        switch (column->type) {
+            case ColumnType::Integer:
+            case ColumnType::Number:
+                if (column->precision > 0)
+                    v.sql = "ORA_COLUMN_NUMBER(" + v.sql + ", " + std::to_string(column->precision) + ", " +
+                            std::to_string(std::max(column->scale, 0)) + ", " + name + ")";
+                break;
+            case ColumnType::Text:
+                if (column->size > 0)
+                    v.sql = "ORA_COLUMN_TEXT(" + v.sql + ", " + std::to_string(column->size) + ", " + name + ")";
+                break;
+            case ColumnType::Date: v.sql = "ORA_COLUMN_DATE(" + v.sql + ")"; break;
+            default: break;
+        }
+        return v;
     }
 
     std::string insert(const Insert& ins) {
@@ -1777,6 +1806,15 @@ Translation translateStatement(const ast::Statement& statement, const std::vecto
                                EmitContext& context) {
     Emitter emitter(context, parameters);
     Translation t = emitter.statement(statement);
+    t.slots = emitter.takeSlots();
+    t.parameterNames = parameters;
+    return t;
+}
+
+Translation translateQuery(const Select& query, const std::vector<std::string>& parameters,
+                           EmitContext& context) {
+    Emitter emitter(context, parameters);
+    Translation t = emitter.query(query);
     t.slots = emitter.takeSlots();
     t.parameterNames = parameters;
     return t;
