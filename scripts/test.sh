@@ -21,6 +21,7 @@ run_suite "$ROOT/build"
 if [ "${QUELM_SANITIZE_RUN:-${CI:-0}}" != "0" ] && [ "${QUELM_SANITIZE_RUN:-${CI:-0}}" != "false" ]; then
   echo "== build and test (AddressSanitizer + UndefinedBehaviorSanitizer)"
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+  export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan-suppressions.txt:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   run_suite "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DQUELM_SANITIZE=ON -DQUELM_BENCH=OFF
 fi

@@ -65,6 +65,9 @@ Variant::Variant(bool value) : type_(VarType::Boolean), value_(value) {}
 Variant::Variant(int value) : type_(VarType::Int32), value_(int64_t{value}) {}
 Variant::Variant(long value) : type_(VarType::Int64), value_(int64_t{value}) {}
 Variant::Variant(long long value) : type_(VarType::Int64), value_(int64_t{value}) {}
+Variant::Variant(unsigned int value) : type_(VarType::UInt32), value_(uint64_t{value}) {}
+Variant::Variant(unsigned long value) : type_(VarType::UInt64), value_(uint64_t{value}) {}
+Variant::Variant(unsigned long long value) : type_(VarType::UInt64), value_(uint64_t{value}) {}
 Variant::Variant(double value) : type_(VarType::Double), value_(value) {}
 Variant::Variant(const char* value) : type_(VarType::UString), value_(std::string(value ? value : "")) {}
 Variant::Variant(const std::string& value) : type_(VarType::UString), value_(value) {}

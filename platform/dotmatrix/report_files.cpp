@@ -1,0 +1,79 @@
+#include "platform/dotmatrix/report_files.h"
+
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+
+#include "platform/core/exceptions.h"
+#include "platform/dotmatrix/escp_output.h"
+#include "platform/dotmatrix/pdf_preview.h"
+#include "platform/dotmatrix/text_grid.h"
+#include "platform/dotmatrix/text_report.h"
+
+namespace quelm::dotmatrix {
+namespace {
+
+void ensureFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) throw EInOutError("Cannot create the folder " + folder.string() + ": " + error.message());
+}
+
+void writeFile(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) throw EInOutError("Cannot write the file " + file.string());
+}
+
+std::string textPageName(const std::string& base, int page) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", page);
+    return base + "-page-" + number + ".txt";
+}
+
+}  // namespace
+
+std::string reportFileBase(const TextReport& report) {
+    std::string base = report.name().empty() ? "report" : report.name();
+    for (char& c : base) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+        if (!plain) c = '_';
+    }
+    return base;
+}
+
+std::vector<std::filesystem::path> writeTextPages(const TextReport& report, const std::filesystem::path& folder) {
+    ensureFolder(folder);
+    std::vector<std::filesystem::path> written;
+    for (const ReportPage& page : report.pages()) {
+        std::filesystem::path file = folder / textPageName(reportFileBase(report), page.number);
+        writeFile(file, renderTextGrid(page));
+        written.push_back(std::move(file));
+    }
+    return written;
+}
+
+std::filesystem::path writePrinterJob(const TextReport& report, const std::filesystem::path& folder) {
+    ensureFolder(folder);
+    std::filesystem::path file = folder / (reportFileBase(report) + ".prn");
+    writeFile(file, renderEscP(report));
+    return file;
+}
+
+std::filesystem::path writePreview(const TextReport& report, const std::filesystem::path& folder) {
+    ensureFolder(folder);
+    std::filesystem::path file = folder / (reportFileBase(report) + ".pdf");
+    writePdfPreview(report, file);
+    return file;
+}
+
+ReportFiles writeReportFiles(const TextReport& report, const std::filesystem::path& folder) {
+    ReportFiles files;
+    files.textPages = writeTextPages(report, folder);
+    files.printerJob = writePrinterJob(report, folder);
+    files.preview = writePreview(report, folder);
+    return files;
+}
+
+}  // namespace quelm::dotmatrix

@@ -1,0 +1,34 @@
+#pragma once
+// The queued pages of a report written to a folder, as the host renders a
+// closed report: one text-grid file per page "<name>-page-NNN.txt", the
+// printer job "<name>.prn" (ESC/P) and the preview "<name>.pdf", where
+// <name> is the component's name ("report" when it has none; characters
+// other than letters, digits, "-" and "_" become "_").
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quelm::dotmatrix {
+
+class TextReport;
+
+struct ReportFiles {
+    std::vector<std::filesystem::path> textPages;  // in page order
+    std::filesystem::path printerJob;
+    std::filesystem::path preview;
+};
+
+// The file-name base of a report.
+std::string reportFileBase(const TextReport& report);
+
+// Writes one text grid per page into folder (created when missing) and
+// returns the paths in page order. EInOutError when a file cannot be written.
+std::vector<std::filesystem::path> writeTextPages(const TextReport& report, const std::filesystem::path& folder);
+// Writes the ESC/P job into folder and returns its path. EInOutError on failure.
+std::filesystem::path writePrinterJob(const TextReport& report, const std::filesystem::path& folder);
+// Writes the PDF preview into folder and returns its path. EInOutError on failure.
+std::filesystem::path writePreview(const TextReport& report, const std::filesystem::path& folder);
+// All three.
+ReportFiles writeReportFiles(const TextReport& report, const std::filesystem::path& folder);
+
+}  // namespace quelm::dotmatrix
