@@ -454,12 +454,14 @@ void unregisterHostProgram(const std::string& fullName) {
     r.programs.erase(AnsiUpperCase(fullName));
 }
 
-const HostProgramInfo* findHostProgram(const std::string& fullName) {
+std::shared_ptr<const HostProgramInfo> hostProgram(const std::string& fullName) {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     auto it = r.programs.find(fullName);
     if (it == r.programs.end()) it = r.programs.find(AnsiUpperCase(fullName));
-    return it == r.programs.end() ? nullptr : it->second.get();
+    return it == r.programs.end() ? nullptr : it->second;
 }
+
+const HostProgramInfo* findHostProgram(const std::string& fullName) { return hostProgram(fullName).get(); }
 
 }  // namespace quelm::sql
