@@ -329,6 +329,8 @@ TEST_F(ConstructsTest, SetOperationsAndSubqueries) {
          {{"p", "%A%"}}, "1|Alfa Carnes;2|Beta Alimentos;5|Gama Frigorífico"},
         {"with t as (select codigo_empresa c from quelm_fis.empresa where uf <> 'SP') select count(*) from t", {},
          "2"},
+        {"with t (n) as (select 1 from dual union all select n + 1 from t where n < 3) select sum(n) from t", {},
+         "6"},
         {"select count(*) from quelm_ven.pedido where (codigo_empresa, situacao) = "
          "(select codigo_empresa, 'F' from quelm_fis.empresa where codigo_empresa = 1)",
          {}, "1"},
