@@ -66,6 +66,7 @@ TEST_F(ConstructsTest, Rownum) {
         {"select codigo_empresa from quelm_fis.empresa where uf <> 'SP' and rownum < 2", {}, "2"},
         {"select codigo_empresa from quelm_fis.empresa where rownum = 2", {}, ""},
         {"select codigo_empresa from quelm_fis.empresa where rownum <= :n order by 1", {{"n", 2}}, "1;2"},
+        {"select codigo_empresa from quelm_fis.empresa where rownum <= :n order by 1", {{"n", "1"}}, "1"},
         {"select * from (select codigo_empresa from quelm_fis.empresa order by codigo_empresa desc) "
          "where rownum <= 2",
          {}, "5;2"},
