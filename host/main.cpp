@@ -157,6 +157,7 @@ int runScript(const CommandLine& line) {
     requireNoArguments(line);
     requireDatabase(line);
     if (!line.script) throw UsageError{"run needs --script FILE"};
+    if (!fs::is_regular_file(*line.script)) throw EInOutError("cannot read the script " + *line.script);
     const std::string& file = requireDatabase(line);
     std::shared_ptr<sql::Database> database = host::openExistingDatabase(file);
     std::unique_ptr<sql::Session> session = host::openHostSession(*database, line.session);
