@@ -4,8 +4,9 @@
 // Conversions follow the platform's rules under the workstation format
 // settings (format_settings.h): Null and Empty convert to "" as text, numbers
 // use the decimal separator, dates the short date format (plus the time when
-// it is not midnight), Booleans read "True"/"False". A failed conversion
-// raises EConvertError.
+// it is not midnight), Booleans read "True"/"False". Empty (unassigned) reads
+// as 0 / False where Null raises. A failed conversion raises EConvertError
+// ("Could not convert variant of type (Null) into type (Double)").
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -51,6 +52,9 @@ public:
     Variant(int value);             // Int32
     Variant(long value);            // Int64
     Variant(long long value);       // Int64
+    Variant(unsigned int value);         // UInt32
+    Variant(unsigned long value);        // UInt64
+    Variant(unsigned long long value);   // UInt64
     Variant(double value);          // Double
     Variant(const char* value);     // UString
     Variant(const std::string& value);  // UString
@@ -87,23 +91,29 @@ public:
     // VarToStr: Null/Empty give "".
     std::string toString() const;
     // To a number; text is read with the workstation settings ("12,5" = 12.5).
-    // Null/Empty raise EConvertError; a date gives its day count.
+    // Null, arrays, objects and text that is no number raise EConvertError;
+    // Empty gives 0, True gives -1, a date gives its day count.
     double toDouble() const;
-    // To an integer; floats are rounded as the platform does (banker's rounding).
+    // To an integer; floats (and text holding a float) are rounded as the
+    // platform does (banker's rounding). Null, out-of-range values and text
+    // that is no number raise EConvertError.
     int64_t toInt64() const;
     int toInt() const { return static_cast<int>(toInt64()); }
     // To an integer, or the default when Null/Empty or not convertible.
     int64_t toInt64Def(int64_t def) const;
     // Numbers other than 0 are true; text "True"/"False" (any case) or a
-    // number in text; Null raises EConvertError.
+    // number in text; Empty is false; Null and other texts raise EConvertError.
     bool toBool() const;
-    // To a TDateTime; text is read with the short date format.
+    // To a TDateTime; text is read with the short date format (then as a day
+    // count); Null raises EConvertError.
     TDateTime toDateTime() const;
     const Array& toArray() const;
     std::shared_ptr<void> toObject() const;
 
     // Equality against text as the platform compares a variant with a string:
-    // Null (and Empty) differ from every text.
+    // Null differs from every text (also ""); Empty equals only ""; texts
+    // compare exactly (case-sensitive); numbers, Booleans and dates compare
+    // with the text read as one (false when it cannot be read).
     bool equalsText(const std::string& text) const;
 
     // Strict equality of kind class and value (integers compare with integers

@@ -1,0 +1,81 @@
+#include "platform/core/text.h"
+
+#include <gtest/gtest.h>
+
+namespace quelm {
+namespace {
+
+TEST(TextTest, CopyClipsLikeThePlatform) {
+    const struct {
+        const char* s;
+        int index, count;
+        const char* expected;
+    } cases[] = {
+        {"abcdef", 2, 3, "bcd"}, {"abcdef", 0, 2, "ab"},   {"abcdef", -5, 2, "ab"},
+        {"abcdef", 5, 10, "ef"}, {"abcdef", 7, 1, ""},     {"abcdef", 2, 0, ""},
+        {"abcdef", 2, -1, ""},   {"ação", 2, 2, "çã"},     {"", 1, 1, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Copy(c.s, c.index, c.count), c.expected) << c.s << " " << c.index << " " << c.count;
+}
+
+TEST(TextTest, DeleteAndInsert) {
+    const struct {
+        const char* s;
+        int index, count;
+        const char* expected;
+    } cases[] = {
+        {"abcdef", 2, 2, "adef"}, {"abcdef", 5, 10, "abcd"}, {"abcdef", 0, 2, "abcdef"},
+        {"abcdef", 7, 1, "abcdef"}, {"abcdef", 1, 0, "abcdef"}, {"pão", 2, 1, "po"},
+    };
+    for (const auto& c : cases) {
+        std::string s = c.s;
+        Delete(s, c.index, c.count);
+        EXPECT_EQ(s, c.expected) << c.s << " " << c.index << " " << c.count;
+    }
+    std::string s = "ac";
+    Insert("b", s, 2);
+    EXPECT_EQ(s, "abc");
+    Insert("<", s, 0);
+    Insert(">", s, 99);
+    EXPECT_EQ(s, "<abc>");
+}
+
+TEST(TextTest, PosCountsCharacters) {
+    EXPECT_EQ(Pos("c", "abc"), 3);
+    EXPECT_EQ(Pos("x", "abc"), 0);
+    EXPECT_EQ(Pos("", "abc"), 0);
+    EXPECT_EQ(Pos("o", "ação"), 4);
+    EXPECT_EQ(PosEx("a", "banana", 3), 4);
+    EXPECT_EQ(PosEx("a", "banana", 7), 0);
+    EXPECT_EQ(Length("ação"), 4);
+}
+
+TEST(TextTest, TrimRemovesControlCharactersAndBlanks) {
+    EXPECT_EQ(Trim(" \t\r\n x y \x01"), "x y");
+    EXPECT_EQ(TrimLeft("  x "), "x ");
+    EXPECT_EQ(TrimRight("  x "), "  x");
+    EXPECT_EQ(Trim("\xC2\xA0x"), "\xC2\xA0x");  // a no-break space is above ' '
+    EXPECT_EQ(Trim("   "), "");
+}
+
+TEST(TextTest, UpperCaseIsAsciiOnlyAnsiUpperCaseIsNot) {
+    EXPECT_EQ(UpperCase("ação é"), "AçãO é");
+    EXPECT_EQ(AnsiUpperCase("ação é"), "AÇÃO É");
+    EXPECT_EQ(LowerCase("AÇÃO"), "aÇÃo");
+    EXPECT_EQ(AnsiLowerCase("AÇÃO"), "ação");
+    EXPECT_TRUE(SameText("Ação", "AÇÃO"));
+    EXPECT_LT(AnsiCompareText("abc", "ABD"), 0);
+}
+
+TEST(TextTest, SmallHelpers) {
+    EXPECT_EQ(StringOfChar('-', 3), "---");
+    EXPECT_EQ(StringOfChar("é", 2), "éé");
+    EXPECT_EQ(StringOfChar('-', -1), "");
+    EXPECT_EQ(StringReplaceAll("a.b.c", ".", ""), "abc");
+    EXPECT_EQ(SplitString("a;;b;", ';'), (std::vector<std::string>{"a", "", "b", ""}));
+    EXPECT_EQ(QuotedStr("d'água"), "'d''água'");
+}
+
+}  // namespace
+}  // namespace quelm
