@@ -22,8 +22,8 @@ bool Component::free(Component& component) {
     if (it == components_.end()) return false;
     std::unique_ptr<Component> doomed = std::move(*it);
     components_.erase(it);
+    componentFreed(*doomed);
     doomed.reset();
-    componentFreed(component);
     return true;
 }
 
@@ -31,9 +31,8 @@ void Component::destroyComponents() {
     while (!components_.empty()) {
         std::unique_ptr<Component> doomed = std::move(components_.back());
         components_.pop_back();
-        Component* raw = doomed.get();
+        componentFreed(*doomed);
         doomed.reset();
-        componentFreed(*raw);
     }
 }
 

@@ -45,7 +45,8 @@ public:
     long tag = 0;
 
 protected:
-    // Called on an owner after a component it owns has been freed.
+    // Called on an owner when a component it owns is being freed: it has left
+    // the owned list and is destroyed right after the call returns.
     virtual void componentFreed(Component& component) {}
 
 private:

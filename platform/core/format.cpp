@@ -416,8 +416,7 @@ void formatDateTimeInto(std::string& out, const std::string& pattern, TDateTime 
             case 'A': {
                 bool pm = time.hour >= 12;
                 if (startsWithNoCase(pattern, i, "am/pm")) {
-                    std::string_view word = pattern.substr(i + (pm ? 3 : 0), 2);
-                    out += word;
+                    out.append(pattern, i + (pm ? 3 : 0), 2);
                     i += 5;
                 } else if (startsWithNoCase(pattern, i, "a/p")) {
                     out += pattern[i + (pm ? 2 : 0)];

@@ -11,9 +11,16 @@ namespace quelm {
 
 // FormatFloat: formats with a pattern of the platform ("#.##", ",0.00",
 // "00", ",0.000;- ,0.000", ",0.00;(,0.00)", "###,###,##0.00", "Total:,0",
-// "0.00E+00" ...). Sections split by ";" are positive;negative;zero. Rounding
-// is half away from zero. "," anywhere in the digits asks for thousands
-// separators; text between quotes and other characters are copied literally.
+// "0.00E+00" ...): "#" is an optional digit, "0" a required one, the first "."
+// places the decimal separator of the settings (written only when a decimal
+// digit follows), "," anywhere asks for thousands separators, "E+00"/"E-00"
+// is scientific notation, text between quotes and any other character is
+// copied literally. Sections split by ";" are positive;negative;zero: the
+// negative section writes no minus of its own, while with the first section a
+// negative number gets "-" in front of the whole text. Rounding is half away
+// from zero on the value's 15 significant digits. A value that rounds to
+// zero is written by the zero section (else the first) without a sign, so
+// "#.##" gives "" for 0 and for -0.004. An empty pattern is FloatToStr.
 std::string FormatFloat(const std::string& pattern, double value);
 
 // FormatDateTime: "dd/mm/yyyy hh:mm:ss", "yymmdd", "DD", "YY", "YYYY", "HH:MM",
@@ -24,12 +31,17 @@ std::string FormatFloat(const std::string& pattern, double value);
 std::string FormatDateTime(const std::string& pattern, TDateTime value);
 
 // General formatting of a double with 15 significant digits, the decimal
-// separator of the settings, no thousands separators (FloatToStr).
+// separator of the settings, no thousands separators (FloatToStr); numbers
+// of 1E15 and above or below 0,0001 are written "1E20", "1,5E-7". Infinite
+// values and NaN give "INF", "-INF", "NAN" (here and in the functions below).
 std::string FloatToStr(double value);
-// Fixed notation with the given decimals (ffFixed; FloatToStrF(v, ffFixed, 20, d)).
+// Fixed notation with the given decimals, rounded half away from zero, at
+// least one integer digit, no sign when the result is zero
+// (ffFixed; FloatToStrF(v, ffFixed, 20, d)).
 std::string FloatToStrFixed(double value, int decimals);
 // Fixed notation with thousands separators (ffNumber).
 std::string FloatToStrNumber(double value, int decimals);
+// A currency value (four decimals at most) in general notation: 10,1235, 3.
 std::string CurrToStr(double value);
 std::string IntToStr(int64_t value);
 
@@ -39,7 +51,10 @@ std::string IntToStr(int64_t value);
 double StrToFloat(const std::string& text);
 double StrToFloatDef(const std::string& text, double def);
 std::optional<double> TryStrToFloat(const std::string& text);
-int64_t StrToInt(const std::string& text);  // EConvertError "'x' is not a valid integer value"
+// Integers: leading blanks, a sign, decimal digits or hexadecimal after "$" or
+// "0x"; nothing may follow. StrToInt raises EConvertError "'x' is not a valid
+// integer value" (also when out of the 64-bit range).
+int64_t StrToInt(const std::string& text);
 int64_t StrToIntDef(const std::string& text, int64_t def);
 std::optional<int64_t> TryStrToInt(const std::string& text);
 
@@ -48,8 +63,13 @@ std::optional<int64_t> TryStrToInt(const std::string& text);
 std::string DateToStr(TDateTime value);
 std::string TimeToStr(TDateTime value);
 std::string DateTimeToStr(TDateTime value);
-// Reads a date (and an optional time) in the short date order; EConvertError
-// "'x' is not a valid date" on failure.
+// Reads a date in the order of the short date format, split by the date
+// separator: day and month alone take the current year; a year of one or two
+// digits lies within fifty years of the current one. StrToDate raises
+// EConvertError "'x' is not a valid date" on failure (also for a time after
+// the date); StrToDateTime also reads an optional time "h:m[:s[.zzz]]" with an
+// optional AM/PM after the date, or a time alone, and raises "'x' is not a
+// valid date and time".
 TDateTime StrToDate(const std::string& text);
 TDateTime StrToDateTime(const std::string& text);
 std::optional<TDateTime> TryStrToDateTime(const std::string& text);

@@ -41,6 +41,7 @@ TEST_F(FormatDateTimeTest, Patterns) {
         {"h a/p", "1 p"},
         {"'dia' dd \"de\" mmmm", "dia 04 de março"},
         {"mm-dd", "03-04"},
+        {"dd/mm/yyyy hh:MM:ss", "04/03/2026 13:05:09"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatDateTime(c.pattern, moment), c.expected) << c.pattern;
     // Midnight has no time in the general form; 0 is 30/12/1899.
@@ -84,7 +85,9 @@ TEST_F(FormatDateTimeTest, ParsesDatesInTheShortDateOrder) {
     for (const auto& c : cases) {
         auto parsed = TryStrToDateTime(c.text);
         ASSERT_EQ(parsed.has_value(), c.value.has_value()) << c.text;
-        if (c.value) EXPECT_NEAR(*parsed, *c.value, 1e-9) << c.text;
+        if (c.value) {
+            EXPECT_NEAR(*parsed, *c.value, 1e-9) << c.text;
+        }
     }
     EXPECT_THROW(StrToDate("04/03/2026 10:00"), EConvertError);
     try {

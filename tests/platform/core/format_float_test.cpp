@@ -53,6 +53,7 @@ TEST_F(FormatFloatTest, PatternsUnderBrazilianSettings) {
         {"##0", 12.5, "13"},
         {"Total:,0", 12345, "Total:12.345"},
         {"Total:,0", 0, "Total:0"},
+        {"Total:,0", -5, "-Total:5"},
         {",0.00 ", 5, "5,00 "},
         // Sections: the negative section writes no minus of its own.
         {",0.000;- ,0.000", -1234.5, "- 1.234,500"},
@@ -137,7 +138,9 @@ TEST_F(FormatFloatTest, ParsesNumbersWithTheDecimalSeparator) {
     for (const auto& c : floats) {
         auto parsed = TryStrToFloat(c.text);
         ASSERT_EQ(parsed.has_value(), c.value.has_value()) << c.text;
-        if (c.value) EXPECT_DOUBLE_EQ(*parsed, *c.value) << c.text;
+        if (c.value) {
+            EXPECT_DOUBLE_EQ(*parsed, *c.value) << c.text;
+        }
     }
     EXPECT_DOUBLE_EQ(StrToFloatDef("x", -1), -1);
     try {
