@@ -619,6 +619,10 @@ void Dataset::post() {
     checkActive();
     if (state_ != DatasetState::Edit && state_ != DatasetState::Insert) return;
     updateRecord();
+    postRecord();
+}
+
+void Dataset::postRecord() {
     fire(beforePost, *this);
     if (state_ != DatasetState::Edit && state_ != DatasetState::Insert) return;
     for (Field* f : fields_) {
@@ -722,7 +726,7 @@ void Dataset::checkBrowseMode() {
     if (state_ != DatasetState::Edit && state_ != DatasetState::Insert) return;
     notify(Notice::UpdateData);
     if (modified_)
-        post();
+        postRecord();
     else
         cancel();
 }
@@ -787,10 +791,8 @@ void Dataset::commitUpdates() {
         r.original.reset();
         r.changeOrder = 0;
     }
-    if (state_ == DatasetState::Browse) {
-        rebuildView(keep, position);
-        notify(Notice::DataChanged);
-    }
+    rebuildView(keep, position);
+    notify(Notice::DataChanged);
 }
 
 void Dataset::cancelUpdates() {

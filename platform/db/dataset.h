@@ -285,6 +285,7 @@ private:
     bool accepts(const Row& row);
     void scrollTo(int position);
     void startInsert(bool atEnd);
+    void postRecord();
     void postEdit();
     void postInsert();
     void discardEdit();
