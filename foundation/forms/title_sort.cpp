@@ -1,0 +1,52 @@
+#include "foundation/forms/title_sort.h"
+
+#include "foundation/forms/query_text.h"
+
+namespace quelm::foundation {
+
+namespace {
+
+db::Lines SortedText(const db::Lines& current, const std::string& fieldName, WhereMarkerRule rule,
+                     const std::string& direction) {
+    db::Lines lines(current);
+    const int sortPart = LastLineContaining(lines, kOrderByMarker);
+    if (sortPart >= 0) {
+        while (lines.count() > sortPart) lines.remove(lines.count() - 1);
+    } else if (rule == WhereMarkerRule::WhenNoSortPart || LastLineContaining(lines, kWhereMarker) < 0) {
+        lines.add(kWhereMarker);
+    }
+    lines.add(kOrderByMarker);
+    std::string orderBy = "ORDER BY " + QuoteIdentifier(fieldName);
+    if (!direction.empty()) orderBy += " " + direction;
+    lines.add(orderBy);
+    return lines;
+}
+
+}  // namespace
+
+void SortQueryByField(db::Query& query, const std::string& fieldName, WhereMarkerRule rule,
+                      const std::string& direction) {
+    const std::string name = query.fieldByName(fieldName).fieldName();
+    const db::Lines previousText(query.sql());
+    const db::Params previousParams(query.params());
+    const bool wasActive = query.active();
+
+    ReplaceQueryText(query, SortedText(previousText, name, rule, direction));
+    try {
+        query.open();
+    } catch (...) {
+        query.close();
+        query.sql().assign(previousText);
+        query.params().assignValues(previousParams);
+        if (wasActive) {
+            try {
+                query.open();
+            } catch (...) {
+                // The sort's own failure is the one the user is told about.
+            }
+        }
+        throw;
+    }
+}
+
+}  // namespace quelm::foundation
