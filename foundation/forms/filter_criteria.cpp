@@ -99,8 +99,10 @@ private:
                 return bind(field, valor1);
             case ValuePart::Like:
                 return bind(field, rule.prefix + valor1 + rule.suffix);
-            case ValuePart::Between:
-                return bind(field, valor1) + " AND " + bind(field, Trim(criterion.valor2));
+            case ValuePart::Between: {
+                const std::string low = bind(field, valor1);
+                return low + " AND " + bind(field, Trim(criterion.valor2));
+            }
             case ValuePart::List: {
                 std::string list;
                 for (const std::string& item : SplitAtCommas(valor1)) {

@@ -50,3 +50,29 @@ void SortQueryByField(db::Query& query, const std::string& fieldName, WhereMarke
 }
 
 }  // namespace quelm::foundation
+
+#include "foundation/forms/linked_data_source.h"
+#include "platform/ui/cursor_service.h"
+#include "platform/ui/db_grid.h"
+#include "platform/ui/table_view.h"
+
+namespace quelm::foundation {
+
+void SortGridByTitle(ui::DBGrid& grid, const ui::DBGridColumn& column, WhereMarkerRule rule) {
+    ui::ScopedCursor hourglass(ui::Cursor::HourGlass);
+    auto* query = dynamic_cast<db::Query*>(DatasetOf(grid.dataSource()));
+    if (!query) return;
+    SortQueryByField(*query, column.fieldName, rule);
+}
+
+void SortViewByHeader(ui::TableView& view, ui::GridColumn& column) {
+    ui::ScopedCursor hourglass(ui::Cursor::HourGlass);
+    auto* query = dynamic_cast<db::Query*>(DatasetOf(view.dataSource()));
+    if (!query) return;
+    const bool descending = column.sortOrder() == ui::SortOrder::Ascending;
+    SortQueryByField(*query, column.fieldName(), WhereMarkerRule::WhenNoWhereMarker, descending ? "DESC" : "ASC");
+    for (ui::GridColumn* other : view.columns()) other->setSortOrder(ui::SortOrder::None);
+    column.setSortOrder(descending ? ui::SortOrder::Descending : ui::SortOrder::Ascending);
+}
+
+}  // namespace quelm::foundation

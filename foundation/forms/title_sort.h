@@ -31,3 +31,26 @@ void SortQueryByField(db::Query& query, const std::string& fieldName, WhereMarke
                       const std::string& direction = {});
 
 }  // namespace quelm::foundation
+
+namespace quelm::ui {
+class DBGrid;
+struct DBGridColumn;
+class TableView;
+class GridColumn;
+}  // namespace quelm::ui
+
+namespace quelm::foundation {
+
+// A click on the title of a data grid's column: the grid's query (through
+// its LinkedDataSource) is sorted by the column's field with the hourglass
+// cursor shown, the previous cursor coming back on every path. Nothing
+// happens when the grid shows no query.
+void SortGridByTitle(ui::DBGrid& grid, const ui::DBGridColumn& column, WhereMarkerRule rule);
+
+// A click on the header of a table view's column: its query is sorted by the
+// column's field, descending when the column is sorted ascending now and
+// ascending otherwise ("ORDER BY "X" DESC" / "... ASC"); the column then
+// shows that sort order and the view's other columns none.
+void SortViewByHeader(ui::TableView& view, ui::GridColumn& column);
+
+}  // namespace quelm::foundation
