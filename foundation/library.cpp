@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "foundation/data_module_library.h"
+#include "foundation/search/search_dialogs.h"
 #include "foundation/session_parameters.h"
 #include "foundation/unit_initializations.h"
 #include "platform/core/application.h"
@@ -34,7 +35,15 @@ void releaseInstance(T*& variable) {
     if (object) application().free(*object);
 }
 
-void releaseSharedInstances() { releaseInstance(DataModule_Library); }
+// The shared forms and the data module, in creation order: each variable is
+// cleared before its object is freed.
+void releaseSharedInstances() {
+    FreeF_PesquisaGlobal();
+    FreeF_PesquisaGlobal2();
+    FreeF_PesquisaGlobal5();
+    FreeF_PesquisaGlobalXE();
+    releaseInstance(DataModule_Library);
+}
 
 // Unloading also happens when the process ends: the hook runs before the
 // platform's services that loading touched go away.
@@ -71,6 +80,10 @@ std::optional<std::string> libraryLoadError() { return status().loadError; }
 
 void InicializaBiblioteca() {
     Application& owner = application();
+    CreateF_PesquisaGlobal(owner);
+    CreateF_PesquisaGlobal2(owner);
+    CreateF_PesquisaGlobal5(owner);
+    CreateF_PesquisaGlobalXE(owner);
     DataModule_Library = &owner.make<TDataModule_Library>();
     formatSettings().shortDateFormat = "dd/mm/yyyy";
 }
