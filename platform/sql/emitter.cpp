@@ -731,7 +731,7 @@ private:
 
     void arity(const Expr& e, size_t min, size_t max) {
         if (e.args.size() < min || e.args.size() > max || e.countStar)
-            raiseOracleAt(ora::InvalidNumber == 0 ? 0 : 909,
+            raiseOracleAt(909,
                           "invalid number of arguments for " + e.name[0].text, e.pos);
     }
 
@@ -1508,10 +1508,30 @@ private:
         return c;
     }
 
+    // A value stored into a column: converted as Oracle converts it, and
+    // checked against the column's size (ORA-12899) or precision (ORA-01438),
+    // numbers rounded to the column's scale, dates to the second.
     Typed assignValue(Typed v, const ColumnInfo* column) {
         if (!column) return v;
         expectType(v, *column);
-        return coerce(v, column->type);
+        v = coerce(v, column->type);
+        if (v.isLiteral && v.sql == "NULL") return v;
+        std::string name = quoteLiteral(column->table + "." + column->name);
+        switch (column->type) {
+            case ColumnType::Integer:
+            case ColumnType::Number:
+                if (column->precision > 0)
+                    v.sql = "ORA_COLUMN_NUMBER(" + v.sql + ", " + std::to_string(column->precision) + ", " +
+                            std::to_string(std::max(column->scale, 0)) + ", " + name + ")";
+                break;
+            case ColumnType::Text:
+                if (column->size > 0)
+                    v.sql = "ORA_COLUMN_TEXT(" + v.sql + ", " + std::to_string(column->size) + ", " + name + ")";
+                break;
+            case ColumnType::Date: v.sql = "ORA_COLUMN_DATE(" + v.sql + ")"; break;
+            default: break;
+        }
+        return v;
     }
 
     std::string insert(const Insert& ins) {
