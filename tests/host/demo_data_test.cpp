@@ -202,6 +202,22 @@ TEST_F(DemoData, ServesTheCertificateOfALoadList) {
     EXPECT_NE(items.front()[5].find(" a "), std::string::npos) << items.front()[5];
 }
 
+TEST_F(DemoData, MarksOnlyTheBoxesOfTheSellersPlantWithTheDocument) {
+    // The first container of the China order carries 1000 boxes labelled by
+    // the branch (another S.I.F.) and 350 by the head company.
+    session_->execute("INSERT INTO QUELM.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 5001)");
+    const std::string update = moduleStatement("entry-batch update by selection");
+    ASSERT_FALSE(update.empty());
+    session_->execute(update, {{"TIPO_DOCUMENTO", Variant("C")}, {"NUMERO_DOCUMENTO", Variant(4711)}});
+    EXPECT_EQ(rows(*session_, "SELECT LE.CODIGO_SIF, LE.TIPO_DOCUMENTO, LE.NUMERO_DOCUMENTO, COUNT(*) "
+                              "  FROM QUELM_PCP.LOTE_ENTRADA LE, QUELM_VEN.ITEM_PEDIDO_LOTE IPL, QUELM_VEN.ITEM_PEDIDO IP "
+                              " WHERE LE.ID_ITEM_PEDIDO_LOTE = IPL.ID_ITEM_PEDIDO_LOTE "
+                              "   AND IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO AND IP.SEQUENCIAL_PEDIDO = 5001 "
+                              " GROUP BY LE.CODIGO_SIF, LE.TIPO_DOCUMENTO, LE.NUMERO_DOCUMENTO ORDER BY 1"),
+              (std::vector<std::vector<std::string>>{{"1234", "C", "4711", "350"}, {"2345", "<null>", "<null>", "1000"}}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_PCP.LOTE_ENTRADA WHERE NUMERO_DOCUMENTO IS NOT NULL"), 350);
+}
+
 TEST(DemoDataLoad, IsTheSameOnEveryLoad) {
     TestDatabase first(demoTemplate());
     TempFolder folder;

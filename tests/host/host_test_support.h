@@ -147,6 +147,40 @@ inline std::vector<std::vector<std::string>> rows(sql::Session& session, const s
     return result;
 }
 
+// The module's SQL texts collected in tests/host/module_statements.sql.
+struct ModuleStatement {
+    std::string name;
+    std::string text;
+};
+
+inline std::string readWhole(const fs::path& file);
+
+inline std::vector<ModuleStatement> moduleStatements() {
+    std::vector<ModuleStatement> statements;
+    std::istringstream in(readWhole(fs::path(QUELM_SOURCE_DIR) / "tests/host/module_statements.sql"));
+    const std::string marker = "-- @statement ";
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(marker, 0) == 0) {
+            statements.push_back({line.substr(marker.size()), ""});
+        } else if (!statements.empty()) {
+            statements.back().text += line + "\n";
+        }
+    }
+    for (ModuleStatement& s : statements) {
+        while (!s.text.empty() && s.text.back() == '\n') s.text.pop_back();
+    }
+    return statements;
+}
+
+// One of them by name; an empty text when there is none.
+inline std::string moduleStatement(const std::string& name) {
+    for (const ModuleStatement& s : moduleStatements()) {
+        if (s.name == name) return s.text;
+    }
+    return {};
+}
+
 struct ProcessResult {
     int exitCode = -1;
     std::string out;

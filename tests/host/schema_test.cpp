@@ -103,29 +103,6 @@ TEST(HostSchema, AFailedCreationNamesTheFileAndLeavesNoDatabase) {
     EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 
-struct ModuleStatement {
-    std::string name;
-    std::string text;
-};
-
-std::vector<ModuleStatement> moduleStatements() {
-    std::vector<ModuleStatement> statements;
-    std::istringstream in(readWhole(fs::path(QUELM_SOURCE_DIR) / "tests/host/module_statements.sql"));
-    const std::string marker = "-- @statement ";
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind(marker, 0) == 0) {
-            statements.push_back({line.substr(marker.size()), ""});
-        } else if (!statements.empty()) {
-            statements.back().text += line + "\n";
-        }
-    }
-    for (ModuleStatement& s : statements) {
-        while (!s.text.empty() && (s.text.back() == '\n')) s.text.pop_back();
-    }
-    return statements;
-}
-
 TEST(HostSchema, EveryModuleStatementPrepares) {
     TestDatabase db(schemaTemplate());
     auto session = db.session();

@@ -164,6 +164,26 @@ TEST_F(NamesAndTypesTest, SequencesGiveIncreasingValuesAndCurrval) {
     EXPECT_EQ(text("select max(id_ordem_venda) from quelm_ven.ordem_venda"), "14");
 }
 
+TEST_F(NamesAndTypesTest, UnqualifiedNamesAreFoundInTheUsersSchema) {
+    exec("CREATE TABLE QUELM.CONFIG_QUELM (CALCULO_FATURAMENTO VARCHAR2(10))");
+    exec("CREATE SEQUENCE QUELM.SQ_TESTE START WITH 5");
+    exec("insert into config_quelm values ('METODO_C')");
+    EXPECT_EQ(text("select calculo_faturamento from config_quelm"), "METODO_C");
+    EXPECT_EQ(text("select sq_teste.nextval from dual"), "5");
+    HostProgramInfo dobro;
+    dobro.resultType = ColumnType::Integer;
+    dobro.call = [](Session&, std::vector<Variant>& args) { return Variant(args.at(0).toInt64() * 2); };
+    registerHostProgram("QUELM.DOBRO", dobro);
+    EXPECT_EQ(text("select dobro(21), quelm.dobro(1) from dual"), "42|2");
+    unregisterHostProgram("QUELM.DOBRO");
+    // Another user's session does not see QUELM's unqualified names.
+    SessionOptions other;
+    other.userName = "OUTRO";
+    auto session = db_.database().openSession(other);
+    EXPECT_THROW(session->prepare("select calculo_faturamento from config_quelm"), EDatabaseError);
+    EXPECT_EQ(queryValue(*session, "select user from dual").toString(), "OUTRO");
+}
+
 TEST_F(NamesAndTypesTest, ViewsAndIndexesAreCreatedWithTypedColumns) {
     exec("CREATE INDEX QUELM_VEN.IX_OV_EMPRESA ON QUELM_VEN.ORDEM_VENDA (CODIGO_EMPRESA)");
     exec("CREATE OR REPLACE VIEW QUELM_VEN.V_ORDEM AS SELECT ID_ORDEM_VENDA, TRUNC(DATA_CRIACAO) + 1 DIA, "
@@ -191,6 +211,42 @@ TEST_F(NamesAndTypesTest, ConstraintsGiveOracleErrors) {
         EXPECT_NE(std::string(e.what()).find("\"QUELM_VEN\".\"ORDEM_VENDA\".\"ID_ORDEM_VENDA\""), std::string::npos)
             << e.what();
     }
+}
+
+TEST_F(NamesAndTypesTest, StoredValuesFollowTheColumnsSizeScaleAndPrecision) {
+    exec("update quelm_ven.ordem_venda set valor = :v, descricao = :d, data_criacao = :dt",
+         {{"v", 10.005}, {"d", std::string(60, 'x')}, {"dt", Variant::date(EncodeDate(2026, 3, 14) + 0.5 + 0.4 / 86400)}});
+    EXPECT_EQ(text("select valor, length(descricao), to_char(data_criacao, 'HH24:MI:SS') from quelm_ven.ordem_venda"),
+              "10.01|60|12:00:00");
+    EXPECT_NEAR(value("select data_criacao from quelm_ven.ordem_venda").toDouble(), EncodeDate(2026, 3, 14) + 0.5, 1e-9);
+    struct Case {
+        const char* sql;
+        Params params;
+        int code;
+    } cases[] = {
+        {"update quelm_ven.ordem_venda set descricao = :d", {{"d", std::string(61, 'y')}}, 12899},
+        {"update quelm_ven.ordem_venda set descricao = 'Ação' || rpad('x', 57, 'x')", {}, 12899},
+        {"update quelm_ven.ordem_venda set valor = 12345678901", {}, 1438},
+        {"insert into quelm_ven.ordem_venda (id_ordem_venda, codigo_empresa) values (5, 10000)", {}, 1438},
+        {"update quelm_ven.ordem_venda set valor = 'abc'", {}, 1722},
+    };
+    for (const Case& c : cases) {
+        try {
+            exec(c.sql, c.params);
+            ADD_FAILURE() << "no error for " << c.sql;
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(e.code(), c.code) << c.sql << " -> " << e.what();
+        }
+    }
+    try {
+        exec("update quelm_ven.ordem_venda set descricao = :d", {{"d", std::string(61, 'y')}});
+    } catch (const EDatabaseError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"QUELM_VEN\".\"ORDEM_VENDA\".\"DESCRICAO\" (actual: 61, maximum: 60)"),
+                  std::string::npos)
+            << e.what();
+    }
+    // A failed statement changes nothing.
+    EXPECT_EQ(text("select valor, length(descricao) from quelm_ven.ordem_venda"), "10.01|60");
 }
 
 }  // namespace
