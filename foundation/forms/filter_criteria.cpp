@@ -66,7 +66,7 @@ std::vector<std::string> SplitAtCommas(const std::string& text) {
 
 class Composer {
 public:
-    Composer(const db::Query& query) : query_(query) {}
+    Composer(const db::Query& query, const db::Params& reserved) : query_(query), reserved_(reserved) {}
 
     ComposedFilter compose(const std::vector<FilterCriterion>& criteria) {
         for (size_t i = 0; i < criteria.size(); ++i) {
@@ -149,11 +149,12 @@ private:
     std::string nextParamName() {
         while (true) {
             std::string name = "FILTRO" + std::to_string(++counter_);
-            if (!query_.params().findParam(name)) return name;
+            if (!reserved_.findParam(name)) return name;
         }
     }
 
     const db::Query& query_;
+    const db::Params& reserved_;
     ComposedFilter result_;
     int counter_ = 0;
 };
@@ -168,7 +169,12 @@ const std::vector<std::string>& FilterOperators() {
 }
 
 ComposedFilter ComposeFilter(const std::vector<FilterCriterion>& criteria, const db::Query& query) {
-    return Composer(query).compose(criteria);
+    return ComposeFilter(criteria, query, query.params());
+}
+
+ComposedFilter ComposeFilter(const std::vector<FilterCriterion>& criteria, const db::Query& query,
+                             const db::Params& reserved) {
+    return Composer(query, reserved).compose(criteria);
 }
 
 void BindFilterValues(const ComposedFilter& filter, db::Params& params) {

@@ -61,11 +61,15 @@ public:
 // open). Condition line: the connector ("" for the first row, "AND" or "OR"),
 // two blanks, the quoted field name, a blank, the SQL operator, a blank and
 // the value part (":name", ":a AND :b", "(:a, :b, ...)" or nothing). The
-// parameter names ("FILTRO1", "FILTRO2", ...) never clash with query's own.
+// parameter names ("FILTRO1", "FILTRO2", ...) never clash with those of
+// reserved (the parameters of the text the filter goes into; query's own
+// when none are given).
 // Items of a "DENTRO" list are split at commas, trimmed, and lose one pair of
 // single quotes around them. Raises EInvalidFilterDate or
 // EInvalidFilterCriterion.
 ComposedFilter ComposeFilter(const std::vector<FilterCriterion>& criteria, const db::Query& query);
+ComposedFilter ComposeFilter(const std::vector<FilterCriterion>& criteria, const db::Query& query,
+                             const db::Params& reserved);
 
 // Binds the composed values into params (the parameters must exist).
 void BindFilterValues(const ComposedFilter& filter, db::Params& params);

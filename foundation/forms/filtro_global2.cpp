@@ -127,9 +127,11 @@ void TF_FiltroGlobal2::applyFilter(db::Query& MTable, const db::Lines& original)
         while (working.count() > where) working.remove(working.count() - 1);
 
     const std::vector<FilterCriterion> rows = criteria();
+    db::Params ownParams;
+    ownParams.parseSql(working.text() + sortPart.text());
     ComposedFilter filter;
     try {
-        filter = ComposeFilter(rows, MTable);
+        filter = ComposeFilter(rows, MTable, ownParams);
     } catch (const EInvalidFilterDate& invalid) {
         ErrorBox(invalid.message());
         Abort();
@@ -216,6 +218,9 @@ void TF_FiltroGlobal2::DBEdit2Click(Component*) {
 void TF_FiltroGlobal2::DBComboBox2Change(Component*) {
     if (!Q_Criterio.active() || Q_Criterio.isEmpty()) return;
     const std::string op = Trim(DBComboBox2.text());
+    // The chosen operator goes into the row now, so that clearing the values
+    // below does not give the box its previous text back.
+    DBComboBox2.updateRecord();
     if (op == "ENTRE") return;
     if (Q_Criterio.state() != db::DatasetState::Edit && Q_Criterio.state() != db::DatasetState::Insert)
         Q_Criterio.edit();

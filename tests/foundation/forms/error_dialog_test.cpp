@@ -24,7 +24,6 @@ protected:
         session().execute("DELETE FROM QUELM.MENSAGEM_ERRO");
         session().execute(
             "INSERT INTO QUELM.MENSAGEM_ERRO (CODIGO_ERRO, MENSAGEM) VALUES ('ORA-00001', 'Registro já cadastrado!')");
-        if (!F_Erro) CreateF_Erro(application());
         savedHandler = application().onException;
         InstallErrorHandler();
     }
@@ -56,6 +55,7 @@ protected:
         });
     }
 
+    testing_support::ScopedErrorDialog errorDialog;
     ui::ScriptedServices services;
     Application::ExceptionHandler savedHandler;
 };

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "../scoped_module_config.h"
+#include "foundation/error/error_dialog.h"
+#include "platform/core/application.h"
 #include "host/host_programs.h"
 #include "host/host_session.h"
 #include "host/schema.h"
@@ -113,6 +115,27 @@ private:
     std::unique_ptr<sql::Session> session_;
     std::unique_ptr<db::Database> ownDataBase_;
     db::Database* dataBase_ = nullptr;
+};
+
+// The shared error dialog for a test: the library's F_Erro when it made one,
+// otherwise one made for the test and freed after it (a form must not outlive
+// the forms layer's screen at the process's end).
+class ScopedErrorDialog {
+public:
+    ScopedErrorDialog() {
+        if (!F_Erro) made_ = &CreateF_Erro(application());
+    }
+    ~ScopedErrorDialog() {
+        if (!made_ || F_Erro != made_) return;
+        F_Erro = nullptr;
+        made_->destroying();
+        application().free(*made_);
+    }
+    ScopedErrorDialog(const ScopedErrorDialog&) = delete;
+    ScopedErrorDialog& operator=(const ScopedErrorDialog&) = delete;
+
+private:
+    TF_Erro* made_ = nullptr;
 };
 
 }  // namespace quelm::foundation::testing_support

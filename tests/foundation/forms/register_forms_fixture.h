@@ -21,7 +21,7 @@ protected:
         database().session().execute("DELETE FROM QUELM.MENSAGEM_ERRO");
         database().session().execute(
             "INSERT INTO QUELM.MENSAGEM_ERRO (CODIGO_ERRO, MENSAGEM) VALUES ('ORA-00001', 'Registro já cadastrado!')");
-        if (!F_Erro) CreateF_Erro(application());
+        errorDialog_ = std::make_unique<ScopedErrorDialog>();
         savedHandler_ = application().onException;
         InstallErrorHandler();
         driver_ = std::make_unique<ui::ScriptDriver>(out_, log_);
@@ -32,6 +32,7 @@ protected:
         application().free(*list_);
         driver_.reset();
         application().onException = savedHandler_;
+        errorDialog_.reset();
     }
 
     static FormsDatabase& database() { return FormsDatabase::instance(); }
@@ -59,6 +60,7 @@ protected:
 
 private:
     std::ostringstream out_, log_;
+    std::unique_ptr<ScopedErrorDialog> errorDialog_;
     std::unique_ptr<ui::ScriptDriver> driver_;
     TF_TesteCadastro* list_ = nullptr;
     Application::ExceptionHandler savedHandler_;
