@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "foundation/data_module_library.h"
+#include "foundation/error/error_dialog.h"
 #include "foundation/search/search_dialogs.h"
 #include "foundation/session_parameters.h"
 #include "foundation/unit_initializations.h"
@@ -18,6 +19,9 @@ namespace {
 
 struct LibraryStatus {
     LibraryState state = LibraryState::NotLoaded;
+    // The host's own exception handler, given back when the module lets go
+    // (host and module share one application object).
+    std::optional<Application::ExceptionHandler> hostHandler;
     std::optional<std::string> loadError;
     bool exitHookInstalled = false;
 };
@@ -38,10 +42,15 @@ void releaseInstance(T*& variable) {
 // The shared forms and the data module, in creation order: each variable is
 // cleared before its object is freed.
 void releaseSharedInstances() {
+    if (status().hostHandler) {
+        application().onException = std::move(*status().hostHandler);
+        status().hostHandler.reset();
+    }
     FreeF_PesquisaGlobal();
     FreeF_PesquisaGlobal2();
     FreeF_PesquisaGlobal5();
     FreeF_PesquisaGlobalXE();
+    releaseInstance(F_Erro);
     releaseInstance(DataModule_Library);
 }
 
@@ -90,6 +99,7 @@ void InicializaBiblioteca() {
     CreateF_PesquisaGlobal2(owner);
     CreateF_PesquisaGlobal5(owner);
     CreateF_PesquisaGlobalXE(owner);
+    CreateF_Erro(owner);
     DataModule_Library = &owner.make<TDataModule_Library>();
     formatSettings().shortDateFormat = "dd/mm/yyyy";
 }
@@ -150,6 +160,9 @@ std::string LeParametrosSessaoBDE() {
 
 void bindToHostSession(sql::Session& session) {
     requireUsable("DBSync");
+
+    if (!status().hostHandler) status().hostHandler = application().onException;
+    InstallErrorHandler();
 
     db::Database& database = DataModule_Library->Database1;
     database.closeDataSets();
