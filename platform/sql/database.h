@@ -36,9 +36,20 @@ struct ColumnInfo {
     std::string column;        // base column name when a plain column
 };
 
+// The session's language settings for implicit and default conversions
+// (Oracle's NLS parameters). Defaults are Brazilian: decimal ",", group ".",
+// dates "DD/MM/YYYY", Portuguese month and day names.
+struct NlsSettings {
+    char decimalCharacter = ',';
+    char groupCharacter = '.';
+    std::string dateFormat = "DD/MM/YYYY";
+    std::string dateLanguage = "BRAZILIAN PORTUGUESE";  // or "AMERICAN"
+};
+
 // Settings of one session, given when it is opened.
 struct SessionOptions {
     std::string userName = "QUELM";
+    NlsSettings nls;
     // Role checked by "SET ROLE <role> IDENTIFIED BY <password>".
     std::string roleName;
     std::string rolePassword;
@@ -76,6 +87,9 @@ public:
 
     Database& database();
     const SessionOptions& options() const;
+    // The session's language settings; a host program may change them
+    // (QUELM.SET_NLS_PARAMETERS). Takes effect for the next statement run.
+    NlsSettings& nls();
 
     // Translates (or takes from the cache) and prepares; EDatabaseError with
     // an Oracle-style message when the text cannot be parsed or refers to an
@@ -131,6 +145,11 @@ public:
 
     // Rows changed by the last DML execution.
     virtual int64_t rowsAffected() const = 0;
+
+    // The current value of a parameter: what was bound, or what a PL/SQL
+    // block or a procedure's OUT parameter wrote into it. EDatabaseError for
+    // an unknown name.
+    virtual Variant parameterValue(const std::string& name) const = 0;
 };
 
 // Host database programs: C++ functions called by the module's SQL as

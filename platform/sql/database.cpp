@@ -1,0 +1,441 @@
+#include "platform/sql/database.h"
+
+#include <cstring>
+#include <mutex>
+
+#include "platform/core/text.h"
+#include "platform/sql/emitter.h"
+#include "platform/sql/oracle_error.h"
+#include "platform/sql/oracle_format.h"
+#include "platform/sql/parser.h"
+#include "platform/sql/plsql_interpreter.h"
+#include "platform/sql/session_impl.h"
+#include "platform/sql/statements.h"
+
+namespace quelm::sql {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+std::string upperAscii(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The table named in a SQLite constraint message ("UNIQUE constraint failed:
+// QUELM_VEN.X.COL") is already the stored, dotted name.
+std::string afterColon(const std::string& msg) {
+    auto p = msg.find(": ");
+    return p == std::string::npos ? msg : msg.substr(p + 2);
+}
+
+}  // namespace
+
+void raiseSqliteError(sqlite3* db, int rc) {
+    std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    int extended = db ? sqlite3_extended_errcode(db) : rc;
+    switch (extended) {
+        case SQLITE_CONSTRAINT_UNIQUE:
+        case SQLITE_CONSTRAINT_PRIMARYKEY:
+            raiseOracle(ora::UniqueViolated, "unique constraint (" + afterColon(msg) + ") violated");
+        case SQLITE_CONSTRAINT_NOTNULL: {
+            std::string col = afterColon(msg);
+            auto dot = col.rfind('.');
+            std::string table = dot == std::string::npos ? "" : col.substr(0, dot);
+            std::string column = dot == std::string::npos ? col : col.substr(dot + 1);
+            auto sdot = table.find('.');
+            std::string quoted = sdot == std::string::npos
+                                     ? "(\"" + table + "\".\"" + column + "\")"
+                                     : "(\"" + table.substr(0, sdot) + "\".\"" + table.substr(sdot + 1) +
+                                           "\".\"" + column + "\")";
+            raiseOracle(ora::NotNullViolated, "cannot insert NULL into " + quoted);
+        }
+        case SQLITE_CONSTRAINT_FOREIGNKEY:
+            raiseOracle(ora::ParentKeyNotFound, "integrity constraint violated - parent key not found or child record found");
+        case SQLITE_CONSTRAINT_CHECK:
+            raiseOracle(ora::CheckViolated, "check constraint (" + afterColon(msg) + ") violated");
+        default: break;
+    }
+    int primary = rc & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        raiseOracle(ora::ResourceBusy, "resource busy and acquire with NOWAIT specified or timeout expired");
+    if (msg.rfind("no such table", 0) == 0 || msg.rfind("no such view", 0) == 0)
+        raiseOracle(ora::TableNotFound, "table or view does not exist (" + afterColon(msg) + ")");
+    if (msg.rfind("no such column", 0) == 0)
+        raiseOracle(ora::InvalidIdentifier, "\"" + afterColon(msg) + "\": invalid identifier");
+    if (msg.find("already exists") != std::string::npos)
+        raiseOracle(ora::ObjectExists, "name is already used by an existing object (" + msg + ")");
+    if (msg.find("ambiguous column") != std::string::npos)
+        raiseOracle(ora::ColumnAmbiguous, "column ambiguously defined (" + afterColon(msg) + ")");
+    if (msg.find("misuse of aggregate") != std::string::npos || msg.find("GROUP BY") != std::string::npos)
+        raiseOracle(ora::NotGroupBy, "not a GROUP BY expression (" + msg + ")");
+    raiseOracle(ora::GenericError, "error in the embedded database: " + msg);
+}
+
+// ---- Database ------------------------------------------------------------------
+
+void Database::Impl::schemaChanged() {
+    ++generation;
+    catalogue.invalidate();
+    std::lock_guard lock(cacheMutex);
+    translations.clear();
+}
+
+Database::Database() : impl_(std::make_unique<Impl>()) {}
+Database::~Database() = default;
+
+std::shared_ptr<Database> Database::open(const std::string& path) {
+    std::shared_ptr<Database> db(new Database());
+    db->impl_->path = path;
+    // Create the file and this layer's tables once, with a first connection.
+    sqlite3* conn = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string msg = conn ? sqlite3_errmsg(conn) : sqlite3_errstr(rc);
+        sqlite3_close(conn);
+        raiseOracle(12154, "could not open the database " + path + ": " + msg);
+    }
+    sqlite3_busy_timeout(conn, kBusyTimeoutMs);
+    try {
+        char* err = nullptr;
+        if (sqlite3_exec(conn, "PRAGMA journal_mode=WAL", nullptr, nullptr, &err) != SQLITE_OK) {
+            std::string msg = err ? err : "";
+            sqlite3_free(err);
+            raiseOracle(12154, "could not open the database " + path + ": " + msg);
+        }
+        createSystemTables(conn);
+    } catch (...) {
+        sqlite3_close(conn);
+        throw;
+    }
+    sqlite3_close(conn);
+    return db;
+}
+
+const std::string& Database::path() const { return impl_->path; }
+
+std::unique_ptr<Session> Database::openSession(const SessionOptions& options) {
+    auto impl = std::make_unique<Session::Impl>();
+    impl->database = shared_from_this();
+    impl->options = options;
+    int rc = sqlite3_open_v2(impl_->path.c_str(), &impl->db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string msg = impl->db ? sqlite3_errmsg(impl->db) : sqlite3_errstr(rc);
+        raiseOracle(12154, "could not open the database " + impl_->path + ": " + msg);
+    }
+    sqlite3* db = impl->db;
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_extended_result_codes(db, 1);
+    // Double-quoted names are names, never text: an unknown one is an error.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 1, nullptr);
+    impl->exec("PRAGMA foreign_keys=ON");
+    impl->exec("PRAGMA synchronous=NORMAL");
+    registerOracleFunctions(db, impl.get());
+    std::unique_ptr<Session> session(new Session(std::move(impl)));
+    session->impl_->owner = session.get();
+    return session;
+}
+
+// ---- Session ------------------------------------------------------------------
+
+Session::Impl::~Impl() {
+    for (auto& [text, pool] : pools)
+        for (sqlite3_stmt* st : pool) sqlite3_finalize(st);
+    pools.clear();
+    if (db) {
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(db);
+    }
+}
+
+void Session::Impl::exec(const std::string& sql) {
+    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) raiseStepError(rc);
+}
+
+void Session::Impl::raiseStepError(int rc) {
+    if (pendingError) {
+        std::exception_ptr e = pendingError;
+        pendingError = nullptr;
+        std::rethrow_exception(e);
+    }
+    raiseSqliteError(db, rc);
+}
+
+sqlite3_stmt* Session::Impl::acquire(const std::string& sqliteSql, StatementPool*& pool) {
+    if (!pool) pool = &pools[sqliteSql];
+    if (!pool->empty()) {
+        sqlite3_stmt* st = pool->back();
+        pool->pop_back();
+        return st;
+    }
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v3(db, sqliteSql.c_str(), static_cast<int>(sqliteSql.size()),
+                                SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(st);
+        raiseStepError(rc);
+    }
+    return st;
+}
+
+void Session::Impl::release(sqlite3_stmt* stmt, StatementPool* pool) {
+    if (!stmt) return;
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (pool && pool->size() < 4) pool->push_back(stmt);
+    else sqlite3_finalize(stmt);
+}
+
+namespace {
+
+// Completes the result-column descriptions with what the prepared statement
+// knows (declared types of plain columns reached through sub-queries).
+void describeColumns(sqlite3_stmt* st, Translation& t) {
+    int n = sqlite3_column_count(st);
+    bool aligned = static_cast<int>(t.columns.size()) == n;
+    for (const ColumnInfo& c : t.columns)
+        if (c.name == "*") aligned = false;
+    std::vector<ColumnInfo> out(n);
+    for (int i = 0; i < n; ++i) {
+        ColumnInfo c;
+        if (aligned) c = t.columns[i];
+        c.name = sqlite3_column_name(st, i);
+        if (c.type == ColumnType::Unknown) {
+            if (const char* decl = sqlite3_column_decltype(st, i)) {
+                ColumnInfo d;
+                describeDeclaredType(decl, d);
+                c.type = d.type;
+                c.precision = d.precision;
+                c.scale = d.scale;
+                c.size = d.size;
+            }
+        }
+        if (c.table.empty()) {
+            const char* table = sqlite3_column_table_name(st, i);
+            const char* origin = sqlite3_column_origin_name(st, i);
+            if (table && origin && std::strncmp(table, "SQL$", 4) != 0) {
+                c.table = table;
+                c.column = origin;
+            }
+        }
+        out[i] = std::move(c);
+    }
+    t.columns = std::move(out);
+}
+
+}  // namespace
+
+const Session::Impl::CachedText& Session::Impl::lookup(const std::string& oracleSql) {
+    Database::Impl& dbi = database->impl();
+    uint64_t gen = dbi.generation.load(std::memory_order_acquire);
+    auto it = texts.find(oracleSql);
+    if (it != texts.end() && it->second.generation == gen) return it->second;
+
+    std::shared_ptr<const Translation> translation;
+    {
+        std::lock_guard lock(dbi.cacheMutex);
+        auto found = dbi.translations.find(oracleSql);
+        if (found != dbi.translations.end()) translation = found->second;
+    }
+    if (!translation) {
+        ast::ParsedText parsed = parseStatement(oracleSql);
+        EmitContext ctx;
+        ctx.db = db;
+        ctx.catalogue = &dbi.catalogue;
+        ctx.userName = upperAscii(options.userName);
+        auto t = std::make_shared<Translation>();
+        if (parsed.statement->kind == ast::Statement::Block) {
+            *t = compileBlock(std::move(parsed), ctx);
+        } else {
+            *t = translateStatement(*parsed.statement, parsed.parameters, ctx);
+            if (t->kind == Translation::Kind::Query || t->kind == Translation::Kind::Dml) {
+                StatementPool* pool = nullptr;
+                sqlite3_stmt* st = acquire(t->sql, pool);
+                if (t->kind == Translation::Kind::Query) describeColumns(st, *t);
+                release(st, pool);
+            }
+        }
+        translation = t;
+        if (dbi.generation.load(std::memory_order_acquire) == gen) {
+            std::lock_guard lock(dbi.cacheMutex);
+            dbi.translations.emplace(oracleSql, translation);
+        }
+    }
+    CachedText& entry = texts[oracleSql];
+    entry.translation = translation;
+    entry.generation = gen;
+    entry.pool = translation->sql.empty() ? nullptr : &pools[translation->sql];
+    return entry;
+}
+
+int64_t Session::Impl::nextValue(const std::string& sequence) {
+    Database::Impl& dbi = database->impl();
+    sqlite3_stmt* st = nullptr;
+    StatementPool* pool = nullptr;
+    st = acquire(std::string("SELECT NEXT_VALUE, INCREMENT_BY, MIN_VALUE, MAX_VALUE, CYCLE FROM \"") +
+                     kSequencesTable + "\" WHERE NAME = ?1",
+                 pool);
+    sqlite3_bind_text(st, 1, sequence.c_str(), -1, SQLITE_TRANSIENT);
+    int rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW) {
+        release(st, pool);
+        if (rc == SQLITE_DONE) raiseOracle(ora::SequenceNotFound, "sequence does not exist: " + sequence);
+        raiseStepError(rc);
+    }
+    int64_t next = sqlite3_column_int64(st, 0);
+    int64_t increment = sqlite3_column_int64(st, 1);
+    bool hasMin = sqlite3_column_type(st, 2) != SQLITE_NULL, hasMax = sqlite3_column_type(st, 3) != SQLITE_NULL;
+    int64_t minValue = sqlite3_column_int64(st, 2), maxValue = sqlite3_column_int64(st, 3);
+    bool cycle = sqlite3_column_int(st, 4) != 0;
+    release(st, pool);
+    int64_t value;
+    {
+        std::lock_guard lock(dbi.sequenceMutex);
+        auto it = dbi.issued.find(sequence);
+        value = next;
+        if (it != dbi.issued.end()) {
+            if (increment > 0 && it->second >= value) value = it->second + increment;
+            if (increment < 0 && it->second <= value) value = it->second + increment;
+        }
+        if ((increment > 0 && hasMax && value > maxValue) || (increment < 0 && hasMin && value < minValue)) {
+            if (!cycle)
+                raiseOracle(8004, "sequence " + sequence + ".NEXTVAL exceeds " +
+                                      (increment > 0 ? "MAXVALUE" : "MINVALUE") + " and cannot be instantiated");
+            value = increment > 0 ? (hasMin ? minValue : 1) : maxValue;
+        }
+        dbi.issued[sequence] = value;
+    }
+    pool = nullptr;
+    st = acquire(std::string("UPDATE \"") + kSequencesTable + "\" SET NEXT_VALUE = ?2 WHERE NAME = ?1", pool);
+    sqlite3_bind_text(st, 1, sequence.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int64(st, 2, value + increment);
+    rc = sqlite3_step(st);
+    release(st, pool);
+    if (rc != SQLITE_DONE) raiseStepError(rc);
+    currentValues[sequence] = value;
+    return value;
+}
+
+int64_t Session::Impl::currentValue(const std::string& sequence) {
+    auto it = currentValues.find(sequence);
+    if (it == currentValues.end())
+        raiseOracle(ora::CurrvalNotDefined, "sequence " + sequence + ".CURRVAL is not yet defined in this session");
+    return it->second;
+}
+
+void Session::Impl::createSequence(const Translation& t) {
+    const ast::CreateSequence& s = t.sequence;
+    sqlite3_stmt* st = nullptr;
+    StatementPool* pool = nullptr;
+    st = acquire(std::string("INSERT INTO \"") + kSequencesTable +
+                     "\" (NAME, NEXT_VALUE, INCREMENT_BY, MIN_VALUE, MAX_VALUE, CYCLE) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+                 pool);
+    sqlite3_bind_text(st, 1, t.sequenceName.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int64(st, 2, s.start);
+    sqlite3_bind_int64(st, 3, s.increment);
+    if (s.minValue) sqlite3_bind_int64(st, 4, *s.minValue);
+    if (s.maxValue) sqlite3_bind_int64(st, 5, *s.maxValue);
+    sqlite3_bind_int(st, 6, s.cycle ? 1 : 0);
+    int rc = sqlite3_step(st);
+    release(st, pool);
+    if (rc != SQLITE_DONE) {
+        if ((rc & 0xff) == SQLITE_CONSTRAINT)
+            raiseOracle(ora::ObjectExists, "name is already used by an existing object: " + t.sequenceName);
+        raiseStepError(rc);
+    }
+    std::lock_guard lock(database->impl().sequenceMutex);
+    database->impl().issued.erase(t.sequenceName);
+}
+
+void Session::Impl::dropSequence(const Translation& t) {
+    sqlite3_stmt* st = nullptr;
+    StatementPool* pool = nullptr;
+    st = acquire(std::string("DELETE FROM \"") + kSequencesTable + "\" WHERE NAME = ?1", pool);
+    sqlite3_bind_text(st, 1, t.sequenceName.c_str(), -1, SQLITE_TRANSIENT);
+    int rc = sqlite3_step(st);
+    release(st, pool);
+    if (rc != SQLITE_DONE) raiseStepError(rc);
+    currentValues.erase(t.sequenceName);
+}
+
+Session::Session(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Session::~Session() = default;
+
+Database& Session::database() { return *impl_->database; }
+const SessionOptions& Session::options() const { return impl_->options; }
+NlsSettings& Session::nls() { return impl_->options.nls; }
+std::map<std::string, Variant>& Session::state() { return impl_->state; }
+
+std::unique_ptr<Statement> Session::prepare(const std::string& oracleSql) {
+    const Impl::CachedText& entry = impl_->lookup(oracleSql);
+    return makeStatement(*impl_, entry.translation, entry.pool);
+}
+
+int64_t Session::execute(const std::string& oracleSql, const std::map<std::string, Variant>& params) {
+    std::unique_ptr<Statement> st = prepare(oracleSql);
+    for (const auto& [name, value] : params) st->bind(name, value);
+    st->execute();
+    if (st->isQuery()) return 0;
+    return st->rowsAffected();
+}
+
+void Session::startTransaction() {
+    if (impl_->explicitTransaction || !sqlite3_get_autocommit(impl_->db))
+        raiseOracle(ora::GenericError, "a transaction is already open on this session");
+    impl_->exec("BEGIN");
+    impl_->explicitTransaction = true;
+}
+
+void Session::commit() {
+    impl_->explicitTransaction = false;
+    if (!sqlite3_get_autocommit(impl_->db)) impl_->exec("COMMIT");
+}
+
+void Session::rollback() {
+    impl_->explicitTransaction = false;
+    if (!sqlite3_get_autocommit(impl_->db)) impl_->exec("ROLLBACK");
+}
+
+bool Session::inTransaction() const {
+    return impl_->explicitTransaction || !sqlite3_get_autocommit(impl_->db);
+}
+
+// ---- host programs --------------------------------------------------------------
+
+namespace {
+struct Registry {
+    std::mutex mutex;
+    std::map<std::string, std::shared_ptr<HostProgramInfo>> programs;
+};
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+}  // namespace
+
+void registerHostProgram(const std::string& fullName, HostProgramInfo info) {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.programs[AnsiUpperCase(fullName)] = std::make_shared<HostProgramInfo>(std::move(info));
+}
+
+void unregisterHostProgram(const std::string& fullName) {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.programs.erase(AnsiUpperCase(fullName));
+}
+
+const HostProgramInfo* findHostProgram(const std::string& fullName) {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    auto it = r.programs.find(fullName);
+    if (it == r.programs.end()) it = r.programs.find(AnsiUpperCase(fullName));
+    return it == r.programs.end() ? nullptr : it->second.get();
+}
+
+}  // namespace quelm::sql

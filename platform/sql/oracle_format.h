@@ -1,0 +1,58 @@
+#pragma once
+// Oracle's conversions between numbers, dates and text: TO_CHAR and TO_NUMBER
+// number format models, TO_CHAR and TO_DATE date format models, the default
+// number text, and ROUND/TRUNC of numbers and dates. Dates are TDateTime
+// values (days since 30/12/1899). Errors are Oracle-style EDatabaseError.
+#include <cstdint>
+#include <string>
+
+#include "platform/core/datetime.h"
+#include "platform/sql/database.h"
+
+namespace quelm::sql {
+
+// A number as Oracle holds it here: an integer when it has no fraction.
+struct OracleNumber {
+    bool isInteger = false;
+    int64_t integer = 0;
+    double real = 0;
+    double value() const { return isInteger ? static_cast<double>(integer) : real; }
+};
+
+// The number's text without a format (TO_CHAR(n), implicit conversion):
+// "12,5", ",5", "-,5" with the decimal character of the settings.
+std::string numberText(double value, const NlsSettings& nls);
+
+// TO_CHAR(n, format): Oracle's number format model (9 0 G D , . S MI PR $ FM
+// B). Overflow gives "#" characters. ORA-01481 for an unknown model.
+std::string formatNumber(double value, const std::string& format, const NlsSettings& nls);
+
+// TO_NUMBER(text[, format]): ORA-01722 when the text is not a number.
+OracleNumber parseNumber(const std::string& text, const std::string* format, const NlsSettings& nls);
+
+// TO_CHAR(date, format); ORA-01821 for an unknown format element.
+std::string formatDate(TDateTime value, const std::string& format, const NlsSettings& nls);
+
+// TO_DATE(text, format); now supplies the default year and month.
+TDateTime parseDate(const std::string& text, const std::string& format, const NlsSettings& nls,
+                    TDateTime now);
+
+// TRUNC/ROUND of a date to a format unit (DD, MM, YYYY, HH, MI, Q, D, IW...).
+TDateTime truncDate(TDateTime value, const std::string& format);
+TDateTime roundDate(TDateTime value, const std::string& format);
+
+// ROUND (half away from zero) and TRUNC of a number to digits decimals
+// (negative digits round to tens, hundreds...), free of binary noise.
+double roundNumber(double value, int digits);
+double truncNumber(double value, int digits);
+
+// ADD_MONTHS, LAST_DAY, MONTHS_BETWEEN.
+TDateTime addMonths(TDateTime value, int months);
+TDateTime lastDay(TDateTime value);
+double monthsBetween(TDateTime a, TDateTime b);
+
+// The NLS_NUMERIC_CHARACTERS of a TO_CHAR/TO_NUMBER nls parameter text
+// ("NLS_NUMERIC_CHARACTERS=,." or with quotes) applied over nls.
+NlsSettings withNlsParameter(const NlsSettings& nls, const std::string& parameter);
+
+}  // namespace quelm::sql

@@ -1,0 +1,706 @@
+// The Oracle functions the emitted SQLite text calls (ORA_*), registered on
+// every connection with the session as user data, plus the case-sensitive
+// LIKE and the concatenation that ignores NULL.
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "platform/core/text.h"
+#include "platform/sql/oracle_error.h"
+#include "platform/sql/oracle_format.h"
+#include "platform/sql/session_impl.h"
+
+namespace quelm::sql {
+namespace {
+
+Session::Impl& sessionOf(sqlite3_context* ctx) {
+    return *static_cast<Session::Impl*>(sqlite3_user_data(ctx));
+}
+
+const NlsSettings& nlsOf(sqlite3_context* ctx) { return sessionOf(ctx).options.nls; }
+
+std::optional<OracleNumber> numberArg(sqlite3_value* v, const NlsSettings& nls) {
+    switch (sqlite3_value_type(v)) {
+        case SQLITE_NULL: return std::nullopt;
+        case SQLITE_INTEGER: {
+            OracleNumber n;
+            n.isInteger = true;
+            n.integer = sqlite3_value_int64(v);
+            n.real = static_cast<double>(n.integer);
+            return n;
+        }
+        case SQLITE_FLOAT: {
+            OracleNumber n;
+            n.real = sqlite3_value_double(v);
+            return n;
+        }
+        case SQLITE_TEXT: {
+            std::string text(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+            if (text.empty()) return std::nullopt;
+            // A text that SQLite wrote for a number (from a column) reads with '.'.
+            try {
+                return parseNumber(text, nullptr, nls);
+            } catch (const EDatabaseError&) {
+                NlsSettings dot = nls;
+                dot.decimalCharacter = '.';
+                dot.groupCharacter = ',';
+                return parseNumber(text, nullptr, dot);
+            }
+        }
+        default: raiseOracle(ora::InvalidNumber, "invalid number");
+    }
+}
+
+std::optional<double> doubleArg(sqlite3_value* v, const NlsSettings& nls) {
+    auto n = numberArg(v, nls);
+    if (!n) return std::nullopt;
+    return n->value();
+}
+
+std::optional<std::string> textArg(sqlite3_value* v, const NlsSettings& nls) {
+    switch (sqlite3_value_type(v)) {
+        case SQLITE_NULL: return std::nullopt;
+        case SQLITE_INTEGER: return std::to_string(sqlite3_value_int64(v));
+        case SQLITE_FLOAT: return numberText(sqlite3_value_double(v), nls);
+        default: {
+            std::string s(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+            if (s.empty()) return std::nullopt;
+            return s;
+        }
+    }
+}
+
+std::optional<int64_t> intArg(sqlite3_value* v, const NlsSettings& nls) {
+    auto n = numberArg(v, nls);
+    if (!n) return std::nullopt;
+    return n->isInteger ? n->integer : static_cast<int64_t>(std::trunc(n->real));
+}
+
+void resultNumber(sqlite3_context* ctx, double v) {
+    if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 9.2e18)
+        sqlite3_result_int64(ctx, static_cast<int64_t>(v));
+    else
+        sqlite3_result_double(ctx, v);
+}
+
+void resultText(sqlite3_context* ctx, const std::string& s) {
+    if (s.empty()) sqlite3_result_null(ctx);  // Oracle: the empty text is NULL
+    else sqlite3_result_text(ctx, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+}
+
+void fail(sqlite3_context* ctx, std::exception_ptr error, const char* message) {
+    sessionOf(ctx).pendingError = error;
+    sqlite3_result_error(ctx, message, -1);
+}
+
+// Runs body, turning an exception into a SQLite function error that the
+// statement re-raises as it was.
+template <typename F>
+void guarded(sqlite3_context* ctx, F&& body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        fail(ctx, std::current_exception(), e.what());
+    }
+}
+
+#define ORA_FUNCTION(name) void name(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+
+bool isNull(sqlite3_value* v) {
+    if (sqlite3_value_type(v) == SQLITE_NULL) return true;
+    return sqlite3_value_type(v) == SQLITE_TEXT && sqlite3_value_bytes(v) == 0;
+}
+
+bool numberArgIsNumeric(sqlite3_value* v) {
+    int t = sqlite3_value_numeric_type(v);
+    return t == SQLITE_INTEGER || t == SQLITE_FLOAT;
+}
+
+// ---- operators -----------------------------------------------------------------
+
+ORA_FUNCTION(oraConcat) {
+    guarded(ctx, [&] {
+        std::string out;
+        const NlsSettings& nls = nlsOf(ctx);
+        for (int i = 0; i < argc; ++i)
+            if (auto t = textArg(argv[i], nls)) out += *t;
+        resultText(ctx, out);
+    });
+}
+
+ORA_FUNCTION(oraDiv) {
+    guarded(ctx, [&] {
+        const NlsSettings& nls = nlsOf(ctx);
+        auto a = numberArg(argv[0], nls);
+        auto b = numberArg(argv[1], nls);
+        if (!a || !b) return sqlite3_result_null(ctx);
+        if (b->value() == 0) raiseOracle(ora::DivisorIsZero, "divisor is equal to zero");
+        if (a->isInteger && b->isInteger && b->integer != -1 && a->integer % b->integer == 0)
+            return sqlite3_result_int64(ctx, a->integer / b->integer);
+        sqlite3_result_double(ctx, a->value() / b->value());
+    });
+}
+
+// Case-sensitive LIKE on characters: like(pattern, value[, escape]).
+bool likeMatch(const std::u32string& p, size_t pi, const std::u32string& s, size_t si,
+               char32_t escape, bool hasEscape) {
+    while (pi < p.size()) {
+        char32_t c = p[pi];
+        if (hasEscape && c == escape) {
+            if (pi + 1 >= p.size()) raiseOracle(1424, "missing or illegal character following the escape character");
+            if (si >= s.size() || s[si] != p[pi + 1]) return false;
+            pi += 2;
+            ++si;
+        } else if (c == U'%') {
+            while (pi < p.size() && p[pi] == U'%') ++pi;
+            if (pi == p.size()) return true;
+            for (size_t k = si; k <= s.size(); ++k)
+                if (likeMatch(p, pi, s, k, escape, hasEscape)) return true;
+            return false;
+        } else if (c == U'_') {
+            if (si >= s.size()) return false;
+            ++pi;
+            ++si;
+        } else {
+            if (si >= s.size() || s[si] != c) return false;
+            ++pi;
+            ++si;
+        }
+    }
+    return si == s.size();
+}
+
+ORA_FUNCTION(oraLike) {
+    guarded(ctx, [&] {
+        const NlsSettings& nls = nlsOf(ctx);
+        auto pattern = textArg(argv[0], nls);
+        auto value = textArg(argv[1], nls);
+        char32_t escape = 0;
+        bool hasEscape = false;
+        if (argc > 2) {
+            auto e = textArg(argv[2], nls);
+            if (!e) return sqlite3_result_null(ctx);
+            std::u32string ec = ToCodePoints(*e);
+            if (ec.size() != 1) raiseOracle(1425, "escape character must be character string of length 1");
+            escape = ec[0];
+            hasEscape = true;
+        }
+        if (!pattern || !value) return sqlite3_result_null(ctx);
+        std::u32string p = ToCodePoints(*pattern), s = ToCodePoints(*value);
+        sqlite3_result_int(ctx, likeMatch(p, 0, s, 0, escape, hasEscape) ? 1 : 0);
+    });
+}
+
+// ---- session values --------------------------------------------------------------
+
+ORA_FUNCTION(oraSysdate) {
+    guarded(ctx, [&] {
+        TDateTime now = Now();
+        // DATE holds whole seconds.
+        double seconds = std::round((now - std::floor(now)) * 86400.0);
+        sqlite3_result_double(ctx, std::floor(now) + seconds / 86400.0);
+    });
+}
+
+ORA_FUNCTION(oraUser) { resultText(ctx, sessionOf(ctx).options.userName); }
+
+ORA_FUNCTION(oraNextval) {
+    guarded(ctx, [&] {
+        std::string name(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])));
+        sqlite3_result_int64(ctx, sessionOf(ctx).nextValue(name));
+    });
+}
+
+ORA_FUNCTION(oraCurrval) {
+    guarded(ctx, [&] {
+        std::string name(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])));
+        sqlite3_result_int64(ctx, sessionOf(ctx).currentValue(name));
+    });
+}
+
+void resultVariant(sqlite3_context* ctx, const Variant& v) {
+    if (v.isNullOrEmpty()) return sqlite3_result_null(ctx);
+    if (v.type() == VarType::Boolean) return sqlite3_result_int(ctx, v.toBool() ? 1 : 0);
+    if (v.isIntegerKind()) return sqlite3_result_int64(ctx, v.toInt64());
+    if (v.isFloatKind() || v.type() == VarType::Date) return sqlite3_result_double(ctx, v.toDouble());
+    if (v.type() == VarType::String) {
+        std::string bytes = v.toString();
+        return sqlite3_result_blob(ctx, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+    }
+    resultText(ctx, v.toString());
+}
+
+ORA_FUNCTION(oraHost) {
+    guarded(ctx, [&] {
+        std::string name(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])));
+        const HostProgramInfo* info = findHostProgram(name);
+        if (!info)
+            raiseOracle(6550, "PLS-00201: identifier '" + name + "' must be declared");
+        std::vector<Variant> args;
+        for (int i = 1; i < argc; ++i) args.push_back(toVariant(argv[i]));
+        Session::Impl& s = sessionOf(ctx);
+        Variant result = info->call(*s.owner, args);
+        resultVariant(ctx, result);
+    });
+}
+
+// ---- conversions -------------------------------------------------------------------
+
+std::optional<std::string> formatArg(sqlite3_value* v) {
+    if (isNull(v)) return std::nullopt;
+    return std::string(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+}
+
+bool looksLikeDateFormat(const std::string& f) {
+    std::string u;
+    for (char c : f) u += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return u.find('Y') != std::string::npos || u.find("DD") != std::string::npos ||
+           u.find("HH") != std::string::npos || u.find("SS") != std::string::npos ||
+           u.find("MON") != std::string::npos || u.find("RR") != std::string::npos ||
+           u.find("DAY") != std::string::npos || u.find("MM") != std::string::npos;
+}
+
+// ORA_TO_CHAR(value, format, kind, nls): kind 'D' date, 'N' number, '?' unknown.
+ORA_FUNCTION(oraToChar) {
+    guarded(ctx, [&] {
+        if (isNull(argv[0])) return sqlite3_result_null(ctx);
+        NlsSettings nls = nlsOf(ctx);
+        if (auto p = formatArg(argv[3])) nls = withNlsParameter(nls, *p);
+        auto format = formatArg(argv[1]);
+        char kind = '?';
+        if (auto k = formatArg(argv[2])) kind = (*k)[0];
+        int type = sqlite3_value_type(argv[0]);
+        if (kind == '?') {
+            if (type == SQLITE_TEXT && !format) {
+                return sqlite3_result_value(ctx, argv[0]);
+            }
+            kind = format && looksLikeDateFormat(*format) && type != SQLITE_TEXT ? 'D' : 'N';
+        }
+        if (kind == 'D') {
+            auto v = doubleArg(argv[0], nls);
+            return resultText(ctx, formatDate(*v, format ? *format : nls.dateFormat, nls));
+        }
+        auto n = numberArg(argv[0], nls);
+        if (!format) {
+            return resultText(ctx, n->isInteger ? std::to_string(n->integer) : numberText(n->real, nls));
+        }
+        resultText(ctx, formatNumber(n->value(), *format, nls));
+    });
+}
+
+ORA_FUNCTION(oraToNumber) {
+    guarded(ctx, [&] {
+        if (isNull(argv[0])) return sqlite3_result_null(ctx);
+        NlsSettings nls = nlsOf(ctx);
+        if (argc > 2)
+            if (auto p = formatArg(argv[2])) nls = withNlsParameter(nls, *p);
+        int type = sqlite3_value_type(argv[0]);
+        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) return sqlite3_result_value(ctx, argv[0]);
+        std::string text(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])), sqlite3_value_bytes(argv[0]));
+        auto format = argc > 1 ? formatArg(argv[1]) : std::nullopt;
+        OracleNumber n = parseNumber(text, format ? &*format : nullptr, nls);
+        if (n.isInteger) sqlite3_result_int64(ctx, n.integer);
+        else sqlite3_result_double(ctx, n.real);
+    });
+}
+
+ORA_FUNCTION(oraToDate) {
+    guarded(ctx, [&] {
+        if (isNull(argv[0])) return sqlite3_result_null(ctx);
+        const NlsSettings& nls = nlsOf(ctx);
+        int type = sqlite3_value_type(argv[0]);
+        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
+            return sqlite3_result_double(ctx, sqlite3_value_double(argv[0]));
+        std::string text(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])), sqlite3_value_bytes(argv[0]));
+        auto format = formatArg(argv[1]);
+        sqlite3_result_double(ctx, parseDate(text, format ? *format : nls.dateFormat, nls, Now()));
+    });
+}
+
+// ---- numbers and dates ---------------------------------------------------------------
+
+// ORA_TRUNC / ORA_ROUND (value, digits-or-format, kind)
+void truncOrRound(sqlite3_context* ctx, sqlite3_value** argv, bool round) {
+    guarded(ctx, [&] {
+        if (isNull(argv[0])) return sqlite3_result_null(ctx);
+        const NlsSettings& nls = nlsOf(ctx);
+        auto kind = formatArg(argv[2]);
+        bool date = (kind && (*kind)[0] == 'D') ||
+                    (sqlite3_value_type(argv[1]) == SQLITE_TEXT && !numberArgIsNumeric(argv[1]));
+        if (date) {
+            auto v = doubleArg(argv[0], nls);
+            std::string format = isNull(argv[1]) ? "DD" : *formatArg(argv[1]);
+            double r = round ? roundDate(*v, format) : truncDate(*v, format);
+            return sqlite3_result_double(ctx, r);
+        }
+        auto n = numberArg(argv[0], nls);
+        int digits = 0;
+        if (!isNull(argv[1])) {
+            auto d = intArg(argv[1], nls);
+            digits = static_cast<int>(*d);
+        }
+        if (n->isInteger && digits >= 0) return sqlite3_result_int64(ctx, n->integer);
+        double r = round ? roundNumber(n->real, digits) : truncNumber(n->real, digits);
+        if (digits <= 0) resultNumber(ctx, r);
+        else sqlite3_result_double(ctx, r);
+    });
+}
+
+ORA_FUNCTION(oraTrunc) { truncOrRound(ctx, argv, false); }
+ORA_FUNCTION(oraRound) { truncOrRound(ctx, argv, true); }
+
+ORA_FUNCTION(oraCeil) {
+    guarded(ctx, [&] {
+        auto n = numberArg(argv[0], nlsOf(ctx));
+        if (!n) return sqlite3_result_null(ctx);
+        if (n->isInteger) return sqlite3_result_int64(ctx, n->integer);
+        resultNumber(ctx, std::ceil(roundNumber(n->real, 12)));
+    });
+}
+
+ORA_FUNCTION(oraFloor) {
+    guarded(ctx, [&] {
+        auto n = numberArg(argv[0], nlsOf(ctx));
+        if (!n) return sqlite3_result_null(ctx);
+        if (n->isInteger) return sqlite3_result_int64(ctx, n->integer);
+        resultNumber(ctx, std::floor(roundNumber(n->real, 12)));
+    });
+}
+
+ORA_FUNCTION(oraMod) {
+    guarded(ctx, [&] {
+        const NlsSettings& nls = nlsOf(ctx);
+        auto a = numberArg(argv[0], nls);
+        auto b = numberArg(argv[1], nls);
+        if (!a || !b) return sqlite3_result_null(ctx);
+        if (b->value() == 0) {
+            if (a->isInteger) return sqlite3_result_int64(ctx, a->integer);
+            return sqlite3_result_double(ctx, a->real);
+        }
+        if (a->isInteger && b->isInteger) {
+            if (b->integer == -1) return sqlite3_result_int64(ctx, 0);
+            return sqlite3_result_int64(ctx, a->integer % b->integer);
+        }
+        double x = a->value(), y = b->value();
+        double r = x - y * std::trunc(x / y);
+        resultNumber(ctx, truncNumber(r, 12) == 0 ? 0 : r);
+    });
+}
+
+ORA_FUNCTION(oraGreatestLeast) {
+    guarded(ctx, [&] {
+        bool greatest = sqlite3_value_int(argv[0]) == 1;
+        int best = -1;
+        for (int i = 1; i < argc; ++i) {
+            if (isNull(argv[i])) return sqlite3_result_null(ctx);
+            if (best < 0) {
+                best = i;
+                continue;
+            }
+            int ta = sqlite3_value_numeric_type(argv[i]), tb = sqlite3_value_numeric_type(argv[best]);
+            int cmp;
+            if ((ta == SQLITE_INTEGER || ta == SQLITE_FLOAT) && (tb == SQLITE_INTEGER || tb == SQLITE_FLOAT)) {
+                double x = sqlite3_value_double(argv[i]), y = sqlite3_value_double(argv[best]);
+                cmp = x < y ? -1 : x > y ? 1 : 0;
+            } else {
+                cmp = std::strcmp(reinterpret_cast<const char*>(sqlite3_value_text(argv[i])),
+                                  reinterpret_cast<const char*>(sqlite3_value_text(argv[best])));
+            }
+            if (greatest ? cmp > 0 : cmp < 0) best = i;
+        }
+        sqlite3_result_value(ctx, argv[best]);
+    });
+}
+
+ORA_FUNCTION(oraAddMonths) {
+    guarded(ctx, [&] {
+        const NlsSettings& nls = nlsOf(ctx);
+        auto d = doubleArg(argv[0], nls);
+        auto n = intArg(argv[1], nls);
+        if (!d || !n) return sqlite3_result_null(ctx);
+        sqlite3_result_double(ctx, addMonths(*d, static_cast<int>(*n)));
+    });
+}
+
+ORA_FUNCTION(oraLastDay) {
+    guarded(ctx, [&] {
+        auto d = doubleArg(argv[0], nlsOf(ctx));
+        if (!d) return sqlite3_result_null(ctx);
+        sqlite3_result_double(ctx, lastDay(*d));
+    });
+}
+
+ORA_FUNCTION(oraMonthsBetween) {
+    guarded(ctx, [&] {
+        const NlsSettings& nls = nlsOf(ctx);
+        auto a = doubleArg(argv[0], nls);
+        auto b = doubleArg(argv[1], nls);
+        if (!a || !b) return sqlite3_result_null(ctx);
+        resultNumber(ctx, monthsBetween(*a, *b));
+    });
+}
+
+ORA_FUNCTION(oraExtract) {
+    guarded(ctx, [&] {
+        std::string field(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])));
+        auto d = doubleArg(argv[1], nlsOf(ctx));
+        if (!d) return sqlite3_result_null(ctx);
+        DateParts p = DecodeDate(*d);
+        TimeParts t = DecodeTime(*d);
+        int v = field == "YEAR" ? p.year : field == "MONTH" ? p.month : field == "DAY" ? p.day
+              : field == "HOUR" ? t.hour : field == "MINUTE" ? t.minute : t.second;
+        sqlite3_result_int(ctx, v);
+    });
+}
+
+// ---- text --------------------------------------------------------------------------
+
+ORA_FUNCTION(oraSubstr) {
+    guarded(ctx, [&] {
+        const NlsSettings& nls = nlsOf(ctx);
+        auto s = textArg(argv[0], nls);
+        auto pos = intArg(argv[1], nls);
+        if (!s || !pos) return sqlite3_result_null(ctx);
+        std::u32string cps = ToCodePoints(*s);
+        int64_t len = static_cast<int64_t>(cps.size());
+        int64_t start = *pos;
+        if (start == 0) start = 1;
+        if (start < 0) start = len + start + 1;
+        if (start < 1 || start > len) return sqlite3_result_null(ctx);
+        int64_t count = len - start + 1;
+        if (argc > 2) {
+            auto c = intArg(argv[2], nls);
+            if (!c || *c < 1) return sqlite3_result_null(ctx);
+            count = std::min(count, *c);
+        }
+        resultText(ctx, FromCodePoints(cps.substr(start - 1, count)));
+    });
+}
+
+ORA_FUNCTION(oraInstr) {
+    guarded(ctx, [&] {
+        const NlsSettings& nls = nlsOf(ctx);
+        auto s = textArg(argv[0], nls);
+        auto sub = textArg(argv[1], nls);
+        int64_t pos = 1, occurrence = 1;
+        if (argc > 2) {
+            auto p = intArg(argv[2], nls);
+            if (!p) return sqlite3_result_null(ctx);
+            pos = *p;
+        }
+        if (argc > 3) {
+            auto o = intArg(argv[3], nls);
+            if (!o) return sqlite3_result_null(ctx);
+            occurrence = *o;
+        }
+        if (!s || !sub) return sqlite3_result_null(ctx);
+        if (occurrence < 1) raiseOracle(1428, "argument '" + std::to_string(occurrence) + "' is out of range");
+        if (pos == 0) return sqlite3_result_int(ctx, 0);
+        std::u32string h = ToCodePoints(*s), n = ToCodePoints(*sub);
+        int64_t hl = static_cast<int64_t>(h.size()), nl = static_cast<int64_t>(n.size());
+        int64_t found = 0;
+        if (pos > 0) {
+            for (int64_t i = pos - 1; i + nl <= hl; ++i)
+                if (h.compare(i, nl, n) == 0 && ++found == occurrence) return sqlite3_result_int64(ctx, i + 1);
+        } else {
+            for (int64_t i = std::min(hl + pos, hl - nl); i >= 0; --i)
+                if (h.compare(i, nl, n) == 0 && ++found == occurrence) return sqlite3_result_int64(ctx, i + 1);
+        }
+        sqlite3_result_int(ctx, 0);
+    });
+}
+
+ORA_FUNCTION(oraLength) {
+    guarded(ctx, [&] {
+        auto s = textArg(argv[0], nlsOf(ctx));
+        if (!s) return sqlite3_result_null(ctx);
+        sqlite3_result_int64(ctx, static_cast<int64_t>(ToCodePoints(*s).size()));
+    });
+}
+
+void pad(sqlite3_context* ctx, sqlite3_value** argv, int argc, bool left) {
+    guarded(ctx, [&] {
+        const NlsSettings& nls = nlsOf(ctx);
+        auto s = textArg(argv[0], nls);
+        auto n = intArg(argv[1], nls);
+        std::optional<std::string> fill = std::string(" ");
+        if (argc > 2) fill = textArg(argv[2], nls);
+        if (!s || !n || !fill || *n < 1) return sqlite3_result_null(ctx);
+        std::u32string cps = ToCodePoints(*s), f = ToCodePoints(*fill);
+        size_t width = static_cast<size_t>(*n);
+        if (cps.size() >= width) return resultText(ctx, FromCodePoints(cps.substr(0, width)));
+        std::u32string padding;
+        while (padding.size() < width - cps.size()) padding += f[padding.size() % f.size()];
+        resultText(ctx, FromCodePoints(left ? padding + cps : cps + padding));
+    });
+}
+
+ORA_FUNCTION(oraLpad) { pad(ctx, argv, argc, true); }
+ORA_FUNCTION(oraRpad) { pad(ctx, argv, argc, false); }
+
+ORA_FUNCTION(oraUpper) {
+    guarded(ctx, [&] {
+        auto s = textArg(argv[0], nlsOf(ctx));
+        if (!s) return sqlite3_result_null(ctx);
+        resultText(ctx, AnsiUpperCase(*s));
+    });
+}
+
+ORA_FUNCTION(oraLower) {
+    guarded(ctx, [&] {
+        auto s = textArg(argv[0], nlsOf(ctx));
+        if (!s) return sqlite3_result_null(ctx);
+        resultText(ctx, AnsiLowerCase(*s));
+    });
+}
+
+ORA_FUNCTION(oraInitcap) {
+    guarded(ctx, [&] {
+        auto s = textArg(argv[0], nlsOf(ctx));
+        if (!s) return sqlite3_result_null(ctx);
+        std::u32string lower = ToCodePoints(AnsiLowerCase(*s));
+        std::u32string upper = ToCodePoints(AnsiUpperCase(*s));
+        bool startOfWord = true;
+        for (size_t i = 0; i < lower.size(); ++i) {
+            char32_t c = lower[i];
+            bool alnum = (c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9') || c >= 0xC0 ||
+                         upper[i] != lower[i];
+            if (alnum && startOfWord && i < upper.size()) lower[i] = upper[i];
+            startOfWord = !alnum;
+        }
+        resultText(ctx, FromCodePoints(lower));
+    });
+}
+
+// ORA_TRIM(value, set, mode): mode 'B' both, 'L' leading, 'T' trailing.
+ORA_FUNCTION(oraTrim) {
+    guarded(ctx, [&] {
+        const NlsSettings& nls = nlsOf(ctx);
+        auto s = textArg(argv[0], nls);
+        auto set = textArg(argv[1], nls);
+        if (!s || !set) return sqlite3_result_null(ctx);
+        char mode = reinterpret_cast<const char*>(sqlite3_value_text(argv[2]))[0];
+        std::u32string cps = ToCodePoints(*s), chars = ToCodePoints(*set);
+        size_t b = 0, e = cps.size();
+        if (mode != 'T')
+            while (b < e && chars.find(cps[b]) != std::u32string::npos) ++b;
+        if (mode != 'L')
+            while (e > b && chars.find(cps[e - 1]) != std::u32string::npos) --e;
+        resultText(ctx, FromCodePoints(cps.substr(b, e - b)));
+    });
+}
+
+ORA_FUNCTION(oraReplace) {
+    guarded(ctx, [&] {
+        const NlsSettings& nls = nlsOf(ctx);
+        auto s = textArg(argv[0], nls);
+        if (!s) return sqlite3_result_null(ctx);
+        auto from = textArg(argv[1], nls);
+        if (!from) return resultText(ctx, *s);
+        auto to = textArg(argv[2], nls);
+        resultText(ctx, StringReplaceAll(*s, *from, to ? *to : ""));
+    });
+}
+
+ORA_FUNCTION(oraTranslate) {
+    guarded(ctx, [&] {
+        const NlsSettings& nls = nlsOf(ctx);
+        auto s = textArg(argv[0], nls);
+        auto from = textArg(argv[1], nls);
+        auto to = textArg(argv[2], nls);
+        if (!s || !from || !to) return sqlite3_result_null(ctx);
+        std::u32string cps = ToCodePoints(*s), f = ToCodePoints(*from), t = ToCodePoints(*to);
+        std::u32string out;
+        for (char32_t c : cps) {
+            size_t k = f.find(c);
+            if (k == std::u32string::npos) out += c;
+            else if (k < t.size()) out += t[k];
+        }
+        resultText(ctx, FromCodePoints(out));
+    });
+}
+
+ORA_FUNCTION(oraChr) {
+    guarded(ctx, [&] {
+        auto n = intArg(argv[0], nlsOf(ctx));
+        if (!n) return sqlite3_result_null(ctx);
+        if (*n <= 0 || *n > 0x10FFFF) return sqlite3_result_null(ctx);
+        std::string s = FromCodePoints(std::u32string(1, static_cast<char32_t>(*n)));
+        sqlite3_result_text(ctx, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+    });
+}
+
+}  // namespace
+
+Variant toVariant(sqlite3_value* value) {
+    switch (sqlite3_value_type(value)) {
+        case SQLITE_NULL: return Variant::null();
+        case SQLITE_INTEGER: return Variant(static_cast<long long>(sqlite3_value_int64(value)));
+        case SQLITE_FLOAT: return Variant(sqlite3_value_double(value));
+        case SQLITE_BLOB:
+            return Variant::ansiString(std::string(static_cast<const char*>(sqlite3_value_blob(value)),
+                                                   sqlite3_value_bytes(value)));
+        default: {
+            std::string s(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+            if (s.empty()) return Variant::null();
+            return Variant(std::move(s));
+        }
+    }
+}
+
+void registerOracleFunctions(sqlite3* db, Session::Impl* session) {
+    struct Fn {
+        const char* name;
+        int args;
+        void (*fn)(sqlite3_context*, int, sqlite3_value**);
+        bool deterministic;
+    };
+    static const Fn functions[] = {
+        {"ORA_CONCAT", -1, oraConcat, true},
+        {"ORA_DIV", 2, oraDiv, true},
+        {"like", 2, oraLike, true},
+        {"like", 3, oraLike, true},
+        {"ORA_SYSDATE", 0, oraSysdate, false},
+        {"ORA_USER", 0, oraUser, false},
+        {"ORA_NEXTVAL", 1, oraNextval, false},
+        {"ORA_CURRVAL", 1, oraCurrval, false},
+        {"ORA_HOST", -1, oraHost, false},
+        {"ORA_TO_CHAR", 4, oraToChar, true},
+        {"ORA_TO_NUMBER", 3, oraToNumber, true},
+        {"ORA_TO_DATE", 2, oraToDate, false},
+        {"ORA_TRUNC", 3, oraTrunc, true},
+        {"ORA_ROUND", 3, oraRound, true},
+        {"ORA_CEIL", 1, oraCeil, true},
+        {"ORA_FLOOR", 1, oraFloor, true},
+        {"ORA_MOD", 2, oraMod, true},
+        {"ORA_GREATEST_LEAST", -1, oraGreatestLeast, true},
+        {"ORA_ADD_MONTHS", 2, oraAddMonths, true},
+        {"ORA_LAST_DAY", 1, oraLastDay, true},
+        {"ORA_MONTHS_BETWEEN", 2, oraMonthsBetween, true},
+        {"ORA_EXTRACT", 2, oraExtract, true},
+        {"ORA_SUBSTR", 2, oraSubstr, true},
+        {"ORA_SUBSTR", 3, oraSubstr, true},
+        {"ORA_INSTR", 2, oraInstr, true},
+        {"ORA_INSTR", 3, oraInstr, true},
+        {"ORA_INSTR", 4, oraInstr, true},
+        {"ORA_LENGTH", 1, oraLength, true},
+        {"ORA_LPAD", 2, oraLpad, true},
+        {"ORA_LPAD", 3, oraLpad, true},
+        {"ORA_RPAD", 2, oraRpad, true},
+        {"ORA_RPAD", 3, oraRpad, true},
+        {"ORA_UPPER", 1, oraUpper, true},
+        {"ORA_LOWER", 1, oraLower, true},
+        {"ORA_INITCAP", 1, oraInitcap, true},
+        {"ORA_TRIM", 3, oraTrim, true},
+        {"ORA_REPLACE", 3, oraReplace, true},
+        {"ORA_TRANSLATE", 3, oraTranslate, true},
+        {"ORA_CHR", 1, oraChr, true},
+    };
+    for (const Fn& f : functions) {
+        int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS : 0);
+        sqlite3_create_function_v2(db, f.name, f.args, flags, session, f.fn, nullptr, nullptr, nullptr);
+    }
+}
+
+}  // namespace quelm::sql

@@ -1,0 +1,99 @@
+#pragma once
+// Internal state of Database and Session (shared by this layer's .cpp files).
+#include <sqlite3.h>
+
+#include <atomic>
+#include <exception>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/sql/catalogue.h"
+#include "platform/sql/database.h"
+#include "platform/sql/translation.h"
+
+namespace quelm::sql {
+
+struct Database::Impl {
+    std::string path;
+    Catalogue catalogue;
+    std::atomic<uint64_t> generation{0};
+
+    std::mutex cacheMutex;
+    std::unordered_map<std::string, std::shared_ptr<const Translation>> translations;
+
+    // Highest value handed out per sequence in this process: a rolled-back
+    // increment is never handed out twice.
+    std::mutex sequenceMutex;
+    std::unordered_map<std::string, int64_t> issued;
+
+    // Drops cached translations and catalogue after a change of schema.
+    void schemaChanged();
+};
+
+// A pool of prepared SQLite statements for one SQLite text.
+using StatementPool = std::vector<sqlite3_stmt*>;
+
+struct Session::Impl {
+    Session* owner = nullptr;
+    std::shared_ptr<Database> database;
+    SessionOptions options;
+    sqlite3* db = nullptr;
+    bool explicitTransaction = false;
+    std::map<std::string, Variant> state;
+    std::unordered_map<std::string, int64_t> currentValues;  // CURRVAL per sequence
+    bool roleEnabled = false;
+
+    // An error raised inside a SQLite function, re-raised when the step fails.
+    std::exception_ptr pendingError;
+
+    struct CachedText {
+        std::shared_ptr<const Translation> translation;
+        uint64_t generation = 0;
+        StatementPool* pool = nullptr;
+    };
+    std::unordered_map<std::string, CachedText> texts;          // by Oracle text
+    std::unordered_map<std::string, StatementPool> pools;       // by SQLite text
+
+    ~Impl();
+
+    // The translation of an Oracle text, from the caches or made now.
+    const CachedText& lookup(const std::string& oracleSql);
+    // A prepared statement for the SQLite text (from its pool or new).
+    sqlite3_stmt* acquire(const std::string& sqliteSql, StatementPool*& pool);
+    static void release(sqlite3_stmt* stmt, StatementPool* pool);
+
+    // Runs SQLite text with no result (transaction control, DDL scripts).
+    void exec(const std::string& sql);
+    // Raises the pending error of a function, or the SQLite error as an
+    // Oracle-style error.
+    [[noreturn]] void raiseStepError(int rc);
+
+    // NEXTVAL and CURRVAL of a stored sequence.
+    int64_t nextValue(const std::string& sequence);
+    int64_t currentValue(const std::string& sequence);
+
+    void createSequence(const Translation& t);
+    void dropSequence(const Translation& t);
+};
+
+// Maps a SQLite error to its Oracle-style message and code.
+[[noreturn]] void raiseSqliteError(sqlite3* db, int rc);
+
+// Registers the Oracle functions on a connection (user data: the session).
+void registerOracleFunctions(sqlite3* db, Session::Impl* session);
+
+// Binds a value as Oracle would receive it for a place of the expected type.
+void bindValue(sqlite3_stmt* stmt, int index, const Variant& value, ColumnType expected,
+               const NlsSettings& nls);
+
+// Reads a result column as a Variant of the reported type.
+Variant columnValue(sqlite3_stmt* stmt, int index, ColumnType type);
+
+// Converts a SQLite value to a Variant (for host programs).
+Variant toVariant(sqlite3_value* value);
+
+}  // namespace quelm::sql

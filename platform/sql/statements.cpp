@@ -1,0 +1,322 @@
+#include "platform/sql/statements.h"
+
+#include <cctype>
+#include <cmath>
+#include <limits>
+
+#include "platform/core/text.h"
+#include "platform/sql/oracle_error.h"
+#include "platform/sql/oracle_format.h"
+#include "platform/sql/plsql_interpreter.h"
+
+namespace quelm::sql {
+
+namespace {
+
+bool validUtf8(const std::string& s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c == 0) return false;
+        int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        if (n < 0 || i + n >= s.size() + (n == 0 ? 1 : 0) || (n > 0 && i + n > s.size() - 1)) return false;
+        for (int k = 1; k <= n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
+        i += n + 1;
+    }
+    return true;
+}
+
+bool sameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+int parameterIndex(const std::vector<std::string>& names, const std::string& name) {
+    std::string_view n = name;
+    if (!n.empty() && n[0] == ':') n.remove_prefix(1);
+    for (size_t i = 0; i < names.size(); ++i)
+        if (sameName(names[i], std::string(n))) return static_cast<int>(i);
+    // Names with accents fold with the Unicode upper case.
+    std::string folded = AnsiUpperCase(std::string(n));
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == folded) return static_cast<int>(i);
+    return -1;
+}
+
+void bindValue(sqlite3_stmt* stmt, int index, const Variant& value, ColumnType expected,
+               const NlsSettings& nls) {
+    switch (value.type()) {
+        case VarType::Empty:
+        case VarType::Null: sqlite3_bind_null(stmt, index); return;
+        case VarType::Boolean: sqlite3_bind_int(stmt, index, value.toBool() ? 1 : 0); return;
+        case VarType::UInt64: {
+            uint64_t v = static_cast<uint64_t>(value.toDouble());
+            if (v > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+                sqlite3_bind_double(stmt, index, value.toDouble());
+            else
+                sqlite3_bind_int64(stmt, index, value.toInt64());
+            return;
+        }
+        case VarType::Single:
+        case VarType::Double:
+        case VarType::Currency:
+        case VarType::Date: sqlite3_bind_double(stmt, index, value.toDouble()); return;
+        case VarType::String: {
+            std::string bytes = value.toString();
+            if (bytes.empty()) return (void)sqlite3_bind_null(stmt, index);
+            if (expected == ColumnType::Blob || !validUtf8(bytes)) {
+                sqlite3_bind_blob(stmt, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+                return;
+            }
+            [[fallthrough]];
+        }
+        case VarType::UString: {
+            std::string text = value.toString();
+            if (text.empty()) return (void)sqlite3_bind_null(stmt, index);  // Oracle: '' is NULL
+            if (expected == ColumnType::Integer || expected == ColumnType::Number) {
+                OracleNumber n = parseNumber(text, nullptr, nls);
+                if (n.isInteger) sqlite3_bind_int64(stmt, index, n.integer);
+                else sqlite3_bind_double(stmt, index, n.real);
+                return;
+            }
+            if (expected == ColumnType::Date) {
+                sqlite3_bind_double(stmt, index, parseDate(text, nls.dateFormat, nls, Now()));
+                return;
+            }
+            sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            return;
+        }
+        case VarType::Array:
+        case VarType::Object:
+            raiseOracle(ora::GenericError, std::string("a value of kind ") + VarTypeName(value.type()) +
+                                               " cannot be bound to a parameter");
+        default:
+            if (value.isIntegerKind()) {
+                sqlite3_bind_int64(stmt, index, value.toInt64());
+                return;
+            }
+            sqlite3_bind_text(stmt, index, value.toString().c_str(), -1, SQLITE_TRANSIENT);
+    }
+}
+
+Variant columnValue(sqlite3_stmt* stmt, int index, ColumnType type) {
+    switch (sqlite3_column_type(stmt, index)) {
+        case SQLITE_NULL: return Variant::null();
+        case SQLITE_INTEGER: {
+            int64_t v = sqlite3_column_int64(stmt, index);
+            if (type == ColumnType::Date) return Variant::date(static_cast<double>(v));
+            return Variant(static_cast<long long>(v));
+        }
+        case SQLITE_FLOAT: {
+            double v = sqlite3_column_double(stmt, index);
+            if (type == ColumnType::Date) return Variant::date(v);
+            return Variant(v);
+        }
+        case SQLITE_BLOB: {
+            const char* p = static_cast<const char*>(sqlite3_column_blob(stmt, index));
+            return Variant::ansiString(std::string(p ? p : "", sqlite3_column_bytes(stmt, index)));
+        }
+        default: {
+            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
+            std::string s(p ? p : "", sqlite3_column_bytes(stmt, index));
+            if (type == ColumnType::Blob) return Variant::ansiString(std::move(s));
+            if (s.empty()) return Variant::null();
+            return Variant(std::move(s));
+        }
+    }
+}
+
+namespace {
+
+// Shared parameter handling of every statement kind.
+class StatementBase : public Statement {
+public:
+    StatementBase(Session::Impl& session, std::shared_ptr<const Translation> t)
+        : session_(session), t_(std::move(t)), values_(t_->parameterNames.size()) {}
+
+    const std::vector<std::string>& parameterNames() const override { return t_->parameterNames; }
+
+    void bind(const std::string& name, const Variant& value) override {
+        int i = parameterIndex(t_->parameterNames, name);
+        if (i < 0) raiseOracle(1036, "illegal variable name/number: " + name);
+        values_[i] = value;
+    }
+
+    void clearBindings() override {
+        for (Variant& v : values_) v = Variant();
+    }
+
+    Variant parameterValue(const std::string& name) const override {
+        int i = parameterIndex(t_->parameterNames, name);
+        if (i < 0) raiseOracle(1036, "illegal variable name/number: " + name);
+        const Variant& v = values_[i];
+        if (v.isText() && v.toString().empty()) return Variant::null();
+        return v;
+    }
+
+    bool next() override { return false; }
+    bool isQuery() const override { return false; }
+    int columnCount() const override { return 0; }
+    const ColumnInfo& column(int) const override { raiseOracle(1007, "variable not in select list"); }
+    Variant value(int) const override { raiseOracle(1007, "variable not in select list"); }
+    int64_t rowsAffected() const override { return 0; }
+
+protected:
+    Session::Impl& session_;
+    std::shared_ptr<const Translation> t_;
+    std::vector<Variant> values_;
+};
+
+// A query or a DML statement: one SQLite statement.
+class SqlStatement final : public StatementBase {
+public:
+    SqlStatement(Session::Impl& session, std::shared_ptr<const Translation> t, StatementPool* pool)
+        : StatementBase(session, std::move(t)), pool_(pool) {
+        stmt_ = session_.acquire(t_->sql, pool_);
+    }
+    ~SqlStatement() override { Session::Impl::release(stmt_, pool_); }
+
+    void execute() override {
+        sqlite3_reset(stmt_);
+        onRow_ = false;
+        executed_ = false;
+        const NlsSettings& nls = session_.options.nls;
+        for (size_t i = 0; i < t_->slots.size(); ++i) {
+            const ParameterSlot& slot = t_->slots[i];
+            if (!slot.used) continue;
+            bindValue(stmt_, static_cast<int>(i + 1), i < values_.size() ? values_[i] : Variant(),
+                      slot.expected, nls);
+        }
+        session_.pendingError = nullptr;
+        executed_ = true;
+        if (t_->kind == Translation::Kind::Query) return;
+        int rc;
+        while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE) {
+            sqlite3_reset(stmt_);
+            session_.raiseStepError(rc);
+        }
+        changes_ = sqlite3_changes64(session_.db);
+        sqlite3_reset(stmt_);
+    }
+
+    bool next() override {
+        if (!executed_ || t_->kind != Translation::Kind::Query) {
+            if (t_->kind != Translation::Kind::Query) return false;
+            raiseOracle(1002, "fetch out of sequence");
+        }
+        int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) {
+            onRow_ = true;
+            return true;
+        }
+        onRow_ = false;
+        executed_ = false;
+        if (rc == SQLITE_DONE) {
+            sqlite3_reset(stmt_);
+            return false;
+        }
+        sqlite3_reset(stmt_);
+        session_.raiseStepError(rc);
+    }
+
+    bool isQuery() const override { return t_->kind == Translation::Kind::Query; }
+    int columnCount() const override { return static_cast<int>(t_->columns.size()); }
+    const ColumnInfo& column(int index) const override {
+        if (index < 0 || index >= columnCount()) raiseOracle(1007, "variable not in select list");
+        return t_->columns[index];
+    }
+    Variant value(int index) const override {
+        if (index < 0 || index >= columnCount()) raiseOracle(1007, "variable not in select list");
+        if (!onRow_) raiseOracle(1002, "fetch out of sequence");
+        return columnValue(stmt_, index, t_->columns[index].type);
+    }
+    int64_t rowsAffected() const override { return changes_; }
+
+private:
+    StatementPool* pool_;
+    sqlite3_stmt* stmt_ = nullptr;
+    bool executed_ = false;
+    bool onRow_ = false;
+    int64_t changes_ = 0;
+};
+
+// DDL: Oracle commits the open transaction before and after it.
+class DdlStatement final : public StatementBase {
+public:
+    using StatementBase::StatementBase;
+
+    void execute() override {
+        Session::Impl& s = session_;
+        if (!sqlite3_get_autocommit(s.db)) s.exec("COMMIT");
+        s.explicitTransaction = false;
+        s.exec("BEGIN");
+        try {
+            switch (t_->sequenceAction) {
+                case Translation::SequenceAction::Create: s.createSequence(*t_); break;
+                case Translation::SequenceAction::Drop: s.dropSequence(*t_); break;
+                case Translation::SequenceAction::None:
+                    for (const std::string& sql : t_->script) s.exec(sql);
+                    break;
+            }
+            s.exec("COMMIT");
+        } catch (...) {
+            sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
+            s.database->impl().schemaChanged();
+            throw;
+        }
+        s.database->impl().schemaChanged();
+    }
+};
+
+// SET ROLE, COMMIT and ROLLBACK.
+class ControlStatement final : public StatementBase {
+public:
+    using StatementBase::StatementBase;
+
+    void execute() override {
+        Session::Impl& s = session_;
+        switch (t_->kind) {
+            case Translation::Kind::Commit: s.owner->commit(); break;
+            case Translation::Kind::Rollback: s.owner->rollback(); break;
+            case Translation::Kind::SetRole: {
+                const SessionOptions& o = s.options;
+                if (o.roleName.empty() || AnsiUpperCase(o.roleName) != t_->role)
+                    raiseOracle(ora::RoleDoesNotExist, "role '" + t_->role + "' does not exist");
+                if (!t_->hasPassword || t_->password != o.rolePassword)
+                    raiseOracle(ora::RolePasswordInvalid, "missing or invalid password for role '" + t_->role + "'");
+                s.roleEnabled = true;
+                break;
+            }
+            default: break;
+        }
+    }
+};
+
+class BlockStatement final : public StatementBase {
+public:
+    using StatementBase::StatementBase;
+    void execute() override { runBlock(session_, *t_->block, values_); }
+};
+
+}  // namespace
+
+std::unique_ptr<Statement> makeStatement(Session::Impl& session, std::shared_ptr<const Translation> translation,
+                                         StatementPool* pool) {
+    switch (translation->kind) {
+        case Translation::Kind::Query:
+        case Translation::Kind::Dml: return std::make_unique<SqlStatement>(session, std::move(translation), pool);
+        case Translation::Kind::Ddl: return std::make_unique<DdlStatement>(session, std::move(translation));
+        case Translation::Kind::Block: return std::make_unique<BlockStatement>(session, std::move(translation));
+        default: return std::make_unique<ControlStatement>(session, std::move(translation));
+    }
+}
+
+}  // namespace quelm::sql

@@ -1,0 +1,47 @@
+#pragma once
+// The translation of one Oracle statement: what the session runs for it.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sql/ast.h"
+#include "platform/sql/database.h"
+
+namespace quelm::sql {
+
+// One SQLite parameter ("?N" is slots[N-1]): a bind parameter of the text or
+// a PL/SQL variable the interpreter binds.
+struct ParameterSlot {
+    std::string name;      // bind name (upper case) or variable key
+    bool variable = false; // a PL/SQL variable or record field
+    // The type the value is compared with or stored into, when known: a text
+    // bound there is converted as Oracle converts it implicitly.
+    ColumnType expected = ColumnType::Unknown;
+    bool used = false;
+};
+
+struct CompiledBlock;  // plsql_interpreter.h
+
+struct Translation {
+    enum class Kind { Query, Dml, Ddl, Block, SetRole, Commit, Rollback };
+    Kind kind = Kind::Query;
+
+    // Query and DML: one SQLite statement. DDL: a script run in one savepoint.
+    std::string sql;
+    std::vector<std::string> script;
+    // DDL of sequences, run by the session itself.
+    enum class SequenceAction { None, Create, Drop } sequenceAction = SequenceAction::None;
+    std::string sequenceName;
+    ast::CreateSequence sequence;
+
+    std::vector<ParameterSlot> slots;
+    std::vector<std::string> parameterNames;  // bind names, order of first appearance
+    std::vector<ColumnInfo> columns;          // result columns of a query
+
+    std::shared_ptr<CompiledBlock> block;
+    std::string role;
+    std::string password;
+    bool hasPassword = false;
+};
+
+}  // namespace quelm::sql
