@@ -1,0 +1,32 @@
+#include "platform/db/connection.h"
+
+namespace quelm::db {
+
+Connection::Connection(Component* owner, std::string name) : CustomConnection(owner, std::move(name)) {}
+
+FieldType Connection::fieldTypeFor(const sql::ColumnInfo& column) const {
+    switch (column.type) {
+        case sql::ColumnType::Integer:
+        case sql::ColumnType::Number: {
+            if (column.scale >= 1) return FieldType::Float;
+            if (column.precision <= 0)
+                return column.type == sql::ColumnType::Integer ? FieldType::LargeInt : FieldType::Float;
+            if (column.precision <= 2) return FieldType::ShortInt;
+            if (column.precision <= 4) return FieldType::SmallInt;
+            if (column.precision <= 8) return FieldType::Integer;
+            if (column.precision <= 18) return FieldType::LargeInt;
+            return FieldType::Float;
+        }
+        case sql::ColumnType::Text:
+            return FieldType::String;
+        case sql::ColumnType::Date:
+            return FieldType::TimeStamp;
+        case sql::ColumnType::Blob:
+            return FieldType::Blob;
+        case sql::ColumnType::Unknown:
+            return FieldType::Unknown;
+    }
+    return FieldType::Unknown;
+}
+
+}  // namespace quelm::db

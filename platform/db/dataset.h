@@ -1,0 +1,329 @@
+#pragma once
+// Dataset: rows with a current row, fields, states and events; the common
+// ground of queries and in-memory datasets.
+//
+// States: inactive (closed), browse, edit, insert. Operations follow the
+// platform's rules:
+//  - open/close; every before-event may raise the silent abort (Abort()), which
+//    refuses the operation, leaves the dataset as it was and reaches the
+//    caller (the application object keeps it silent);
+//  - navigation (first, next, prior, last, moveBy, recNo) leaves the row being
+//    edited posted first; after next past the last row the current row stays
+//    the last one and eof() is true;
+//  - edit, insert, append, post, cancel, deleteRecord; post outside edit or
+//    insert does nothing; a failing post keeps the edit state and the typed
+//    values;
+//  - with cached updates, posts and deletes are kept in the dataset until
+//    applyUpdates writes them; without, each post or delete is written at once
+//    (inside the connection's transaction when one is open, committed by
+//    itself otherwise).
+// Events are reassignable slots; each receives the dataset.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/event.h"
+#include "platform/core/variant.h"
+#include "platform/db/field.h"
+#include "platform/db/field_type.h"
+
+namespace quelm::db {
+
+class DataSource;
+
+enum class DatasetState { Inactive, Browse, Edit, Insert, Filter };
+const char* DatasetStateName(DatasetState state);
+
+// What a cached row holds for the database.
+enum class UpdateStatus { Unmodified, Modified, Inserted, Deleted };
+// The statement a cached change needs.
+enum class UpdateKind { Modify, Insert, Delete };
+
+struct LocateOptions {
+    bool caseInsensitive = false;
+    bool partialKey = false;  // text values match when they begin with the key
+};
+
+// A remembered row. A default Bookmark refers to no row.
+class Bookmark {
+public:
+    Bookmark() = default;
+    bool empty() const { return id_ == 0; }
+    bool operator==(const Bookmark&) const = default;
+
+private:
+    friend class Dataset;
+    explicit Bookmark(uint64_t id) : id_(id) {}
+    uint64_t id_ = 0;
+};
+
+// One row change as it is written to the database: its kind and the new and
+// stored values of every field (typed as the fields are).
+class RowChange {
+public:
+    UpdateKind kind() const { return kind_; }
+    const Dataset& dataset() const { return *dataset_; }
+    // The field of that name, or nullptr.
+    const Field* findField(const std::string& name) const;
+    // New value of a field (for a delete: the stored value).
+    Variant newValue(const Field& field) const;
+    // Stored value of a field (Null for an insert).
+    Variant oldValue(const Field& field) const;
+
+private:
+    friend class Dataset;
+    RowChange(const Dataset& dataset, UpdateKind kind, const std::vector<Variant>* newValues,
+              const std::vector<Variant>* oldValues)
+        : dataset_(&dataset), kind_(kind), newValues_(newValues), oldValues_(oldValues) {}
+    const Dataset* dataset_;
+    UpdateKind kind_;
+    const std::vector<Variant>* newValues_;
+    const std::vector<Variant>* oldValues_;
+};
+
+class Dataset : public Component {
+public:
+    explicit Dataset(Component* owner = nullptr, std::string name = {});
+    ~Dataset() override;
+
+    // ---- Opening ---------------------------------------------------------
+    // Opens (no-op when open): before-open, fetch, browse state on the first
+    // row, after-open, after-scroll. Errors leave the dataset closed.
+    void open();
+    // Closes (no-op when closed): before-close; a row being edited is
+    // dropped and pending cached updates are discarded; after-close.
+    void close();
+    bool active() const { return state_ != DatasetState::Inactive; }
+    void setActive(bool value) { value ? open() : close(); }
+    DatasetState state() const { return state_; }
+    // True when the row being edited or inserted has a written field.
+    bool modified() const { return modified_; }
+
+    // ---- Fields ----------------------------------------------------------
+    int fieldCount() const { return static_cast<int>(fields_.size()); }
+    // Field by index; EDatabaseError "List index out of bounds" when none.
+    Field& field(int index) const;
+    // Field by name, case-insensitive; EDatabaseError "<ds>: Field 'X' not
+    // found" when none.
+    Field& fieldByName(const std::string& name) const;
+    Field* findField(const std::string& name) const;
+    std::vector<std::string> fieldNames() const;
+    // Defines a persistent field (dataset closed): it keeps its properties
+    // across close and open. A dataset with persistent fields shows only
+    // those; a query binds them to the result columns by name (type Unknown
+    // takes the column's type). Owned by the dataset.
+    Field& addField(const std::string& name, FieldType type = FieldType::Unknown, int size = 0);
+    // Removes the persistent fields (dataset closed).
+    void clearFields();
+
+    // ---- Navigation ------------------------------------------------------
+    void first();
+    void last();
+    void next();
+    void prior();
+    // Moves by distance rows; returns how many rows it moved (signed).
+    int moveBy(int distance);
+    bool eof() const { return eof_; }
+    bool bof() const { return bof_; }
+    // No row (a row being inserted counts as one).
+    bool isEmpty() const;
+    // Rows visible (filtered out and cached deletions excluded).
+    int recordCount() const;
+    // 1-based position of the current row, 0 when there is none.
+    int recNo() const;
+    // Moves to the 1-based position (clipped to the rows).
+    void setRecNo(int recNo);
+
+    // The current row (an empty Bookmark when there is none).
+    Bookmark bookmark() const;
+    // True when the row still exists and is visible.
+    bool bookmarkValid(const Bookmark& bookmark) const;
+    // Makes the row current; EDatabaseError "Record not found" when the
+    // bookmark is no longer valid.
+    void gotoBookmark(const Bookmark& bookmark);
+
+    // Finds the first row whose fields (names separated by ";") equal the
+    // values (one value, or an array Variant / vector for several fields) and
+    // makes it current; false (and no move) when none matches.
+    bool locate(const std::string& keyFields, const Variant& keyValues, LocateOptions options = {});
+    bool locate(const std::string& keyFields, const std::vector<Variant>& keyValues,
+                LocateOptions options = {});
+
+    // ---- Client-side filter ---------------------------------------------
+    // The row test used while filtered; it reads the fields of the row being
+    // tested.
+    void setFilter(std::function<bool(Dataset&)> accept);
+    void setFiltered(bool value);
+    bool filtered() const { return filtered_; }
+
+    // ---- Editing ---------------------------------------------------------
+    // Puts the current row in edit state (insert when the dataset is empty).
+    void edit();
+    // A new row before the current one / after the last one, in insert state.
+    void insert();
+    void append();
+    // Stores the row being edited or inserted; nothing when not editing.
+    void post();
+    // Drops the row's edit (or the row being inserted).
+    void cancel();
+    // Deletes the current row (cancels a row being inserted); EDatabaseError
+    // "Cannot perform this operation on an empty dataset" when there is none.
+    void deleteRecord();
+    // Posts when the row was changed, cancels otherwise.
+    void checkBrowseMode();
+    // Asks attached controls to write their pending text into the fields.
+    void updateRecord();
+    bool readOnly() const { return readOnly_; }
+    void setReadOnly(bool value) { readOnly_ = value; }
+    bool canModify() const { return active() && !readOnly_; }
+
+    // ---- Cached updates ----------------------------------------------------
+    bool cachedUpdates() const { return cachedUpdates_; }
+    // Turning it off discards pending changes.
+    void setCachedUpdates(bool value);
+    bool updatesPending() const;
+    UpdateStatus updateStatus() const;
+    // Writes the pending changes in the order they were made (a row being
+    // edited is posted first). Inside the connection's open transaction when
+    // there is one; otherwise in a transaction of its own that it commits, so
+    // a failure writes nothing. On failure the changes stay pending and the
+    // error is raised. The changes stay in the cache until commitUpdates.
+    void applyUpdates();
+    // Forgets the applied changes: they become the stored values.
+    void commitUpdates();
+    // Discards every pending change: changed rows get their stored values
+    // back, inserted rows go, deleted rows come back.
+    void cancelUpdates();
+    // Discards the pending change of the current row.
+    void revertRecord();
+    // What child rows do after each post or delete: applyUpdates then
+    // commitUpdates; when the apply fails the pending change is reverted
+    // (cancelUpdates) and the error raised again.
+    void applyAndCommitUpdates();
+
+    // ---- Attached controls ----------------------------------------------
+    // While disabled, data sources do not notify their observers (master-
+    // detail links included); the last enableControls tells them the data
+    // changed.
+    void disableControls();
+    void enableControls();
+    bool controlsDisabled() const { return disableCount_ > 0; }
+
+    // ---- Events ------------------------------------------------------------
+    Event<Dataset&> beforeOpen, afterOpen, beforeClose, afterClose;
+    Event<Dataset&> beforeInsert, afterInsert, beforeEdit, afterEdit;
+    Event<Dataset&> beforePost, afterPost, beforeCancel, afterCancel;
+    Event<Dataset&> beforeDelete, afterDelete, beforeScroll, afterScroll;
+    // A new row was started (before after-insert): set default values here.
+    Event<Dataset&> onNewRecord;
+
+protected:
+    struct FieldSpec {
+        std::string name;
+        FieldType type = FieldType::Unknown;
+        int size = 0;
+        std::string originTable;
+        std::string originColumn;
+    };
+
+    // Fills the dataset when it opens: calls defineFields once, then
+    // addFetchedRow for every row. Raising leaves the dataset closed.
+    virtual void openData() = 0;
+    // Releases what openData acquired (the dataset is closing).
+    virtual void closeData() {}
+    // Writes one change at once (datasets without cached updates).
+    virtual void writeChange(const RowChange& change) {}
+    // Writes the pending changes of applyUpdates, in order.
+    virtual void writeChanges(const std::vector<RowChange>& changes) {}
+    // The dataset opened, closed or changed rows (for subclasses that link
+    // to a connection or master).
+    virtual void activeChanged() {}
+
+    // The result columns, in order; builds the field list.
+    void defineFields(const std::vector<FieldSpec>& columns);
+    void addFetchedRow(std::vector<Variant>&& values);
+    void reserveRows(size_t count);
+    // Raises EDatabaseError prefixed with the dataset's name.
+    [[noreturn]] void error(const std::string& message) const;
+    void checkActive() const;
+    void checkInactive() const;
+    // Closes without events (for destructors of derived datasets).
+    void closeQuietly();
+    // Removes every row (the dataset stays open, on no row).
+    void removeAllRows();
+
+private:
+    friend class Field;
+    friend class DataSource;
+    friend class RowChange;
+
+    struct Row {
+        std::vector<Variant> values;
+        // The stored values while the row has changes in the cache.
+        std::unique_ptr<std::vector<Variant>> original;
+        uint64_t id = 0;
+        uint64_t changeOrder = 0;
+        UpdateStatus status = UpdateStatus::Unmodified;
+        const std::vector<Variant>& stored() const { return original ? *original : values; }
+    };
+
+    enum class Notice { ActiveChanged, DataChanged, Scrolled, RecordChanged, StateChanged, UpdateData };
+
+    // Values read and written by fields.
+    const std::vector<Variant>* readBuffer() const;
+    const std::vector<Variant>* oldBuffer() const;
+    void writeField(Field& field, Variant value);
+    bool fieldModified(const Field& field) const;
+
+    Row* currentRow();
+    const Row* currentRow() const;
+    void rebuildView(std::optional<uint64_t> keepRow, size_t fallback);
+    bool accepts(const Row& row);
+    void scrollTo(int position);
+    void startInsert(bool atEnd);
+    void postRecord();
+    void postEdit();
+    void postInsert();
+    void discardEdit();
+    void freeRows();
+    std::vector<Row*> pendingRows();
+
+    void notify(Notice notice, Field* field = nullptr);
+    void attachSource(DataSource* source);
+    void detachSource(DataSource* source);
+
+    DatasetState state_ = DatasetState::Inactive;
+    std::vector<std::unique_ptr<Field>> persistent_;
+    std::vector<std::unique_ptr<Field>> dynamic_;
+    std::vector<Field*> fields_;
+    int rowWidth_ = 0;
+
+    std::vector<Row> rows_;          // every row, cached deletions included
+    std::vector<size_t> view_;       // indexes of the visible rows, in order
+    int cursor_ = -1;                // position in view_, -1 when none
+    bool bof_ = true;
+    bool eof_ = true;
+    uint64_t nextRowId_ = 1;
+    uint64_t nextChangeOrder_ = 1;
+
+    std::vector<Variant> editBuffer_;
+    std::vector<bool> editWritten_;
+    bool modified_ = false;
+    std::optional<uint64_t> insertBefore_;  // row the new row goes before; none = at the end
+    const std::vector<Variant>* filterValues_ = nullptr;
+
+    std::function<bool(Dataset&)> filter_;
+    bool filtered_ = false;
+    bool readOnly_ = false;
+    bool cachedUpdates_ = false;
+
+    int disableCount_ = 0;
+    bool pendingActiveChange_ = false;
+    std::vector<DataSource*> sources_;
+};
+
+}  // namespace quelm::db
