@@ -1,0 +1,23 @@
+#pragma once
+// Creating and opening the host's database file.
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "platform/sql/database.h"
+
+namespace quelm::host {
+
+// Creates the database file and fills it on a session of the new database.
+// Refuses (EInOutError) when the file exists, unless overwrite is true. The
+// database is built in a temporary file in the same folder and renamed into
+// place only when fill returned; when anything fails the temporary file is
+// removed, an existing file stays as it was, and the error propagates.
+void createDatabaseFile(const std::filesystem::path& file, bool overwrite,
+                        const std::function<void(sql::Session&)>& fill);
+
+// Opens an existing database file; EInOutError when there is no such file
+// (the dialect layer would create an empty one).
+std::shared_ptr<sql::Database> openExistingDatabase(const std::filesystem::path& file);
+
+}  // namespace quelm::host

@@ -1,0 +1,52 @@
+#pragma once
+// Helpers with which the demo data files write their rows.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/variant.h"
+
+namespace quelm::sql {
+class Session;
+}
+
+namespace quelm::host::demo {
+
+struct Column {
+    const char* name;
+    Variant value;
+};
+
+// INSERT INTO table (columns) VALUES (bound values).
+void insertRow(sql::Session& session, const std::string& table, const std::vector<Column>& columns);
+
+// The next value of a sequence ("QUELM_VEN.SQ_ORDEM_VENDA").
+int64_t nextValue(sql::Session& session, const std::string& sequence);
+
+// A day (midnight) and a moment as date values.
+Variant day(int year, int month, int dayOfMonth);
+Variant moment(int year, int month, int dayOfMonth, int hour, int minute, int second = 0);
+// A day moved by a number of days.
+Variant daysAfter(const Variant& date, int days);
+
+// A small deterministic generator (the same sequence on every platform).
+class DemoRandom {
+public:
+    explicit DemoRandom(uint32_t seed) : state_(seed) {}
+    // A whole number from 0 to bound - 1.
+    uint32_t below(uint32_t bound);
+    // A number from low to high with the given decimals.
+    double between(double low, double high, int decimals);
+
+private:
+    uint32_t state_;
+};
+
+// Parts of the demo, in load order (each in its own file).
+void loadRegistryData(sql::Session& session);      // companies, countries, parties, products...
+void loadUsersAndRights(sql::Session& session);    // users, rights, permissions
+void loadExportOrders(sql::Session& session);      // proformas, orders, items, invoices, containers
+void loadShipments(sql::Session& session);         // sales orders, load lists, invoices, boxes
+void loadPurchaseOrders(sql::Session& session);    // direct purchase orders
+
+}  // namespace quelm::host::demo

@@ -1,0 +1,15 @@
+#include "host/host_programs.h"
+
+namespace quelm::host {
+
+void registerHostPrograms() {
+    registerSessionPrograms();
+    registerUserRightsPrograms();
+    registerCompanyPermissionProgram();
+    registerErrorMessageProgram();
+    registerAccountingInconsistencyPrograms();
+    registerPrintingPrograms();
+    registerOrderSearchPrograms();
+}
+
+}  // namespace quelm::host

@@ -1,0 +1,37 @@
+#pragma once
+// Host database programs: the PL/SQL packages and functions of the host's
+// database that the module's SQL calls, written in C++ and registered by name
+// with the dialect layer (platform/sql/database.h). Each keeps its
+// per-connection state in the calling Session's state().
+//
+// Registration is process-wide; registering again replaces the programs.
+
+namespace quelm::host {
+
+// Registers every host program below.
+void registerHostPrograms();
+
+// QUELM.SET_NLS_PARAMETERS, QUELM.PKG_QUELM.SET_EMPRESA / GET_EMPRESA.
+void registerSessionPrograms();
+// QUELM.PKG_QUELM.GET_NO_INSERT / GET_NO_UPDATE / GET_NO_DELETE.
+void registerUserRightsPrograms();
+// QUELM.PERMISSAO_EMPRESA.
+void registerCompanyPermissionProgram();
+// QUELM.PKG_ERRO.MENSAGEM_ERRO.
+void registerErrorMessageProgram();
+// QUELM_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA / ZERA_INCONSISTENCIA.
+void registerAccountingInconsistencyPrograms();
+// QUELM_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO, QUELM_FRO.DESCRICAO_EQUIPAMENTO,
+// QUELM_VEN.PKG_PEDIDO.DATA_PRODUCAO_VALIDADE_CERTF.
+void registerPrintingPrograms();
+// QUELM_FIN.VALOR_INDICE, QUELM_VEN.NOTAS_PEDIDO.
+void registerOrderSearchPrograms();
+
+// Keys of the session state the programs keep (Session::state()).
+inline constexpr const char* kStateCompany = "EMPRESA";
+inline constexpr const char* kStateNlsDateFormat = "NLS_DATE_FORMAT";
+inline constexpr const char* kStateNlsNumericCharacters = "NLS_NUMERIC_CHARACTERS";
+inline constexpr const char* kStateNlsLanguage = "NLS_LANGUAGE";
+inline constexpr const char* kStateNlsTerritory = "NLS_TERRITORY";
+
+}  // namespace quelm::host

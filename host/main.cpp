@@ -1,0 +1,179 @@
+// quelm-host: the host stand-in. Creates the host database (schema, demo
+// data), runs Oracle statements on it, and runs the module in it.
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/database_file.h"
+#include "host/demo_data.h"
+#include "host/host_programs.h"
+#include "host/host_session.h"
+#include "host/query_output.h"
+#include "host/schema.h"
+#include "platform/core/exceptions.h"
+#include "platform/settings/module_config.h"
+#include "platform/sql/database.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace quelm;
+
+const char kUsage[] =
+    "Usage: quelm-host COMMAND [OPTIONS]\n"
+    "\n"
+    "Commands:\n"
+    "  init-db --db FILE [--force]       create a database with the host schema\n"
+    "  demo-db --db FILE [--force]       create a database with the schema and the demo data;\n"
+    "                                    writes the module configuration ($QUELM_CONFIG) when missing\n"
+    "  sql --db FILE \"STATEMENT\"         run one Oracle statement or PL/SQL block and commit it;\n"
+    "                                    a query prints its column names, then one line per row,\n"
+    "                                    fields separated by tabs\n"
+    "  run --db FILE --script FILE       run a script of the headless test driver\n"
+    "\n"
+    "Options:\n"
+    "  --db FILE        the database file\n"
+    "  --force          replace an existing database file\n"
+    "  --user NAME      database user of the session (default QUELM)\n"
+    "  --company N      current company of the session (default 1)\n"
+    "  --script FILE    the test-driver script (run)\n"
+    "  --help           show this text\n";
+
+// A command line error: shown with the usage hint, exit status 2.
+struct UsageError {
+    std::string message;
+};
+
+struct CommandLine {
+    std::string command;
+    std::optional<std::string> database;
+    std::optional<std::string> script;
+    std::vector<std::string> arguments;
+    bool force = false;
+    host::HostSessionSettings session;
+};
+
+CommandLine parseCommandLine(int argc, char** argv) {
+    CommandLine line;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        auto value = [&](const char* option) -> std::string {
+            if (i + 1 >= argc) throw UsageError{std::string(option) + " needs a value"};
+            return argv[++i];
+        };
+        if (argument == "--help" || argument == "-h") {
+            line.command = "help";
+            return line;
+        } else if (argument == "--db") {
+            line.database = value("--db");
+        } else if (argument == "--script") {
+            line.script = value("--script");
+        } else if (argument == "--force") {
+            line.force = true;
+        } else if (argument == "--user") {
+            line.session.userName = value("--user");
+        } else if (argument == "--company") {
+            const std::string text = value("--company");
+            try {
+                size_t used = 0;
+                line.session.company = std::stoi(text, &used);
+                if (used != text.size()) throw std::invalid_argument(text);
+            } catch (const std::exception&) {
+                throw UsageError{"--company needs a whole number, not \"" + text + "\""};
+            }
+        } else if (argument.rfind("--", 0) == 0) {
+            throw UsageError{"unknown option " + argument};
+        } else if (line.command.empty()) {
+            line.command = argument;
+        } else {
+            line.arguments.push_back(argument);
+        }
+    }
+    return line;
+}
+
+const std::string& requireDatabase(const CommandLine& line) {
+    if (!line.database) throw UsageError{line.command + " needs --db FILE"};
+    return *line.database;
+}
+
+void requireNoArguments(const CommandLine& line) {
+    if (!line.arguments.empty()) throw UsageError{"unexpected argument \"" + line.arguments.front() + "\""};
+}
+
+int createDatabase(const CommandLine& line, bool withDemoData) {
+    requireNoArguments(line);
+    const fs::path file = requireDatabase(line);
+    if (withDemoData) {
+        const fs::path config = settings::moduleConfigPath();
+        if (host::writeDemoConfiguration(config)) {
+            settings::reloadModuleConfig();
+            std::cout << "wrote the module configuration " << config.string() << " (mode 0600)\n";
+        }
+    }
+    host::createDatabaseFile(file, line.force, [&](sql::Session& session) {
+        host::createSchema(session);
+        if (withDemoData) host::loadDemoData(session);
+    });
+    std::cout << "created " << file.string() << (withDemoData ? " (schema and demo data)\n" : " (schema)\n");
+    return 0;
+}
+
+int runStatement(const CommandLine& line) {
+    const std::string& file = requireDatabase(line);
+    if (line.arguments.size() != 1) throw UsageError{"sql needs exactly one statement"};
+    const std::string& text = line.arguments.front();
+    std::shared_ptr<sql::Database> database = host::openExistingDatabase(file);
+    std::unique_ptr<sql::Session> session = host::openHostSession(*database, line.session);
+    session->startTransaction();
+    try {
+        std::unique_ptr<sql::Statement> statement = session->prepare(text);
+        if (!statement->parameterNames().empty()) {
+            throw Exception("the statement has the parameter :" + statement->parameterNames().front() +
+                            "; quelm-host sql runs statements without parameters");
+        }
+        statement->execute();
+        if (statement->isQuery()) host::writeQueryResult(*statement, std::cout);
+        statement.reset();
+        session->commit();
+    } catch (...) {
+        session->rollback();
+        throw;
+    }
+    std::cout.flush();
+    return 0;
+}
+
+int runScript(const CommandLine& line) {
+    requireNoArguments(line);
+    requireDatabase(line);
+    if (!line.script) throw UsageError{"run needs --script FILE"};
+    throw Exception("run --script is not available yet: the headless test driver is not part of this build");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const CommandLine line = parseCommandLine(argc, argv);
+        if (line.command.empty() || line.command == "help") {
+            std::cout << kUsage;
+            return line.command.empty() ? 2 : 0;
+        }
+        host::registerHostPrograms();
+        if (line.command == "init-db") return createDatabase(line, false);
+        if (line.command == "demo-db") return createDatabase(line, true);
+        if (line.command == "sql") return runStatement(line);
+        if (line.command == "run") return runScript(line);
+        throw UsageError{"unknown command \"" + line.command + "\""};
+    } catch (const UsageError& e) {
+        std::cerr << "quelm-host: " << e.message << "\n(quelm-host --help shows the commands)\n";
+        return 2;
+    } catch (const std::exception& e) {
+        std::cout.flush();
+        std::cerr << "quelm-host: error: " << e.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,49 @@
+#include "host/module_bridge.h"
+
+#include "host/module_library.h"
+#include "platform/sql/database.h"
+
+namespace quelm::host {
+
+void writeSessionParameters(sql::Session& session, const SessionParameters& parameters) {
+    const std::pair<const char*, std::string> rows[] = {
+        {"*BDE*LANGUAGE", std::to_string(parameters.language)},
+        {"*BDE*DEFAULT COMPANY", std::to_string(parameters.defaultCompany)},
+        {"*BDE*SERVER NAME", parameters.serverName},
+        {"*BDE*USER NAME", parameters.userName},
+        {"*BDE*PASSWORD", parameters.password},
+    };
+    session.startTransaction();
+    try {
+        session.execute("DELETE FROM QUELM.QUELM_SESSION WHERE NAME LIKE '*BDE*%'");
+        int order = 1;
+        for (const auto& [name, value] : rows) {
+            session.execute("INSERT INTO QUELM.QUELM_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:NAME, :C_VALUE, :N_VALUE)",
+                            {{"NAME", Variant(name)}, {"C_VALUE", Variant(value)}, {"N_VALUE", Variant(order++)}});
+        }
+        session.commit();
+    } catch (...) {
+        session.rollback();
+        throw;
+    }
+}
+
+ModuleEntryPoints lifecycleEntryPoints(const ModuleLibrary& module) {
+    ModuleEntryPoints entryPoints;
+    entryPoints.dbSync = reinterpret_cast<ModuleEntryPoints::DBSyncFunction>(module.entryPoint("DBSync"));
+    entryPoints.libExit = reinterpret_cast<ModuleEntryPoints::LibExitFunction>(module.entryPoint("LibExit"));
+    return entryPoints;
+}
+
+void runBoundModule(const ModuleEntryPoints& module, sql::Session& session, const SessionParameters& parameters,
+                    const std::function<void()>& work) {
+    struct ExitOnLeave {
+        ModuleEntryPoints::LibExitFunction libExit;
+        ~ExitOnLeave() { libExit(); }
+    } exitOnLeave{module.libExit};
+    writeSessionParameters(session, parameters);
+    module.dbSync(nullptr, &session, nullptr);
+    work();
+}
+
+}  // namespace quelm::host

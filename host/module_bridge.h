@@ -1,0 +1,51 @@
+#pragma once
+// How the host binds the module to its database session and releases it:
+// the session-parameter rows, DBSync and LibExit.
+//
+// The database handle the host passes to DBSync is the address of its open
+// quelm::sql::Session (the module treats it as an opaque handle of the
+// host's session).
+#include <functional>
+#include <string>
+
+namespace quelm::sql {
+class Session;
+}
+
+namespace quelm::host {
+
+class ModuleLibrary;
+
+// The host session's parameters, left for the module in QUELM.QUELM_SESSION
+// as "*BDE*<NAME>" rows (N_VALUE gives their order).
+struct SessionParameters {
+    int language = 1;         // 1 Portuguese, 2 Spanish, 3 English
+    int defaultCompany = 1;
+    std::string serverName;   // the database file
+    std::string userName;
+    std::string password;     // the database user's password; empty here
+};
+
+// Writes the five rows "*BDE*LANGUAGE", "*BDE*DEFAULT COMPANY",
+// "*BDE*SERVER NAME", "*BDE*USER NAME", "*BDE*PASSWORD" (N_VALUE 1 to 5),
+// replacing any "*BDE*" rows left over, and commits. Other rows stay.
+void writeSessionParameters(sql::Session& session, const SessionParameters& parameters);
+
+// The module's lifecycle entry points.
+struct ModuleEntryPoints {
+    using DBSyncFunction = void (*)(void* ignored, void* databaseHandle, void* ignoredToo);
+    using LibExitFunction = void (*)();
+    DBSyncFunction dbSync = nullptr;
+    LibExitFunction libExit = nullptr;
+};
+
+// Looks up DBSync and LibExit; Exception naming the missing export.
+ModuleEntryPoints lifecycleEntryPoints(const ModuleLibrary& module);
+
+// Binds the module to the session (parameter rows, then DBSync with the
+// session as handle), runs work, and always calls LibExit afterwards (also
+// when work or DBSync raised, which then propagates).
+void runBoundModule(const ModuleEntryPoints& module, sql::Session& session, const SessionParameters& parameters,
+                    const std::function<void()>& work);
+
+}  // namespace quelm::host

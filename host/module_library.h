@@ -1,0 +1,39 @@
+#pragma once
+// The module shared library (libquelm_export.so), loaded with dlopen.
+#include <filesystem>
+#include <string>
+
+namespace quelm::host {
+
+class ModuleLibrary {
+public:
+    // Loads the library; EInOutError with the loader's message when it
+    // cannot be loaded.
+    explicit ModuleLibrary(const std::filesystem::path& file);
+    // Unloads the library.
+    ~ModuleLibrary();
+    ModuleLibrary(const ModuleLibrary&) = delete;
+    ModuleLibrary& operator=(const ModuleLibrary&) = delete;
+
+    const std::filesystem::path& file() const { return file_; }
+
+    // The address of an exported entry point; Exception "the module <file>
+    // has no export <name>" when it has none.
+    void* entryPoint(const std::string& name) const;
+    // True when the module exports the name.
+    bool hasEntryPoint(const std::string& name) const;
+
+private:
+    std::filesystem::path file_;
+    void* handle_ = nullptr;
+};
+
+// Where quelm-host looks for the module, in order: the explicit path when
+// given; $QUELM_MODULE; libquelm_export.so beside the program, in its parent
+// folder and in ../lib; the build tree's module (buildPath, when given).
+// Returns the first that exists, or the first candidate when none does.
+std::filesystem::path findModule(const std::filesystem::path& explicitPath,
+                                 const std::filesystem::path& programFile,
+                                 const std::filesystem::path& buildPath);
+
+}  // namespace quelm::host

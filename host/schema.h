@@ -1,0 +1,39 @@
+#pragma once
+// The host database schema: the SQL files of host/schema (one per Oracle
+// schema, embedded in the program at build time) and the routine that runs
+// them through the dialect layer.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quelm::sql {
+class Session;
+}
+
+namespace quelm::host {
+
+struct SchemaFile {
+    const char* name;   // "quelm_ven.sql"
+    const char* text;   // the file's SQL
+};
+
+// The schema files in the order they are run (QUELM first).
+const std::vector<SchemaFile>& embeddedSchemaFiles();
+
+// Splits a script into its statements at each ";" that ends a statement
+// (outside quotes and comments). Comments are kept inside their statement;
+// pieces holding only blanks and comments are dropped. The ";" is not part
+// of the statement.
+std::vector<std::string> splitStatements(std::string_view script);
+
+// True when the statement creates a view (CREATE [OR REPLACE] VIEW ...).
+bool isCreateView(std::string_view statement);
+
+// Creates every table, sequence, index and view of the schema files on the
+// session, in one transaction: first every statement that is not a view, in
+// file order, then the views (a view may read tables of a later file).
+// Raises EDatabaseError naming the file when a statement fails; nothing is
+// left created then.
+void createSchema(sql::Session& session);
+
+}  // namespace quelm::host

@@ -1,0 +1,50 @@
+// QUELM.SET_NLS_PARAMETERS and the current company of QUELM.PKG_QUELM.
+#include "host/host_programs.h"
+#include "host/program_support.h"
+
+namespace quelm::host {
+
+namespace {
+
+// The language settings of a session of this installation: Brazilian dates
+// and numbers, as the workstations use them.
+Variant setNlsParameters(sql::Session& session, std::vector<Variant>& args) {
+    requireArgumentCount(args, 0, "SET_NLS_PARAMETERS");
+    auto& state = session.state();
+    state[kStateNlsDateFormat] = Variant("DD/MM/YYYY");
+    state[kStateNlsNumericCharacters] = Variant(",.");
+    state[kStateNlsLanguage] = Variant("BRAZILIAN PORTUGUESE");
+    state[kStateNlsTerritory] = Variant("BRAZIL");
+    return Variant::null();
+}
+
+// Makes the company the session's current one; Null clears it.
+Variant setEmpresa(sql::Session& session, std::vector<Variant>& args) {
+    requireArgumentCount(args, 1, "SET_EMPRESA");
+    const Variant& company = args[0];
+    if (company.isNullOrEmpty()) {
+        session.state()[kStateCompany] = Variant::null();
+    } else {
+        session.state()[kStateCompany] = Variant::int64(company.toInt64());
+    }
+    return Variant::null();
+}
+
+// The session's current company, Null when none was set.
+Variant getEmpresa(sql::Session& session, std::vector<Variant>& args) {
+    requireArgumentCount(args, 0, "GET_EMPRESA");
+    auto& state = session.state();
+    auto found = state.find(kStateCompany);
+    return found == state.end() ? Variant::null() : found->second;
+}
+
+}  // namespace
+
+void registerSessionPrograms() {
+    sql::registerHostProgram("QUELM.SET_NLS_PARAMETERS", procedureProgram(setNlsParameters));
+    sql::registerHostProgram("QUELM.PKG_QUELM.SET_EMPRESA", procedureProgram(setEmpresa));
+    sql::registerHostProgram("QUELM.PKG_QUELM.GET_EMPRESA",
+                             functionProgram(getEmpresa, sql::ColumnType::Integer));
+}
+
+}  // namespace quelm::host
