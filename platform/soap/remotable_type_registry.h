@@ -1,0 +1,112 @@
+#pragma once
+// RemotableTypeRegistry: the SOAP runtime's table mapping each type of a
+// contract (class, array, enumeration, named simple type) to its namespace
+// and XML name, with the property options of classes (array item names).
+// Keyed by type descriptor, so equally named classes of two contracts are two
+// entries.
+//
+// Every operation holds the registry's own lock. Operations report nothing:
+// a second registration of the same type under the same name is ignored (the
+// first stays in force); registerExternalPropName on a type that is not
+// registered does nothing, and a repeated one adds a second entry.
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/soap/class_info.h"
+#include "platform/soap/registry_journal.h"
+#include "platform/soap/type_info.h"
+
+namespace quelm::soap {
+
+enum class MultiRefOption { ocDefault, ocNoMultiRef, ocMultiRef };
+
+struct PropertyNameEntry {
+    std::string internalName;  // the property
+    std::string externalName;  // its option string ("[ArrayItemName=…]"), unparsed
+};
+
+struct TypeEntry {
+    const TypeInfo* info = nullptr;
+    std::string uri;
+    std::string name;          // the registered name (the type's own name when none was given)
+    std::string externalName;  // the name written in messages when it differs; empty otherwise
+    bool isScalar = false;
+    MultiRefOption multiRef = MultiRefOption::ocDefault;
+    std::vector<PropertyNameEntry> propertyNames;
+
+    // The XML name written in messages: the external name, else the name.
+    const std::string& xmlName() const { return externalName.empty() ? name : externalName; }
+};
+
+// A namespace and XML name.
+struct XmlTypeName {
+    std::string uri;
+    std::string name;
+    bool operator==(const XmlTypeName&) const = default;
+};
+
+class RemotableTypeRegistry {
+public:
+    RemotableTypeRegistry() = default;
+    RemotableTypeRegistry(const RemotableTypeRegistry&) = delete;
+    RemotableTypeRegistry& operator=(const RemotableTypeRegistry&) = delete;
+
+    // Maps a class to its namespace and XML name. `name` empty: the class's
+    // own name; `extName`, when given, is the name written in messages.
+    void registerXSClass(const ClassInfo& cls, std::string_view uri, std::string_view name = {},
+                         std::string_view extName = {}, bool isScalar = false,
+                         MultiRefOption multiRef = MultiRefOption::ocDefault);
+    // The same for an array, enumeration or named simple type.
+    void registerXSInfo(const TypeInfo& info, std::string_view uri, std::string_view name = {},
+                        std::string_view extName = {});
+    // Adds a property option (an array item name) to a registered class.
+    void registerExternalPropName(const ClassInfo& cls, std::string_view internalName,
+                                  std::string_view externalName);
+
+    // Removes every type of the scope (the module's contracts at unload).
+    void unregisterScope(const ContractScope& scope);
+
+    // ClassToURI: the namespace and XML name of the type's first
+    // registration; nullopt when the type is not registered.
+    std::optional<XmlTypeName> typeToURI(const TypeInfo& info) const;
+    // URIToClass: the first class registered under the namespace and XML
+    // name (exact spelling), or null.
+    const ClassInfo* uriToClass(std::string_view uri, std::string_view xmlName) const;
+    // The same for any kind of type.
+    const TypeInfo* uriToType(std::string_view uri, std::string_view xmlName) const;
+    bool isRegistered(const TypeInfo& info) const;
+    // The property options of a type's first registration, in order.
+    std::vector<PropertyNameEntry> externalPropNames(const TypeInfo& info) const;
+    // A copy of every registration, in registration order.
+    std::vector<TypeEntry> entries() const;
+    std::size_t size() const;
+
+    // Attaches a journal that records every call from now on (null: none).
+    // The journal must outlive the registry or be detached first.
+    void setJournal(RegistryJournal* journal);
+
+private:
+    void add(const TypeInfo& info, std::string_view uri, std::string_view name, std::string_view extName,
+             bool isScalar, MultiRefOption multiRef);
+    TypeEntry* firstEntryOf(const TypeInfo& info);
+    const TypeEntry* firstEntryOf(const TypeInfo& info) const;
+    void rebuildIndexes();
+
+    mutable std::mutex mutex_;
+    std::vector<TypeEntry> entries_;
+    // Descriptor -> indexes of its entries; "uri\nname" -> index of the first entry.
+    std::unordered_map<const TypeInfo*, std::vector<std::size_t>> byType_;
+    std::unordered_map<std::string, std::size_t> firstClassByXmlName_;
+    std::unordered_map<std::string, std::size_t> firstTypeByXmlName_;
+    RegistryJournal* journal_ = nullptr;
+};
+
+// Registers, after the class itself, one array item name per array property
+// the class declares with an item name: [ArrayItemName="<item>"].
+void registerItemNames(RemotableTypeRegistry& registry, const ClassInfo& cls);
+
+}  // namespace quelm::soap

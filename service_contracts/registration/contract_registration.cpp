@@ -1,0 +1,88 @@
+#include "service_contracts/registration/contract_registration.h"
+
+#include <mutex>
+#include <ranges>
+
+#include "service_contracts/partners/invoice_care_services1.h"
+#include "service_contracts/partners/u_averbacao_seguro_atm.h"
+#include "service_contracts/partners/u_de_dados_para_json.h"
+#include "service_contracts/partners/u_roterizacao_visilog_ws.h"
+#include "service_contracts/partners/ws_cep.h"
+#include "service_contracts/partners/ws_integracao_safe_trace.h"
+#include "service_contracts/partners/ws_mde.h"
+#include "service_contracts/partners/ws_pam_card.h"
+
+namespace quelm::service_contracts {
+
+namespace {
+
+namespace partners = service_contracts::partners;
+
+template <const soap::ContractScope& scope, void (*registration)(soap::Registries&)>
+constexpr ContractUnit contract(std::string_view unitName) {
+    return {unitName, &scope, registration, nullptr, nullptr};
+}
+
+// Slots whose contracts arrive with later work keep their place in the order.
+constexpr ContractUnit pending(std::string_view unitName) { return {unitName}; }
+
+constexpr ContractUnit kUnits[] = {
+    pending("WSCargas"),  // cargo contract (service_contracts/cargo)
+    pending("WSNFe"),
+    pending("WSCTe"),
+    pending("WSMDFe"),
+    pending("WSIntegracaoRavex"),
+    pending("ApisulLog"),
+    contract<partners::WSIntegracaoSafeTrace::kContractScope, &partners::WSIntegracaoSafeTrace::registerContract>(
+        "WSIntegracaoSafeTrace"),
+    contract<partners::InvoiceCareServices1::kContractScope, &partners::InvoiceCareServices1::registerContract>(
+        "InvoiceCareServices1"),
+    contract<partners::WS_PamCard::kContractScope, &partners::WS_PamCard::registerContract>("WS_PamCard"),
+    contract<partners::U_RoterizacaoVisilogWS::kContractScope, &partners::U_RoterizacaoVisilogWS::registerContract>(
+        "U_RoterizacaoVisilogWS"),
+    contract<partners::WS_CEP::kContractScope, &partners::WS_CEP::registerContract>("WS_CEP"),
+    contract<partners::WS_MDE::kContractScope, &partners::WS_MDE::registerContract>("WS_MDE"),
+    contract<partners::U_AverbacaoSeguroATM::kContractScope, &partners::U_AverbacaoSeguroATM::registerContract>(
+        "U_AverbacaoSeguroATM"),
+    {"UDeDadosParaJSON", nullptr, nullptr, &partners::UDeDadosParaJSON::buildMaps,
+     &partners::UDeDadosParaJSON::freeMaps},
+};
+
+std::mutex gLoadMutex;
+int gLoadCount = 0;
+
+}  // namespace
+
+std::span<const ContractUnit> contractUnits() { return kUnits; }
+
+void registerContracts(soap::Registries& registries) {
+    for (const ContractUnit& unit : kUnits)
+        if (unit.registerContract) unit.registerContract(registries);
+}
+
+void registerAll() {
+    std::lock_guard lock(gLoadMutex);
+    if (gLoadCount++ > 0) return;
+    soap::Registries& registries = soap::processRegistries();
+    for (const ContractUnit& unit : kUnits) {
+        if (unit.registerContract) unit.registerContract(registries);
+        if (unit.initialize) unit.initialize();
+    }
+}
+
+void unregisterAll() {
+    std::lock_guard lock(gLoadMutex);
+    if (gLoadCount == 0 || --gLoadCount > 0) return;
+    soap::Registries& registries = soap::processRegistries();
+    for (const ContractUnit& unit : kUnits | std::views::reverse) {
+        if (unit.finalize) unit.finalize();
+        if (unit.scope) registries.unregisterScope(*unit.scope);
+    }
+}
+
+bool contractsRegistered() {
+    std::lock_guard lock(gLoadMutex);
+    return gLoadCount > 0;
+}
+
+}  // namespace quelm::service_contracts

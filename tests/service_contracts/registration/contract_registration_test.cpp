@@ -1,0 +1,197 @@
+// The module's contract registration: the fixed load order, load and unload,
+// and a walk over every registered contract checking what the kit promises
+// (presence flags, owned trees, item names, every type an operation names
+// registered).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/soap/registries.h"
+#include "service_contracts/partners/u_de_dados_para_json.h"
+#include "service_contracts/registration/contract_registration.h"
+
+namespace {
+
+namespace soap = quelm::soap;
+namespace contracts = quelm::service_contracts;
+namespace maps = quelm::service_contracts::partners::UDeDadosParaJSON;
+
+std::vector<std::string> unitNames() {
+    std::vector<std::string> names;
+    for (const auto& unit : contracts::contractUnits()) names.emplace_back(unit.unitName);
+    return names;
+}
+
+std::set<const soap::ContractScope*> moduleScopes() {
+    std::set<const soap::ContractScope*> scopes;
+    for (const auto& unit : contracts::contractUnits())
+        if (unit.scope) scopes.insert(unit.scope);
+    return scopes;
+}
+
+std::size_t registrationsOfModule(const soap::Registries& registries) {
+    const auto scopes = moduleScopes();
+    std::size_t count = 0;
+    for (const auto* info : registries.invocation.interfaces()) count += scopes.count(info->scope);
+    for (const auto& entry : registries.types.entries()) count += scopes.count(entry.info->scope);
+    return count;
+}
+
+TEST(ContractRegistration, UnitsFollowTheFixedLoadOrder) {
+    // Cargo first, then the partner contracts in the layout order.
+    EXPECT_EQ(unitNames(), (std::vector<std::string>{
+                               "WSCargas", "WSNFe", "WSCTe", "WSMDFe", "WSIntegracaoRavex", "ApisulLog",
+                               "WSIntegracaoSafeTrace", "InvoiceCareServices1", "WS_PamCard", "U_RoterizacaoVisilogWS",
+                               "WS_CEP", "WS_MDE", "U_AverbacaoSeguroATM", "UDeDadosParaJSON"}));
+    for (const auto& unit : contracts::contractUnits()) {
+        SCOPED_TRACE(unit.unitName);
+        EXPECT_EQ(unit.scope != nullptr, unit.registerContract != nullptr);
+        if (unit.scope) EXPECT_EQ(unit.scope->unitName, unit.unitName);
+        EXPECT_EQ(unit.initialize != nullptr, unit.finalize != nullptr);
+    }
+}
+
+TEST(ContractRegistration, TheSequenceRegistersUnitAfterUnit) {
+    soap::RegistryJournal journal;
+    soap::Registries registries;
+    registries.attachJournal(&journal);
+    contracts::registerContracts(registries);
+    registries.attachJournal(nullptr);
+
+    // The unit of each call, runs collapsed: every unit appears once, in order.
+    std::vector<std::string> order;
+    for (const auto& call : journal.calls()) {
+        const soap::ContractScope* scope =
+            call.operation <= soap::RegistryOperation::RegisterParamInfo
+                ? static_cast<const soap::InterfaceInfo*>(call.descriptor)->scope
+                : static_cast<const soap::TypeInfo*>(call.descriptor)->scope;
+        ASSERT_NE(scope, nullptr);
+        if (order.empty() || order.back() != scope->unitName) order.emplace_back(scope->unitName);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"WSIntegracaoSafeTrace", "InvoiceCareServices1", "WS_PamCard",
+                                               "U_RoterizacaoVisilogWS", "WS_CEP", "WS_MDE", "U_AverbacaoSeguroATM"}));
+    EXPECT_EQ(journal.size(), 21u + 10u);
+    EXPECT_EQ(registries.invocation.interfaces().size(), 7u);
+    EXPECT_EQ(registries.types.size(), 9u);
+}
+
+TEST(ContractRegistration, ModuleLoadRegisteredEverythingOnce) {
+    ASSERT_TRUE(contracts::contractsRegistered());
+    soap::Registries& process = soap::processRegistries();
+    soap::Registries fresh;
+    contracts::registerContracts(fresh);
+    EXPECT_EQ(registrationsOfModule(process), registrationsOfModule(fresh));
+    EXPECT_NE(maps::MapaTitulo(), nullptr);
+
+    // A second load only counts; its matching unload leaves everything in place.
+    soap::RegistryJournal journal;
+    process.attachJournal(&journal);
+    contracts::registerAll();
+    contracts::unregisterAll();
+    process.attachJournal(nullptr);
+    EXPECT_EQ(journal.size(), 0u);
+    EXPECT_TRUE(contracts::contractsRegistered());
+    EXPECT_EQ(registrationsOfModule(process), registrationsOfModule(fresh));
+}
+
+TEST(ContractRegistration, UnloadRemovesTheModulesRegistrationsAndLoadRestoresThem) {
+    soap::Registries& process = soap::processRegistries();
+    const std::size_t loaded = registrationsOfModule(process);
+    ASSERT_GT(loaded, 0u);
+
+    contracts::unregisterAll();
+    EXPECT_FALSE(contracts::contractsRegistered());
+    EXPECT_EQ(registrationsOfModule(process), 0u);
+    EXPECT_EQ(maps::MapaTitulo(), nullptr);
+    EXPECT_EQ(maps::MapaConvenio(), nullptr);
+    contracts::unregisterAll();  // unmatched: nothing happens
+    EXPECT_FALSE(contracts::contractsRegistered());
+
+    contracts::registerAll();  // back to the state the module's load left
+    EXPECT_TRUE(contracts::contractsRegistered());
+    EXPECT_EQ(registrationsOfModule(process), loaded);
+    ASSERT_NE(maps::MapaTitulo(), nullptr);
+    EXPECT_EQ(maps::MapaTitulo()->count(), 58u);
+}
+
+// Fills every owned slot of `object` one level deep (arrays: two objects and
+// a nil slot) and checks each filled property is then stored.
+void fillOwnedSlots(soap::Remotable& object) {
+    for (const soap::PropertyInfo* property : soap::publishedProperties(object.remotableClass())) {
+        SCOPED_TRACE(property->name);
+        if (property->kind == soap::PropertyKind::Object) {
+            const auto& type = static_cast<const soap::ClassInfo&>(property->type());
+            EXPECT_EQ(property->putObject(object, type.create()), nullptr);
+            EXPECT_TRUE(property->isStored(object));
+        } else if (property->kind == soap::PropertyKind::ObjectArray) {
+            const auto& array = static_cast<const soap::ArrayInfo&>(property->type());
+            const auto& element = static_cast<const soap::ClassInfo&>(array.element());
+            std::vector<std::unique_ptr<soap::Remotable>> items;
+            items.push_back(element.create());
+            items.push_back(nullptr);
+            items.push_back(element.create());
+            EXPECT_TRUE(property->putObjects(object, std::move(items)).empty());
+            EXPECT_TRUE(property->isStored(object));
+        }
+    }
+}
+
+TEST(ContractRegistration, EveryRegisteredContractHoldsTogether) {
+    for (const auto& unit : contracts::contractUnits()) {
+        if (!unit.registerContract) continue;
+        SCOPED_TRACE(unit.unitName);
+        soap::Registries registries;
+        unit.registerContract(registries);
+
+        std::set<const soap::TypeInfo*> registered;
+        for (const auto& entry : registries.types.entries()) {
+            EXPECT_EQ(entry.info->scope, unit.scope);
+            registered.insert(entry.info);
+        }
+        for (const auto& entry : registries.types.entries()) {
+            if (entry.info->kind != soap::TypeKind::Class) continue;
+            const auto& cls = static_cast<const soap::ClassInfo&>(*entry.info);
+            SCOPED_TRACE(cls.name);
+            // A new object stores only its properties without presence flag;
+            // a filled one frees its whole tree (checked under the sanitizers).
+            auto object = cls.create();
+            for (const soap::PropertyInfo* property : soap::publishedProperties(cls))
+                EXPECT_EQ(property->isStored(*object), !property->hasPresenceFlag()) << property->name;
+            fillOwnedSlots(*object);
+            object.reset();
+
+            // Every array property naming its items has its item-name entry, in order.
+            std::vector<std::string> expected, actual;
+            for (const soap::PropertyInfo& property : cls.properties)
+                if ((property.kind == soap::PropertyKind::ObjectArray ||
+                     property.kind == soap::PropertyKind::ValueArray) &&
+                    !property.itemName.empty())
+                    expected.push_back(std::string(property.name) + "=[ArrayItemName=\"" +
+                                       std::string(property.itemName) + "\"]");
+            for (const auto& name : registries.types.externalPropNames(cls))
+                actual.push_back(name.internalName + "=" + name.externalName);
+            EXPECT_EQ(actual, expected);
+            // Every class a property names is registered too.
+            for (const soap::PropertyInfo* property : soap::publishedProperties(cls)) {
+                const soap::TypeInfo& type = property->type();
+                if (type.scope) EXPECT_TRUE(registered.count(&type)) << property->name << ": " << type.name;
+            }
+        }
+        // Every contract type an operation takes or returns is registered.
+        for (const soap::InterfaceInfo* info : registries.invocation.interfaces()) {
+            EXPECT_EQ(info->scope, unit.scope);
+            EXPECT_FALSE(info->operations.empty());
+            for (const auto& operation : info->operations) {
+                for (const auto& parameter : operation.parameters)
+                    if (parameter.type().scope) EXPECT_TRUE(registered.count(&parameter.type())) << parameter.name;
+                if (operation.result && operation.result().scope)
+                    EXPECT_TRUE(registered.count(&operation.result())) << operation.name;
+            }
+        }
+    }
+}
+
+}  // namespace
