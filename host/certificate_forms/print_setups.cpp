@@ -6,8 +6,7 @@ namespace {
 using dotmatrix::LinesPerInch;
 using dotmatrix::Pitch;
 
-// RDprint1 as the form is designed: 44 lines of 136 columns.
-constexpr ReportSetup kFirstDesigned{44, 136, LinesPerInch::Seis, Pitch::S17cpp};
+constexpr ReportSetup kFirstDesigned = kRDprint1Designed;
 // RDprint1 for stationery with texts beyond column 136.
 constexpr ReportSetup kFirstWide{44, 155, LinesPerInch::Seis, Pitch::S20cpp};
 // RDprint1 for the full-page forms, with texts below line 44.

@@ -11,19 +11,12 @@
 #include <vector>
 
 #include "host/certificate_forms/certificate_form_sql.h"
-#include "platform/dotmatrix/print_style.h"
+#include "host/certificate_forms/report_setup.h"
 
 namespace quelm::host {
 
 enum class HostForm { CertificadoInspecao, CertificadoInspecaoAvulsa };
 enum class ReportComponent { RDprint1, RDprint2 };
-
-struct ReportSetup {
-    int lines;
-    int columns;
-    dotmatrix::LinesPerInch lpi;
-    dotmatrix::Pitch pitch;
-};
 
 struct PrintSetup {
     const char* exportName;
