@@ -28,10 +28,7 @@ void registerPrintingPrograms();
 void registerOrderSearchPrograms();
 
 // Keys of the session state the programs keep (Session::state()).
+// (The language settings live in Session::nls().)
 inline constexpr const char* kStateCompany = "EMPRESA";
-inline constexpr const char* kStateNlsDateFormat = "NLS_DATE_FORMAT";
-inline constexpr const char* kStateNlsNumericCharacters = "NLS_NUMERIC_CHARACTERS";
-inline constexpr const char* kStateNlsLanguage = "NLS_LANGUAGE";
-inline constexpr const char* kStateNlsTerritory = "NLS_TERRITORY";
 
 }  // namespace quelm::host

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/core/format.h"
 
@@ -9,9 +11,14 @@ namespace quelm::host {
 
 namespace {
 
+// Fixed notation of the value rounded to 15 significant digits (what a
+// double holds reliably), so sums such as 1228.5220000000002 read 1228.522.
 std::string plainNumber(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    char rounded[64];
+    std::snprintf(rounded, sizeof rounded, "%.14e", value);
+    value = std::strtod(rounded, nullptr);
     if (value == 0) return "0";  // also -0
     char buffer[512];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);

@@ -115,24 +115,18 @@ bool isCreateView(std::string_view statement) {
 }
 
 void createSchema(sql::Session& session) {
-    session.startTransaction();
-    try {
-        std::vector<std::pair<const SchemaFile*, std::string>> views;
-        for (const SchemaFile& file : embeddedSchemaFiles()) {
-            for (std::string& statement : splitStatements(file.text)) {
-                if (isCreateView(statement)) {
-                    views.emplace_back(&file, std::move(statement));
-                } else {
-                    runStatement(session, file, statement);
-                }
+    std::vector<std::pair<const SchemaFile*, std::string>> views;
+    for (const SchemaFile& file : embeddedSchemaFiles()) {
+        for (std::string& statement : splitStatements(file.text)) {
+            if (isCreateView(statement)) {
+                views.emplace_back(&file, std::move(statement));
+            } else {
+                runStatement(session, file, statement);
             }
         }
-        for (const auto& [file, statement] : views) runStatement(session, *file, statement);
-        session.commit();
-    } catch (...) {
-        session.rollback();
-        throw;
     }
+    for (const auto& [file, statement] : views) runStatement(session, *file, statement);
+    session.commit();
 }
 
 }  // namespace quelm::host

@@ -30,10 +30,11 @@ std::vector<std::string> splitStatements(std::string_view script);
 bool isCreateView(std::string_view statement);
 
 // Creates every table, sequence, index and view of the schema files on the
-// session, in one transaction: first every statement that is not a view, in
-// file order, then the views (a view may read tables of a later file).
-// Raises EDatabaseError naming the file when a statement fails; nothing is
-// left created then.
+// session: first every statement that is not a view, in file order, then the
+// views (a view may read tables of a later file). Raises EDatabaseError
+// naming the file when a statement fails. DDL commits as it runs (Oracle's
+// rule), so a failure leaves what was created before it: build a new
+// database with createDatabaseFile, which then discards the whole file.
 void createSchema(sql::Session& session);
 
 }  // namespace quelm::host

@@ -10,11 +10,11 @@ namespace {
 // and numbers, as the workstations use them.
 Variant setNlsParameters(sql::Session& session, std::vector<Variant>& args) {
     requireArgumentCount(args, 0, "SET_NLS_PARAMETERS");
-    auto& state = session.state();
-    state[kStateNlsDateFormat] = Variant("DD/MM/YYYY");
-    state[kStateNlsNumericCharacters] = Variant(",.");
-    state[kStateNlsLanguage] = Variant("BRAZILIAN PORTUGUESE");
-    state[kStateNlsTerritory] = Variant("BRAZIL");
+    sql::NlsSettings& nls = session.nls();
+    nls.decimalCharacter = ',';
+    nls.groupCharacter = '.';
+    nls.dateFormat = "DD/MM/YYYY";
+    nls.dateLanguage = "BRAZILIAN PORTUGUESE";
     return Variant::null();
 }
 

@@ -1,13 +1,78 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds, creates the demo database and runs the
-# module's main job on it through the host stand-in.
+# Installs the dependencies, builds, creates the demo database and shows what
+# it holds through the host stand-in (export orders, their invoices and
+# containers, the outgoing invoices of the load lists, purchase orders).
+#
+# The demo keeps its files in build/demo: the database demo.db and, unless
+# QUELM_CONFIG names another file, the module configuration module.ini that
+# quelm-host demo-db writes (mode 0600) with generated passwords.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$ROOT/scripts/install-deps.sh"
 bash "$ROOT/scripts/build.sh" "$ROOT/build"
 HOST="$ROOT/build/host/quelm-host"
-if [ ! -x "$HOST" ]; then
-  echo "quelm-host is not built yet: the platform layers build, the host comes next."
-  exit 0
-fi
-"$HOST" --help
+DEMO="$ROOT/build/demo"
+mkdir -p "$DEMO"
+export QUELM_CONFIG="${QUELM_CONFIG:-$DEMO/module.ini}"
+DB="$DEMO/demo.db"
+
+"$HOST" demo-db --db "$DB" --force
+
+show() {
+  echo
+  echo "== $1"
+  if command -v column >/dev/null 2>&1; then
+    "$HOST" sql --db "$DB" "$2" | column -t -s $'\t'
+  else
+    "$HOST" sql --db "$DB" "$2"
+  fi
+}
+
+show "Export orders of the head company (user QUELM, company 1)" "
+SELECT O.ID_ORDEM_VENDA ORDEM, O.DESCRICAO, C.RAZAO_SOCIAL IMPORTADOR, P.DESCRICAO PAIS,
+       PT.DESCRICAO PORTO, O.CATEGORIA, O.TIPO, PF.NUMERO_PROFORMA PROFORMA,
+       TO_CHAR(O.DATA_CRIACAO, 'DD/MM/YYYY') CRIACAO,
+       DECODE(O.DATA_CONCLUSAO_EXPEDICAO, NULL, 'ABERTA', 'FECHADA') SITUACAO
+  FROM QUELM_VEN.ORDEM_VENDA O, QUELM_FIN.CLIENTE C, QUELM_FIS.PAIS P, QUELM_VEN.PORTO PT, QUELM_VEN.PROFORMA PF
+ WHERE O.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND O.PAIS_DESTINO = P.ID_PAIS
+   AND O.PORTO_DESTINO = PT.SEQUENCIAL_PORTO AND O.ID_PROFORMA = PF.ID_PROFORMA (+)
+   AND O.CODIGO_EMPRESA = QUELM.PKG_QUELM.GET_EMPRESA
+ ORDER BY O.ID_ORDEM_VENDA DESC"
+
+show "Items of order 1" "
+SELECT P.CODIGO_PRODUTO, P.DESCRICAO, I.TIPO_UNIDADE, I.QUANTIDADE KG, I.VALOR_UNITARIO,
+       ROUND(I.QUANTIDADE * I.VALOR_UNITARIO, 2) VALOR_TOTAL
+  FROM QUELM_VEN.ORDEM_VENDA_ITEM I, QUELM_VEN.PRODUTO P
+ WHERE I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO AND I.ID_ORDEM_VENDA = 1
+ ORDER BY P.CODIGO_PRODUTO"
+
+show "Invoices and containers" "
+SELECT I.ID_ORDEM_VENDA ORDEM, I.NUMERO_INVOICE, I.NOME_NAVIO, C.NUMERO_CONTAINER,
+       SUM(CP.QUANTIDADE) KG, C.SEQUENCIAL_PEDIDO PEDIDO, QUELM_VEN.NOTAS_PEDIDO(C.SEQUENCIAL_PEDIDO) NOTAS
+  FROM QUELM_VEN.INVOICE I, QUELM_VEN.CONTAINER C, QUELM_VEN.CONTAINER_PRODUTO CP
+ WHERE C.ID_INVOICE = I.ID_INVOICE AND CP.ID_CONTAINER = C.ID_CONTAINER
+ GROUP BY I.ID_ORDEM_VENDA, I.NUMERO_INVOICE, I.NOME_NAVIO, C.NUMERO_CONTAINER, C.SEQUENCIAL_PEDIDO
+ ORDER BY 1, 2, 4"
+
+show "Outgoing invoices of the load lists, with their boxes" "
+SELECT N.NOTA_SAIDA, N.SITUACAO, C.RAZAO_SOCIAL CLIENTE, C.CIDADE || ' - ' || C.UF DESTINO,
+       R.PLACA_VEICULO || DECODE(R.PLACA_CARRETA, NULL, '', '/') || R.PLACA_CARRETA PLACAS,
+       TO_CHAR(R.DATA_SAIDA, 'DD/MM/YYYY HH24:MI') SAIDA, COUNT(L.ID_ITEM_SAIDA_PRODUTO_LOTE) CAIXAS,
+       SUM(L.PESO) PESO
+  FROM QUELM_MAT.NOTA_SAIDA N, QUELM_FIN.CLIENTE C, QUELM_VEN.ROMANEIO R,
+       QUELM_VEN.ITEM_SAIDA_PRODUTO I, QUELM_VEN.ITEM_SAIDA_PRODUTO_LOTE L
+ WHERE N.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO
+   AND I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO
+ GROUP BY N.NOTA_SAIDA, N.SITUACAO, C.RAZAO_SOCIAL, C.CIDADE, C.UF, R.PLACA_VEICULO, R.PLACA_CARRETA, R.DATA_SAIDA
+ ORDER BY N.NOTA_SAIDA"
+
+show "Production and expiry of the boxes of sales order 5103" "
+SELECT P.DESCRICAO, QUELM_VEN.PKG_PEDIDO.DATA_PRODUCAO_VALIDADE_CERTF(I.SEQUENCIAL_PEDIDO, 1, I.SEQUENCIAL_PRODUTO) PRODUCAO_VALIDADE
+  FROM QUELM_VEN.ITEM_PEDIDO I, QUELM_VEN.PRODUTO P
+ WHERE I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_PEDIDO = 5103"
+
+show "Direct purchase orders" "
+SELECT NUMERO_ORDEM, RAZAO_SOCIAL_EMPRESA EMPRESA, RAZAO_SOCIAL_FORNECEDOR FORNECEDOR, SITUACAO_COMPRA,
+       TO_CHAR(PREVISAO_ENTREGA, 'DD/MM/YYYY') PREVISAO, VALOR_TOTAL, ORIGEM_DESCRICAO ORIGEM, ID_ORDEM_VENDA
+  FROM QUELM_MAT.V_ORDEM_COMPRA_DIRETA
+ ORDER BY ANO_ORDEM_COMPRA DESC, NUMERO_ORDEM_COMPRA DESC"

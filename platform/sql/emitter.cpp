@@ -174,6 +174,15 @@ public:
         return t;
     }
 
+    Translation query(const Select& sel) {
+        Translation t;
+        t.kind = Translation::Kind::Query;
+        QueryResult q = select(sel, nullptr);
+        t.sql = std::move(q.sql);
+        t.columns = std::move(q.columns);
+        return t;
+    }
+
     Translation expressionQuery(const Expr& e) {
         Translation t;
         t.kind = Translation::Kind::Query;
@@ -1777,6 +1786,15 @@ Translation translateStatement(const ast::Statement& statement, const std::vecto
                                EmitContext& context) {
     Emitter emitter(context, parameters);
     Translation t = emitter.statement(statement);
+    t.slots = emitter.takeSlots();
+    t.parameterNames = parameters;
+    return t;
+}
+
+Translation translateQuery(const Select& query, const std::vector<std::string>& parameters,
+                           EmitContext& context) {
+    Emitter emitter(context, parameters);
+    Translation t = emitter.query(query);
     t.slots = emitter.takeSlots();
     t.parameterNames = parameters;
     return t;

@@ -36,6 +36,10 @@ struct EmitContext {
 Translation translateStatement(const ast::Statement& statement,
                                const std::vector<std::string>& parameters, EmitContext& context);
 
+// Translates a query (a cursor of a PL/SQL FOR loop).
+Translation translateQuery(const ast::Select& query, const std::vector<std::string>& parameters,
+                           EmitContext& context);
+
 // Translates "SELECT <expression>" for the PL/SQL interpreter.
 Translation translateExpression(const ast::Expr& expression,
                                 const std::vector<std::string>& parameters, EmitContext& context);

@@ -1,0 +1,241 @@
+// The demo data set: its size, that every reference points at a row, that
+// derived figures agree with their details, that the sequences continue
+// after it, and that it serves the screens and prints it is made for.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "host_test_support.h"
+
+namespace quelm::host {
+namespace {
+
+using namespace testing;
+
+class DemoData : public ::testing::Test {
+protected:
+    DemoData() : db_(demoTemplate()), session_(db_.session()) {}
+    int64_t count(const std::string& oracleSql) { return scalar(*session_, oracleSql).toInt64(); }
+
+    TestDatabase db_;
+    std::unique_ptr<sql::Session> session_;
+};
+
+TEST_F(DemoData, HasTheRowsOfASmallInstallation) {
+    const std::pair<const char*, int64_t> expected[] = {
+        {"QUELM_FIS.EMPRESA", 3},          {"QUELM_FIS.FILIAL", 1},
+        {"QUELM_FIN.CLIENTE", 9},          {"QUELM_VEN.PRODUTO", 12},
+        {"QUELM_VEN.PROFORMA", 4},         {"QUELM_VEN.ORDEM_VENDA", 8},
+        {"QUELM_VEN.ORDEM_VENDA_ITEM", 11}, {"QUELM_VEN.INVOICE", 6},
+        {"QUELM_VEN.CONTAINER", 7},        {"QUELM_VEN.ROMANEIO", 7},
+        {"QUELM_VEN.PEDIDO", 9},           {"QUELM_MAT.NOTA_SAIDA", 10},
+        {"QUELM_MAT.ORDEM_COMPRA", 7},     {"QUELM_VEN.PARAMETRO_EXPORTACAO", 3},
+        {"QUELM.CONFIG_QUELM", 1},         {"QUELM.USUARIO_RESTRICAO", 3},
+    };
+    for (const auto& [table, rows] : expected) {
+        EXPECT_EQ(count(std::string("SELECT COUNT(*) FROM ") + table), rows) << table;
+    }
+    // Boxes: every invoiced box is a loaded box with its entry batch.
+    const int64_t boxes = count("SELECT COUNT(*) FROM QUELM_VEN.ITEM_PEDIDO_LOTE");
+    EXPECT_GT(boxes, 1000);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.ITEM_SAIDA_PRODUTO_LOTE"), boxes);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_PCP.LOTE_ENTRADA WHERE ID_ITEM_PEDIDO_LOTE IS NOT NULL"), boxes);
+}
+
+TEST_F(DemoData, EveryReferencePointsAtARow) {
+    const char* orphans[] = {
+        "SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA_ITEM I WHERE NOT EXISTS "
+        "(SELECT 1 FROM QUELM_VEN.ORDEM_VENDA O WHERE O.ID_ORDEM_VENDA = I.ID_ORDEM_VENDA)",
+        "SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA_ITEM I WHERE NOT EXISTS "
+        "(SELECT 1 FROM QUELM_VEN.PRODUTO P WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)",
+        "SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA O WHERE NOT EXISTS "
+        "(SELECT 1 FROM QUELM_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = O.CODIGO_CLIENTE)",
+        "SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA O WHERE NOT EXISTS "
+        "(SELECT 1 FROM QUELM_FIS.PAIS P WHERE P.ID_PAIS = O.PAIS_DESTINO)",
+        "SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA O WHERE NOT EXISTS "
+        "(SELECT 1 FROM QUELM_VEN.PORTO P WHERE P.SEQUENCIAL_PORTO = O.PORTO_DESTINO AND P.ID_PAIS = O.PAIS_DESTINO)",
+        "SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA O WHERE O.ID_PROFORMA IS NOT NULL AND NOT EXISTS "
+        "(SELECT 1 FROM QUELM_VEN.PROFORMA P WHERE P.ID_PROFORMA = O.ID_PROFORMA AND P.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA)",
+        "SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA O WHERE NOT EXISTS "
+        "(SELECT 1 FROM QUELM_VEN.PARAMETRO_EXPORTACAO P WHERE P.CODIGO_EMPRESA = O.CODIGO_EMPRESA)",
+        "SELECT COUNT(*) FROM QUELM_VEN.INVOICE I WHERE NOT EXISTS "
+        "(SELECT 1 FROM QUELM_VEN.ORDEM_VENDA O WHERE O.ID_ORDEM_VENDA = I.ID_ORDEM_VENDA)",
+        "SELECT COUNT(*) FROM QUELM_VEN.CONTAINER C WHERE NOT EXISTS "
+        "(SELECT 1 FROM QUELM_VEN.INVOICE I WHERE I.ID_INVOICE = C.ID_INVOICE)",
+        "SELECT COUNT(*) FROM QUELM_VEN.CONTAINER_PRODUTO P WHERE NOT EXISTS "
+        "(SELECT 1 FROM QUELM_VEN.CONTAINER C WHERE C.ID_CONTAINER = P.ID_CONTAINER)",
+        "SELECT COUNT(*) FROM QUELM_VEN.CONTAINER C WHERE C.SEQUENCIAL_PEDIDO IS NOT NULL AND NOT EXISTS "
+        "(SELECT 1 FROM QUELM_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = C.SEQUENCIAL_PEDIDO)",
+        "SELECT COUNT(*) FROM QUELM_VEN.PEDIDO P WHERE NOT EXISTS "
+        "(SELECT 1 FROM QUELM_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO)",
+        "SELECT COUNT(*) FROM QUELM_VEN.PEDIDO P WHERE NOT EXISTS "
+        "(SELECT 1 FROM QUELM_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND N.SITUACAO <> 'C')",
+        "SELECT COUNT(*) FROM QUELM_VEN.ROMANEIO R WHERE NOT EXISTS "
+        "(SELECT 1 FROM QUELM_FRO.EQUIPAMENTO E WHERE E.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO)",
+        "SELECT COUNT(*) FROM QUELM_VEN.ITEM_PEDIDO I WHERE NOT EXISTS "
+        "(SELECT 1 FROM QUELM_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO)",
+        "SELECT COUNT(*) FROM QUELM_VEN.ITEM_PEDIDO_LOTE L WHERE NOT EXISTS "
+        "(SELECT 1 FROM QUELM_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO)",
+        "SELECT COUNT(*) FROM QUELM_PCP.LOTE_ENTRADA L WHERE L.ID_ITEM_PEDIDO_LOTE IS NOT NULL AND NOT EXISTS "
+        "(SELECT 1 FROM QUELM_VEN.ITEM_PEDIDO_LOTE I WHERE I.ID_ITEM_PEDIDO_LOTE = L.ID_ITEM_PEDIDO_LOTE)",
+        "SELECT COUNT(*) FROM QUELM_VEN.ITEM_SAIDA_PRODUTO I WHERE NOT EXISTS "
+        "(SELECT 1 FROM QUELM_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA)",
+        "SELECT COUNT(*) FROM QUELM_VEN.ITEM_SAIDA_PRODUTO_LOTE L WHERE NOT EXISTS "
+        "(SELECT 1 FROM QUELM_VEN.ITEM_SAIDA_PRODUTO I WHERE I.ID_ITEM_SAIDA_PRODUTO = L.ID_ITEM_SAIDA_PRODUTO)",
+        "SELECT COUNT(*) FROM QUELM_FIN.CLIENTE C WHERE NOT EXISTS "
+        "(SELECT 1 FROM QUELM_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = C.ID_ENTIDADE)",
+        "SELECT COUNT(*) FROM QUELM_MAT.ORDEM_COMPRA O WHERE NOT EXISTS "
+        "(SELECT 1 FROM QUELM_MAT.FORNECEDOR F WHERE F.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR)",
+        "SELECT COUNT(*) FROM QUELM_MAT.ITEM_COMPRA I WHERE NOT EXISTS "
+        "(SELECT 1 FROM QUELM_MAT.ORDEM_COMPRA O WHERE O.ANO_ORDEM_COMPRA = I.ANO_ORDEM_COMPRA "
+        "    AND O.NUMERO_ORDEM_COMPRA = I.NUMERO_ORDEM_COMPRA)",
+        "SELECT COUNT(*) FROM QUELM_MAT.ORDEM_COMPRA O WHERE O.ORIGEM = 'O' AND NOT EXISTS "
+        "(SELECT 1 FROM QUELM_VEN.ORDEM_VENDA V WHERE V.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA)",
+    };
+    for (const char* query : orphans) EXPECT_EQ(count(query), 0) << query;
+}
+
+TEST_F(DemoData, FiguresAgreeWithTheirDetails) {
+    // An invoice item's quantity and weight are those of its invoiced boxes.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.ITEM_SAIDA_PRODUTO I "
+                    " WHERE I.QUANTIDADE <> (SELECT COUNT(*) FROM QUELM_VEN.ITEM_SAIDA_PRODUTO_LOTE L "
+                    "                         WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO) "
+                    "    OR ABS(I.PESO - (SELECT SUM(L.PESO) FROM QUELM_VEN.ITEM_SAIDA_PRODUTO_LOTE L "
+                    "                      WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO)) > 0.001"),
+              0);
+    // The containers carry exactly what their orders sold, product by product.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA_ITEM I "
+                    " WHERE EXISTS (SELECT 1 FROM QUELM_VEN.INVOICE V, QUELM_VEN.CONTAINER C "
+                    "                WHERE V.ID_ORDEM_VENDA = I.ID_ORDEM_VENDA AND C.ID_INVOICE = V.ID_INVOICE) "
+                    "   AND I.QUANTIDADE <> (SELECT SUM(P.QUANTIDADE) "
+                    "                          FROM QUELM_VEN.INVOICE V, QUELM_VEN.CONTAINER C, "
+                    "                               QUELM_VEN.CONTAINER_PRODUTO P "
+                    "                         WHERE V.ID_ORDEM_VENDA = I.ID_ORDEM_VENDA "
+                    "                           AND C.ID_INVOICE = V.ID_INVOICE AND P.ID_CONTAINER = C.ID_CONTAINER "
+                    "                           AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)"),
+              0);
+    // The production distribution covers the ordered volume.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA_ITEM I "
+                    " WHERE EXISTS (SELECT 1 FROM QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO L "
+                    "                WHERE L.ID_ORDEM_VENDA = I.ID_ORDEM_VENDA) "
+                    "   AND I.QUANTIDADE <> (SELECT SUM(D.QUANTIDADE) FROM QUELM_VEN.ITEM_DISTRIBUICAO_PRODUCAO D "
+                    "                         WHERE D.ID_ORDEM_VENDA = I.ID_ORDEM_VENDA "
+                    "                           AND D.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)"),
+              0);
+    // A box number ends with the code of the plant that labelled it.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_PCP.LOTE_ENTRADA L, QUELM_PCP.LINHA_PRODUCAO P "
+                    " WHERE L.ID_LINHA_PRODUCAO = P.ID_LINHA_PRODUCAO "
+                    "   AND SUBSTR(L.NUMERO_CAIXA, LENGTH(L.NUMERO_CAIXA) - 2, 3) <> P.CODIGO_FABRICA"),
+              0);
+}
+
+TEST_F(DemoData, SequencesContinueAfterTheDemoRows) {
+    const std::pair<const char*, const char*> pairs[] = {
+        {"QUELM_VEN.SQ_ORDEM_VENDA", "SELECT MAX(ID_ORDEM_VENDA) FROM QUELM_VEN.ORDEM_VENDA"},
+        {"QUELM_VEN.SQ_ORDEM_VENDA_ITEM", "SELECT MAX(ID_ORDEM_VENDA_ITEM) FROM QUELM_VEN.ORDEM_VENDA_ITEM"},
+        {"QUELM_VEN.SQ_INVOICE", "SELECT MAX(ID_INVOICE) FROM QUELM_VEN.INVOICE"},
+        {"QUELM_VEN.SQ_CONTAINER", "SELECT MAX(ID_CONTAINER) FROM QUELM_VEN.CONTAINER"},
+        {"QUELM_VEN.SQ_CONTAINER_PRODUTO", "SELECT MAX(ID_CONTAINER_PRODUTO) FROM QUELM_VEN.CONTAINER_PRODUTO"},
+        {"QUELM_VEN.SQ_INTEGRACAO_ZOZU", "SELECT MAX(ID_INTEGRACAO_ZOZU) FROM QUELM_VEN.INTEGRACAO_ZOZU"},
+        {"QUELM_PCP.SQ_LOTE_ENTRADA", "SELECT MAX(ID_LOTE_ENTRADA) FROM QUELM_PCP.LOTE_ENTRADA"},
+        {"QUELM_MAT.SQ_NUMERO_ORDEM_COMPRA", "SELECT MAX(SEQUENCIAL_ORDEM_COMPRA) FROM QUELM_MAT.ORDEM_COMPRA"},
+        {"QUELM_MAT.SQ_ITEM_COMPRA", "SELECT MAX(ID_ITEM_COMPRA) FROM QUELM_MAT.ITEM_COMPRA"},
+        {"QUELM_MAT.SQ_PAGAMENTO_ORDEM", "SELECT MAX(ID_PAGAMENTO_ORDEM) FROM QUELM_MAT.PAGAMENTO_ORDEM"},
+    };
+    for (const auto& [sequence, maxQuery] : pairs) {
+        EXPECT_GT(count(std::string("SELECT ") + sequence + ".NEXTVAL FROM DUAL"), count(maxQuery)) << sequence;
+    }
+}
+
+TEST_F(DemoData, ServesTheOrderScreensOfEachUser) {
+    // Companies each user may work for.
+    const std::pair<const char*, int64_t> companies[] = {{"QUELM", 3}, {"VENDAS", 2}, {"CONSULTA", 1}};
+    for (const auto& [user, expected] : companies) {
+        auto session = db_.session(user);
+        EXPECT_EQ(scalar(*session, "SELECT COUNT(*) FROM QUELM.EMPRESAS_PERMITIDAS").toInt64(), expected) << user;
+    }
+    // Open and closed orders of the head company, with and without contract.
+    EXPECT_GE(count("SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA WHERE CODIGO_EMPRESA = 1 AND DATA_CONCLUSAO_EXPEDICAO IS NULL"), 3);
+    EXPECT_GE(count("SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA WHERE CODIGO_EMPRESA = 1 AND DATA_CONCLUSAO_EXPEDICAO IS NOT NULL"), 1);
+    EXPECT_GE(count("SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA WHERE CATEGORIA = 'S'"), 1);
+    // A proforma free to be linked to a new order.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.PROFORMA P WHERE P.ID_ORDEM_VENDA IS NULL "
+                    "   AND P.SITUACAO = 'V' AND P.REGULARIZADO = 'S'"),
+              1);
+    // Purchase orders in the statuses the purchase screens tell apart.
+    const auto statuses = rows(*session_, "SELECT DISTINCT SITUACAO_COMPRA FROM QUELM_MAT.V_ORDEM_COMPRA_DIRETA ORDER BY 1");
+    std::set<std::string> found;
+    for (const auto& row : statuses) found.insert(row[0]);
+    for (const char* status : {"Pendente", "Liberado Aprovação", "Aprovado", "Reprovado", "Recebido"}) {
+        EXPECT_TRUE(found.count(status)) << status;
+    }
+}
+
+TEST_F(DemoData, ServesTheCertificateOfALoadList) {
+    // The host's item text over the first domestic truck: three customers,
+    // five products, the invoices in one range.
+    const int64_t loadList = count("SELECT SEQUENCIAL_ROMANEIO FROM QUELM_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 5101");
+    session_->execute("INSERT INTO QUELM.CLAUSULA_IN (CHAVE, NUMERO) "
+                      "SELECT 0, SEQUENCIAL_PEDIDO FROM QUELM_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R",
+                      {{"R", Variant::int64(loadList)}});
+    const std::string itemText =
+        "SELECT TMP.*, DECODE(NOTA_INI, NOTA_FIM, TO_CHAR(NOTA_INI), NOTA_INI||' a '||NOTA_FIM) NOTAS "
+        "  FROM (SELECT PROD.DESCRICAO_FATURAMENTO DESCRICAO, COUNT(*) QUANTIDADE, SUM(LOTE.PESO) PESO, "
+        "               MIN(MIN(NOTA.NOTA_SAIDA)) OVER() NOTA_INI, MAX(MAX(NOTA.NOTA_SAIDA)) OVER() NOTA_FIM "
+        "          FROM QUELM_MAT.NOTA_SAIDA NOTA, QUELM_VEN.ITEM_SAIDA_PRODUTO ITEM, "
+        "               QUELM_VEN.ITEM_SAIDA_PRODUTO_LOTE LOTE, QUELM_VEN.PRODUTO PROD "
+        "         WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA "
+        "           AND ITEM.ID_ITEM_SAIDA_PRODUTO = LOTE.ID_ITEM_SAIDA_PRODUTO "
+        "           AND ITEM.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO "
+        "           AND NOTA.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM QUELM.CLAUSULA_IN WHERE CHAVE = 0) "
+        "           AND (NOTA.SITUACAO = 'G' OR NOTA.SITUACAO = 'I') "
+        "         GROUP BY PROD.DESCRICAO_FATURAMENTO) TMP "
+        " ORDER BY DESCRICAO";
+    const auto items = rows(*session_, itemText);
+    ASSERT_EQ(items.size(), 5u);
+    int64_t boxes = 0;
+    for (const auto& item : items) {
+        boxes += std::stoll(item[1]);
+        EXPECT_EQ(item[5], items.front()[5]);  // one invoice range for the whole print
+    }
+    EXPECT_EQ(boxes, 40 + 30 + 35 + 12 + 25);
+    EXPECT_NE(items.front()[5].find(" a "), std::string::npos) << items.front()[5];
+}
+
+TEST_F(DemoData, MarksOnlyTheBoxesOfTheSellersPlantWithTheDocument) {
+    // The first container of the China order carries 1000 boxes labelled by
+    // the branch (another S.I.F.) and 350 by the head company.
+    session_->execute("INSERT INTO QUELM.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 5001)");
+    const std::string update = moduleStatement("entry-batch update by selection");
+    ASSERT_FALSE(update.empty());
+    session_->execute(update, {{"TIPO_DOCUMENTO", Variant("C")}, {"NUMERO_DOCUMENTO", Variant(4711)}});
+    EXPECT_EQ(rows(*session_, "SELECT LE.CODIGO_SIF, LE.TIPO_DOCUMENTO, LE.NUMERO_DOCUMENTO, COUNT(*) "
+                              "  FROM QUELM_PCP.LOTE_ENTRADA LE, QUELM_VEN.ITEM_PEDIDO_LOTE IPL, QUELM_VEN.ITEM_PEDIDO IP "
+                              " WHERE LE.ID_ITEM_PEDIDO_LOTE = IPL.ID_ITEM_PEDIDO_LOTE "
+                              "   AND IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO AND IP.SEQUENCIAL_PEDIDO = 5001 "
+                              " GROUP BY LE.CODIGO_SIF, LE.TIPO_DOCUMENTO, LE.NUMERO_DOCUMENTO ORDER BY 1"),
+              (std::vector<std::vector<std::string>>{{"1234", "C", "4711", "350"}, {"2345", "<null>", "<null>", "1000"}}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_PCP.LOTE_ENTRADA WHERE NUMERO_DOCUMENTO IS NOT NULL"), 350);
+}
+
+TEST(DemoDataLoad, IsTheSameOnEveryLoad) {
+    TestDatabase first(demoTemplate());
+    TempFolder folder;
+    createDatabaseFile(folder / "again.db", false, [](sql::Session& session) {
+        createSchema(session);
+        loadDemoData(session);
+    });
+    auto second = sql::Database::open((folder / "again.db").string());
+    const char* queries[] = {
+        "SELECT ID_ITEM_PEDIDO_LOTE, NUMERO_CAIXA, PESO FROM QUELM_VEN.ITEM_PEDIDO_LOTE ORDER BY 1",
+        "SELECT ID_LOTE_ENTRADA, DATA_PRODUCAO, DATA_VALIDADE, CODIGO_SIF FROM QUELM_PCP.LOTE_ENTRADA ORDER BY 1",
+        "SELECT ID_ORDEM_VENDA, DESCRICAO, DATA_CRIACAO FROM QUELM_VEN.ORDEM_VENDA ORDER BY 1",
+        "SELECT CODIGO_INDICE, DATA, VALOR FROM QUELM_FIN.COTACAO_INDICE ORDER BY 1, 2",
+    };
+    auto a = first.session();
+    auto b = second->openSession();
+    for (const char* query : queries) EXPECT_EQ(rows(*a, query), rows(*b, query)) << query;
+}
+
+}  // namespace
+}  // namespace quelm::host
