@@ -218,10 +218,23 @@ bool Form::changeFocus(Control* target) {
         return true;
     }
     const unsigned serial = ++focusSerial_;
-    // Leave the old control and every container of it that does not hold the target.
+    // Leave the old control and every container of it that does not hold the
+    // target. While a control runs its exit, the focus counts as being on its
+    // parent, so an exit handler that moves the focus does not leave it twice.
     for (Control* c = old; c && c != this && !(target && c->contains(*target)); c = c->parent()) {
-        if (!c->doExit()) return false;
+        focused_ = c->parent() == this ? nullptr : c->parent();
+        bool left = false;
+        try {
+            left = c->doExit();
+        } catch (...) {
+            if (focusSerial_ == serial) focused_ = activeControl_ = old;
+            throw;
+        }
         if (focusSerial_ != serial) return true;  // an exit handler moved the focus itself
+        if (!left) {
+            focused_ = activeControl_ = old;
+            return false;
+        }
     }
     focused_ = activeControl_ = target;
     if (old) old->focusChanged(false);
