@@ -51,7 +51,9 @@ protected:
         path = folder.file("quelm.db");
         database = sql::Database::open(path);
         host = database->openSession();
+        host->startTransaction();  // one write to the disk for the whole fixture
         createSchema(*host);
+        host->commit();
         dataBase = std::make_unique<Database>(nullptr, "Database1");
         dataBase->setDatabaseName("Data_Base");
         dataBase->attach(*host);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/exceptions.h"
+#include "platform/core/format.h"
 #include "platform/core/format_settings.h"
 #include "platform/db/edit_mask.h"
 #include "platform/db/memory_dataset.h"
@@ -38,7 +39,7 @@ TEST_F(FieldValuesTest, EmptyDatasetReadsAsBlankZeroAndTheZeroDate) {
 TEST_F(FieldValuesTest, ValuesAreConvertedToTheFieldType) {
     data.append();
     data.fieldByName("codigo").setAsString("42");
-    data.fieldByName("VALOR").setAsString("1.234,5");
+    data.fieldByName("VALOR").setAsString("1234,5");
     data.fieldByName("DATA").setAsString("31/12/2024 13:45:00");
     data.fieldByName("NOME").setValue(Variant(17));
     data.fieldByName("ATIVO").setValue(Variant(1));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/exceptions.h"
+#include "platform/core/format.h"
 #include "platform/core/format_settings.h"
 #include "platform/db/memory_dataset.h"
 

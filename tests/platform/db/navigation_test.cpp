@@ -4,6 +4,7 @@
 
 #include "db_fixture.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/format.h"
 
 namespace quelm::db::testing {
 namespace {

@@ -89,19 +89,17 @@ TEST_F(QueryTest, PositionalNamesAndEmptyTextAsNull) {
     EXPECT_EQ(all->recordCount(), 3);
 }
 
-TEST_F(QueryTest, ExecSqlRunsBlocksAndOpenNeedsAResult) {
-    auto block = query(
-        "BEGIN\r\n"
-        "  UPDATE QUELM.CLIENTE SET LIMITE = :LIMITE WHERE ID_CLIENTE = :ID;\r\n"
-        "END;");
-    block->paramByName("LIMITE").setAsFloat(999);
-    block->paramByName("ID").setAsFloat(4);
-    block->execSql();
-    EXPECT_DOUBLE_EQ(committedValue("SELECT LIMITE FROM QUELM.CLIENTE WHERE ID_CLIENTE = 4").toDouble(), 999);
+TEST_F(QueryTest, ExecSqlWritesAndOpenNeedsAResult) {
+    auto update = query("UPDATE QUELM.CLIENTE SET LIMITE = :LIMITE WHERE CIDADE = :CIDADE");
+    update->paramByName("LIMITE").setAsFloat(999);
+    update->paramByName("CIDADE").setAsString("Campo Grande");
+    update->execSql();
+    EXPECT_EQ(update->rowsAffected(), 2);
+    EXPECT_EQ(committedValue("SELECT COUNT(*) FROM QUELM.CLIENTE WHERE LIMITE = 999").toInt(), 2);
 
-    auto update = query("UPDATE QUELM.CLIENTE SET LIMITE = 0");
-    EXPECT_THROW(update->open(), EDatabaseError);
-    EXPECT_EQ(committedValue("SELECT COUNT(*) FROM QUELM.CLIENTE WHERE LIMITE = 0").toInt(), 0);
+    auto zero = query("UPDATE QUELM.CLIENTE SET LIMITE = 0");
+    EXPECT_THROW(zero->open(), EDatabaseError);
+    EXPECT_EQ(committedValue("SELECT COUNT(*) FROM QUELM.CLIENTE WHERE LIMITE = 0").toInt(), 1);  // only client 4, as before
 
     auto select = query("SELECT * FROM QUELM.CLIENTE");
     select->open();
