@@ -1,5 +1,6 @@
 #include "foundation/print_exports.h"
 
+#include "foundation/library.h"
 #include "printing/common/print_routines.h"
 
 // The export table: (ordinal, export, document, form type, routine), in
@@ -44,9 +45,14 @@
     X(41, ex_impressao_certificado_sanitario_lumiscar, SanitaryCertificate, TF_CertificadoInspecao, ImprimeCertificadoSanitarioLumiscar)      \
     X(42, ex_impressao_certificado_sanitario_avulso_trevoral, StandaloneSanitaryCertificate, TF_CertificadoInspecaoAvulsa, ImprimeCertificadoSanitarioAvulsoTrevoral)
 
-// Each export forwards the reference it received, unchanged, to its routine.
+// Each export forwards the reference it received, unchanged, to its routine,
+// once the library is bound to the host's session (before that, or after
+// LibExit, it refuses with the library's clear error instead of printing).
 #define QUELM_DEFINE_PRINT_EXPORT(ordinal, exportName, document, FormType, routine) \
-    extern "C" void exportName(quelm::host::FormType*& form) { quelm::printing::routine(form); }
+    extern "C" void exportName(quelm::host::FormType*& form) {                     \
+        quelm::foundation::requireBound(#exportName);                              \
+        quelm::printing::routine(form);                                            \
+    }
 QUELM_PRINT_EXPORTS(QUELM_DEFINE_PRINT_EXPORT)
 #undef QUELM_DEFINE_PRINT_EXPORT
 

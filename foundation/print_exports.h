@@ -6,9 +6,10 @@
 // Each export takes one argument, the reference to the host's variable that
 // holds its form, and hands that very reference, unchanged, to one print
 // routine (printing/common/print_routines.h); it returns when the routine
-// returns and does nothing before or after the call. An exception of the
-// routine, the silent abort included, reaches the host's call unchanged.
-// The host calls them only after DBSync.
+// returns and does nothing else before or after the call. An exception of
+// the routine, the silent abort included, reaches the host's call unchanged.
+// The host calls them only after DBSync: before it, or after LibExit, an
+// export raises the library's quelm::Exception naming itself and calls nothing.
 //
 // The host's original loader addressed them also by ordinal (5 to 42); a
 // shared object has no ordinals, so printExports() keeps them as data.

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/library.h"
 #include "foundation/print_exports.h"
+#include "host_database.h"
 #include "platform/core/exceptions.h"
 #include "printing/common/pending_print_routines.h"
 
@@ -89,22 +91,28 @@ TEST(PrintExports, FindsAnExportByItsExactName) {
     EXPECT_EQ(findPrintExport("DBSync"), nullptr);
 }
 
+// Calls an export with a reference to a form variable holding no form.
+void callWithoutForm(const PrintExport& row) {
+    if (auto* entry = std::get_if<CertificateFormExport>(&row.entry)) {
+        host::TF_CertificadoInspecao* form = nullptr;
+        (*entry)(form);
+    } else {
+        host::TF_CertificadoInspecaoAvulsa* form = nullptr;
+        std::get<StandaloneFormExport>(row.entry)(form);
+    }
+}
+
 // A routine whose layout has not landed refuses by its own name: the export
 // reached the routine of its row, and the routine's error came back unchanged.
 TEST(PrintExports, EachExportReachesTheRoutineOfItsRow) {
+    testing_support::HostDatabase::instance().bindModule();
     const std::vector<std::string>& pending = printing::pendingPrintRoutines();
     int checked = 0;
     for (const PrintExport& row : printExports()) {
         if (std::find(pending.begin(), pending.end(), row.routineName) == pending.end()) continue;
         ++checked;
         try {
-            if (auto* entry = std::get_if<CertificateFormExport>(&row.entry)) {
-                host::TF_CertificadoInspecao* form = nullptr;
-                (*entry)(form);
-            } else {
-                host::TF_CertificadoInspecaoAvulsa* form = nullptr;
-                std::get<StandaloneFormExport>(row.entry)(form);
-            }
+            callWithoutForm(row);
             ADD_FAILURE() << row.exportName << " returned without the routine's refusal";
         } catch (const EAbort&) {
             ADD_FAILURE() << row.exportName << " aborted silently";
@@ -113,6 +121,21 @@ TEST(PrintExports, EachExportReachesTheRoutineOfItsRow) {
         }
     }
     EXPECT_EQ(checked, static_cast<int>(pending.size()));
+}
+
+// Before DBSync (here: after LibExit) an export calls no routine and says why.
+TEST(PrintExports, RefuseUntilTheLibraryIsBound) {
+    testing_support::HostDatabase::instance().bindModule();
+    releaseLibrary();
+    for (const PrintExport& row : printExports()) {
+        try {
+            callWithoutForm(row);
+            ADD_FAILURE() << row.exportName << " ran after LibExit";
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.message().rfind(std::string(row.exportName) + ": ", 0), 0u) << error.message();
+        }
+    }
+    testing_support::HostDatabase::instance().bindModule();
 }
 
 }  // namespace
