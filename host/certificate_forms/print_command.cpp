@@ -142,7 +142,7 @@ void print(const PrintCommandLine& line, const ModuleLibrary& module) {
 
 }  // namespace
 
-int runPrintCommand(int argc, char** argv, const char* buildModulePath) {
+int runPrintCommand(int argc, char** argv) {
     try {
         const PrintCommandLine line = parse(argc, argv);
         registerHostPrograms();
@@ -151,7 +151,7 @@ int runPrintCommand(int argc, char** argv, const char* buildModulePath) {
         if (line.request.company) settings.company = *line.request.company;
         std::unique_ptr<sql::Session> session = openHostSession(*database, settings);
 
-        const ModuleLibrary module(findModule({}, programFile(argv[0]), buildModulePath ? buildModulePath : ""));
+        const ModuleLibrary module(findModule({}, programFile(argv[0]), {}));
         SessionParameters parameters;
         parameters.defaultCompany = settings.company;
         parameters.serverName = line.database;

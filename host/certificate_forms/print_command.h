@@ -17,8 +17,9 @@ namespace quelm::host {
 // The lines of the print command in the program's usage text.
 extern const char* const kPrintUsage;
 
-// Runs the command; argv[1] is "print". buildModulePath is the build tree's
-// module (where quelm-host looks last). Returns the exit status; never throws.
-int runPrintCommand(int argc, char** argv, const char* buildModulePath);
+// Runs the command; argv[1] is "print". The module is found as quelm-host
+// finds it ($QUELM_MODULE, then beside the program). Returns the exit status;
+// never throws.
+int runPrintCommand(int argc, char** argv);
 
 }  // namespace quelm::host

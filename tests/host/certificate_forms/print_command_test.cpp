@@ -17,8 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace quelm::testing_fixture;
 
-const char* kModule = QUELM_BINARY_DIR "/libquelm_export.so";
-
 struct Outcome {
     int status;
     std::string out, err;
@@ -42,7 +40,7 @@ protected:
         for (std::string& argument : arguments) argv.push_back(argument.data());
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
-        const int status = runPrintCommand(static_cast<int>(argv.size()), argv.data(), kModule);
+        const int status = runPrintCommand(static_cast<int>(argv.size()), argv.data());
         std::string out = testing::internal::GetCapturedStdout();
         return {status, out, testing::internal::GetCapturedStderr()};
     }
