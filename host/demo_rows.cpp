@@ -1,6 +1,7 @@
 #include "host/demo_rows.h"
 
 #include <cmath>
+#include <map>
 
 #include "platform/core/datetime.h"
 #include "platform/sql/database.h"

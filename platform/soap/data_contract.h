@@ -6,10 +6,14 @@
 // A class table is a macro taking a callback X, with one line per property in
 // declaration order:
 //
-//   #define QUELM_FIELDS_requestTO(X)                                       \
-//       X(VALUE,   context, soap::String, soap::kOptional | soap::kUnqualified, "") \
+//   #define WS_PAMCARD_FIELDS_requestTO(X)  (one line per property, each
+//                                            ending with a backslash)
+//       X(VALUE,   context, soap::String, soap::kOptional | soap::kUnqualified, "")
 //       X(OBJECTS, fields,  responseTO,
 //         soap::kOptional | soap::kNillable | soap::kUnbounded | soap::kUnqualified, "fields")
+//
+// Table macros are global: name them <UNIT>_FIELDS_<Class> so that equally
+// named classes of two contracts never share a table name.
 //
 // Columns: kind (VALUE, OBJECT, OBJECTS, VALUES, DOCUMENT; see
 // data_contract_field.h), property name, field type, occurrence flags
@@ -18,7 +22,7 @@
 //
 // In the contract's header (inside the contract's namespace, after
 // QUELM_SOAP_CONTRACT_SCOPE and forward declarations of every class):
-//   QUELM_SOAP_CLASS(requestTO, soap::Remotable, QUELM_FIELDS_requestTO)
+//   QUELM_SOAP_CLASS(requestTO, soap::Remotable, WS_PAMCARD_FIELDS_requestTO)
 //   QUELM_SOAP_ELEMENT_CLASS(Certificado, Certificado2)
 //   QUELM_SOAP_OBJECT_ARRAY(responseTO, fieldTO)
 //   QUELM_SOAP_VALUE_ARRAY(ArrayOfstring, soap::String)
@@ -102,7 +106,7 @@
         FIELDS(QUELM_SOAP_DETAIL_RELEASE_DOCUMENTS)                                      \
     }                                                                                    \
     const ::quelm::soap::ClassInfo& Cls::classInfo() {                                   \
-        using Self = Cls;                                                                \
+        using Self [[maybe_unused]] = Cls;                                               \
         static constexpr ::quelm::soap::PropertyInfo properties[] = {                    \
             FIELDS(QUELM_SOAP_DETAIL_PROPERTY)::quelm::soap::PropertyInfo{}};            \
         static constexpr ::quelm::soap::ClassInfo descriptor =                           \

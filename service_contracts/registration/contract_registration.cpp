@@ -26,8 +26,13 @@ constexpr ContractUnit contract(std::string_view unitName) {
 // Slots whose contracts arrive with later work keep their place in the order.
 constexpr ContractUnit pending(std::string_view unitName) { return {unitName}; }
 
+// The load order. A pending slot is filled when its contract is built (the
+// cargo contract lives in service_contracts/cargo: this folder then depends
+// on it too). The load-invoice interface (WSNFe) declares no interface
+// identifier: its descriptor keeps the identifier empty, as InterfaceInfo
+// allows, and nothing keys on it.
 constexpr ContractUnit kUnits[] = {
-    pending("WSCargas"),  // cargo contract (service_contracts/cargo)
+    pending("WSCargas"),  // cargo contract: always first
     pending("WSNFe"),
     pending("WSCTe"),
     pending("WSMDFe"),

@@ -33,9 +33,11 @@ QUELM_SOAP_VALUE_ARRAY(ArrayOfstring, soap::String)
     X(OBJECT, Valor, soap::XSDecimal, soap::kOptional | soap::kNillable, "")
 QUELM_SOAP_CLASS(Pessoa2, soap::Remotable, QUELM_FIELDS_Pessoa2)
 
+// A property may bear the name of its own type (TipoContaBanco).
 #define QUELM_FIELDS_DadosBancarios2(X)                          \
     X(VALUE, Agencia, soap::String, soap::kNoMark, "")            \
-    X(OBJECT, PortadorConta, Pessoa2, soap::kNoMark, "")
+    X(OBJECT, PortadorConta, Pessoa2, soap::kNoMark, "")          \
+    X(VALUE, TipoContaBanco, TipoContaBanco, soap::kNoMark, "")
 QUELM_SOAP_CLASS(DadosBancarios2, soap::Remotable, QUELM_FIELDS_DadosBancarios2)
 
 QUELM_SOAP_ELEMENT_CLASS(Pessoa, Pessoa2)
@@ -168,6 +170,8 @@ TEST(DataContractClass, EverySetterSetsThePresenceFlagWhateverTheValue) {
     DadosBancarios2 dados;
     dados.set_Agencia("0001");
     EXPECT_TRUE(dados.Agencia_Specified());
+    dados.set_TipoContaBanco(TipoContaBanco::Salario);
+    EXPECT_EQ(dados.get_TipoContaBanco(), TipoContaBanco::Salario);
     EXPECT_FALSE(dados.PortadorConta_Specified());
 }
 

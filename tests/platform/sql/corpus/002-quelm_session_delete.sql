@@ -1,0 +1,1 @@
+delete quelm.quelm_session where name like '*BDE*%'

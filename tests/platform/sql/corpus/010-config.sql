@@ -1,0 +1,1 @@
+SELECT calculo_faturamento FROM QUELM.CONFIG_QUELM

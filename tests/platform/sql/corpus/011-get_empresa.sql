@@ -1,0 +1,1 @@
+select QUELM.PKG_QUELM.Get_Empresa EMPRESA from dual

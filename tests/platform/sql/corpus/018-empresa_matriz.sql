@@ -1,0 +1,1 @@
+select codigo_empresa from (select f.codigo_empresa from QUELM_FIS.filial f where f.codigo_empresa_filial = :codigo_empresa union all select e.codigo_empresa from QUELM_FIS.empresa e where e.codigo_empresa = :codigo_empresa) where rownum = 1

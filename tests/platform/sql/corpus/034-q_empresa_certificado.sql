@@ -1,0 +1,1 @@
+select codigo_empresa, '(' || TO_CHAR(codigo_empresa,'09') || ') ' || razao_social razao_social, uf, cidade || ' - ' || uf cidade, razao_social nome_empresa, ramo_atividade from quelm_fis.empresa empresa where quelm.permissao_empresa(empresa.codigo_empresa) = 1 order by razao_social

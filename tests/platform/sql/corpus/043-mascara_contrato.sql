@@ -1,0 +1,1 @@
+select DECODE(mascara_contrato_cambio,null,'',mascara_contrato_cambio||';0') MASCARA_CONTRATO_CAMBIO, TO_CHAR(p.ultimo_numero_invoice) ultimo from quelm_ven.parametro_exportacao p where p.codigo_empresa = :codigo_empresa

@@ -1,0 +1,1 @@
+select 1 existe from quelm_ven.invoice i, quelm_ven.parametro_exportacao p WHERE i.numero_invoice = DECODE(NVL(p.sufixo_numeracao_invoice, ''), '', TO_CHAR(p.ultimo_numero_invoice), p.ultimo_numero_invoice || '/' || p.sufixo_numeracao_invoice)  and p.codigo_empresa = :codigo_empresa

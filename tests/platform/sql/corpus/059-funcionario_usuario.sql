@@ -1,0 +1,1 @@
+select fu.nome from quelm_rh.funcionario fu where FU.USERNAME = USER

@@ -1,0 +1,1 @@
+select to_char(valor_total, 'fm9G999G999G999D99') desc_nota_saida, to_char(valor_total, 'FM9999999999999990.00') valor, ltrim(to_char(valor_total, '9G999G990D99')) total, trim(to_char(nota_saida, '00000000')) cod_produto, to_char(nota_saida, '000') revisao from quelm_mat.nota_saida

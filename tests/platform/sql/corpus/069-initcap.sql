@@ -1,0 +1,1 @@
+select InitCap('Descrição ' || IDIOMA.DESCRICAO) descricao from quelm_pcp.idioma
