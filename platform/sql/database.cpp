@@ -144,7 +144,7 @@ std::unique_ptr<Session> Database::openSession(const SessionOptions& options) {
 
 Session::Impl::~Impl() {
     for (auto& [text, pool] : pools)
-        for (sqlite3_stmt* st : pool) sqlite3_finalize(st);
+        for (sqlite3_stmt* st : pool.idle) sqlite3_finalize(st);
     pools.clear();
     if (db) {
         if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -167,19 +167,23 @@ void Session::Impl::raiseStepError(int rc) {
 }
 
 sqlite3_stmt* Session::Impl::acquire(const std::string& sqliteSql, StatementPool*& pool) {
-    if (!pool) pool = &pools[sqliteSql];
-    if (!pool->empty()) {
-        sqlite3_stmt* st = pool->back();
-        pool->pop_back();
-        return st;
+    if (!pool) {
+        if (pools.size() >= kMaxPools) trimCaches();
+        pool = &pools[sqliteSql];
     }
     sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v3(db, sqliteSql.c_str(), static_cast<int>(sqliteSql.size()),
-                                SQLITE_PREPARE_PERSISTENT, &st, nullptr);
-    if (rc != SQLITE_OK) {
-        sqlite3_finalize(st);
-        raiseStepError(rc);
+    if (!pool->idle.empty()) {
+        st = pool->idle.back();
+        pool->idle.pop_back();
+    } else {
+        int rc = sqlite3_prepare_v3(db, sqliteSql.c_str(), static_cast<int>(sqliteSql.size()),
+                                    SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(st);
+            raiseStepError(rc);
+        }
     }
+    ++pool->inUse;
     return st;
 }
 
@@ -187,8 +191,21 @@ void Session::Impl::release(sqlite3_stmt* stmt, StatementPool* pool) {
     if (!stmt) return;
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    if (pool && pool->size() < 4) pool->push_back(stmt);
+    if (pool) --pool->inUse;
+    if (pool && pool->idle.size() < 4) pool->idle.push_back(stmt);
     else sqlite3_finalize(stmt);
+}
+
+void Session::Impl::trimCaches() {
+    // Texts point at pools: forget them all, they come back from the
+    // database's cache on their next use.
+    texts.clear();
+    for (auto it = pools.begin(); it != pools.end();) {
+        for (sqlite3_stmt* st : it->second.idle) sqlite3_finalize(st);
+        it->second.idle.clear();
+        if (it->second.inUse == 0) it = pools.erase(it);
+        else ++it;
+    }
 }
 
 namespace {
@@ -233,6 +250,11 @@ void describeColumns(sqlite3_stmt* st, Translation& t) {
 const Session::Impl::CachedText& Session::Impl::lookup(const std::string& oracleSql) {
     Database::Impl& dbi = database->impl();
     uint64_t gen = dbi.generation.load(std::memory_order_acquire);
+    if (gen != poolGeneration) {
+        // The schema changed: statements prepared before describe the old one.
+        trimCaches();
+        poolGeneration = gen;
+    }
     auto it = texts.find(oracleSql);
     if (it != texts.end() && it->second.generation == gen) return it->second;
 
@@ -263,9 +285,11 @@ const Session::Impl::CachedText& Session::Impl::lookup(const std::string& oracle
         translation = t;
         if (dbi.generation.load(std::memory_order_acquire) == gen) {
             std::lock_guard lock(dbi.cacheMutex);
+            if (dbi.translations.size() >= Database::Impl::kMaxTranslations) dbi.translations.clear();
             dbi.translations.emplace(oracleSql, translation);
         }
     }
+    if (texts.size() >= kMaxTexts || (!translation->sql.empty() && pools.size() >= kMaxPools)) trimCaches();
     CachedText& entry = texts[oracleSql];
     entry.translation = translation;
     entry.generation = gen;

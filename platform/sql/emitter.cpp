@@ -731,7 +731,7 @@ private:
 
     void arity(const Expr& e, size_t min, size_t max) {
         if (e.args.size() < min || e.args.size() > max || e.countStar)
-            raiseOracleAt(ora::InvalidNumber == 0 ? 0 : 909,
+            raiseOracleAt(909,
                           "invalid number of arguments for " + e.name[0].text, e.pos);
     }
 
@@ -782,6 +782,25 @@ private:
                 raiseOracleAt(909, "invalid number of arguments for " + f, e.pos);
             return Typed{out, type};
         }
+        if (f == "LISTAGG") {
+            if (e.args.empty() || e.args.size() > 2 || e.withinGroup.empty() || e.distinct)
+                raiseOracleAt(909, "LISTAGG takes a value, an optional separator and WITHIN GROUP (ORDER BY ...)",
+                              e.pos);
+            if (e.over) raiseOracleAt(ora::UnimplementedFeature, "unimplemented feature: LISTAGG with OVER", e.pos);
+            std::vector<Typed> a = args();
+            std::string directions;
+            std::string keys;
+            for (const OrderItem& o : e.withinGroup) {
+                bool nullsFirst = o.nullsFirst.value_or(o.descending);
+                directions += std::string(o.descending ? "D" : "A") + (nullsFirst ? "F" : "L");
+                keys += ", " + expr(*o.expr, scope).sql;
+            }
+            return Typed{"ORA_LISTAGG(" + textOf(a[0]) + ", " + (a.size() > 1 ? a[1].sql : "NULL") + ", " +
+                             quoteLiteral(directions) + keys + ")",
+                         typeOf(ColumnType::Text)};
+        }
+        if (!e.withinGroup.empty())
+            raiseOracleAt(ora::GenericError, "WITHIN GROUP is not allowed for " + f, e.pos);
         if (e.over) raiseOracleAt(ora::GenericError, "OVER is not allowed for " + f, e.pos);
 
         if (f == "NVL") {
@@ -1451,7 +1470,7 @@ private:
     static bool exprHasAggregate(const Expr& e) {
         if (e.kind == ExprKind::Function && e.name.size() == 1 && !e.over) {
             const std::string& f = e.name[0].text;
-            if (f == "COUNT" || f == "SUM" || f == "AVG" || f == "MIN" || f == "MAX") return true;
+            if (f == "COUNT" || f == "SUM" || f == "AVG" || f == "MIN" || f == "MAX" || f == "LISTAGG") return true;
         }
         if (e.kind == ExprKind::SubSelect || e.kind == ExprKind::Exists || e.kind == ExprKind::InSelect)
             return false;
@@ -1508,10 +1527,30 @@ private:
         return c;
     }
 
+    // A value stored into a column: converted as Oracle converts it, and
+    // checked against the column's size (ORA-12899) or precision (ORA-01438),
+    // numbers rounded to the column's scale, dates to the second.
     Typed assignValue(Typed v, const ColumnInfo* column) {
         if (!column) return v;
         expectType(v, *column);
-        return coerce(v, column->type);
+        v = coerce(v, column->type);
+        if (v.isLiteral && v.sql == "NULL") return v;
+        std::string name = quoteLiteral(column->table + "." + column->name);
+        switch (column->type) {
+            case ColumnType::Integer:
+            case ColumnType::Number:
+                if (column->precision > 0)
+                    v.sql = "ORA_COLUMN_NUMBER(" + v.sql + ", " + std::to_string(column->precision) + ", " +
+                            std::to_string(std::max(column->scale, 0)) + ", " + name + ")";
+                break;
+            case ColumnType::Text:
+                if (column->size > 0)
+                    v.sql = "ORA_COLUMN_TEXT(" + v.sql + ", " + std::to_string(column->size) + ", " + name + ")";
+                break;
+            case ColumnType::Date: v.sql = "ORA_COLUMN_DATE(" + v.sql + ")"; break;
+            default: break;
+        }
+        return v;
     }
 
     std::string insert(const Insert& ins) {

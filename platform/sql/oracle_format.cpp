@@ -207,6 +207,7 @@ NumberModel parseNumberModel(const std::string& format, const NlsSettings& nls) 
             bad();
         }
     }
+    if (m.fractionPart.size() > 40 || m.integerPart.size() > 80) bad();
     return m;
 }
 

@@ -1,9 +1,12 @@
 // The Oracle functions the emitted SQLite text calls (ORA_*), registered on
 // every connection with the session as user data, plus the case-sensitive
 // LIKE and the concatenation that ignores NULL.
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <cstring>
 #include <optional>
+#include <vector>
 #include <string>
 
 #include "platform/core/text.h"
@@ -143,32 +146,51 @@ ORA_FUNCTION(oraDiv) {
 }
 
 // Case-sensitive LIKE on characters: like(pattern, value[, escape]).
-bool likeMatch(const std::u32string& p, size_t pi, const std::u32string& s, size_t si,
-               char32_t escape, bool hasEscape) {
-    while (pi < p.size()) {
-        char32_t c = p[pi];
+// The pattern is read into elements first; matching backtracks only to the
+// last '%', so it takes at most pattern x value steps.
+struct LikeElement {
+    enum Kind { Char, One, Many } kind;
+    char32_t c;
+};
+
+std::vector<LikeElement> likeElements(const std::u32string& p, char32_t escape, bool hasEscape) {
+    std::vector<LikeElement> out;
+    for (size_t i = 0; i < p.size(); ++i) {
+        char32_t c = p[i];
         if (hasEscape && c == escape) {
-            if (pi + 1 >= p.size()) raiseOracle(1424, "missing or illegal character following the escape character");
-            if (si >= s.size() || s[si] != p[pi + 1]) return false;
-            pi += 2;
-            ++si;
+            if (i + 1 >= p.size() || (p[i + 1] != U'%' && p[i + 1] != U'_' && p[i + 1] != escape))
+                raiseOracle(1424, "missing or illegal character following the escape character");
+            out.push_back({LikeElement::Char, p[++i]});
         } else if (c == U'%') {
-            while (pi < p.size() && p[pi] == U'%') ++pi;
-            if (pi == p.size()) return true;
-            for (size_t k = si; k <= s.size(); ++k)
-                if (likeMatch(p, pi, s, k, escape, hasEscape)) return true;
-            return false;
+            if (out.empty() || out.back().kind != LikeElement::Many) out.push_back({LikeElement::Many, 0});
         } else if (c == U'_') {
-            if (si >= s.size()) return false;
-            ++pi;
-            ++si;
+            out.push_back({LikeElement::One, 0});
         } else {
-            if (si >= s.size() || s[si] != c) return false;
-            ++pi;
-            ++si;
+            out.push_back({LikeElement::Char, c});
         }
     }
-    return si == s.size();
+    return out;
+}
+
+bool likeMatch(const std::vector<LikeElement>& p, const std::u32string& s) {
+    size_t pi = 0, si = 0;
+    size_t starP = std::string::npos, starS = 0;
+    while (si < s.size()) {
+        if (pi < p.size() && p[pi].kind == LikeElement::Many) {
+            starP = pi++;
+            starS = si;
+        } else if (pi < p.size() && (p[pi].kind == LikeElement::One || p[pi].c == s[si])) {
+            ++pi;
+            ++si;
+        } else if (starP != std::string::npos) {
+            pi = starP + 1;
+            si = ++starS;
+        } else {
+            return false;
+        }
+    }
+    while (pi < p.size() && p[pi].kind == LikeElement::Many) ++pi;
+    return pi == p.size();
 }
 
 ORA_FUNCTION(oraLike) {
@@ -188,7 +210,7 @@ ORA_FUNCTION(oraLike) {
         }
         if (!pattern || !value) return sqlite3_result_null(ctx);
         std::u32string p = ToCodePoints(*pattern), s = ToCodePoints(*value);
-        sqlite3_result_int(ctx, likeMatch(p, 0, s, 0, escape, hasEscape) ? 1 : 0);
+        sqlite3_result_int(ctx, likeMatch(likeElements(p, escape, hasEscape), s) ? 1 : 0);
     });
 }
 
@@ -454,6 +476,66 @@ ORA_FUNCTION(oraExtract) {
     });
 }
 
+// ---- values stored into columns ----------------------------------------------
+
+// "SCHEMA.TABLE.COLUMN" as Oracle quotes it in messages.
+std::string quotedColumn(const std::string& name) {
+    std::string out = "\"";
+    for (char c : name) out += c == '.' ? std::string("\".\"") : std::string(1, c);
+    return out + "\"";
+}
+
+ORA_FUNCTION(oraColumnNumber) {
+    guarded(ctx, [&] {
+        auto n = numberArg(argv[0], nlsOf(ctx));
+        if (!n) return sqlite3_result_null(ctx);
+        int precision = sqlite3_value_int(argv[1]);
+        int scale = sqlite3_value_int(argv[2]);
+        double v = n->isInteger ? static_cast<double>(n->integer) : roundNumber(n->real, scale);
+        if (std::fabs(v) >= std::pow(10.0, precision - scale))
+            raiseOracle(1438, "value larger than specified precision allowed for this column");
+        if (n->isInteger) return sqlite3_result_int64(ctx, n->integer);
+        resultNumber(ctx, v);
+    });
+}
+
+ORA_FUNCTION(oraColumnText) {
+    guarded(ctx, [&] {
+        int type = sqlite3_value_type(argv[0]);
+        if (type == SQLITE_BLOB) return sqlite3_result_value(ctx, argv[0]);
+        auto s = textArg(argv[0], nlsOf(ctx));
+        if (!s) return sqlite3_result_null(ctx);
+        int64_t size = sqlite3_value_int64(argv[1]);
+        int64_t length = static_cast<int64_t>(ToCodePoints(*s).size());
+        if (length > size) {
+            std::string name(reinterpret_cast<const char*>(sqlite3_value_text(argv[2])));
+            raiseOracle(12899, "value too large for column " + quotedColumn(name) + " (actual: " +
+                                   std::to_string(length) + ", maximum: " + std::to_string(size) + ")");
+        }
+        resultText(ctx, *s);
+    });
+}
+
+ORA_FUNCTION(oraColumnDate) {
+    guarded(ctx, [&] {
+        int type = sqlite3_value_type(argv[0]);
+        if (isNull(argv[0])) return sqlite3_result_null(ctx);
+        const NlsSettings& nls = nlsOf(ctx);
+        double v;
+        if (type == SQLITE_TEXT) {
+            std::string text(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])), sqlite3_value_bytes(argv[0]));
+            v = parseDate(text, nls.dateFormat, nls, Now());
+        } else {
+            v = *doubleArg(argv[0], nls);
+        }
+        // DATE keeps whole seconds (the fraction is the time of day, also
+        // before 1899 where the day count is negative).
+        double day = std::trunc(v);
+        double seconds = std::floor(std::fabs(v - day) * 86400.0 + 1e-6);
+        sqlite3_result_double(ctx, day + (v < 0 ? -seconds : seconds) / 86400.0);
+    });
+}
+
 // ---- text --------------------------------------------------------------------------
 
 ORA_FUNCTION(oraSubstr) {
@@ -527,6 +609,7 @@ void pad(sqlite3_context* ctx, sqlite3_value** argv, int argc, bool left) {
         std::optional<std::string> fill = std::string(" ");
         if (argc > 2) fill = textArg(argv[2], nls);
         if (!s || !n || !fill || *n < 1) return sqlite3_result_null(ctx);
+        if (*n > 32767) raiseOracle(1489, "result of string concatenation is too long");
         std::u32string cps = ToCodePoints(*s), f = ToCodePoints(*fill);
         size_t width = static_cast<size_t>(*n);
         if (cps.size() >= width) return resultText(ctx, FromCodePoints(cps.substr(0, width)));
@@ -631,6 +714,86 @@ ORA_FUNCTION(oraChr) {
     });
 }
 
+// ---- LISTAGG ----------------------------------------------------------------------
+// ORA_LISTAGG(value, separator, directions, key...): the group's non-null values
+// in the order of the keys ("AL" ascending nulls last, "DF" descending nulls
+// first, one pair per key), joined by the separator.
+
+struct ListAggKey {
+    int type = SQLITE_NULL;
+    double number = 0;
+    std::string text;
+};
+
+struct ListAggState {
+    std::string separator;
+    std::string directions;
+    std::vector<std::pair<std::vector<ListAggKey>, std::string>> items;
+};
+
+int compareKeys(const ListAggKey& a, const ListAggKey& b, bool nullsFirst) {
+    bool an = a.type == SQLITE_NULL, bn = b.type == SQLITE_NULL;
+    if (an || bn) return an == bn ? 0 : (an == nullsFirst ? -1 : 1);
+    bool anum = a.type == SQLITE_INTEGER || a.type == SQLITE_FLOAT;
+    bool bnum = b.type == SQLITE_INTEGER || b.type == SQLITE_FLOAT;
+    if (anum && bnum) return a.number < b.number ? -1 : a.number > b.number ? 1 : 0;
+    if (anum != bnum) return anum ? -1 : 1;
+    return a.text.compare(b.text);
+}
+
+ListAggState*& listAggSlot(sqlite3_context* ctx, bool create) {
+    static ListAggState* none = nullptr;
+    auto** slot = static_cast<ListAggState**>(sqlite3_aggregate_context(ctx, create ? sizeof(ListAggState*) : 0));
+    return slot ? *slot : none;
+}
+
+void listAggStep(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    guarded(ctx, [&] {
+        ListAggState*& state = listAggSlot(ctx, true);
+        if (!state) {
+            state = new ListAggState();
+            if (auto sep = textArg(argv[1], nlsOf(ctx))) state->separator = *sep;
+            state->directions = reinterpret_cast<const char*>(sqlite3_value_text(argv[2]));
+        }
+        auto value = textArg(argv[0], nlsOf(ctx));
+        if (!value) return;
+        std::vector<ListAggKey> keys;
+        for (int i = 3; i < argc; ++i) {
+            ListAggKey k;
+            k.type = sqlite3_value_type(argv[i]);
+            if (k.type == SQLITE_TEXT && sqlite3_value_bytes(argv[i]) == 0) k.type = SQLITE_NULL;
+            if (k.type == SQLITE_INTEGER || k.type == SQLITE_FLOAT) k.number = sqlite3_value_double(argv[i]);
+            else if (k.type != SQLITE_NULL)
+                k.text.assign(reinterpret_cast<const char*>(sqlite3_value_text(argv[i])), sqlite3_value_bytes(argv[i]));
+            keys.push_back(std::move(k));
+        }
+        state->items.emplace_back(std::move(keys), std::move(*value));
+    });
+}
+
+void listAggFinal(sqlite3_context* ctx) {
+    ListAggState*& slot = listAggSlot(ctx, false);
+    std::unique_ptr<ListAggState> state(slot);
+    slot = nullptr;
+    if (!state || state->items.empty()) return sqlite3_result_null(ctx);
+    const std::string& dirs = state->directions;
+    std::stable_sort(state->items.begin(), state->items.end(), [&](const auto& x, const auto& y) {
+        for (size_t k = 0; k < x.first.size(); ++k) {
+            bool descending = k * 2 < dirs.size() && dirs[k * 2] == 'D';
+            bool nullsFirst = k * 2 + 1 < dirs.size() && dirs[k * 2 + 1] == 'F';
+            int c = compareKeys(x.first[k], y.first[k], descending ? !nullsFirst : nullsFirst);
+            if (c != 0) return descending ? c > 0 : c < 0;
+        }
+        return false;
+    });
+    std::string out;
+    for (size_t i = 0; i < state->items.size(); ++i) {
+        if (i) out += state->separator;
+        out += state->items[i].second;
+    }
+    resultText(ctx, out);
+}
+
 }  // namespace
 
 Variant toVariant(sqlite3_value* value) {
@@ -696,11 +859,16 @@ void registerOracleFunctions(sqlite3* db, Session::Impl* session) {
         {"ORA_REPLACE", 3, oraReplace, true},
         {"ORA_TRANSLATE", 3, oraTranslate, true},
         {"ORA_CHR", 1, oraChr, true},
+        {"ORA_COLUMN_NUMBER", 4, oraColumnNumber, true},
+        {"ORA_COLUMN_TEXT", 3, oraColumnText, true},
+        {"ORA_COLUMN_DATE", 1, oraColumnDate, true},
     };
     for (const Fn& f : functions) {
         int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS : 0);
         sqlite3_create_function_v2(db, f.name, f.args, flags, session, f.fn, nullptr, nullptr, nullptr);
     }
+    sqlite3_create_function_v2(db, "ORA_LISTAGG", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, session,
+                               nullptr, listAggStep, listAggFinal, nullptr);
 }
 
 }  // namespace quelm::sql

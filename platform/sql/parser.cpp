@@ -61,6 +61,27 @@ private:
     size_t at_ = 0;
     std::vector<std::string> parameters_;
     int plDepth_ = 0;  // > 0 while inside a PL/SQL block
+    int depth_ = 0;    // nesting of expressions and queries
+
+    // Limits that keep a hostile or broken text from exhausting the stack.
+    static constexpr int kMaxNesting = 100;
+    static constexpr int kMaxChain = 500;
+
+    struct DepthGuard {
+        Parser& p;
+        explicit DepthGuard(Parser& parser) : p(parser) {
+            if (++p.depth_ > kMaxNesting)
+                raiseOracleAt(ora::UnimplementedFeature, "unimplemented feature: nesting deeper than " +
+                                  std::to_string(kMaxNesting) + " levels", p.cur().pos);
+        }
+        ~DepthGuard() { --p.depth_; }
+    };
+
+    void countChain(int& n) const {
+        if (++n > kMaxChain)
+            raiseOracleAt(ora::UnimplementedFeature, "unimplemented feature: expression with more than " +
+                              std::to_string(kMaxChain) + " operators in a row", cur().pos);
+    }
 
     // ---- token helpers ---------------------------------------------------
     const Token& cur() const { return tokens_[at_]; }
@@ -229,6 +250,7 @@ private:
 
     // ---- queries -----------------------------------------------------------
     SelectPtr parseSelect() {
+        DepthGuard guard(*this);
         auto sel = std::make_unique<Select>();
         sel->pos = cur().pos;
         if (acceptWord("WITH")) {
@@ -811,6 +833,15 @@ private:
         st.drop = std::move(d);
     }
 
+    // A size or scale of a data type: an integer up to 32767.
+    int smallInteger(const Token& t) const {
+        int v = 0;
+        auto r = std::from_chars(t.text.data(), t.text.data() + t.text.size(), v);
+        if (r.ec != std::errc() || r.ptr != t.text.data() + t.text.size() || v > 32767)
+            raiseOracleAt(910, "specified length too long for its datatype", t.pos);
+        return v;
+    }
+
     // Data types of DDL, CAST and PL/SQL declarations.
     TypeSpec parseType(bool plsql) {
         TypeSpec t;
@@ -841,12 +872,12 @@ private:
                 t.precision = 38;
             } else {
                 if (cur().kind != TokenKind::Number) fail(ora::MissingExpression, "size expected");
-                t.precision = std::stoi(take().text);
+                t.precision = smallInteger(take());
             }
             if (acceptSymbol(",")) {
                 bool negative = acceptSymbol("-");
                 if (cur().kind != TokenKind::Number) fail(ora::MissingExpression, "scale expected");
-                t.scale = std::stoi(take().text) * (negative ? -1 : 1);
+                t.scale = smallInteger(take()) * (negative ? -1 : 1);
             }
             acceptWord("BYTE");
             acceptWord("CHAR");
@@ -879,8 +910,11 @@ private:
     }
 
     ExprPtr parseOr() {
+        DepthGuard guard(*this);
         ExprPtr left = parseAnd();
+        int chain = 0;
         while (isWord("OR")) {
+            countChain(chain);
             SourcePosition pos = take().pos;
             left = binary("OR", std::move(left), parseAnd(), pos);
         }
@@ -889,7 +923,9 @@ private:
 
     ExprPtr parseAnd() {
         ExprPtr left = parseNot();
+        int chain = 0;
         while (isWord("AND")) {
+            countChain(chain);
             SourcePosition pos = take().pos;
             left = binary("AND", std::move(left), parseNot(), pos);
         }
@@ -898,6 +934,7 @@ private:
 
     ExprPtr parseNot() {
         if (isWord("NOT")) {
+            DepthGuard guard(*this);
             SourcePosition pos = take().pos;
             auto e = make(ExprKind::Unary, pos);
             e->text = "NOT";
@@ -947,8 +984,11 @@ private:
                     auto e = make(ExprKind::InList, pos);
                     e->negated = negated;
                     e->args.push_back(std::move(left));
-                    do e->args.push_back(parseExpr());
-                    while (acceptSymbol(","));
+                    do {
+                        if (e->args.size() > 1000)
+                            raiseOracleAt(1795, "maximum number of expressions in a list is 1000", cur().pos);
+                        e->args.push_back(parseExpr());
+                    } while (acceptSymbol(","));
                     left = std::move(e);
                 }
                 expectSymbol(")");
@@ -975,7 +1015,9 @@ private:
 
     ExprPtr parseAdditive() {
         ExprPtr left = parseMultiplicative();
+        int chain = 0;
         while (isSymbol("+") || isSymbol("-") || isSymbol("||")) {
+            countChain(chain);
             const Token& t = take();
             left = binary(t.text, std::move(left), parseMultiplicative(), t.pos);
         }
@@ -984,7 +1026,9 @@ private:
 
     ExprPtr parseMultiplicative() {
         ExprPtr left = parseUnary();
+        int chain = 0;
         while (isSymbol("*") || isSymbol("/")) {
+            countChain(chain);
             const Token& t = take();
             left = binary(t.text, std::move(left), parseUnary(), t.pos);
         }
@@ -993,6 +1037,7 @@ private:
 
     ExprPtr parseUnary() {
         if (isSymbol("-") || isSymbol("+")) {
+            DepthGuard guard(*this);
             const Token& t = take();
             auto e = make(ExprKind::Unary, t.pos);
             e->text = t.text;
@@ -1210,8 +1255,15 @@ private:
             }
         }
         expectSymbol(")");
-        if (isWord("WITHIN") || isWord("KEEP"))
-            unsupported(cur().text + " clause of an aggregate", cur().pos);
+        if (isWord("WITHIN") && ahead(1).isWord("GROUP")) {
+            at_ += 2;
+            expectSymbol("(");
+            if (!(isWord("ORDER") && ahead(1).isWord("BY"))) fail(ora::MissingExpression, "ORDER BY expected");
+            at_ += 2;
+            e->withinGroup = parseOrderList();
+            expectSymbol(")");
+        }
+        if (isWord("KEEP")) unsupported("KEEP clause of an aggregate", cur().pos);
         if (isWord("OVER")) {
             ++at_;
             e->over = parseWindow();
@@ -1265,6 +1317,7 @@ private:
 
     // ---- PL/SQL ------------------------------------------------------------
     std::unique_ptr<PlBlock> parseBlock() {
+        DepthGuard guard(*this);
         ++plDepth_;
         auto b = std::make_unique<PlBlock>();
         if (acceptWord("DECLARE")) {
@@ -1341,6 +1394,7 @@ private:
             s->kind = PlStatement::Block;
             s->block = parseBlock();
         } else if (acceptWord("IF")) {
+            DepthGuard guard(*this);
             s->kind = PlStatement::If;
             do {
                 ExprPtr cond = parseExpr();
@@ -1351,6 +1405,7 @@ private:
             if (acceptWord("ELSE")) s->elseBody = parsePlBody({"END"});
             if (!acceptWord("END") || !acceptWord("IF")) plFail("END IF expected");
         } else if (acceptWord("FOR")) {
+            DepthGuard guard(*this);
             s->kind = PlStatement::ForLoop;
             s->loopVariable = takeIdentifier("loop variable");
             if (!acceptWord("IN")) plFail("IN expected");

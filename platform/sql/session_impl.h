@@ -24,6 +24,7 @@ struct Database::Impl {
 
     std::mutex cacheMutex;
     std::unordered_map<std::string, std::shared_ptr<const Translation>> translations;
+    static constexpr size_t kMaxTranslations = 4000;
 
     // Highest value handed out per sequence in this process: a rolled-back
     // increment is never handed out twice.
@@ -34,8 +35,12 @@ struct Database::Impl {
     void schemaChanged();
 };
 
-// A pool of prepared SQLite statements for one SQLite text.
-using StatementPool = std::vector<sqlite3_stmt*>;
+// Prepared SQLite statements for one SQLite text: the idle ones, and how
+// many are out in use (a pool in use is never evicted).
+struct StatementPool {
+    std::vector<sqlite3_stmt*> idle;
+    int inUse = 0;
+};
 
 struct Session::Impl {
     Session* owner = nullptr;
@@ -57,12 +62,20 @@ struct Session::Impl {
     };
     std::unordered_map<std::string, CachedText> texts;          // by Oracle text
     std::unordered_map<std::string, StatementPool> pools;       // by SQLite text
+    uint64_t poolGeneration = 0;  // schema generation the idle statements were prepared in
+
+    // Past these sizes the caches are trimmed (texts built at run time would
+    // otherwise grow them without end).
+    static constexpr size_t kMaxTexts = 2000;
+    static constexpr size_t kMaxPools = 1000;
+    void trimCaches();
 
     ~Impl();
 
     // The translation of an Oracle text, from the caches or made now.
     const CachedText& lookup(const std::string& oracleSql);
-    // A prepared statement for the SQLite text (from its pool or new).
+    // A prepared statement for the SQLite text (from its pool or new); give
+    // it back with release().
     sqlite3_stmt* acquire(const std::string& sqliteSql, StatementPool*& pool);
     static void release(sqlite3_stmt* stmt, StatementPool* pool);
 

@@ -292,6 +292,13 @@ TEST_F(ConstructsTest, AnalyticAndGrouping) {
         {"select codigo_empresa, count(*) from quelm_ven.pedido group by codigo_empresa having count(*) > 1", {},
          "1|2"},
         {"select distinct nvl(situacao, 'X') from quelm_ven.pedido order by 1", {}, "A;F;X"},
+        {"select p.codigo_empresa, listagg(i.produto, ', ') within group (order by i.produto desc) "
+         "from quelm_ven.pedido p, quelm_ven.item_pedido i where p.sequencial_pedido = i.sequencial_pedido "
+         "group by p.codigo_empresa order by 1",
+         {}, "1|PICANHA, COSTELA, COSTELA;2|ACEM"},
+        {"select substr(listagg(sequencial_item, ',') within group (order by peso nulls first), 1, 11) "
+         "from quelm_ven.item_pedido",
+         {}, "103,101,102"},
     };
     for (const Case& c : cases) EXPECT_EQ(text(c.sql, c.params), c.expected) << c.sql;
 }

@@ -193,5 +193,41 @@ TEST_F(NamesAndTypesTest, ConstraintsGiveOracleErrors) {
     }
 }
 
+TEST_F(NamesAndTypesTest, StoredValuesFollowTheColumnsSizeScaleAndPrecision) {
+    exec("update quelm_ven.ordem_venda set valor = :v, descricao = :d, data_criacao = :dt",
+         {{"v", 10.005}, {"d", std::string(60, 'x')}, {"dt", Variant::date(EncodeDate(2026, 3, 14) + 0.5 + 0.4 / 86400)}});
+    EXPECT_EQ(text("select valor, length(descricao), to_char(data_criacao, 'HH24:MI:SS') from quelm_ven.ordem_venda"),
+              "10.01|60|12:00:00");
+    EXPECT_NEAR(value("select data_criacao from quelm_ven.ordem_venda").toDouble(), EncodeDate(2026, 3, 14) + 0.5, 1e-9);
+    struct Case {
+        const char* sql;
+        Params params;
+        int code;
+    } cases[] = {
+        {"update quelm_ven.ordem_venda set descricao = :d", {{"d", std::string(61, 'y')}}, 12899},
+        {"update quelm_ven.ordem_venda set descricao = 'Ação' || rpad('x', 57, 'x')", {}, 12899},
+        {"update quelm_ven.ordem_venda set valor = 12345678901", {}, 1438},
+        {"insert into quelm_ven.ordem_venda (id_ordem_venda, codigo_empresa) values (5, 10000)", {}, 1438},
+        {"update quelm_ven.ordem_venda set valor = 'abc'", {}, 1722},
+    };
+    for (const Case& c : cases) {
+        try {
+            exec(c.sql, c.params);
+            ADD_FAILURE() << "no error for " << c.sql;
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(e.code(), c.code) << c.sql << " -> " << e.what();
+        }
+    }
+    try {
+        exec("update quelm_ven.ordem_venda set descricao = :d", {{"d", std::string(61, 'y')}});
+    } catch (const EDatabaseError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"QUELM_VEN\".\"ORDEM_VENDA\".\"DESCRICAO\" (actual: 61, maximum: 60)"),
+                  std::string::npos)
+            << e.what();
+    }
+    // A failed statement changes nothing.
+    EXPECT_EQ(text("select valor, length(descricao) from quelm_ven.ordem_venda"), "10.01|60");
+}
+
 }  // namespace
 }  // namespace quelm::sql::testing
