@@ -24,18 +24,16 @@ const char* DatasetStateName(DatasetState state) {
 
 const Field* RowChange::findField(const std::string& name) const { return dataset_->findField(name); }
 
-Variant RowChange::newValue(const Field& field) const {
-    const auto* values = newValues_ ? newValues_ : oldValues_;
-    if (!values || field.column_ < 0 || field.column_ >= static_cast<int>(values->size()))
-        return Variant::null();
-    return toFieldValue(field.dataType(), (*values)[field.column_]);
+Variant RowChange::valueOf(const Variant* values, const Field& field) const {
+    if (!values || !dataset_->hasColumn(field.column_)) return Variant::null();
+    return toFieldValue(field.dataType(), values[field.column_]);
 }
 
-Variant RowChange::oldValue(const Field& field) const {
-    if (!oldValues_ || field.column_ < 0 || field.column_ >= static_cast<int>(oldValues_->size()))
-        return Variant::null();
-    return toFieldValue(field.dataType(), (*oldValues_)[field.column_]);
+Variant RowChange::newValue(const Field& field) const {
+    return valueOf(newValues_ ? newValues_ : oldValues_, field);
 }
+
+Variant RowChange::oldValue(const Field& field) const { return valueOf(oldValues_, field); }
 
 // ---- Construction -----------------------------------------------------------
 
@@ -116,15 +114,16 @@ void Dataset::removeAllRows() {
 
 void Dataset::freeRows() {
     rows_.clear();
+    store_.reset(rowWidth_);
     view_.clear();
     cursor_ = -1;
     bof_ = eof_ = true;
 }
 
-void Dataset::reserveRows(size_t count) { rows_.reserve(count); }
-
 void Dataset::defineFields(const std::vector<FieldSpec>& columns) {
     rowWidth_ = static_cast<int>(columns.size());
+    rows_.clear();
+    store_.reset(rowWidth_);
     fields_.clear();
     if (!persistent_.empty()) {
         for (auto& field : persistent_) {
@@ -164,10 +163,9 @@ void Dataset::defineFields(const std::vector<FieldSpec>& columns) {
     }
 }
 
-void Dataset::addFetchedRow(std::vector<Variant>&& values) {
+void Dataset::appendRow(Variant* values) {
     Row row;
-    row.values = std::move(values);
-    if (static_cast<int>(row.values.size()) != rowWidth_) row.values.resize(rowWidth_, Variant::null());
+    row.values = values;
     row.id = nextRowId_++;
     rows_.push_back(std::move(row));
 }
@@ -214,29 +212,29 @@ void Dataset::clearFields() {
     fields_.clear();
 }
 
-const std::vector<Variant>* Dataset::readBuffer() const {
+const Variant* Dataset::readBuffer() const {
     switch (state_) {
         case DatasetState::Edit:
         case DatasetState::Insert:
-            return &editBuffer_;
+            return editBuffer_.data();
         case DatasetState::Filter:
             return filterValues_;
         case DatasetState::Browse: {
             const Row* row = currentRow();
-            return row ? &row->values : nullptr;
+            return row ? row->values : nullptr;
         }
         default:
             return nullptr;
     }
 }
 
-const std::vector<Variant>* Dataset::oldBuffer() const {
+const Variant* Dataset::oldBuffer() const {
     switch (state_) {
         case DatasetState::Edit:
         case DatasetState::Browse: {
             const Row* row = currentRow();
             if (!row || row->status == UpdateStatus::Inserted) return nullptr;
-            return &row->stored();
+            return row->stored();
         }
         case DatasetState::Filter:
             return filterValues_;
@@ -275,9 +273,9 @@ const Dataset::Row* Dataset::currentRow() const {
 bool Dataset::accepts(const Row& row) {
     if (!filtered_ || !filter_) return true;
     DatasetState saved = state_;
-    const std::vector<Variant>* savedValues = filterValues_;
+    const Variant* savedValues = filterValues_;
     state_ = DatasetState::Filter;
-    filterValues_ = &row.values;
+    filterValues_ = row.values;
     bool ok = false;
     try {
         ok = filter_(*this);
@@ -441,7 +439,7 @@ struct LocateKey {
 
 bool isNullValue(const Variant& v) { return v.isNullOrEmpty() || (v.isText() && v.equalsText("")); }
 
-bool matches(const std::vector<Variant>& values, const std::vector<LocateKey>& keys, LocateOptions options) {
+bool matches(const Variant* values, const std::vector<LocateKey>& keys, LocateOptions options) {
     for (const LocateKey& key : keys) {
         const Variant& raw = values[key.column];
         bool rawNull = isNullValue(raw);
@@ -561,7 +559,7 @@ void Dataset::edit() {
     fire(beforeEdit, *this);
     const Row* row = currentRow();
     if (state_ != DatasetState::Browse || !row) return;
-    editBuffer_ = row->values;
+    editBuffer_.assign(row->values, row->values + rowWidth_);
     editWritten_.assign(rowWidth_, false);
     modified_ = false;
     state_ = DatasetState::Edit;
@@ -646,23 +644,21 @@ void Dataset::postEdit() {
     if (!row) error("Record not found");
     if (!modified_) return;
     if (!cachedUpdates_) {
-        writeChange(RowChange(*this, UpdateKind::Modify, &editBuffer_, &row->values));
-        row->values = std::move(editBuffer_);
-    } else {
-        if (row->status == UpdateStatus::Unmodified) {
-            row->original = std::make_unique<std::vector<Variant>>(std::move(row->values));
-            row->status = UpdateStatus::Modified;
-            row->changeOrder = nextChangeOrder_++;
-        }
-        row->values = std::move(editBuffer_);
+        writeChange(RowChange(*this, UpdateKind::Modify, editBuffer_.data(), row->values));
+    } else if (row->status == UpdateStatus::Unmodified) {
+        row->original = std::make_unique<std::vector<Variant>>(row->values, row->values + rowWidth_);
+        row->status = UpdateStatus::Modified;
+        row->changeOrder = nextChangeOrder_++;
     }
+    std::move(editBuffer_.begin(), editBuffer_.end(), row->values);
     if (filtered_) rebuildView(row->id, cursor_);
 }
 
 void Dataset::postInsert() {
-    if (!cachedUpdates_) writeChange(RowChange(*this, UpdateKind::Insert, &editBuffer_, nullptr));
+    if (!cachedUpdates_) writeChange(RowChange(*this, UpdateKind::Insert, editBuffer_.data(), nullptr));
     Row row;
-    row.values = std::move(editBuffer_);
+    row.values = store_.allocate();
+    std::move(editBuffer_.begin(), editBuffer_.end(), row.values);
     row.id = nextRowId_++;
     if (cachedUpdates_) {
         row.status = UpdateStatus::Inserted;
@@ -705,7 +701,7 @@ void Dataset::deleteRecord() {
     size_t position = static_cast<size_t>(cursor_);
     size_t index = view_[cursor_];
     if (!cachedUpdates_) {
-        writeChange(RowChange(*this, UpdateKind::Delete, &row->values, &row->values));
+        writeChange(RowChange(*this, UpdateKind::Delete, row->values, row->values));
         rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));
     } else if (row->status == UpdateStatus::Inserted) {
         rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));
@@ -765,13 +761,13 @@ void Dataset::applyUpdates() {
     for (Row* row : pendingRows()) {
         switch (row->status) {
             case UpdateStatus::Modified:
-                changes.push_back(RowChange(*this, UpdateKind::Modify, &row->values, row->original.get()));
+                changes.push_back(RowChange(*this, UpdateKind::Modify, row->values, row->original->data()));
                 break;
             case UpdateStatus::Inserted:
-                changes.push_back(RowChange(*this, UpdateKind::Insert, &row->values, nullptr));
+                changes.push_back(RowChange(*this, UpdateKind::Insert, row->values, nullptr));
                 break;
             case UpdateStatus::Deleted:
-                changes.push_back(RowChange(*this, UpdateKind::Delete, &row->stored(), &row->stored()));
+                changes.push_back(RowChange(*this, UpdateKind::Delete, row->stored(), row->stored()));
                 break;
             case UpdateStatus::Unmodified:
                 break;
@@ -803,7 +799,7 @@ void Dataset::cancelUpdates() {
     size_t position = cursor_ < 0 ? 0 : static_cast<size_t>(cursor_);
     std::erase_if(rows_, [](const Row& r) { return r.status == UpdateStatus::Inserted; });
     for (Row& r : rows_) {
-        if (r.original) r.values = std::move(*r.original);
+        if (r.original) std::move(r.original->begin(), r.original->end(), r.values);
         r.original.reset();
         r.status = UpdateStatus::Unmodified;
         r.changeOrder = 0;
@@ -822,7 +818,7 @@ void Dataset::revertRecord() {
     if (row->status == UpdateStatus::Inserted) {
         rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(view_[cursor_]));
     } else {
-        if (row->original) row->values = std::move(*row->original);
+        if (row->original) std::move(row->original->begin(), row->original->end(), row->values);
         row->original.reset();
         row->status = UpdateStatus::Unmodified;
         row->changeOrder = 0;

@@ -30,6 +30,7 @@
 #include "platform/core/variant.h"
 #include "platform/db/field.h"
 #include "platform/db/field_type.h"
+#include "platform/db/row_store.h"
 
 namespace quelm::db {
 
@@ -76,13 +77,13 @@ public:
 
 private:
     friend class Dataset;
-    RowChange(const Dataset& dataset, UpdateKind kind, const std::vector<Variant>* newValues,
-              const std::vector<Variant>* oldValues)
+    RowChange(const Dataset& dataset, UpdateKind kind, const Variant* newValues, const Variant* oldValues)
         : dataset_(&dataset), kind_(kind), newValues_(newValues), oldValues_(oldValues) {}
+    Variant valueOf(const Variant* values, const Field& field) const;
     const Dataset* dataset_;
     UpdateKind kind_;
-    const std::vector<Variant>* newValues_;
-    const std::vector<Variant>* oldValues_;
+    const Variant* newValues_;
+    const Variant* oldValues_;
 };
 
 class Dataset : public Component {
@@ -231,7 +232,8 @@ protected:
     };
 
     // Fills the dataset when it opens: calls defineFields once, then
-    // addFetchedRow for every row. Raising leaves the dataset closed.
+    // fills the values of addFetchedRow for every row. Raising leaves the
+    // dataset closed.
     virtual void openData() = 0;
     // Releases what openData acquired (the dataset is closing).
     virtual void closeData() {}
@@ -245,8 +247,11 @@ protected:
 
     // The result columns, in order; builds the field list.
     void defineFields(const std::vector<FieldSpec>& columns);
-    void addFetchedRow(std::vector<Variant>&& values);
-    void reserveRows(size_t count);
+    // A new row at the end whose value i (one per result column) is make(i).
+    template <class Make>
+    void addFetchedRow(Make make) {
+        appendRow(store_.emplace(make));
+    }
     // Raises EDatabaseError prefixed with the dataset's name.
     [[noreturn]] void error(const std::string& message) const;
     void checkActive() const;
@@ -262,23 +267,25 @@ private:
     friend class RowChange;
 
     struct Row {
-        std::vector<Variant> values;
+        Variant* values = nullptr;  // rowWidth_ values in store_
         // The stored values while the row has changes in the cache.
         std::unique_ptr<std::vector<Variant>> original;
         uint64_t id = 0;
         uint64_t changeOrder = 0;
         UpdateStatus status = UpdateStatus::Unmodified;
-        const std::vector<Variant>& stored() const { return original ? *original : values; }
+        const Variant* stored() const { return original ? original->data() : values; }
     };
 
     enum class Notice { ActiveChanged, DataChanged, Scrolled, RecordChanged, StateChanged, UpdateData };
 
     // Values read and written by fields.
-    const std::vector<Variant>* readBuffer() const;
-    const std::vector<Variant>* oldBuffer() const;
+    const Variant* readBuffer() const;
+    const Variant* oldBuffer() const;
+    bool hasColumn(int column) const { return column >= 0 && column < rowWidth_; }
     void writeField(Field& field, Variant value);
     bool fieldModified(const Field& field) const;
 
+    void appendRow(Variant* values);
     Row* currentRow();
     const Row* currentRow() const;
     void rebuildView(std::optional<uint64_t> keepRow, size_t fallback);
@@ -302,6 +309,7 @@ private:
     std::vector<Field*> fields_;
     int rowWidth_ = 0;
 
+    RowStore store_;                 // the values of every row
     std::vector<Row> rows_;          // every row, cached deletions included
     std::vector<size_t> view_;       // indexes of the visible rows, in order
     int cursor_ = -1;                // position in view_, -1 when none
@@ -314,7 +322,7 @@ private:
     std::vector<bool> editWritten_;
     bool modified_ = false;
     std::optional<uint64_t> insertBefore_;  // row the new row goes before; none = at the end
-    const std::vector<Variant>* filterValues_ = nullptr;
+    const Variant* filterValues_ = nullptr;
 
     std::function<bool(Dataset&)> filter_;
     bool filtered_ = false;

@@ -44,17 +44,17 @@ std::string Field::origin() const {
 Variant Field::typed(const Variant& raw) const { return toFieldValue(dataType_, raw); }
 
 Variant Field::value() const {
-    const std::vector<Variant>* values = dataset_->readBuffer();
-    if (!values || column_ < 0 || column_ >= static_cast<int>(values->size())) return Variant::null();
-    return typed((*values)[column_]);
+    const Variant* values = dataset_->readBuffer();
+    if (!values || !dataset_->hasColumn(column_)) return Variant::null();
+    return typed(values[column_]);
 }
 
 void Field::setValue(const Variant& value) { dataset_->writeField(*this, value); }
 
 Variant Field::oldValue() const {
-    const std::vector<Variant>* values = dataset_->oldBuffer();
-    if (!values || column_ < 0 || column_ >= static_cast<int>(values->size())) return Variant::null();
-    return typed((*values)[column_]);
+    const Variant* values = dataset_->oldBuffer();
+    if (!values || !dataset_->hasColumn(column_)) return Variant::null();
+    return typed(values[column_]);
 }
 
 std::string Field::asString() const {

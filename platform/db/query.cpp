@@ -142,12 +142,7 @@ void Query::openData() {
         specs.push_back(FieldSpec{info.name, connection.fieldTypeFor(info), info.size, info.table, info.column});
     }
     defineFields(specs);
-    while (statement.next()) {
-        std::vector<Variant> values;
-        values.reserve(columns);
-        for (int i = 0; i < columns; ++i) values.push_back(statement.value(i));
-        addFetchedRow(std::move(values));
-    }
+    while (statement.next()) addFetchedRow([&](int i) { return statement.value(i); });
     openOn_ = &connection;
     connection.addDataSet(this);
 }
