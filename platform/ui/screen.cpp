@@ -1,6 +1,7 @@
 #include "platform/ui/screen.h"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/core/text.h"
 #include "platform/ui/clock.h"
@@ -10,8 +11,11 @@
 namespace quelm::ui {
 
 Screen& screen() {
-    static Screen instance;
-    return instance;
+    // Never destroyed: forms owned by the application object are freed when
+    // it is destroyed at exit, and they still tell the screen.
+    alignas(Screen) static unsigned char storage[sizeof(Screen)];
+    static Screen* instance = new (storage) Screen();
+    return *instance;
 }
 
 Form* Screen::findForm(const std::string& name) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -13,8 +14,11 @@ namespace quelm::ui {
 namespace {
 
 std::vector<Timer*>& timers() {
-    static std::vector<Timer*> list;
-    return list;
+    // Never destroyed: timers owned by the application object die after it at exit.
+    using List = std::vector<Timer*>;
+    alignas(List) static unsigned char storage[sizeof(List)];
+    static List* list = new (storage) List();
+    return *list;
 }
 
 ServiceSlot<Clock>& clockSlot() {
@@ -98,7 +102,8 @@ void Timer::rearm() {
 
 void Timer::fire() {
     rearm();  // periodic: the next tick counts from now
-    if (onTimer) application().run([this] { onTimer(this); });
+    // A copy: the handler may free this timer (and its slot) while it runs.
+    if (NotifyEvent handler = onTimer) application().run([&handler, this] { handler(this); });
 }
 
 const PropertyTable& Timer::classProperties() {
