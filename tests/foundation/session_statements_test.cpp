@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "foundation/data_module_library.h"
 #include "foundation/global_library.h"
 #include "foundation/global_routines.h"
+#include "foundation/workstation.h"
 #include "host_database.h"
 #include "platform/core/exceptions.h"
 #include "recording_session_programs.h"
@@ -152,6 +155,21 @@ TEST_F(GlobalLibraryTest, BackgroundConnectionUsesTheOfflineAccountOffline) {
     EXPECT_EQ(params.value("DEFAULT COMPANY"), "4");
     EXPECT_EQ(params.value("EnableBCD"), "False");
     EXPECT_EQ(GetUsuarioBancoXE(), "QUELM");  // DBXConnection itself is untouched
+}
+
+TEST_F(GlobalLibraryTest, SaveLogWritesBesideTheHostProgram) {
+    char pattern[] = "/tmp/quelm-exe-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(pattern);
+    setHostProgramFolderForTesting(folder);
+    SetClockForTesting(EncodeDate(2026, 3, 14) + EncodeTime(8, 0, 0));
+    holder_->SaveLog("Pedido 15 enviado", "Envio");
+    ClearClockForTesting();
+    setHostProgramFolderForTesting(std::nullopt);
+    std::ifstream in(folder / "LogPDV" / "Envio260314.txt");
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "14/03/2026 08:00:00 - Pedido 15 enviado");
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
