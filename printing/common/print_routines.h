@@ -18,8 +18,22 @@
 // raises quelm::Exception naming itself (pending_print_routines.h).
 //
 // The routines live in printing/certificates (sanitary certificates and the
-// two standalone documents) and printing/transit_guides (transit guides); the
-// form contract they share is printing/common/certificate_form.h.
+// two standalone documents) and printing/transit_guides (transit guides).
+// What a routine stands on, all in printing/common:
+//  - certificate_form.h, standalone_certificate_form.h: the forms, their
+//    components by name and their working fields;
+//  - layout_table.h: a plant's texts as a table run by one engine (lines
+//    from L or F, columns from C, C+S or D);
+//  - print_values.h: weights, quantities and copies in their masks, the date
+//    line parts, the seal time, the DIVERSOS and transfer choices, edVias;
+//  - diversos_check.h (VerificaDiversos, after each item row),
+//    line_breaks.h (RemoveQuebrasLinha, on observation slices),
+//    document_type.h and entry_batch_update.h (the lots' document),
+//    no_products.h (the refusal when there is nothing to print);
+//  and the fixed-width text routines of foundation/fixed_width_text.h,
+//  foundation/date_names.h and foundation/global_routines.h.
+// A routine that lands defines itself in its plant's file and leaves the
+// pending list (pending_print_routines.h).
 
 namespace quelm::host {
 class TF_CertificadoInspecao;
