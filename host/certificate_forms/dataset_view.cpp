@@ -100,16 +100,21 @@ auto DatasetView::atRow(int row, Read read) const {
     const int current = dataset.recNo();
     if (row + 1 == current) return read(dataset);
     dataset.disableControls();
-    struct Restore {
-        db::Dataset& dataset;
-        int current;
-        ~Restore() {
+    try {
+        dataset.setRecNo(row + 1);
+        auto value = read(dataset);
+        dataset.setRecNo(current);
+        dataset.enableControls();
+        return value;
+    } catch (...) {
+        // The read's error is the one to report; the way back is best effort.
+        try {
             dataset.setRecNo(current);
-            dataset.enableControls();
+        } catch (...) {
         }
-    } restore{dataset, current};
-    dataset.setRecNo(row + 1);
-    return read(dataset);
+        dataset.enableControls();
+        throw;
+    }
 }
 
 std::string DatasetView::displayText(int row, const std::string& field) const {

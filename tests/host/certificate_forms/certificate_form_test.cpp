@@ -136,3 +136,34 @@ TEST(CertificateFormStatements, PrepareOnTheHostSchema) {
 
 }  // namespace
 }  // namespace quelm::host
+
+namespace quelm::host {
+namespace {
+
+// The order grid and the order's memo show Q_Pedidos, and change nothing.
+TEST(CertificateForm, OrderGridShowsTheLoadListReadOnly) {
+    testing_fixture::certificateDatabase();
+    auto form = ui::makeForm<TF_CertificadoInspecao>();
+    form->Q_Pedidos.paramByName("SEQUENCIAL_ROMANEIO").setAsInteger(700);
+    form->Q_Pedidos.open();
+    const int order = form->DBGrid2.findColumn("SEQUENCIAL_PEDIDO");
+    ASSERT_GE(order, 0);
+    EXPECT_EQ(form->DBGrid2.cellText(2, order), "803");
+    EXPECT_EQ(form->DBGrid2.cellText(0, order), "801");
+    EXPECT_EQ(form->Q_Pedidos.recNo(), 1) << "reading another row leaves the current row";
+    EXPECT_EQ(form->DBMemo1.text(), "MANTER CONGELADO");
+
+    form->DBGrid2.selectRow(1, true);
+    form->DBGrid2.selectRow(2, true);
+    EXPECT_EQ(form->Q_Pedidos.fieldByName("SEQUENCIAL_PEDIDO").asInteger(), 803);
+    EXPECT_EQ(form->DBMemo1.text(), "");
+    EXPECT_EQ(form->DBGrid2.selectedRows(), (std::vector<ui::Bookmark>{"2", "3"}));
+    ASSERT_TRUE(form->DBGrid2.dataSource()->gotoBookmark("2"));
+    EXPECT_EQ(form->Q_Pedidos.fieldByName("SEQUENCIAL_PEDIDO").asInteger(), 802);
+    EXPECT_FALSE(form->DBGrid2.dataSource()->gotoBookmark("9"));
+    EXPECT_THROW(form->DBGrid2.dataSource()->edit(), Exception);
+    EXPECT_EQ(form->Q_Pedidos.state(), db::DatasetState::Browse);
+}
+
+}  // namespace
+}  // namespace quelm::host
