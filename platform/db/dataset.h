@@ -7,9 +7,10 @@
 //  - open/close; every before-event may raise the silent abort (Abort()), which
 //    refuses the operation, leaves the dataset as it was and reaches the
 //    caller (the application object keeps it silent);
-//  - navigation (first, next, prior, last, moveBy, recNo) leaves the row being
-//    edited posted first; after next past the last row the current row stays
-//    the last one and eof() is true;
+//  - navigation (first, next, prior, last, moveBy, recNo, locate, bookmarks)
+//    first posts the row being edited when a field was written, cancels it
+//    otherwise; after next past the last row the current row stays the last
+//    one and eof() is true;
 //  - edit, insert, append, post, cancel, deleteRecord; post outside edit or
 //    insert does nothing; a failing post keeps the edit state and the typed
 //    values;
@@ -36,6 +37,7 @@ namespace quelm::db {
 
 class DataSource;
 
+// Filter is the state only while the filter test of a row runs.
 enum class DatasetState { Inactive, Browse, Edit, Insert, Filter };
 const char* DatasetStateName(DatasetState state);
 

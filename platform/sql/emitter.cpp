@@ -1206,7 +1206,9 @@ private:
             return std::nullopt;
         }
         if (mentionsRownum(*value)) return std::nullopt;
-        std::string v = expr(*value, scope).sql;
+        Typed tv = expr(*value, scope);
+        expectType(tv, typeOf(ColumnType::Integer));
+        std::string v = tv.sql;
         if (rel == "=") return "(CASE WHEN " + v + " = 1 THEN 1 ELSE 0 END)";
         if (rel == "<=") return v;
         if (rel == "<") return "(" + v + " - 1)";

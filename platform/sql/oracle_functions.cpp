@@ -256,7 +256,7 @@ void resultVariant(sqlite3_context* ctx, const Variant& v) {
 ORA_FUNCTION(oraHost) {
     guarded(ctx, [&] {
         std::string name(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])));
-        const HostProgramInfo* info = findHostProgram(name);
+        auto info = hostProgram(name);
         if (!info)
             raiseOracle(6550, "PLS-00201: identifier '" + name + "' must be declared");
         std::vector<Variant> args;

@@ -9,6 +9,11 @@
 // small in-memory fakes. Controls observe a link through DataObserver.
 //
 // Rows are 0-based positions in the dataset's current order.
+//
+// An implementation tells its observers: notifyUpdateRecord before it posts
+// (also the post a scroll does implicitly), so typed text reaches the record;
+// notifyDataChanged after the current row, the rows or a value changed;
+// notifyStateChanged after it opened, closed or changed state.
 #include <string>
 #include <vector>
 

@@ -23,6 +23,7 @@
 #include "platform/ui/enter_rule.h"
 #include "platform/ui/field_link.h"
 #include "platform/ui/form.h"
+#include "platform/ui/form_declaration.h"
 #include "platform/ui/grid_actions.h"
 #include "platform/ui/grid_column.h"
 #include "platform/ui/grid_control.h"

@@ -139,12 +139,24 @@ TEST_F(ConnectionsTest, NewerConnectionConnectsByItselfWithItsEvents) {
     EXPECT_FALSE(q.active());
     unregisterServer("PRODUCAO");
 
-    // an after-connect that fails leaves the connection closed
-    Connection failing;
-    failing.params().setValue("DATABASE", path);
-    failing.afterConnect = [](CustomConnection&) { throw EDatabaseError("ORA-01924: role not granted"); };
-    EXPECT_THROW(failing.open(), EDatabaseError);
-    EXPECT_FALSE(failing.connected());
+    // the server's role password reaches the session; an after-connect
+    // that fails (a wrong role password) leaves the connection closed
+    sql::SessionOptions options;
+    options.roleName = "QUELM_USER";
+    options.rolePassword = "certa";
+    registerServer("HOMOLOGACAO", database, options);
+    Connection withRole;
+    withRole.params().setValue("DATABASE", "homologacao");
+    std::string password = "errada";
+    withRole.afterConnect = [&](CustomConnection& c) {
+        c.session().execute("SET ROLE QUELM_USER IDENTIFIED BY " + password);
+    };
+    EXPECT_THROW(withRole.open(), EDatabaseError);
+    EXPECT_FALSE(withRole.connected());
+    password = "certa";
+    withRole.open();
+    EXPECT_TRUE(withRole.connected());
+    unregisterServer("HOMOLOGACAO");
 
     Connection nowhere;
     nowhere.params().setText("DATABASE=servidor_inexistente\r\nPASSWORD=segredo\r\n");

@@ -51,8 +51,9 @@ protected:
         path = folder.file("quelm.db");
         database = sql::Database::open(path);
         host = database->openSession();
-        host->startTransaction();  // one write to the disk for the whole fixture
-        createSchema(*host);
+        createTables(*host);
+        host->startTransaction();  // one write to the disk for all the rows
+        insertRows(*host);
         host->commit();
         dataBase = std::make_unique<Database>(nullptr, "Database1");
         dataBase->setDatabaseName("Data_Base");
@@ -65,7 +66,7 @@ protected:
         database.reset();
     }
 
-    static void createSchema(sql::Session& s) {
+    static void createTables(sql::Session& s) {
         s.execute(
             "CREATE TABLE QUELM.CLIENTE (ID_CLIENTE NUMBER(10) NOT NULL PRIMARY KEY, "
             "NOME VARCHAR2(60) NOT NULL, CIDADE VARCHAR2(40), LIMITE NUMBER(12,2), "
@@ -73,6 +74,9 @@ protected:
         s.execute(
             "CREATE TABLE QUELM_VEN.PEDIDO (ID_PEDIDO NUMBER(10) NOT NULL PRIMARY KEY, "
             "ID_CLIENTE NUMBER(10), VALOR NUMBER(12,2), SITUACAO VARCHAR2(1))");
+    }
+
+    static void insertRows(sql::Session& s) {
         const char* insertCliente =
             "INSERT INTO QUELM.CLIENTE (ID_CLIENTE, NOME, CIDADE, LIMITE, CADASTRO) "
             "VALUES (:ID, :NOME, :CIDADE, :LIMITE, :CADASTRO)";

@@ -106,6 +106,20 @@ TEST_F(QueryTest, ExecSqlWritesAndOpenNeedsAResult) {
     EXPECT_THROW(select->execSql(), EDatabaseError);  // the query is open
 }
 
+TEST_F(QueryTest, ExecSqlRunsAnonymousBlocksWithParameters) {
+    auto block = query(
+        "BEGIN\r\n"
+        "  UPDATE QUELM.CLIENTE SET LIMITE = :LIMITE WHERE ID_CLIENTE = :ID;\r\n"
+        "  DELETE QUELM_VEN.PEDIDO WHERE ID_CLIENTE = :ID;\r\n"
+        "END;");
+    ASSERT_EQ(block->params().names(), (std::vector<std::string>{"LIMITE", "ID"}));
+    block->paramByName("LIMITE").setAsFloat(999);
+    block->paramByName("ID").setAsFloat(1);
+    block->execSql();
+    EXPECT_DOUBLE_EQ(committedValue("SELECT LIMITE FROM QUELM.CLIENTE WHERE ID_CLIENTE = 1").toDouble(), 999);
+    EXPECT_EQ(committedValue("SELECT COUNT(*) FROM QUELM_VEN.PEDIDO").toInt(), 1);
+}
+
 TEST_F(QueryTest, PrepareReportsErrorsOfTheText) {
     auto bad = query("SELECT NAO_EXISTE FROM QUELM.CLIENTE");
     EXPECT_THROW(bad->prepare(), EDatabaseError);

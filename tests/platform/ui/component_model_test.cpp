@@ -140,6 +140,26 @@ TEST(ComponentModel, PropertiesReadAndWriteByName) {
     EXPECT_THROW(writeProperty(edit, "Left", "x"), EConvertError);
 }
 
+TEST(ComponentModel, ControlsAreDeclaredAsATable) {
+    auto form = makeForm<Form>("F_Declared");
+    declareControls(*form, {
+        {kind<ToolBar>(), "ToolBar1", "", {}},
+        {kind<SpeedButton>(), "B_Sair", "ToolBar1", {{"Caption", "&Sair"}, {"Hint", "Fechar a tela"}}},
+        {kind<Edit>(), "edtSenha", "", {{"Left", "70"}, {"MaxLength", "20"}}},
+    });
+    auto& sair = form->find<SpeedButton>("B_Sair");
+    EXPECT_EQ(sair.parent(), &form->find<ToolBar>("ToolBar1"));
+    EXPECT_EQ(sair.hint(), "Fechar a tela");
+    EXPECT_EQ(form->find<Edit>("edtSenha").maxLength(), 20);
+    EXPECT_THROW(declareControls(*form, {{kind<Edit>(), "E2", "Nowhere", {}}}), Exception);
+    try {
+        declareControls(*form, {{kind<Edit>(), "E3", "", {{"Left", "abc"}}}});
+        ADD_FAILURE() << "a bad value was accepted";
+    } catch (const EConvertError& e) {
+        EXPECT_NE(std::string(e.what()).find("control E3, Left"), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(UiTest, EventsAreReassignableSlotsADescendantCanChain) {
     auto form = makeForm<Form>("F_Slots");
     auto& button = create<Button>(*form, form.get(), "B_Sair");
