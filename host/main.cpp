@@ -9,6 +9,7 @@
 #include "host/database_file.h"
 #include "host/demo_data.h"
 #include "host/host_programs.h"
+#include "host/certificate_forms/print_command.h"
 #include "host/host_session.h"
 #include "host/module_bridge.h"
 #include "host/module_library.h"
@@ -180,10 +181,11 @@ int runScript(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "print") return quelm::host::runPrintCommand(argc, argv);
     try {
         const CommandLine line = parseCommandLine(argc, argv);
         if (line.command.empty() || line.command == "help") {
-            std::cout << kUsage;
+            std::cout << kUsage << host::kPrintUsage;
             return line.command.empty() ? 2 : 0;
         }
         host::registerHostPrograms();
