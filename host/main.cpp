@@ -10,6 +10,10 @@
 #include "host/demo_data.h"
 #include "host/host_programs.h"
 #include "host/host_session.h"
+#include "host/module_bridge.h"
+#include "host/module_library.h"
+#include "platform/db/server_registry.h"
+#include "platform/ui/script_driver.h"
 #include "host/query_output.h"
 #include "host/schema.h"
 #include "platform/core/exceptions.h"
@@ -153,7 +157,24 @@ int runScript(const CommandLine& line) {
     requireNoArguments(line);
     requireDatabase(line);
     if (!line.script) throw UsageError{"run needs --script FILE"};
-    throw Exception("run --script is not available yet: the headless test driver is not part of this build");
+    if (!fs::is_regular_file(*line.script)) throw EInOutError("cannot read the script " + *line.script);
+    const std::string& file = requireDatabase(line);
+    std::shared_ptr<sql::Database> database = host::openExistingDatabase(file);
+    std::unique_ptr<sql::Session> session = host::openHostSession(*database, line.session);
+    // Connections the module opens by itself find the host's database by
+    // the server name of the session parameters.
+    db::registerServer(file, database, host::hostSessionOptions(line.session.userName));
+    host::ModuleLibrary module(host::findModule({}, fs::read_symlink("/proc/self/exe"), QUELM_MODULE_BUILD_PATH));
+    host::SessionParameters parameters;
+    parameters.defaultCompany = line.session.company;
+    parameters.serverName = file;
+    parameters.userName = line.session.userName;
+    host::runBoundModule(host::lifecycleEntryPoints(module), *session, parameters, [&] {
+        ui::ScriptDriver driver(std::cout, std::cerr);
+        driver.runFile(*line.script);
+    });
+    std::cout.flush();
+    return 0;
 }
 
 }  // namespace
