@@ -41,7 +41,13 @@ void releaseSharedInstances() { releaseInstance(DataModule_Library); }
 void installExitHook() {
     if (status().exitHookInstalled) return;
     status().exitHookInstalled = true;
-    std::atexit([] { unloadLibrary(); });
+    std::atexit([] {
+        try {
+            unloadLibrary();
+        } catch (...) {
+            // Nothing can be reported while the process ends.
+        }
+    });
 }
 
 [[noreturn]] void refuse(const std::string& entryPoint, const std::string& reason) {
@@ -77,16 +83,28 @@ void InicializaBiblioteca() {
 
 void loadLibrary() {
     if (status().state == LibraryState::Loaded || status().state == LibraryState::Bound) return;
+    if (status().state == LibraryState::Released) unloadLibrary();
     status().loadError.reset();
     try {
         runUnitInitializations();
         InicializaBiblioteca();
         status().state = LibraryState::Loaded;
-    } catch (const std::exception& error) {
-        releaseSharedInstances();
-        runUnitFinalizations();
+    } catch (...) {
+        std::string reason = "erro desconhecido";
+        try {
+            throw;
+        } catch (const std::exception& error) {
+            reason = error.what();
+        } catch (...) {
+        }
+        try {
+            releaseSharedInstances();
+            runUnitFinalizations();
+        } catch (...) {
+            // What was created goes with the process; the failure is what counts.
+        }
         status().state = LibraryState::LoadFailed;
-        status().loadError = error.what();
+        status().loadError = reason;
     }
     installExitHook();
 }
