@@ -91,7 +91,7 @@ click B_Sair
     EXPECT_GT(info.width, info.height);  // landscape
     const std::string page1 = pdfPageText(printed, 1);
     EXPECT_NE(page1.find("Produto"), std::string::npos);
-    EXPECT_NE(page1.find("Frigorífico Sul"), std::string::npos);
+    EXPECT_NE(page1.find("Casa Norte"), std::string::npos);
     EXPECT_EQ(page1.find("Valor"), std::string::npos);
 }
 
@@ -128,7 +128,8 @@ TEST_F(ListingTest, TableViewsListEveryColumnAndBandedViewsOnlyTheVisibleOnes) {
     EXPECT_EQ(dynamic_cast<report::FieldText&>(*client).alignment, report::TextAlignment::Right);
     const report::Document document = report::generateDocument(plain.QuickRep());
     EXPECT_EQ(plain.QRImage1Tag, 1);
-    EXPECT_NE(document.pageText(0).find("Frigorífico Sul"), std::string::npos);
+    EXPECT_NE(document.pageText(0).find("Casa Norte"), std::string::npos);
+    EXPECT_NE(document.pageText(document.pageCount() - 1).find("Mercado Leste"), std::string::npos);
 
     TF_Listagem5 empty;
     ui::TableView unbound(&owner, "tvSemDados");

@@ -148,9 +148,10 @@ TEST_F(PrintFormTest, TheTypedWorkbookReadsNumbersAndDatesFromTheTextsAndWidensC
     EXPECT_TRUE(book.cell("F2").date);
     EXPECT_EQ(book.cell("F2").value, marchSerial(2));
     EXPECT_EQ(book.cell("B2").kind, 's');
-    // "Casa Norte" (10 characters) widens the client column to 20; the
-    // longer "Frigorífico Sul" no longer needs more.
-    EXPECT_DOUBLE_EQ(book.columnWidth(2), 20);
+    // "Casa Norte" (10 characters) widens the client column to 20 (stored
+    // with the cell padding as 20.71); the longer "Frigorífico Sul" no
+    // longer needs more.
+    EXPECT_NEAR(book.columnWidth(2), 20.71, 0.01);
     EXPECT_EQ(services().cursor.history().front(), ui::Cursor::SqlWait);
     EXPECT_EQ(services().cursor.cursor(), ui::Cursor::Default);
 
