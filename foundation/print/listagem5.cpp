@@ -83,6 +83,4 @@ void PreviewGridListing(const std::string& title, const TF_EntryGrid5::ListingSo
     listing.Preview();
 }
 
-void InstallListingPreview() { TF_EntryGrid5::listingPreview() = &PreviewGridListing; }
-
 }  // namespace quelm::foundation

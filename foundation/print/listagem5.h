@@ -55,8 +55,4 @@ private:
 // (or view) of source, titled title, previewed and freed.
 void PreviewGridListing(const std::string& title, const TF_EntryGrid5::ListingSource& source);
 
-// Makes PreviewGridListing the browse forms' listing (TF_EntryGrid5's
-// listing hook). The library's start calls it.
-void InstallListingPreview();
-
 }  // namespace quelm::foundation

@@ -1,8 +1,9 @@
 #pragma once
-// ReportPreviewForm: the report previewer window that TF_Preview and
-// TCF_PreviewXE share ("Visualização", maximised): the viewer with page
-// navigation, the page-number box, the zoom list, printing and the status
-// line. The two previewers differ only in their initial client size.
+// ReportPreviewForm: the report previewer window ("Visualização",
+// maximised): the viewer with page navigation, the page-number box, the
+// zoom list, printing and the status line. TF_Preview is one (client 979 by
+// 692); the newer generation's TCF_PreviewXE shows one of its own size
+// (941 by 658) through its hook (print_hooks.h).
 //
 // Callers create the form, call Execute with their report and free the form
 // afterwards. Handlers are virtual and bound by name at construction; a

@@ -3,6 +3,7 @@
 // the listing follows the columns of table views and banded views.
 #include "foundation/forms/linked_data_source.h"
 #include "foundation/print/listagem5.h"
+#include "foundation/print/print_hooks.h"
 #include "platform/report/page_image.h"
 #include "platform/report/report_engine.h"
 #include "platform/ui/table_view.h"
@@ -20,15 +21,17 @@ class ListingTest : public testing_support::PrintTest {
 protected:
     void SetUp() override {
         PrintTest::SetUp();
-        savedPreview_ = TF_EntryGrid5::listingPreview();
-        InstallListingPreview();
+        savedListing_ = TF_EntryGrid5::listingPreview();
+        savedPreviewer_ = TCF_PreviewXE::previewerHook();
+        InstallPrintHooks();
     }
     void TearDown() override {
         if (list_) {
             list_->destroying();
             application().free(*list_);
         }
-        TF_EntryGrid5::listingPreview() = savedPreview_;
+        TF_EntryGrid5::listingPreview() = savedListing_;
+        TCF_PreviewXE::previewerHook() = savedPreviewer_;
         PrintTest::TearDown();
     }
 
@@ -40,7 +43,8 @@ protected:
 
 private:
     TF_TesteVendas* list_ = nullptr;
-    TF_EntryGrid5::ListingPreview savedPreview_;
+    TF_EntryGrid5::ListingPreview savedListing_;
+    TCF_PreviewXE::PreviewerHook savedPreviewer_;
 };
 
 TEST_F(ListingTest, ThePrintCommandListsTheGridInThePreviewerAndKeepsTheCurrentRow) {

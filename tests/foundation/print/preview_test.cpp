@@ -2,7 +2,8 @@
 // dialog's "&Visualiza": page navigation, the page box, the zoom list, the
 // scroll keys, printing to PDF, and the two previewers' window sizes.
 #include "foundation/print/preview.h"
-#include "foundation/print/preview_xe.h"
+#include "foundation/print/print_hooks.h"
+#include "foundation/xe/preview_xe.h"
 #include "print_fixture.h"
 
 namespace quelm::foundation {
@@ -154,36 +155,39 @@ key NumEdit1 Esc
 
 TEST_F(PreviewTest, BothPreviewersOpenMaximisedAndDifferOnlyInTheirClientSize) {
     auto older = ui::makeForm<TF_Preview>();
-    auto newer = ui::makeForm<TCF_PreviewXE>();
     EXPECT_EQ(older->name(), "F_Preview");
-    EXPECT_EQ(newer->name(), "CF_PreviewXE");
     EXPECT_EQ(older->clientWidth(), 979);
     EXPECT_EQ(older->clientHeight(), 692);
-    EXPECT_EQ(newer->clientWidth(), 941);
-    EXPECT_EQ(newer->clientHeight(), 658);
-    for (ReportPreviewForm* preview : {static_cast<ReportPreviewForm*>(older.get()),
-                                       static_cast<ReportPreviewForm*>(newer.get())}) {
-        EXPECT_EQ(preview->windowState(), ui::WindowState::Maximized);
-        EXPECT_EQ(preview->caption(), "Visualização");
-        EXPECT_EQ(preview->L_Status.caption(), "...");
-        EXPECT_EQ(preview->AdrockComboBox1.items(), std::vector<std::string>(std::begin(kZoomItems),
-                                                                            std::end(kZoomItems)));
-        EXPECT_EQ(preview->NumEdit1.Decimals(), 0);
-        EXPECT_EQ(preview->Sair1.shortCut().name(), "Esc");
-    }
+    EXPECT_EQ(older->windowState(), ui::WindowState::Maximized);
+    EXPECT_EQ(older->caption(), "Visualização");
+    EXPECT_EQ(older->L_Status.caption(), "...");
+    EXPECT_EQ(older->AdrockComboBox1.items(),
+              std::vector<std::string>(std::begin(kZoomItems), std::end(kZoomItems)));
+    EXPECT_EQ(older->NumEdit1.Decimals(), 0);
+    EXPECT_EQ(older->Sair1.shortCut().name(), "Esc");
 
-    // The newer previewer shows a report as the older one does.
+    // The newer previewer shows the report in a previewer of its own size.
     form().Q_Vendas.open();
-    int pages = 0;
+    const TCF_PreviewXE::PreviewerHook saved = TCF_PreviewXE::previewerHook();
+    InstallPrintHooks();
+    auto newer = ui::makeForm<TCF_PreviewXE>();
+    int width = 0, height = 0, pages = 0;
+    bool maximised = false;
     services().modal.expect("CF_PreviewXE", [&](ui::Form& shown) {
-        auto& preview = static_cast<TCF_PreviewXE&>(shown);
+        auto& preview = dynamic_cast<ReportPreviewForm&>(shown);
+        width = preview.clientWidth();
+        height = preview.clientHeight();
+        maximised = preview.windowState() == ui::WindowState::Maximized;
         preview.SpeedButton6.click();
         pages = preview.ppViewer1.absolutePageNo();
         preview.Sair1.click();
     });
     newer->Execute(form().rbVendas);
+    TCF_PreviewXE::previewerHook() = saved;
+    EXPECT_EQ(width, 941);
+    EXPECT_EQ(height, 658);
+    EXPECT_TRUE(maximised);
     EXPECT_EQ(pages, 4);
-    EXPECT_EQ(newer->ppViewer1.pageCount(), 0);  // the report is let go after the showing
 }
 
 }  // namespace
