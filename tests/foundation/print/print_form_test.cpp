@@ -6,6 +6,8 @@
 #include "foundation/print/relatorio_exportar.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/memo.h"
 #include "print_fixture.h"
 
 namespace quelm::foundation {
@@ -38,6 +40,23 @@ TEST_F(PrintFormTest, TheBaseFormHasItsButtonsCaptionsAndHints) {
     EXPECT_FALSE(plain->B_Exportar.visible());
     plain->B_Visualiza.click();  // nothing in the base
     EXPECT_FALSE(plain->BotaoClicado);
+}
+
+TEST_F(PrintFormTest, EnterMovesToTheNextControlExceptInAMemo) {
+    auto dialog = ui::makeForm<TF_Print_Form5>();
+    auto& vias = ui::create<ui::Edit>(*dialog, dialog.get(), "edVias");
+    auto& observacao = ui::create<ui::Memo>(*dialog, dialog.get(), "mmObservacao");
+    auto& destino = ui::create<ui::Edit>(*dialog, dialog.get(), "edDestino");
+    dialog->show();
+    vias.setFocus();
+    dialog->pressKey(ui::KeyStroke::parse("Enter"));
+    EXPECT_EQ(dialog->activeControl(), &observacao);
+    dialog->pressKey(ui::KeyStroke::parse("Enter"));
+    EXPECT_EQ(dialog->activeControl(), &observacao);
+    destino.setFocus();
+    dialog->pressKey(ui::KeyStroke::parse("Enter"));
+    EXPECT_EQ(dialog->activeControl(), &vias);
+    dialog->close();
 }
 
 TEST_F(PrintFormTest, ASecondClickWhileACommandRunsDoesNothingAndTheGuardIsFreedAfterAFailure) {
