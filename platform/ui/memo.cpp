@@ -1,0 +1,72 @@
+#include "platform/ui/memo.h"
+
+namespace quelm::ui {
+
+Memo::Memo(Component* owner, std::string name) : CustomEdit(owner, std::move(name)) {}
+
+std::vector<std::string> Memo::lines() const {
+    std::vector<std::string> out;
+    const std::string& t = text();
+    std::string line;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '\r' || c == '\n') {
+            out.push_back(line);
+            line.clear();
+            if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty()) out.push_back(line);
+    return out;
+}
+
+void Memo::setLines(const std::vector<std::string>& lines) {
+    std::string t;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i) t += "\r\n";
+        t += lines[i];
+    }
+    setText(t);
+}
+
+void Memo::addLine(const std::string& line) {
+    auto all = lines();
+    all.push_back(line);
+    setLines(all);
+}
+
+void Memo::keyPress(char32_t& key) {
+    if (key == U'\r') {
+        if (wantReturns_ && beforeUserEdit()) insertTyped(U"\r\n");
+        return;
+    }
+    if (key == U'\t') {
+        if (wantTabs_ && beforeUserEdit()) insertTyped(U"\t");
+        return;
+    }
+    CustomEdit::keyPress(key);
+}
+
+const PropertyTable& Memo::classProperties() {
+    static const PropertyTable table(&CustomEdit::classProperties(), {
+        Property{"Lines", [](const Component& c) { return propertyText(static_cast<const Memo&>(c).lines()); },
+                 [](Component& c, const std::string& v) {
+                     std::vector<std::string> lines;
+                     std::string line;
+                     for (char ch : v) {
+                         if (ch == '\n') lines.push_back(line), line.clear();
+                         else line += ch;
+                     }
+                     lines.push_back(line);
+                     static_cast<Memo&>(c).setLines(lines);
+                 }},
+        readOnlyProperty<Memo>("LineCount", &Memo::lineCount),
+        property<Memo>("WantReturns", &Memo::wantReturns, &Memo::setWantReturns),
+        property<Memo>("WantTabs", &Memo::wantTabs, &Memo::setWantTabs),
+    });
+    return table;
+}
+
+}  // namespace quelm::ui
