@@ -1,0 +1,19 @@
+#include "foundation/export_table.h"
+
+namespace quelm::foundation {
+
+const std::vector<ModuleExport>& moduleExports() {
+    static const std::vector<ModuleExport> exports{
+        {43, "DBSync"},
+        {44, "LibExit"},
+    };
+    return exports;
+}
+
+std::optional<ModuleExport> exportByOrdinal(int ordinal) {
+    for (const auto& entry : moduleExports())
+        if (entry.ordinal == ordinal) return entry;
+    return std::nullopt;
+}
+
+}  // namespace quelm::foundation

@@ -1,0 +1,275 @@
+#include "foundation/global_routines.h"
+
+#include <exception>
+
+#include "foundation/data_module_library.h"
+#include "foundation/global_library.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/text.h"
+#include "platform/db/field_type.h"
+#include "platform/db/query.h"
+
+namespace quelm::foundation {
+
+namespace {
+
+// Which connection a routine runs on and how it binds values.
+enum class Twin { Older, Newer };
+
+// A query of the routine's twin: on "Data_Base", or on
+// Global_Library->DBXConnection.
+std::unique_ptr<db::Query> routineQuery(Twin twin) {
+    auto query = std::make_unique<db::Query>();
+    if (twin == Twin::Older) {
+        query->setDatabaseName(kDatabaseAlias);
+    } else {
+        if (!Global_Library)
+            throw Exception("Global_Library não foi criado: as rotinas XE precisam da conexão "
+                            "DBXConnection.");
+        query->setConnection(&Global_Library->DBXConnection);
+    }
+    return query;
+}
+
+// The twin's way of binding a value: its text (older) or its own type (newer).
+void bindValue(db::Param& param, const Variant& value, Twin twin) {
+    if (twin == Twin::Older)
+        param.setAsString(value.toString());
+    else
+        param.setValue(value);
+}
+
+void setLookupStatement(db::Query& query, const std::string& tabela, const std::string& coluna,
+                        const std::string& colunaChave, const std::string& filtro) {
+    query.sql().add("SELECT " + coluna + " FROM " + tabela + " WHERE " + colunaChave + " = :1");
+    if (!filtro.empty()) query.sql().add("AND (" + filtro + ")");
+}
+
+std::unique_ptr<Picture> logotipo(Twin twin) noexcept {
+    try {
+        auto query = routineQuery(twin);
+        query->sql().add("SELECT LOGOTIPO FROM QUELM_FIS.EMPRESA");
+        query->sql().add(" WHERE CODIGO_EMPRESA = QUELM.PKG_QUELM.GET_EMPRESA");
+        query->open();
+        if (query->isEmpty() || query->field(0).isNull()) return nullptr;
+        return Picture::loadFromBytes(query->field(0).asBytes());
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+std::string usuarioBanco(Twin twin) {
+    auto query = routineQuery(twin);
+    query->sql().setText("select user \"USER\" from dual");
+    query->open();
+    return query->fieldByName("USER").asString();
+}
+
+Variant buscaValor(Twin twin, const std::string& tabela, const std::string& coluna,
+                   const std::string& colunaChave, const std::string& filtro,
+                   const Variant& valorChave) {
+    auto query = routineQuery(twin);
+    setLookupStatement(*query, tabela, coluna, colunaChave, filtro);
+    bindValue(query->paramByName("1"), valorChave, twin);
+    query->open();
+    if (query->isEmpty()) return Variant::null();
+    if (twin == Twin::Older) return query->field(0).value();
+    return Variant(query->field(0).asString());
+}
+
+std::unique_ptr<db::Params> buscaValores(Twin twin, const std::string& tabela,
+                                         const std::string& colunas,
+                                         const std::string& colunaChave,
+                                         const std::string& filtro, const Variant& valorChave) {
+    auto query = routineQuery(twin);
+    setLookupStatement(*query, tabela, colunas, colunaChave, filtro);
+    query->paramByName("1").setValue(valorChave);
+    query->open();
+    if (query->isEmpty()) return nullptr;
+    auto values = std::make_unique<db::Params>();
+    for (int i = 0; i < query->fieldCount(); ++i) {
+        const db::Field& field = query->field(i);
+        values->createParam(field.fieldName(), field.dataType(), db::ParamType::InputOutput)
+            .setValue(Variant(field.isNull() ? std::string() : field.asString()));
+    }
+    return values;
+}
+
+Variant config(Twin twin, const std::string& coluna) {
+    auto query = routineQuery(twin);
+    query->sql().setText("SELECT " + coluna + " FROM QUELM.CONFIG_QUELM");
+    query->open();
+    return query->isEmpty() ? Variant::null() : query->field(0).value();
+}
+
+Variant empresa(Twin twin) {
+    auto query = routineQuery(twin);
+    query->sql().setText("select QUELM.PKG_QUELM.Get_Empresa EMPRESA from dual");
+    query->open();
+    return Variant(query->fieldByName("EMPRESA").asInteger());
+}
+
+double sequencia(Twin twin, const std::string& nome) {
+    const std::string trimmed = Trim(nome);
+    try {
+        auto query = routineQuery(twin);
+        query->sql().setText("SELECT " + trimmed + ".NEXTVAL SEQUENCIAL FROM DUAL");
+        query->open();
+        return query->fieldByName("SEQUENCIAL").asFloat();
+    } catch (const std::exception&) {
+        std::throw_with_nested(Exception("Sequence " + trimmed + " não existe!"));
+    }
+}
+
+TDateTime dataServidor(Twin twin) {
+    auto query = routineQuery(twin);
+    query->sql().setText("SELECT SYSDATE \"Data\" FROM DUAL");
+    query->open();
+    return query->fieldByName("Data").asDateTime();
+}
+
+bool fieldCountsAsChanged(const db::Field& field, db::DatasetState state) {
+    if (db::isBlobField(field.dataType())) return field.modified();
+    switch (state) {
+        case db::DatasetState::Edit:
+            return field.newValue().toString() != field.oldValue().toString();
+        case db::DatasetState::Insert:
+            return !field.isNull();
+        default:
+            return false;
+    }
+}
+
+bool registroAlterado(const db::Dataset* dataset) {
+    if (!dataset || !dataset->active() || dataset->isEmpty()) return false;
+    for (int i = 0; i < dataset->fieldCount(); ++i)
+        if (fieldCountsAsChanged(dataset->field(i), dataset->state())) return true;
+    return false;
+}
+
+void limpaClausulaIn(Twin twin, int chave) {
+    auto query = routineQuery(twin);
+    query->sql().setText("DELETE QUELM.CLAUSULA_IN WHERE CHAVE = :Chave");
+    query->paramByName("Chave").setAsInteger(chave);
+    query->execSql();
+}
+
+// The column of QUELM.CLAUSULA_IN that holds a value of this kind, as the
+// statement's second line; raises for a kind the table cannot hold.
+std::string clausulaInColumnLine(const Variant& valor) {
+    switch (valor.type()) {
+        case VarType::Int16:
+        case VarType::Int32:
+        case VarType::Single:
+        case VarType::Double:
+        case VarType::Currency:
+        case VarType::UInt8:
+            return "NUMERO ) ";
+        case VarType::Date:
+            return "DATA )";
+        case VarType::String:
+        case VarType::UString:
+            return "CARACTER ) ";
+        default:
+            throw Exception("Tipo de dado inválido!");
+    }
+}
+
+void insereClausulaIn(Twin twin, int chave, const Variant& valor) {
+    const std::string columnLine = clausulaInColumnLine(valor);
+    auto query = routineQuery(twin);
+    query->sql().add("INSERT INTO QUELM.CLAUSULA_IN ( CHAVE , ");
+    query->sql().add(columnLine);
+    query->sql().add("VALUES ( :CHAVE , :DADOS )");
+    query->paramByName("CHAVE").setAsInteger(chave);
+    bindValue(query->paramByName("DADOS"), valor, twin);
+    query->execSql();
+}
+
+}  // namespace
+
+// ---- Older twin -------------------------------------------------------------
+
+std::string GetNomeEmpresa(double codigoEmpresa) {
+    if (codigoEmpresa <= 0) return "<Todas>";
+    auto query = routineQuery(Twin::Older);
+    query->sql().setText(
+        "select RAZAO_SOCIAL NOME from QUELM_FIS.EMPRESA WHERE Codigo_Empresa=:empresa");
+    query->paramByName("empresa").setAsFloat(codigoEmpresa);
+    query->open();
+    return UpperCase(query->fieldByName("NOME").asString());
+}
+
+std::unique_ptr<Picture> GetLogotipoEmpresa() { return logotipo(Twin::Older); }
+std::string GetUsuarioBanco() { return usuarioBanco(Twin::Older); }
+
+Variant BuscaValor(const std::string& tabela, const std::string& coluna,
+                   const std::string& colunaChave, const std::string& filtro,
+                   const Variant& valorChave) {
+    return buscaValor(Twin::Older, tabela, coluna, colunaChave, filtro, valorChave);
+}
+
+std::unique_ptr<db::Params> BuscaValores(const std::string& tabela, const std::string& colunas,
+                                         const std::string& colunaChave,
+                                         const std::string& filtro, const Variant& valorChave) {
+    return buscaValores(Twin::Older, tabela, colunas, colunaChave, filtro, valorChave);
+}
+
+Variant GetConfig(const std::string& coluna) { return config(Twin::Older, coluna); }
+Variant GetEmpresa() { return empresa(Twin::Older); }
+double GetSequencia(const std::string& sequencia) { return foundation::sequencia(Twin::Older, sequencia); }
+TDateTime GetDataServidor() { return dataServidor(Twin::Older); }
+bool RegistroAlterado(const db::Dataset* dataset) { return registroAlterado(dataset); }
+void LimpaClausulaIn(int chave) { limpaClausulaIn(Twin::Older, chave); }
+void InsereClausulaIn(int chave, const Variant& valor) { insereClausulaIn(Twin::Older, chave, valor); }
+
+int GetEmpresaMatriz(double codigoEmpresa) {
+    auto query = routineQuery(Twin::Older);
+    query->sql().add("SELECT CODIGO_EMPRESA FROM (");
+    query->sql().add("  SELECT F.CODIGO_EMPRESA FROM QUELM_FIS.FILIAL F");
+    query->sql().add("   WHERE F.CODIGO_EMPRESA_FILIAL = :codigo_empresa");
+    query->sql().add("  UNION ALL");
+    query->sql().add("  SELECT E.CODIGO_EMPRESA FROM QUELM_FIS.EMPRESA E");
+    query->sql().add("   WHERE E.CODIGO_EMPRESA = :codigo_empresa");
+    query->sql().add(") WHERE ROWNUM = 1");
+    query->paramByName("codigo_empresa").setAsFloat(codigoEmpresa);
+    query->open();
+    return query->isEmpty() ? 0 : query->fieldByName("CODIGO_EMPRESA").asInteger();
+}
+
+int EntidadeAtiva(double idEntidade) {
+    auto query = routineQuery(Twin::Older);
+    query->sql().add(" select ativa ");
+    query->sql().add("   from quelm_ven.entidade ");
+    query->sql().add("  where id_entidade = :id_entidade ");
+    query->paramByName("id_entidade").setAsFloat(idEntidade);
+    query->open();
+    return query->fieldByName("ativa").asInteger();
+}
+
+// ---- Newer twin -------------------------------------------------------------
+
+std::unique_ptr<Picture> GetLogotipoEmpresaXE() { return logotipo(Twin::Newer); }
+std::string GetUsuarioBancoXE() { return usuarioBanco(Twin::Newer); }
+
+Variant BuscaValorXE(const std::string& tabela, const std::string& coluna,
+                     const std::string& colunaChave, const std::string& filtro,
+                     const Variant& valorChave) {
+    return buscaValor(Twin::Newer, tabela, coluna, colunaChave, filtro, valorChave);
+}
+
+std::unique_ptr<db::Params> BuscaValoresXE(const std::string& tabela, const std::string& colunas,
+                                           const std::string& colunaChave,
+                                           const std::string& filtro, const Variant& valorChave) {
+    return buscaValores(Twin::Newer, tabela, colunas, colunaChave, filtro, valorChave);
+}
+
+Variant GetConfigXE(const std::string& coluna) { return config(Twin::Newer, coluna); }
+Variant GetEmpresaXE() { return empresa(Twin::Newer); }
+double GetSequenciaXE(const std::string& sequencia) { return foundation::sequencia(Twin::Newer, sequencia); }
+TDateTime GetDataServidorXE() { return dataServidor(Twin::Newer); }
+bool RegistroAlteradoXE(const db::Dataset* dataset) { return registroAlterado(dataset); }
+void LimpaClausulaInXE(int chave) { limpaClausulaIn(Twin::Newer, chave); }
+void InsereClausulaInXE(int chave, const Variant& valor) { insereClausulaIn(Twin::Newer, chave, valor); }
+
+}  // namespace quelm::foundation

@@ -1,0 +1,48 @@
+#pragma once
+// Points the module configuration at a file of the test's own (mode 0600)
+// for the scope's life, restoring QUELM_CONFIG afterwards.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/settings/module_config.h"
+
+namespace quelm::foundation::testing_support {
+
+// A role password of the expected shape (29 upper-case letters and digits).
+inline constexpr const char* kTestRolePassword = "QU3LMR0L3PA55W0RDF0RT35T1NG29";
+inline constexpr const char* kTestOfflinePassword = "pdvoffline2026ab";
+
+class ScopedModuleConfig {
+public:
+    explicit ScopedModuleConfig(std::optional<std::string> rolePassword = kTestRolePassword,
+                                std::optional<std::string> offlinePassword = kTestOfflinePassword) {
+        if (const char* value = getenv("QUELM_CONFIG")) saved_ = value;
+        char pattern[] = "/tmp/quelm-config-XXXXXX";
+        folder_ = mkdtemp(pattern);
+        settings::ModuleConfig config;
+        if (rolePassword) config.setRolePassword(*rolePassword);
+        if (offlinePassword) config.setOfflineAccountPassword(*offlinePassword);
+        config.save(folder_ / "module.ini");
+        setenv("QUELM_CONFIG", (folder_ / "module.ini").c_str(), 1);
+        settings::reloadModuleConfig();
+    }
+    ~ScopedModuleConfig() {
+        if (saved_) setenv("QUELM_CONFIG", saved_->c_str(), 1);
+        else unsetenv("QUELM_CONFIG");
+        settings::reloadModuleConfig();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    ScopedModuleConfig(const ScopedModuleConfig&) = delete;
+    ScopedModuleConfig& operator=(const ScopedModuleConfig&) = delete;
+
+private:
+    std::optional<std::string> saved_;
+    std::filesystem::path folder_;
+};
+
+}  // namespace quelm::foundation::testing_support
