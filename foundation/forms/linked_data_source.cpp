@@ -1,0 +1,233 @@
+#include "foundation/forms/linked_data_source.h"
+
+#include <ostream>
+
+#include "platform/core/exceptions.h"
+#include "platform/core/format.h"
+#include "platform/ui/dataset_printer.h"
+
+namespace quelm::foundation {
+
+namespace {
+
+ui::FieldKind KindOf(db::FieldType type) {
+    using db::FieldType;
+    switch (type) {
+        case FieldType::Memo: return ui::FieldKind::Memo;
+        case FieldType::ShortInt:
+        case FieldType::SmallInt:
+        case FieldType::Integer:
+        case FieldType::Word:
+        case FieldType::LargeInt: return ui::FieldKind::Integer;
+        case FieldType::Float: return ui::FieldKind::Float;
+        case FieldType::Currency:
+        case FieldType::BCD: return ui::FieldKind::Currency;
+        case FieldType::Date: return ui::FieldKind::Date;
+        case FieldType::Time: return ui::FieldKind::Time;
+        case FieldType::DateTime:
+        case FieldType::TimeStamp: return ui::FieldKind::DateTime;
+        case FieldType::Boolean: return ui::FieldKind::Boolean;
+        case FieldType::Blob:
+        case FieldType::Graphic: return ui::FieldKind::Blob;
+        default: return ui::FieldKind::Text;
+    }
+}
+
+bool Editing(const db::Dataset& dataset) {
+    return dataset.state() == db::DatasetState::Edit || dataset.state() == db::DatasetState::Insert;
+}
+
+// Prints any dataset of the dataset layer (or the dataset of a data source)
+// for the script driver.
+bool PrintDataset(Component& component, std::ostream& out) {
+    db::Dataset* dataset = dynamic_cast<db::Dataset*>(&component);
+    if (!dataset)
+        if (auto* source = dynamic_cast<db::DataSource*>(&component)) dataset = source->dataset();
+    if (!dataset) return false;
+    LinkedDataSource link;
+    link.setDataset(dataset);
+    ui::printDatasetLink(link, out);
+    return true;
+}
+
+const ui::ScopedDatasetPrinter kDatasetPrinter(PrintDataset);
+
+}  // namespace
+
+LinkedDataSource::LinkedDataSource(Component* owner, std::string name)
+    : db::DataSource(owner, std::move(name)) {
+    forwarder_.setDataSource(this);
+}
+
+LinkedDataSource::~LinkedDataSource() { forwarder_.setDataSource(nullptr); }
+
+db::Dataset& LinkedDataSource::requireDataset() const {
+    if (!dataset()) throw Exception(name() + ": Missing DataSet property");
+    return *dataset();
+}
+
+bool LinkedDataSource::isCurrentRow(int row) const { return row >= 0 && row == recNo(); }
+
+template <class Read>
+auto LinkedDataSource::readRow(int row, Read read) const -> decltype(read()) {
+    using Result = decltype(read());
+    if (!isActive() || row < 0 || row >= recordCount()) return Result();
+    if (isCurrentRow(row)) return read();
+    db::Dataset& dataset = requireDataset();
+    if (Editing(dataset)) return Result();
+
+    struct Peek {
+        const LinkedDataSource& link;
+        db::Dataset& dataset;
+        int back;
+        Peek(const LinkedDataSource& l, db::Dataset& d) : link(l), dataset(d), back(d.recNo()) {
+            link.peeking_ = true;
+            dataset.disableControls();
+        }
+        ~Peek() {
+            try {
+                dataset.setRecNo(back);
+            } catch (...) {
+            }
+            dataset.enableControls();
+            link.peeking_ = false;
+        }
+    } peek(*this, dataset);
+    dataset.setRecNo(row + 1);
+    return read();
+}
+
+std::string LinkedDataSource::linkName() const { return dataset() ? dataset()->name() : name(); }
+
+bool LinkedDataSource::isActive() const { return dataset() && dataset()->active(); }
+
+bool LinkedDataSource::canModify() const { return dataset() && dataset()->canModify(); }
+
+bool LinkedDataSource::isEditing() const { return dataset() && Editing(*dataset()); }
+
+bool LinkedDataSource::isInserting() const {
+    return dataset() && dataset()->state() == db::DatasetState::Insert;
+}
+
+std::vector<ui::FieldInfo> LinkedDataSource::fields() const {
+    std::vector<ui::FieldInfo> out;
+    if (!dataset()) return out;
+    for (int i = 0; i < dataset()->fieldCount(); ++i) {
+        const db::Field& field = dataset()->field(i);
+        ui::FieldInfo info;
+        info.name = field.fieldName();
+        info.displayLabel = field.displayName();
+        info.kind = KindOf(field.dataType());
+        info.displayWidth = field.size() > 0 ? field.size() : 10;
+        info.visible = field.visible;
+        info.readOnly = field.readOnly;
+        out.push_back(std::move(info));
+    }
+    return out;
+}
+
+int LinkedDataSource::recordCount() const {
+    if (!isActive()) return 0;
+    return dataset()->recordCount() + (isInserting() ? 1 : 0);
+}
+
+int LinkedDataSource::recNo() const {
+    if (!isActive()) return -1;
+    if (isInserting()) return dataset()->recordCount();
+    return dataset()->recNo() - 1;
+}
+
+void LinkedDataSource::moveTo(int row) {
+    if (!isActive() || row < 0 || row >= recordCount()) throw Exception(linkName() + ": no record there");
+    if (isCurrentRow(row)) return;
+    requireDataset().setRecNo(row + 1);
+}
+
+ui::Bookmark LinkedDataSource::bookmarkAt(int row) const {
+    const db::Bookmark mark = readRow(row, [this] { return dataset()->bookmark(); });
+    if (mark.empty()) return {};
+    for (size_t i = 0; i < bookmarks_.size(); ++i)
+        if (bookmarks_[i] == mark) return std::to_string(i + 1);
+    bookmarks_.push_back(mark);
+    return std::to_string(bookmarks_.size());
+}
+
+bool LinkedDataSource::gotoBookmark(const ui::Bookmark& bookmark) {
+    const std::optional<int64_t> index = TryStrToInt(bookmark);
+    if (!index || *index < 1 || *index > static_cast<int64_t>(bookmarks_.size())) return false;
+    db::Dataset& dataset = requireDataset();
+    const db::Bookmark& mark = bookmarks_[static_cast<size_t>(*index - 1)];
+    if (!dataset.bookmarkValid(mark)) return false;
+    dataset.gotoBookmark(mark);
+    return true;
+}
+
+std::string LinkedDataSource::displayText(int row, const std::string& field) const {
+    return readRow(row, [&] { return requireDataset().fieldByName(field).displayText(); });
+}
+
+std::string LinkedDataSource::editText(const std::string& field) const {
+    if (!isActive() || recNo() < 0) return {};
+    return requireDataset().fieldByName(field).asString();
+}
+
+Variant LinkedDataSource::value(int row, const std::string& field) const {
+    if (!isActive() || row < 0 || row >= recordCount()) return Variant::null();
+    return readRow(row, [&] { return requireDataset().fieldByName(field).value(); });
+}
+
+void LinkedDataSource::edit() {
+    db::Dataset& dataset = requireDataset();
+    if (!Editing(dataset)) dataset.edit();
+}
+
+void LinkedDataSource::append() { requireDataset().append(); }
+
+void LinkedDataSource::setFieldText(const std::string& field, const std::string& text) {
+    requireDataset().fieldByName(field).setAsString(text);
+}
+
+void LinkedDataSource::setFieldValue(const std::string& field, const Variant& value) {
+    requireDataset().fieldByName(field).setValue(value);
+}
+
+void LinkedDataSource::post() { requireDataset().post(); }
+
+void LinkedDataSource::cancel() { requireDataset().cancel(); }
+
+void LinkedDataSource::deleteRecord() { requireDataset().deleteRecord(); }
+
+db::Dataset* DatasetOf(const ui::DatasetLink* link) {
+    const auto* source = dynamic_cast<const LinkedDataSource*>(link);
+    return source ? source->dataset() : nullptr;
+}
+
+// ---- notices -------------------------------------------------------------
+
+void LinkedDataSource::Forwarder::activeChanged() {
+    if (owner_.peeking_) return;
+    owner_.notifyStateChanged();
+    owner_.notifyDataChanged();
+}
+
+void LinkedDataSource::Forwarder::dataChanged() {
+    if (!owner_.peeking_) owner_.notifyDataChanged();
+}
+
+void LinkedDataSource::Forwarder::scrolled() {
+    if (!owner_.peeking_) owner_.notifyDataChanged();
+}
+
+void LinkedDataSource::Forwarder::recordChanged(db::Field*) {
+    if (!owner_.peeking_) owner_.notifyDataChanged();
+}
+
+void LinkedDataSource::Forwarder::stateChanged() {
+    if (!owner_.peeking_) owner_.notifyStateChanged();
+}
+
+void LinkedDataSource::Forwarder::updateData() {
+    if (!owner_.peeking_) owner_.notifyUpdateRecord();
+}
+
+}  // namespace quelm::foundation

@@ -1,0 +1,85 @@
+#pragma once
+// LinkedDataSource: a data source that the data-aware controls of the forms
+// layer attach to. It is a db::DataSource (detail queries and other sources
+// follow it as usual) and, at once, the forms layer's binding seam
+// (ui::DatasetLink) over the same dataset: controls show its fields, put it
+// in edit state, write typed text into its fields and post, cancel or
+// delete through it; the dataset's notices reach the controls.
+//
+// Rows are read through the dataset's current row. Reading another row
+// (a grid cell, a summary, a print) moves the dataset there and back with
+// its controls disabled, so its scroll events run; while a row is being
+// edited or inserted, only that row can be read (other rows read as Null).
+// While the dataset is inserting, the new row is shown as the last row.
+//
+// Constructing the module also registers a printer for the script driver's
+// "print" command that prints any dataset of the dataset layer.
+#include <string>
+#include <vector>
+
+#include "platform/db/data_source.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/data_link.h"
+
+namespace quelm::foundation {
+
+class LinkedDataSource : public db::DataSource, public ui::DatasetLink {
+public:
+    explicit LinkedDataSource(Component* owner = nullptr, std::string name = {});
+    ~LinkedDataSource() override;
+
+    // ---- ui::DatasetLink -------------------------------------------------
+    std::string linkName() const override;
+    bool isActive() const override;
+    bool canModify() const override;
+    bool isEditing() const override;
+    bool isInserting() const override;
+    std::vector<ui::FieldInfo> fields() const override;
+    int recordCount() const override;
+    int recNo() const override;
+    void moveTo(int row) override;
+    ui::Bookmark bookmarkAt(int row) const override;
+    bool gotoBookmark(const ui::Bookmark& bookmark) override;
+    std::string displayText(int row, const std::string& field) const override;
+    std::string editText(const std::string& field) const override;
+    Variant value(int row, const std::string& field) const override;
+    void edit() override;
+    void append() override;
+    void setFieldText(const std::string& field, const std::string& text) override;
+    void setFieldValue(const std::string& field, const Variant& value) override;
+    void post() override;
+    void cancel() override;
+    void deleteRecord() override;
+
+private:
+    // Passes the dataset's notices on to the controls.
+    class Forwarder : public db::DataObserver {
+    public:
+        explicit Forwarder(LinkedDataSource& owner) : owner_(owner) {}
+        void activeChanged() override;
+        void dataChanged() override;
+        void scrolled() override;
+        void recordChanged(db::Field* field) override;
+        void stateChanged() override;
+        void updateData() override;
+
+    private:
+        LinkedDataSource& owner_;
+    };
+
+    db::Dataset& requireDataset() const;
+    // Runs read on the dataset positioned on row (0-based), then puts it back.
+    template <class Read>
+    auto readRow(int row, Read read) const -> decltype(read());
+    bool isCurrentRow(int row) const;
+
+    Forwarder forwarder_{*this};
+    mutable std::vector<db::Bookmark> bookmarks_;  // the rows named by ui bookmarks ("1", "2" ...)
+    mutable bool peeking_ = false;
+};
+
+// The dataset behind a control's link when the link is a LinkedDataSource
+// (nullptr otherwise).
+db::Dataset* DatasetOf(const ui::DatasetLink* link);
+
+}  // namespace quelm::foundation

@@ -1,0 +1,141 @@
+#pragma once
+// The database of the form tests: one file per test program with the host
+// schema and programs, a host session, the alias "Data_Base" attached to it
+// (the data module's Database1 when the library made one, else a database
+// component of the tests), and a small register table of the tests,
+// QUELM.TESTE_CADASTRO, for the sample list and editor.
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "../scoped_module_config.h"
+#include "foundation/error/error_dialog.h"
+#include "platform/core/application.h"
+#include "host/host_programs.h"
+#include "host/host_session.h"
+#include "host/schema.h"
+#include "platform/db/database.h"
+#include "platform/sql/database.h"
+
+namespace quelm::foundation::testing_support {
+
+class FormsDatabase {
+public:
+    static FormsDatabase& instance() {
+        static FormsDatabase database;
+        return database;
+    }
+
+    sql::Session& session() { return *session_; }
+    db::Database& dataBase() { return *dataBase_; }
+
+    // Empties the test table and fills it with three rows; clears the rights
+    // of user QUELM and the accounting inconsistencies.
+    void reset() {
+        if (session_->inTransaction()) session_->rollback();
+        session_->execute("DELETE FROM QUELM.TESTE_CADASTRO");
+        insert(1, "ALFA", "01/03/2024", "10,5");
+        insert(2, "BETA", "15/01/2023", "20");
+        insert(3, "GAMA", "", "");
+        setRights(false, false, false);
+        session_->execute("DELETE FROM QUELM_FIS.INCONSISTENCIA_CONTABILIZACAO");
+        session_->execute("DELETE FROM QUELM_FIS.INCONSISTENCIA_PENDENTE");
+    }
+
+    void insert(int id, const std::string& nome, const std::string& data, const std::string& valor) {
+        session_->execute(
+            "INSERT INTO QUELM.TESTE_CADASTRO (ID, NOME, DATA, VALOR) "
+            "VALUES (:ID, :NOME, TO_DATE(:DATA, 'DD/MM/YYYY'), TO_NUMBER(:VALOR))",
+            {{"ID", Variant(id)}, {"NOME", Variant(nome)}, {"DATA", Variant(data)}, {"VALOR", Variant(valor)}});
+    }
+
+    // The restrictions of the session's user QUELM (true = forbidden).
+    void setRights(bool noInsert, bool noUpdate, bool noDelete) {
+        session_->execute("DELETE FROM QUELM.USUARIO_RESTRICAO WHERE USUARIO = 'QUELM'");
+        session_->execute(
+            "INSERT INTO QUELM.USUARIO_RESTRICAO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) "
+            "VALUES ('QUELM', :I, :U, :D)",
+            {{"I", Variant(noInsert ? 1 : 0)}, {"U", Variant(noUpdate ? 1 : 0)}, {"D", Variant(noDelete ? 1 : 0)}});
+    }
+
+    int64_t count(const std::string& where = "1 = 1") {
+        auto statement = session_->prepare("SELECT COUNT(*) FROM QUELM.TESTE_CADASTRO WHERE " + where);
+        statement->execute();
+        statement->next();
+        return statement->value(0).toInt64();
+    }
+
+    std::string nameOf(int id) {
+        auto statement = session_->prepare("SELECT NOME FROM QUELM.TESTE_CADASTRO WHERE ID = :ID");
+        statement->bind("ID", Variant(id));
+        statement->execute();
+        return statement->next() ? statement->value(0).toString() : std::string("<none>");
+    }
+
+    ~FormsDatabase() {
+        if (ownDataBase_) ownDataBase_->close();
+        else if (dataBase_) dataBase_->detach();
+        ownDataBase_.reset();
+        session_.reset();
+        database_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+private:
+    FormsDatabase() {
+        char pattern[] = "/tmp/quelm-forms-XXXXXX";
+        folder_ = mkdtemp(pattern);
+        host::registerHostPrograms();
+        database_ = sql::Database::open((folder_ / "host.db").string());
+        session_ = database_->openSession(host::hostSessionOptions("QUELM"));
+        host::createSchema(*session_);
+        session_->execute(
+            "CREATE TABLE QUELM.TESTE_CADASTRO ("
+            "  ID    NUMBER(6) NOT NULL,"
+            "  NOME  VARCHAR2(40),"
+            "  DATA  DATE,"
+            "  VALOR NUMBER(12,2),"
+            "  CONSTRAINT PK_TESTE_CADASTRO PRIMARY KEY (ID))");
+        session_ = host::openHostSession(*database_, host::HostSessionSettings{"QUELM", 1});
+        dataBase_ = db::findDatabase("Data_Base");
+        if (!dataBase_) {
+            ownDataBase_ = std::make_unique<db::Database>(nullptr, "Database1");
+            ownDataBase_->setDatabaseName("Data_Base");
+            dataBase_ = ownDataBase_.get();
+        }
+        dataBase_->attach(*session_);
+    }
+
+    ScopedModuleConfig config_;
+    std::filesystem::path folder_;
+    std::shared_ptr<sql::Database> database_;
+    std::unique_ptr<sql::Session> session_;
+    std::unique_ptr<db::Database> ownDataBase_;
+    db::Database* dataBase_ = nullptr;
+};
+
+// The shared error dialog for a test: the library's F_Erro when it made one,
+// otherwise one made for the test and freed after it (a form must not outlive
+// the forms layer's screen at the process's end).
+class ScopedErrorDialog {
+public:
+    ScopedErrorDialog() {
+        if (!F_Erro) made_ = &CreateF_Erro(application());
+    }
+    ~ScopedErrorDialog() {
+        if (!made_ || F_Erro != made_) return;
+        F_Erro = nullptr;
+        made_->destroying();
+        application().free(*made_);
+    }
+    ScopedErrorDialog(const ScopedErrorDialog&) = delete;
+    ScopedErrorDialog& operator=(const ScopedErrorDialog&) = delete;
+
+private:
+    TF_Erro* made_ = nullptr;
+};
+
+}  // namespace quelm::foundation::testing_support
