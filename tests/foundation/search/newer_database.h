@@ -1,0 +1,72 @@
+#pragma once
+// The database side of the search, newer-form and notification tests: the
+// host's test database (one file per test program, host schema and
+// programs), the module loaded and bound to the host session (so
+// "Data_Base" works), and the newer connection holder Global_Library whose
+// DBXConnection connects by itself to the same file, running its session
+// statements (role, language settings, company 1).
+#include <map>
+#include <memory>
+#include <string>
+
+#include "../host_database.h"
+#include "foundation/global_library.h"
+#include "platform/core/variant.h"
+#include "platform/sql/database.h"
+
+namespace quelm::foundation::testing_support {
+
+class NewerDatabase {
+public:
+    static NewerDatabase& instance() {
+        static NewerDatabase database;
+        return database;
+    }
+
+    HostDatabase& host() { return HostDatabase::instance(); }
+    sql::Session& session() { return host().hostSession(); }
+
+    // Binds the module and creates Global_Library when either is missing.
+    void prepare() {
+        host().bindModule();
+        if (!holder_) {
+            holder_ = std::make_unique<TGlobal_Library>();
+            holder_->DBXConnection.params().setValue("DATABASE", kTestServerName);
+            holder_->DBXConnection.params().setValue("USER_NAME", "QUELM");
+            holder_->DBXConnection.params().setValue("DEFAULT COMPANY", "1");
+        }
+        Global_Library = holder_.get();
+    }
+
+    db::Connection& connection() { return holder_->DBXConnection; }
+
+    // The restrictions of the session's user QUELM (true = forbidden).
+    void setRights(bool noInsert, bool noUpdate, bool noDelete) {
+        session().execute("DELETE FROM QUELM.USUARIO_RESTRICAO WHERE USUARIO = 'QUELM'");
+        session().execute(
+            "INSERT INTO QUELM.USUARIO_RESTRICAO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) "
+            "VALUES ('QUELM', :I, :U, :D)",
+            {{"I", Variant(noInsert ? 1 : 0)}, {"U", Variant(noUpdate ? 1 : 0)}, {"D", Variant(noDelete ? 1 : 0)}});
+    }
+
+    // The first column of the first row of a statement run on the host
+    // session ("<none>" when there is no row).
+    std::string scalar(const std::string& sql, const std::map<std::string, Variant>& params = {}) {
+        auto statement = session().prepare(sql);
+        for (const auto& [name, value] : params) statement->bind(name, value);
+        statement->execute();
+        return statement->next() ? statement->value(0).toString() : std::string("<none>");
+    }
+
+    ~NewerDatabase() {
+        Global_Library = nullptr;
+        holder_.reset();
+    }
+
+private:
+    // The host database is made first, so it goes last.
+    NewerDatabase() { HostDatabase::instance(); }
+    std::unique_ptr<TGlobal_Library> holder_;
+};
+
+}  // namespace quelm::foundation::testing_support
