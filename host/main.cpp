@@ -12,6 +12,8 @@
 #include "host/host_session.h"
 #include "host/query_output.h"
 #include "host/schema.h"
+#include "host/module_library.h"
+#include "host/script_run.h"
 #include "platform/core/exceptions.h"
 #include "platform/settings/module_config.h"
 #include "platform/sql/database.h"
@@ -34,7 +36,10 @@ const char kUsage[] =
     "                                    dates dd/mm/yyyy hh:mm:ss, blobs [BLOB n bytes]; inside\n"
     "                                    texts \\, tab, line feed and carriage return are written\n"
     "                                    \\\\, \\t, \\n and \\r\n"
-    "  run --db FILE --script FILE       run a script of the headless test driver\n"
+    "  run --db FILE --script FILE       run a script of the headless test driver in the module,\n"
+    "                                    bound to the database; it starts on the host's window\n"
+    "                                    F_QuelmHost (B_OrdemVendaExportacao opens the export\n"
+    "                                    order workspace); print writes to standard output\n"
     "\n"
     "Options:\n"
     "  --db FILE        the database file\n"
@@ -151,9 +156,13 @@ int runStatement(const CommandLine& line) {
 
 int runScript(const CommandLine& line) {
     requireNoArguments(line);
-    requireDatabase(line);
+    const std::string& file = requireDatabase(line);
     if (!line.script) throw UsageError{"run needs --script FILE"};
-    throw Exception("run --script is not available yet: the headless test driver is not part of this build");
+    std::error_code ignored;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ignored);
+    host::runModuleScript(file, *line.script, host::findModule({}, program, {}), line.session, std::cout);
+    std::cout.flush();
+    return 0;
 }
 
 }  // namespace
