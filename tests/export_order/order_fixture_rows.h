@@ -245,6 +245,35 @@ inline void InsertOrders(sql::Session& s) {
     insertRow(s, "QUELM_VEN.CONTAINER",
               {{"ID_CONTAINER", 1}, {"ID_INVOICE", 1}, {"NUMERO_CONTAINER", "AZLU 410233-5"},
                {"DATA_LIBERACAO_EXPEDICAO", day(2026, 1, 20)}, {"SITUACAO", "F"}});
+    // Order 1 received money through a payment order: an advance of 40, a
+    // balance of 20, a charge of 5 and a credit of 2.
+    insertRow(s, "QUELM_FIN.ESPECIE_MOVIMENTO", {{"CODIGO_ESPECIE_MOVIMENTO", 1}, {"DESCRICAO", "DEBITO"}, {"TIPO", "D"}});
+    insertRow(s, "QUELM_FIN.ESPECIE_MOVIMENTO", {{"CODIGO_ESPECIE_MOVIMENTO", 2}, {"DESCRICAO", "CREDITO"}, {"TIPO", "C"}});
+    insertRow(s, "QUELM_FIN.HISTORICO_BANCARIO", {{"CODIGO_HISTORICO", 10}, {"DESCRICAO", "TARIFA"}, {"CODIGO_ESPECIE_MOVIMENTO", 1}});
+    insertRow(s, "QUELM_FIN.HISTORICO_BANCARIO", {{"CODIGO_HISTORICO", 11}, {"DESCRICAO", "ESTORNO"}, {"CODIGO_ESPECIE_MOVIMENTO", 2}});
+    insertRow(s, "QUELM_FIN.ORDEM_PAGAMENTO",
+              {{"ID_ORDEM_PAGAMENTO", 1}, {"DATA", day(2026, 2, 20)}, {"NUMERO_ORDEM_PAGAMENTO", "OP-1"},
+               {"CODIGO_BANCO", 1}, {"CODIGO_INDICE", 2}, {"VALOR", 60.0}, {"NUMERO_CONTA", 12345},
+               {"NOME_CONTA", "CONTA EXPORTACAO"}});
+    insertRow(s, "QUELM_FIN.ORDEM_PAGAMENTO_ITEM",
+              {{"ID_ORDEM_PAGAMENTO_ITEM", 1}, {"ID_ORDEM_PAGAMENTO", 1}, {"ID_ORDEM_VENDA", kOrdemChina},
+               {"TIPO", "A"}, {"VALOR_VINCULADO", 40.0}});
+    insertRow(s, "QUELM_FIN.ORDEM_PAGAMENTO_ITEM",
+              {{"ID_ORDEM_PAGAMENTO_ITEM", 2}, {"ID_ORDEM_PAGAMENTO", 1}, {"ID_ORDEM_VENDA", kOrdemChina},
+               {"TIPO", "S"}, {"VALOR_VINCULADO", 20.0}});
+    insertRow(s, "QUELM_FIN.ORDEM_PAGAMENTO_MOVIMENTO",
+              {{"ID_ORDEM_PAGAMENTO_MOVIMENTO", 1}, {"ID_ORDEM_PAGAMENTO", 1}, {"ID_ORDEM_VENDA", kOrdemChina},
+               {"CODIGO_HISTORICO", 10}, {"DATA", day(2026, 2, 21)}, {"VALOR", 5.0}});
+    insertRow(s, "QUELM_FIN.ORDEM_PAGAMENTO_MOVIMENTO",
+              {{"ID_ORDEM_PAGAMENTO_MOVIMENTO", 2}, {"ID_ORDEM_PAGAMENTO", 1}, {"ID_ORDEM_VENDA", kOrdemChina},
+               {"CODIGO_HISTORICO", 11}, {"DATA", day(2026, 2, 22)}, {"VALOR", 2.0}});
+    // Order 1's production is distributed between companies 1 and 2.
+    for (int company : {1, 2})
+        insertRow(s, "QUELM_VEN.ITEM_DISTRIBUICAO_PRODUCAO",
+                  {{"ID_ITEM_DISTRIBUICAO_PRODUCAO", company}, {"ID_ORDEM_VENDA", kOrdemChina},
+                   {"SEQUENCIAL_PRODUTO", 1}, {"QUANTIDADE", 500.0}, {"CODIGO_EMPRESA", company}});
+    insertRow(s, "QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO",
+              {{"ID_ORDEM_VENDA_LINHA_PRODUCAO", 9001}, {"ID_ORDEM_VENDA", kOrdemChina}, {"CODIGO_EMPRESA", 2}});
     // Order 7 is in production.
     insertRow(s, "QUELM_PCP.TABELA_PCP", {{"ID_TABELA_PCP", 1}, {"ID_ORDEM_VENDA", kOrdemProducao}});
     insertRow(s, "QUELM_PCP.ITEM_TABELA_PCP",

@@ -41,7 +41,7 @@ TEST_F(OrderProforma, ARefusedProformaIsClearedAndKeepsTheFocus) {
     }
     runInWorkspace(script + "click B_Sair\n");  // every refusal put the row back as it was
     for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(services().messages.shown()[i].kind, ui::MessageKind::Warning);
-    EXPECT_EQ(database().value("SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO").toInt64(), 0);
+    EXPECT_EQ(database().value("SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO WHERE ID_ORDEM_VENDA = 4").toInt64(), 0);
 }
 
 TEST_F(OrderProforma, AnAcceptedProformaCopiesItsTermsAndLocksThem) {

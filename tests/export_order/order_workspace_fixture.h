@@ -96,10 +96,11 @@ private:
         {
             auto schema = database_->openSession(host::hostSessionOptions("QUELM"));
             host::createSchema(*schema);
-            // New orders are numbered after the fixture's.
-            for (int i = 0; i < 100; ++i) schema->execute("SELECT QUELM_VEN.SQ_ORDEM_VENDA.NEXTVAL FROM DUAL");
         }
         session_ = host::openHostSession(*database_, host::HostSessionSettings{"QUELM", 1});
+        // New orders are numbered after the fixture's.
+        while (value("SELECT QUELM_VEN.SQ_ORDEM_VENDA.NEXTVAL FROM DUAL").toInt64() < 100) {
+        }
         sqlite3_create_function_v2(session_->impl().db, "ORA_SYSDATE", 0, SQLITE_UTF8, nullptr, ServerSysdate,
                                    nullptr, nullptr, nullptr);
         foundation::unloadLibrary();
