@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "foundation/data_module_library.h"
+#include "foundation/error/error_dialog.h"
+#include "foundation/search/search_dialogs.h"
 #include "foundation/session_parameters.h"
 #include "foundation/unit_initializations.h"
 #include "platform/core/application.h"
@@ -17,6 +19,9 @@ namespace {
 
 struct LibraryStatus {
     LibraryState state = LibraryState::NotLoaded;
+    // The host's own exception handler, given back when the module lets go
+    // (host and module share one application object).
+    std::optional<Application::ExceptionHandler> hostHandler;
     std::optional<std::string> loadError;
     bool exitHookInstalled = false;
 };
@@ -34,14 +39,33 @@ void releaseInstance(T*& variable) {
     if (object) application().free(*object);
 }
 
-void releaseSharedInstances() { releaseInstance(DataModule_Library); }
+// The shared forms and the data module, in creation order: each variable is
+// cleared before its object is freed.
+void releaseSharedInstances() {
+    if (status().hostHandler) {
+        application().onException = std::move(*status().hostHandler);
+        status().hostHandler.reset();
+    }
+    FreeF_PesquisaGlobal();
+    FreeF_PesquisaGlobal2();
+    FreeF_PesquisaGlobal5();
+    FreeF_PesquisaGlobalXE();
+    releaseInstance(F_Erro);
+    releaseInstance(DataModule_Library);
+}
 
 // Unloading also happens when the process ends: the hook runs before the
 // platform's services that loading touched go away.
 void installExitHook() {
     if (status().exitHookInstalled) return;
     status().exitHookInstalled = true;
-    std::atexit([] { unloadLibrary(); });
+    std::atexit([] {
+        try {
+            unloadLibrary();
+        } catch (...) {
+            // Nothing can be reported while the process ends.
+        }
+    });
 }
 
 [[noreturn]] void refuse(const std::string& entryPoint, const std::string& reason) {
@@ -71,22 +95,39 @@ std::optional<std::string> libraryLoadError() { return status().loadError; }
 
 void InicializaBiblioteca() {
     Application& owner = application();
+    CreateF_PesquisaGlobal(owner);
+    CreateF_PesquisaGlobal2(owner);
+    CreateF_PesquisaGlobal5(owner);
+    CreateF_PesquisaGlobalXE(owner);
+    CreateF_Erro(owner);
     DataModule_Library = &owner.make<TDataModule_Library>();
     formatSettings().shortDateFormat = "dd/mm/yyyy";
 }
 
 void loadLibrary() {
     if (status().state == LibraryState::Loaded || status().state == LibraryState::Bound) return;
+    if (status().state == LibraryState::Released) unloadLibrary();
     status().loadError.reset();
     try {
         runUnitInitializations();
         InicializaBiblioteca();
         status().state = LibraryState::Loaded;
-    } catch (const std::exception& error) {
-        releaseSharedInstances();
-        runUnitFinalizations();
+    } catch (...) {
+        std::string reason = "erro desconhecido";
+        try {
+            throw;
+        } catch (const std::exception& error) {
+            reason = error.what();
+        } catch (...) {
+        }
+        try {
+            releaseSharedInstances();
+            runUnitFinalizations();
+        } catch (...) {
+            // What was created goes with the process; the failure is what counts.
+        }
         status().state = LibraryState::LoadFailed;
-        status().loadError = error.what();
+        status().loadError = reason;
     }
     installExitHook();
 }
@@ -119,6 +160,9 @@ std::string LeParametrosSessaoBDE() {
 
 void bindToHostSession(sql::Session& session) {
     requireUsable("DBSync");
+
+    if (!status().hostHandler) status().hostHandler = application().onException;
+    InstallErrorHandler();
 
     db::Database& database = DataModule_Library->Database1;
     database.closeDataSets();

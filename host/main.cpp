@@ -9,11 +9,16 @@
 #include "host/database_file.h"
 #include "host/demo_data.h"
 #include "host/host_programs.h"
+#include "host/certificate_forms/print_command.h"
 #include "host/host_session.h"
+#include "host/module_bridge.h"
+#include "host/module_library.h"
+#include "platform/db/server_registry.h"
+#include "platform/ui/script_driver.h"
 #include "host/query_output.h"
 #include "host/schema.h"
-#include "host/module_library.h"
-#include "host/script_run.h"
+#include "host/host_main_form.h"
+#include "platform/core/application.h"
 #include "platform/core/exceptions.h"
 #include "platform/settings/module_config.h"
 #include "platform/sql/database.h"
@@ -156,11 +161,39 @@ int runStatement(const CommandLine& line) {
 
 int runScript(const CommandLine& line) {
     requireNoArguments(line);
-    const std::string& file = requireDatabase(line);
+    requireDatabase(line);
     if (!line.script) throw UsageError{"run needs --script FILE"};
-    std::error_code ignored;
-    const fs::path program = fs::read_symlink("/proc/self/exe", ignored);
-    host::runModuleScript(file, *line.script, host::findModule({}, program, {}), line.session, std::cout);
+    if (!fs::is_regular_file(*line.script)) throw EInOutError("cannot read the script " + *line.script);
+    const std::string& file = requireDatabase(line);
+    std::shared_ptr<sql::Database> database = host::openExistingDatabase(file);
+    std::unique_ptr<sql::Session> session = host::openHostSession(*database, line.session);
+    // Connections the module opens by itself find the host's database by
+    // the server name of the session parameters.
+    db::registerServer(file, database, host::hostSessionOptions(line.session.userName));
+    host::ModuleLibrary module(host::findModule({}, fs::read_symlink("/proc/self/exe"), QUELM_MODULE_BUILD_PATH));
+    host::SessionParameters parameters;
+    parameters.defaultCompany = line.session.company;
+    parameters.serverName = file;
+    parameters.userName = line.session.userName;
+    const auto openWorkspace =
+        module.hasEntryPoint("Ex_F_OrdemVendaExportacao")
+            ? reinterpret_cast<host::OrderWorkspaceEntry>(module.entryPoint("Ex_F_OrdemVendaExportacao"))
+            : nullptr;
+    host::runBoundModule(host::lifecycleEntryPoints(module), *session, parameters, [&] {
+        ui::ScriptDriver driver(std::cout, std::cerr);
+        // The script starts on the host's main window, from which it opens
+        // the module's screens as a user of the host does.
+        host::TF_QuelmHost& window = ui::createForm<host::TF_QuelmHost>(application(), openWorkspace);
+        struct FreeWindow {
+            host::TF_QuelmHost& form;
+            ~FreeWindow() {
+                form.destroying();
+                application().free(form);
+            }
+        } freeWindow{window};
+        window.show();
+        driver.runFile(*line.script);
+    });
     std::cout.flush();
     return 0;
 }
@@ -168,10 +201,11 @@ int runScript(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "print") return quelm::host::runPrintCommand(argc, argv);
     try {
         const CommandLine line = parseCommandLine(argc, argv);
         if (line.command.empty() || line.command == "help") {
-            std::cout << kUsage;
+            std::cout << kUsage << host::kPrintUsage;
             return line.command.empty() ? 2 : 0;
         }
         host::registerHostPrograms();

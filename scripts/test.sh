@@ -25,3 +25,10 @@ if [ "${QUELM_SANITIZE_RUN:-${CI:-0}}" != "0" ] && [ "${QUELM_SANITIZE_RUN:-${CI
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   run_suite "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DQUELM_SANITIZE=ON -DQUELM_BENCH=OFF
 fi
+
+if [ "${QUELM_FUZZ_RUN:-${CI:-0}}" != "0" ] && [ "${QUELM_FUZZ_RUN:-${CI:-0}}" != "false" ] && command -v clang++ >/dev/null; then
+  echo "== fuzz the SQL front end briefly (clang, libFuzzer)"
+  CC=clang CXX=clang++ cmake -S "$ROOT" -B "$ROOT/build-fuzz" -G Ninja -DQUELM_BENCH=OFF >/dev/null
+  cmake --build "$ROOT/build-fuzz" --target sql_parser_fuzzer --parallel "$JOBS"
+  (cd "$ROOT/build-fuzz" && ctest -R sql_parser_fuzz --output-on-failure)
+fi

@@ -123,6 +123,7 @@ TF_EntryGrid5::~TF_EntryGrid5() {
 void TF_EntryGrid5::FormShow(Component*) {
     Q_Criterio_Filtro2.open();
     application().processMessages();
+    ui::processMessages();
     const UserRights rights = ReadUserRights();
     NO_Insert = rights.noInsert;
     NO_Update = rights.noUpdate;

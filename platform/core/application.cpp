@@ -44,7 +44,9 @@ bool Application::run(const std::function<void()>& action) {
     }
 }
 
-void Application::processMessages() {}
+void Application::processMessages() {
+    if (onProcessMessages) onProcessMessages();
+}
 
 Application& application() {
     static Application instance;

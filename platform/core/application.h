@@ -30,8 +30,10 @@ public:
     // Returns false when the action ended in an exception.
     bool run(const std::function<void()>& action);
 
-    // The platform's message pump: nothing to do here, kept as a hook.
+    // The platform's message pump: runs the hook the forms layer installs
+    // (freeing released forms, firing due timers); nothing when none is set.
     void processMessages();
+    std::function<void()> onProcessMessages;
 
     // Title shown in the default report.
     std::string title = "QUELM";

@@ -22,6 +22,7 @@ bool Component::free(Component& component) {
     if (it == components_.end()) return false;
     std::unique_ptr<Component> doomed = std::move(*it);
     components_.erase(it);
+    doomed->beforeDestruction();
     componentFreed(*doomed);
     doomed.reset();
     return true;
@@ -31,6 +32,7 @@ void Component::destroyComponents() {
     while (!components_.empty()) {
         std::unique_ptr<Component> doomed = std::move(components_.back());
         components_.pop_back();
+        doomed->beforeDestruction();
         componentFreed(*doomed);
         doomed.reset();
     }

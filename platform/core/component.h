@@ -44,6 +44,10 @@ public:
     // Integer tag for the application's own use.
     long tag = 0;
 
+    // Called on a component just before its owner frees it (it is still whole):
+    // the place for a component's own destroy notification.
+    virtual void beforeDestruction() {}
+
 protected:
     // Called on an owner when a component it owns is being freed: it has left
     // the owned list and is destroyed right after the call returns.

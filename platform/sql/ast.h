@@ -86,6 +86,7 @@ struct Expr {
     bool distinct = false;
     bool countStar = false;
     std::unique_ptr<WindowSpec> over;
+    std::vector<OrderItem> withinGroup;  // LISTAGG(...) WITHIN GROUP (ORDER BY ...)
     ExprPtr caseOperand;
     std::vector<std::pair<ExprPtr, ExprPtr>> whens;
     ExprPtr elseExpr;

@@ -258,10 +258,13 @@ const Session::Impl::CachedText& Session::Impl::lookup(const std::string& oracle
     auto it = texts.find(oracleSql);
     if (it != texts.end() && it->second.generation == gen) return it->second;
 
+    // Unqualified names resolve in the user's schema: the shared cache keeps
+    // one translation per user.
+    const std::string sharedKey = upperAscii(options.userName) + '\n' + oracleSql;
     std::shared_ptr<const Translation> translation;
     {
         std::lock_guard lock(dbi.cacheMutex);
-        auto found = dbi.translations.find(oracleSql);
+        auto found = dbi.translations.find(sharedKey);
         if (found != dbi.translations.end()) translation = found->second;
     }
     if (!translation) {
@@ -286,7 +289,7 @@ const Session::Impl::CachedText& Session::Impl::lookup(const std::string& oracle
         if (dbi.generation.load(std::memory_order_acquire) == gen) {
             std::lock_guard lock(dbi.cacheMutex);
             if (dbi.translations.size() >= Database::Impl::kMaxTranslations) dbi.translations.clear();
-            dbi.translations.emplace(oracleSql, translation);
+            dbi.translations.emplace(sharedKey, translation);
         }
     }
     if (texts.size() >= kMaxTexts || (!translation->sql.empty() && pools.size() >= kMaxPools)) trimCaches();
@@ -454,12 +457,14 @@ void unregisterHostProgram(const std::string& fullName) {
     r.programs.erase(AnsiUpperCase(fullName));
 }
 
-const HostProgramInfo* findHostProgram(const std::string& fullName) {
+std::shared_ptr<const HostProgramInfo> hostProgram(const std::string& fullName) {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     auto it = r.programs.find(fullName);
     if (it == r.programs.end()) it = r.programs.find(AnsiUpperCase(fullName));
-    return it == r.programs.end() ? nullptr : it->second.get();
+    return it == r.programs.end() ? nullptr : it->second;
 }
+
+const HostProgramInfo* findHostProgram(const std::string& fullName) { return hostProgram(fullName).get(); }
 
 }  // namespace quelm::sql

@@ -9,6 +9,14 @@
 //    user, enabled roles) that host programs read and write.
 //  - Session::prepare(oracleText) translates the statement once (cached by
 //    text in the Database) and returns a Statement bound to that session.
+//  - Table SCHEMA.NAME is stored as the one table "SCHEMA.NAME" of the file;
+//    an unqualified name is looked up as itself, then in the session user's
+//    schema. DATE values are REAL day counts since 30/12/1899 (TDateTime).
+//  - Every error is an EDatabaseError whose message starts "ORA-nnnnn: " and
+//    whose code() is that number; a construct the layer does not support is
+//    ORA-03001 naming it and its position, never a silent mistranslation.
+//  - A Session and its Statements belong to one thread at a time; a Statement
+//    must not outlive its Session.
 #include <functional>
 #include <map>
 #include <memory>
@@ -57,13 +65,16 @@ struct SessionOptions {
 
 class Database : public std::enable_shared_from_this<Database> {
 public:
-    // Opens or creates the file; EDatabaseError when it cannot be opened.
+    // Opens or creates the file (WAL journal, this layer's own tables and
+    // DUAL created when missing); EDatabaseError when it cannot be opened.
     static std::shared_ptr<Database> open(const std::string& path);
     virtual ~Database();
 
     const std::string& path() const;
 
-    // Opens a new session (its own connection) on this database.
+    // Opens a new session (its own connection, waiting up to 5 s for a lock
+    // held by another session) on this database; the Session keeps the
+    // Database alive.
     std::unique_ptr<Session> openSession(const SessionOptions& options = {});
 
     Database(const Database&) = delete;
@@ -97,13 +108,17 @@ public:
     std::unique_ptr<Statement> prepare(const std::string& oracleSql);
 
     // Runs a statement or anonymous PL/SQL block with named values
-    // (":name" -> value); returns rows affected (0 for blocks and DDL).
+    // (":name" -> value); returns rows affected (0 for queries, blocks and
+    // DDL). A query is only executed, its rows are not read. DDL commits the
+    // open transaction first, as in Oracle.
     int64_t execute(const std::string& oracleSql,
                     const std::map<std::string, Variant>& params = {});
 
     void startTransaction();   // EDatabaseError when one is already open
     void commit();             // commits whatever is open; no-op when none
     void rollback();           // rolls back whatever is open; no-op when none
+    // True while a transaction is open (a COMMIT or ROLLBACK inside a PL/SQL
+    // block ends it, as in Oracle).
     bool inTransaction() const;
 
     // Session state that host programs keep per connection
@@ -126,17 +141,28 @@ public:
     virtual ~Statement() = default;
 
     virtual const std::vector<std::string>& parameterNames() const = 0;
-    // Binds by name (case-insensitive, without the colon). An empty text
-    // binds as NULL (Oracle's rule). Unknown names raise EDatabaseError.
+    // Binds by name (case-insensitive, with or without the colon); the value
+    // is kept until bound again or cleared, over executions. An empty text
+    // binds as NULL (Oracle's rule). A text bound where the statement
+    // compares or stores it as a number or a date is converted with the
+    // session's NLS settings at execute (ORA-01722 / ORA-018xx when it is not
+    // one). An ansiString binds as a blob where a BLOB is expected (or when it
+    // is not valid UTF-8). Unknown names raise EDatabaseError (ORA-01036).
     virtual void bind(const std::string& name, const Variant& value) = 0;
+    // Every parameter back to unbound (NULL).
     virtual void clearBindings() = 0;
 
-    // Runs the statement. For a query the cursor stands before the first row.
+    // Runs the statement. For a query the cursor stands before the first row
+    // (errors of the query itself may surface at the first next()).
     virtual void execute() = 0;
-    // Steps to the next row of a query; false when there is none.
+    // Steps to the next row of a query; false when there is none (and for
+    // statements that are not queries).
     virtual bool next() = 0;
     virtual bool isQuery() const = 0;
 
+    // The result columns, known from prepare on (names upper case unless
+    // quoted, Oracle's name for an unaliased expression, types from the
+    // catalogue and the expression).
     virtual int columnCount() const = 0;
     virtual const ColumnInfo& column(int index) const = 0;
     // The current row's value (Null, Int64, Double, UString, Date, or an
@@ -168,8 +194,13 @@ struct HostProgramInfo {
 
 // Process-wide registry, keyed by the upper-cased full name
 // ("QUELM.PKG_QUELM.SET_EMPRESA"). Registering a name again replaces it.
+// A name without schema is also found from the session user's schema. A
+// program's exception reaches the statement's caller unchanged (throw
+// EDatabaseError with an "ORA-20nnn: " message for a user-facing error).
 void registerHostProgram(const std::string& fullName, HostProgramInfo info);
 void unregisterHostProgram(const std::string& fullName);
+// The program registered under the name (any case), or null. The pointer is
+// valid until the name is registered again or unregistered.
 const HostProgramInfo* findHostProgram(const std::string& fullName);
 
 }  // namespace quelm::sql

@@ -782,6 +782,25 @@ private:
                 raiseOracleAt(909, "invalid number of arguments for " + f, e.pos);
             return Typed{out, type};
         }
+        if (f == "LISTAGG") {
+            if (e.args.empty() || e.args.size() > 2 || e.withinGroup.empty() || e.distinct)
+                raiseOracleAt(909, "LISTAGG takes a value, an optional separator and WITHIN GROUP (ORDER BY ...)",
+                              e.pos);
+            if (e.over) raiseOracleAt(ora::UnimplementedFeature, "unimplemented feature: LISTAGG with OVER", e.pos);
+            std::vector<Typed> a = args();
+            std::string directions;
+            std::string keys;
+            for (const OrderItem& o : e.withinGroup) {
+                bool nullsFirst = o.nullsFirst.value_or(o.descending);
+                directions += std::string(o.descending ? "D" : "A") + (nullsFirst ? "F" : "L");
+                keys += ", " + expr(*o.expr, scope).sql;
+            }
+            return Typed{"ORA_LISTAGG(" + textOf(a[0]) + ", " + (a.size() > 1 ? a[1].sql : "NULL") + ", " +
+                             quoteLiteral(directions) + keys + ")",
+                         typeOf(ColumnType::Text)};
+        }
+        if (!e.withinGroup.empty())
+            raiseOracleAt(ora::GenericError, "WITHIN GROUP is not allowed for " + f, e.pos);
         if (e.over) raiseOracleAt(ora::GenericError, "OVER is not allowed for " + f, e.pos);
 
         if (f == "NVL") {
@@ -1187,7 +1206,9 @@ private:
             return std::nullopt;
         }
         if (mentionsRownum(*value)) return std::nullopt;
-        std::string v = expr(*value, scope).sql;
+        Typed tv = expr(*value, scope);
+        expectType(tv, typeOf(ColumnType::Integer));
+        std::string v = tv.sql;
         if (rel == "=") return "(CASE WHEN " + v + " = 1 THEN 1 ELSE 0 END)";
         if (rel == "<=") return v;
         if (rel == "<") return "(" + v + " - 1)";
@@ -1451,7 +1472,7 @@ private:
     static bool exprHasAggregate(const Expr& e) {
         if (e.kind == ExprKind::Function && e.name.size() == 1 && !e.over) {
             const std::string& f = e.name[0].text;
-            if (f == "COUNT" || f == "SUM" || f == "AVG" || f == "MIN" || f == "MAX") return true;
+            if (f == "COUNT" || f == "SUM" || f == "AVG" || f == "MIN" || f == "MAX" || f == "LISTAGG") return true;
         }
         if (e.kind == ExprKind::SubSelect || e.kind == ExprKind::Exists || e.kind == ExprKind::InSelect)
             return false;

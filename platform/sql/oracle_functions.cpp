@@ -1,7 +1,9 @@
 // The Oracle functions the emitted SQLite text calls (ORA_*), registered on
 // every connection with the session as user data, plus the case-sensitive
 // LIKE and the concatenation that ignores NULL.
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -254,7 +256,7 @@ void resultVariant(sqlite3_context* ctx, const Variant& v) {
 ORA_FUNCTION(oraHost) {
     guarded(ctx, [&] {
         std::string name(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])));
-        const HostProgramInfo* info = findHostProgram(name);
+        auto info = hostProgram(name);
         if (!info)
             raiseOracle(6550, "PLS-00201: identifier '" + name + "' must be declared");
         std::vector<Variant> args;
@@ -712,6 +714,86 @@ ORA_FUNCTION(oraChr) {
     });
 }
 
+// ---- LISTAGG ----------------------------------------------------------------------
+// ORA_LISTAGG(value, separator, directions, key...): the group's non-null values
+// in the order of the keys ("AL" ascending nulls last, "DF" descending nulls
+// first, one pair per key), joined by the separator.
+
+struct ListAggKey {
+    int type = SQLITE_NULL;
+    double number = 0;
+    std::string text;
+};
+
+struct ListAggState {
+    std::string separator;
+    std::string directions;
+    std::vector<std::pair<std::vector<ListAggKey>, std::string>> items;
+};
+
+int compareKeys(const ListAggKey& a, const ListAggKey& b, bool nullsFirst) {
+    bool an = a.type == SQLITE_NULL, bn = b.type == SQLITE_NULL;
+    if (an || bn) return an == bn ? 0 : (an == nullsFirst ? -1 : 1);
+    bool anum = a.type == SQLITE_INTEGER || a.type == SQLITE_FLOAT;
+    bool bnum = b.type == SQLITE_INTEGER || b.type == SQLITE_FLOAT;
+    if (anum && bnum) return a.number < b.number ? -1 : a.number > b.number ? 1 : 0;
+    if (anum != bnum) return anum ? -1 : 1;
+    return a.text.compare(b.text);
+}
+
+ListAggState*& listAggSlot(sqlite3_context* ctx, bool create) {
+    static ListAggState* none = nullptr;
+    auto** slot = static_cast<ListAggState**>(sqlite3_aggregate_context(ctx, create ? sizeof(ListAggState*) : 0));
+    return slot ? *slot : none;
+}
+
+void listAggStep(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    guarded(ctx, [&] {
+        ListAggState*& state = listAggSlot(ctx, true);
+        if (!state) {
+            state = new ListAggState();
+            if (auto sep = textArg(argv[1], nlsOf(ctx))) state->separator = *sep;
+            state->directions = reinterpret_cast<const char*>(sqlite3_value_text(argv[2]));
+        }
+        auto value = textArg(argv[0], nlsOf(ctx));
+        if (!value) return;
+        std::vector<ListAggKey> keys;
+        for (int i = 3; i < argc; ++i) {
+            ListAggKey k;
+            k.type = sqlite3_value_type(argv[i]);
+            if (k.type == SQLITE_TEXT && sqlite3_value_bytes(argv[i]) == 0) k.type = SQLITE_NULL;
+            if (k.type == SQLITE_INTEGER || k.type == SQLITE_FLOAT) k.number = sqlite3_value_double(argv[i]);
+            else if (k.type != SQLITE_NULL)
+                k.text.assign(reinterpret_cast<const char*>(sqlite3_value_text(argv[i])), sqlite3_value_bytes(argv[i]));
+            keys.push_back(std::move(k));
+        }
+        state->items.emplace_back(std::move(keys), std::move(*value));
+    });
+}
+
+void listAggFinal(sqlite3_context* ctx) {
+    ListAggState*& slot = listAggSlot(ctx, false);
+    std::unique_ptr<ListAggState> state(slot);
+    slot = nullptr;
+    if (!state || state->items.empty()) return sqlite3_result_null(ctx);
+    const std::string& dirs = state->directions;
+    std::stable_sort(state->items.begin(), state->items.end(), [&](const auto& x, const auto& y) {
+        for (size_t k = 0; k < x.first.size(); ++k) {
+            bool descending = k * 2 < dirs.size() && dirs[k * 2] == 'D';
+            bool nullsFirst = k * 2 + 1 < dirs.size() && dirs[k * 2 + 1] == 'F';
+            int c = compareKeys(x.first[k], y.first[k], descending ? !nullsFirst : nullsFirst);
+            if (c != 0) return descending ? c > 0 : c < 0;
+        }
+        return false;
+    });
+    std::string out;
+    for (size_t i = 0; i < state->items.size(); ++i) {
+        if (i) out += state->separator;
+        out += state->items[i].second;
+    }
+    resultText(ctx, out);
+}
+
 }  // namespace
 
 Variant toVariant(sqlite3_value* value) {
@@ -785,6 +867,8 @@ void registerOracleFunctions(sqlite3* db, Session::Impl* session) {
         int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS : 0);
         sqlite3_create_function_v2(db, f.name, f.args, flags, session, f.fn, nullptr, nullptr, nullptr);
     }
+    sqlite3_create_function_v2(db, "ORA_LISTAGG", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, session,
+                               nullptr, listAggStep, listAggFinal, nullptr);
 }
 
 }  // namespace quelm::sql

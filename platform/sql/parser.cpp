@@ -1255,8 +1255,15 @@ private:
             }
         }
         expectSymbol(")");
-        if (isWord("WITHIN") || isWord("KEEP"))
-            unsupported(cur().text + " clause of an aggregate", cur().pos);
+        if (isWord("WITHIN") && ahead(1).isWord("GROUP")) {
+            at_ += 2;
+            expectSymbol("(");
+            if (!(isWord("ORDER") && ahead(1).isWord("BY"))) fail(ora::MissingExpression, "ORDER BY expected");
+            at_ += 2;
+            e->withinGroup = parseOrderList();
+            expectSymbol(")");
+        }
+        if (isWord("KEEP")) unsupported("KEEP clause of an aggregate", cur().pos);
         if (isWord("OVER")) {
             ++at_;
             e->over = parseWindow();

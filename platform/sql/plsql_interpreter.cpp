@@ -580,7 +580,7 @@ private:
             std::snprintf(prefix, sizeof prefix, "ORA-%05d: ", static_cast<int>(-code));
             throw EDatabaseError(prefix + msg, static_cast<int>(-code));
         }
-        const HostProgramInfo* info = findHostProgram(st.program);
+        auto info = hostProgram(st.program);
         if (!info) pls(st.pos, "PLS-00201: identifier '" + st.program + "' must be declared");
         s_.pendingError = nullptr;
         info->call(*s_.owner, args);

@@ -93,6 +93,10 @@ struct Session::Impl {
     void dropSequence(const Translation& t);
 };
 
+// The registered program (kept alive while it runs, even if the name is
+// registered again meanwhile); null when there is none.
+std::shared_ptr<const HostProgramInfo> hostProgram(const std::string& fullName);
+
 // Maps a SQLite error to its Oracle-style message and code.
 [[noreturn]] void raiseSqliteError(sqlite3* db, int rc);
 

@@ -117,8 +117,10 @@ public:
     static const PropertyTable& classProperties();
     const char* kindName() const override { return "Form"; }
 
-    // Runs OnDestroy once (release and the form holders call it before freeing).
+    // Runs OnDestroy once (release, the form holders and an owner freeing the
+    // form call it before freeing).
     void destroying();
+    void beforeDestruction() override { destroying(); }
 
     // Border sizes between the window and its client area.
     static constexpr int kFrameWidth = 16;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "platform/core/application.h"
 #include "platform/core/text.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/cursor_service.h"
@@ -79,5 +80,14 @@ void processMessages() {
     processTimers();
     screen().processReleases();
 }
+
+namespace {
+// The application's message pump is this layer's: code that calls
+// Application::processMessages frees released forms and fires due timers.
+const bool pumpInstalled = [] {
+    application().onProcessMessages = [] { processMessages(); };
+    return true;
+}();
+}  // namespace
 
 }  // namespace quelm::ui

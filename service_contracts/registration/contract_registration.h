@@ -8,10 +8,8 @@
 // matters: where several contracts register the same namespace and XML
 // name, a lookup by them answers the class of the contract registered first.
 //
-// registerAll() and unregisterAll() are the module's load and unload steps.
-// Until the library-start code calls them, a load hook of this folder
-// (module_load_hook.cpp) does; the start-up code takes that call over when
-// it exists.
+// registerAll() and unregisterAll() are the module's load and unload steps;
+// the library-start code runs them with the other unit initialisations.
 #include <span>
 #include <string_view>
 

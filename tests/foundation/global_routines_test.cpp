@@ -15,7 +15,7 @@ namespace {
 using testing_support::HostDatabase;
 using testing_support::kTestServerName;
 
-const std::string kPngLogo("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x18\0\0\0\x10\x08\x02\0\0\0", 33);
+const std::string kPngLogo("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x18\0\0\0\x10\x08\x02\0\0\0", 29);
 
 class GlobalRoutinesTest : public testing::Test {
 protected:

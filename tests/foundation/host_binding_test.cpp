@@ -5,6 +5,7 @@
 #include "foundation/data_module_library.h"
 #include "foundation/exports.h"
 #include "foundation/global_routines.h"
+#include "host/module_library.h"
 #include "host_database.h"
 
 namespace quelm::foundation {
@@ -29,7 +30,10 @@ TEST(HostBinding, AfterDBSyncTheRowsAreGoneAndTheLanguageIsTheOneWritten) {
     parameters.defaultCompany = 12;
     parameters.serverName = host.database().path();
     parameters.userName = "QUELM";
-    const host::ModuleEntryPoints module{&DBSync, &LibExit};
+    // The host's own way to the entry points: the module file and its exports.
+    const host::ModuleLibrary library(std::filesystem::path(QUELM_BINARY_DIR) / "libquelm_export.so");
+    const host::ModuleEntryPoints module = host::lifecycleEntryPoints(library);
+    ASSERT_EQ(module.dbSync, &DBSync);  // the same module the test links
 
     bool worked = false;
     host::runBoundModule(module, host.hostSession(), parameters, [&] {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/data_module_library.h"
 #include "foundation/library.h"
 #include "host/host_programs.h"
 #include "host/host_session.h"
@@ -68,6 +69,11 @@ public:
 
     ~HostDatabase() {
         db::unregisterServer(kTestServerName);
+        // Database1 must not outlive the session it is attached to.
+        if (DataModule_Library) {
+            DataModule_Library->Database1.closeDataSets();
+            DataModule_Library->Database1.detach();
+        }
         hostSession_.reset();
         database_.reset();
         std::error_code ignored;

@@ -22,7 +22,7 @@ std::string bmp(int32_t width, int32_t height) {
     return bytes;
 }
 
-const std::string kPng("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x18\0\0\0\x10\x08\x02\0\0\0", 33);
+const std::string kPng("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x18\0\0\0\x10\x08\x02\0\0\0", 29);
 const std::string kJpeg("\xFF\xD8\xFF\xE0\x00\x04JF\xFF\xC0\x00\x11\x08\x00\x20\x00\x30\x03", 18);
 
 TEST(Picture, RecognisesTheFormatsALogoIsStoredIn) {

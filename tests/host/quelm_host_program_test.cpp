@@ -108,8 +108,8 @@ TEST_F(QuelmHost, ReportsErrorsWithoutLeavingFilesBehind) {
         {{"sql", "--db", db(), "SELECT :X FROM DUAL"}, 1, "parameter"},
         {{"sql", "--db", db()}, 2, "exactly one statement"},
         {{"sql", "SELECT 1 FROM DUAL"}, 2, "--db"},
-        {{"run", "--db", db(), "--script", "x.txt"}, 1, "there is no script x.txt"},
-        {{"print"}, 2, "unknown command"},
+        {{"run", "--db", db(), "--script", "x.txt"}, 1, "cannot read the script x.txt"},
+        {{"print"}, 2, "--db"},
         {{"init-db", "--db"}, 2, "needs a value"},
         {{"init-db", "--db", db(), "--bogus"}, 2, "unknown option --bogus"},
     };

@@ -81,8 +81,8 @@ click B_OK
 }
 
 TEST_F(BrowseFormTest, AValueWithQuotesAndSemicolonsFiltersLiterally) {
-    database().insert(4, "D'AVILA; DELETE FROM QUELM.TESTE_CADASTRO", "", "");
-    run("click B_Filtro\n" + Criterion("", "NOME", "IGUAL", "D'AVILA; DELETE FROM QUELM.TESTE_CADASTRO") +
+    database().insert(4, "D'AVILA'; DELETE QUELM.TESTE_CADASTRO", "", "");
+    run("click B_Filtro\n" + Criterion("", "NOME", "IGUAL", "D'AVILA'; DELETE QUELM.TESTE_CADASTRO") +
         "click B_OK\n");
     EXPECT_EQ(list().MainTable.recordCount(), 1);
     EXPECT_EQ(list().MainTable.fieldByName("ID").asInteger(), 4);

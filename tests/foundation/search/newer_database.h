@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../host_database.h"
+#include "foundation/data_module_library.h"
 #include "foundation/global_library.h"
 #include "platform/core/variant.h"
 #include "platform/sql/database.h"
@@ -58,9 +59,13 @@ public:
         return statement->next() ? statement->value(0).toString() : std::string("<none>");
     }
 
+    // Runs before the host database goes: the module's Database1 lets the
+    // host session go first (queries the shared dialogs prepared on it are
+    // released while the session still exists).
     ~NewerDatabase() {
         Global_Library = nullptr;
         holder_.reset();
+        if (DataModule_Library && DataModule_Library->Database1.attached()) DataModule_Library->Database1.detach();
     }
 
 private:

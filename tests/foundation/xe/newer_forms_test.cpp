@@ -204,8 +204,9 @@ print MainTable
 }
 
 TEST_F(SampleOrdersTest, AFailedSaveRollsBackAndKeepsTheEditorInEdit) {
-    // (2024, 1) exists: the insert is refused; nothing is written, the
-    // editor stays open with the typed values, in insert.
+    // (2024, 1) exists: the insert is refused and the error dialog shows
+    // it; nothing is written, the editor stays open with the typed values,
+    // in insert.
     run(R"(
 click btnNovo
 text edtAno 2024
@@ -213,6 +214,7 @@ text edtNumero 1
 text edtDescricao REPETIDA
 click B_Grava
 expect error "ORA-00001: unique constraint (QUELM.TESTE_ORDEM_XE.ANO, QUELM.TESTE_ORDEM_XE.NUMERO) violated"
+click SpeedButton1
 expect F_TesteOrdemXEDetalhe.Visible True
 expect edtDescricao.Text REPETIDA
 text edtNumero 3

@@ -66,6 +66,7 @@ TEST_F(ConstructsTest, Rownum) {
         {"select codigo_empresa from quelm_fis.empresa where uf <> 'SP' and rownum < 2", {}, "2"},
         {"select codigo_empresa from quelm_fis.empresa where rownum = 2", {}, ""},
         {"select codigo_empresa from quelm_fis.empresa where rownum <= :n order by 1", {{"n", 2}}, "1;2"},
+        {"select codigo_empresa from quelm_fis.empresa where rownum <= :n order by 1", {{"n", "1"}}, "1"},
         {"select * from (select codigo_empresa from quelm_fis.empresa order by codigo_empresa desc) "
          "where rownum <= 2",
          {}, "5;2"},
@@ -292,6 +293,13 @@ TEST_F(ConstructsTest, AnalyticAndGrouping) {
         {"select codigo_empresa, count(*) from quelm_ven.pedido group by codigo_empresa having count(*) > 1", {},
          "1|2"},
         {"select distinct nvl(situacao, 'X') from quelm_ven.pedido order by 1", {}, "A;F;X"},
+        {"select p.codigo_empresa, listagg(i.produto, ', ') within group (order by i.produto desc) "
+         "from quelm_ven.pedido p, quelm_ven.item_pedido i where p.sequencial_pedido = i.sequencial_pedido "
+         "group by p.codigo_empresa order by 1",
+         {}, "1|PICANHA, COSTELA, COSTELA;2|ACEM"},
+        {"select substr(listagg(sequencial_item, ',') within group (order by peso nulls first), 1, 11) "
+         "from quelm_ven.item_pedido",
+         {}, "103,101,102"},
     };
     for (const Case& c : cases) EXPECT_EQ(text(c.sql, c.params), c.expected) << c.sql;
 }
@@ -322,6 +330,8 @@ TEST_F(ConstructsTest, SetOperationsAndSubqueries) {
          {{"p", "%A%"}}, "1|Alfa Carnes;2|Beta Alimentos;5|Gama Frigorífico"},
         {"with t as (select codigo_empresa c from quelm_fis.empresa where uf <> 'SP') select count(*) from t", {},
          "2"},
+        {"with t (n) as (select 1 from dual union all select n + 1 from t where n < 3) select sum(n) from t", {},
+         "6"},
         {"select count(*) from quelm_ven.pedido where (codigo_empresa, situacao) = "
          "(select codigo_empresa, 'F' from quelm_fis.empresa where codigo_empresa = 1)",
          {}, "1"},

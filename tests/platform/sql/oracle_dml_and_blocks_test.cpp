@@ -136,6 +136,16 @@ TEST_F(DmlAndBlocksTest, NotificationBlockWithSequenceTruncSysdateAndTrimUser) {
               "1|20/03/2026 00:00|QUELM|E|Aviso");
 }
 
+TEST_F(DmlAndBlocksTest, RollbackInsideABlockUndoesWhatCameBefore) {
+    exec("BEGIN\n"
+         "  INSERT INTO QUELM.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 1);\n"
+         "  ROLLBACK;\n"
+         "  INSERT INTO QUELM.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 2);\n"
+         "END;");
+    EXPECT_EQ(text("select numero from quelm.clausula_in"), "2");
+    EXPECT_FALSE(session_->inTransaction());
+}
+
 TEST_F(DmlAndBlocksTest, AFailingBlockLeavesNothingBehind) {
     EXPECT_THROW(exec("BEGIN\n"
                       "  UPDATE QUELM_PCP.LOTE_ENTRADA SET TIPO_DOCUMENTO = 'X';\n"

@@ -164,6 +164,26 @@ TEST_F(NamesAndTypesTest, SequencesGiveIncreasingValuesAndCurrval) {
     EXPECT_EQ(text("select max(id_ordem_venda) from quelm_ven.ordem_venda"), "14");
 }
 
+TEST_F(NamesAndTypesTest, UnqualifiedNamesAreFoundInTheUsersSchema) {
+    exec("CREATE TABLE QUELM.CONFIG_QUELM (CALCULO_FATURAMENTO VARCHAR2(10))");
+    exec("CREATE SEQUENCE QUELM.SQ_TESTE START WITH 5");
+    exec("insert into config_quelm values ('METODO_C')");
+    EXPECT_EQ(text("select calculo_faturamento from config_quelm"), "METODO_C");
+    EXPECT_EQ(text("select sq_teste.nextval from dual"), "5");
+    HostProgramInfo dobro;
+    dobro.resultType = ColumnType::Integer;
+    dobro.call = [](Session&, std::vector<Variant>& args) { return Variant(args.at(0).toInt64() * 2); };
+    registerHostProgram("QUELM.DOBRO", dobro);
+    EXPECT_EQ(text("select dobro(21), quelm.dobro(1) from dual"), "42|2");
+    unregisterHostProgram("QUELM.DOBRO");
+    // Another user's session does not see QUELM's unqualified names.
+    SessionOptions other;
+    other.userName = "OUTRO";
+    auto session = db_.database().openSession(other);
+    EXPECT_THROW(session->prepare("select calculo_faturamento from config_quelm"), EDatabaseError);
+    EXPECT_EQ(queryValue(*session, "select user from dual").toString(), "OUTRO");
+}
+
 TEST_F(NamesAndTypesTest, ViewsAndIndexesAreCreatedWithTypedColumns) {
     exec("CREATE INDEX QUELM_VEN.IX_OV_EMPRESA ON QUELM_VEN.ORDEM_VENDA (CODIGO_EMPRESA)");
     exec("CREATE OR REPLACE VIEW QUELM_VEN.V_ORDEM AS SELECT ID_ORDEM_VENDA, TRUNC(DATA_CRIACAO) + 1 DIA, "

@@ -1,0 +1,183 @@
+#include "host/certificate_forms/print_command.h"
+
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "host/certificate_forms/certificate_print.h"
+#include "host/database_file.h"
+#include "host/host_programs.h"
+#include "host/host_session.h"
+#include "host/module_bridge.h"
+#include "host/module_library.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/format.h"
+#include "platform/core/text.h"
+#include "platform/dotmatrix/error_message_box.h"
+#include "platform/dotmatrix/text_grid.h"
+#include "platform/ui/message_service.h"
+
+namespace quelm::host {
+
+const char* const kPrintUsage =
+    "  print --db FILE --export NAME --out DIR [--company N] [--orders N,N...]\n"
+    "        [--load-list N] [--certificate-number N] [--document-kind 0|1|2]\n"
+    "        [--set CONTROL=VALUE ...]\n"
+    "                                    run one print export of the module on the host's\n"
+    "                                    certificate form; writes DIR/<component>-page-NNN.txt,\n"
+    "                                    DIR/print.prn (ESC/P) and DIR/print.pdf and shows the\n"
+    "                                    pages; --orders go to QUELM.CLAUSULA_IN key 0 (default:\n"
+    "                                    every order of the load list); --set fills a control or\n"
+    "                                    working field of the form by its name\n";
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct UsageError {
+    std::string message;
+};
+
+struct PrintCommandLine {
+    std::string database;
+    fs::path out;
+    PrintRequest request;
+};
+
+int64_t wholeNumber(const std::string& option, const std::string& text) {
+    const std::optional<int64_t> number = TryStrToInt(Trim(text));
+    if (!number) throw UsageError{option + " needs a whole number, not \"" + text + "\""};
+    return *number;
+}
+
+std::vector<int64_t> orderList(const std::string& text) {
+    std::vector<int64_t> orders;
+    for (const std::string& part : SplitString(text, ',')) orders.push_back(wholeNumber("--orders", part));
+    return orders;
+}
+
+PrintCommandLine parse(int argc, char** argv) {
+    PrintCommandLine line;
+    std::optional<std::string> database, exportName, out;
+    for (int i = 2; i < argc; ++i) {
+        const std::string argument = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) throw UsageError{argument + " needs a value"};
+            return argv[++i];
+        };
+        if (argument == "--db") {
+            database = value();
+        } else if (argument == "--export") {
+            exportName = value();
+        } else if (argument == "--out") {
+            out = value();
+        } else if (argument == "--company") {
+            line.request.company = static_cast<int>(wholeNumber(argument, value()));
+        } else if (argument == "--orders") {
+            line.request.orders = orderList(value());
+        } else if (argument == "--load-list") {
+            line.request.loadList = wholeNumber(argument, value());
+        } else if (argument == "--certificate-number") {
+            line.request.certificateNumber = static_cast<int>(wholeNumber(argument, value()));
+        } else if (argument == "--document-kind") {
+            const int64_t kind = wholeNumber(argument, value());
+            if (kind < 0 || kind > 2) throw UsageError{"--document-kind is 0, 1 or 2"};
+            line.request.documentKind = static_cast<int>(kind);
+        } else if (argument == "--set") {
+            const std::string setting = value();
+            const size_t equals = setting.find('=');
+            if (equals == std::string::npos || equals == 0)
+                throw UsageError{"--set needs CONTROL=VALUE, not \"" + setting + "\""};
+            line.request.values.emplace_back(setting.substr(0, equals), setting.substr(equals + 1));
+        } else {
+            throw UsageError{"unknown option " + argument + " for print"};
+        }
+    }
+    if (!database) throw UsageError{"print needs --db FILE"};
+    if (!exportName) throw UsageError{"print needs --export NAME"};
+    if (!out) throw UsageError{"print needs --out DIR"};
+    if (!findPrintSetup(*exportName)) throw UsageError{"unknown print export \"" + *exportName + "\""};
+    line.database = *database;
+    line.request.exportName = *exportName;
+    line.out = *out;
+    return line;
+}
+
+fs::path programFile(const char* argv0) {
+    std::error_code error;
+    fs::path self = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path(argv0) : self;
+}
+
+// Shows the pages as the files hold them.
+void showPages(const dotmatrix::TextReport& report, const std::vector<fs::path>& files) {
+    for (size_t i = 0; i < files.size() && i < report.pages().size(); ++i) {
+        std::cout << "==> " << files[i].filename().string() << " <==\n"
+                  << dotmatrix::renderTextGrid(report.pages()[i]);
+    }
+}
+
+void print(const PrintCommandLine& line, const ModuleLibrary& module) {
+    CertificatePrint print(line.request, [&module](const std::string& name) -> void* {
+        return module.hasEntryPoint(name) ? module.entryPoint(name) : nullptr;
+    });
+    std::exception_ptr failure;
+    try {
+        print.run();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (print.certificateForm() || print.standaloneForm()) {
+        dotmatrix::TextReport& report = print.report();
+        if (report.pageCount() > 0) {
+            const std::vector<fs::path> pages = writePrintFiles(report, line.out);
+            showPages(report, pages);
+            std::cout << "wrote " << pages.size() << " page(s), print.prn and print.pdf in " << line.out.string()
+                      << '\n';
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace
+
+int runPrintCommand(int argc, char** argv) {
+    try {
+        const PrintCommandLine line = parse(argc, argv);
+        registerHostPrograms();
+        std::shared_ptr<sql::Database> database = openExistingDatabase(line.database);
+        HostSessionSettings settings;
+        if (line.request.company) settings.company = *line.request.company;
+        std::unique_ptr<sql::Session> session = openHostSession(*database, settings);
+
+        const ModuleLibrary module(findModule({}, programFile(argv[0]), {}));
+        SessionParameters parameters;
+        parameters.defaultCompany = settings.company;
+        parameters.serverName = line.database;
+        parameters.userName = settings.userName;
+
+        const dotmatrix::ErrorMessageBox previousBox = dotmatrix::setErrorMessageBox(
+            [](const std::string& text) { ui::messageDlg(text, ui::MessageKind::Error); });
+        struct RestoreBox {
+            dotmatrix::ErrorMessageBox previous;
+            ~RestoreBox() { dotmatrix::setErrorMessageBox(previous); }
+        } restoreBox{previousBox};
+        runBoundModule(lifecycleEntryPoints(module), *session, parameters, [&] { print(line, module); });
+        std::cout.flush();
+        return 0;
+    } catch (const UsageError& error) {
+        std::cerr << "quelm-host: " << error.message << "\n(quelm-host --help shows the commands)\n";
+        return 2;
+    } catch (const EAbort&) {
+        std::cout.flush();
+        std::cerr << "quelm-host: the print was refused\n";
+        return 1;
+    } catch (const std::exception& error) {
+        std::cout.flush();
+        std::cerr << "quelm-host: error: " << error.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace quelm::host

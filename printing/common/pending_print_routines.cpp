@@ -1,0 +1,65 @@
+#include "printing/common/pending_print_routines.h"
+
+#include "platform/core/exceptions.h"
+#include "printing/common/print_routines.h"
+
+namespace quelm::printing {
+
+// One line per routine whose layout has not landed: (routine, form type).
+#define QUELM_PENDING_PRINT_ROUTINES(X)                          \
+    X(ImprimeCertificadoSanitarioPradonel, TF_CertificadoInspecao)      \
+    X(ImprimeCertificadoSanitarioKestrova, TF_CertificadoInspecao)      \
+    X(ImprimeCertificadoSanitarioZfyAlimentos, TF_CertificadoInspecao)  \
+    X(ImprimeCertificadoSanitarioRocamba, TF_CertificadoInspecao)       \
+    X(ImprimeCertificadoSanitarioJarpena, TF_CertificadoInspecao)       \
+    X(ImprimeCertificadoSanitarioLumiscarnorte, TF_CertificadoInspecao) \
+    X(ImprimeCertificadoSanitarioTrevoral, TF_CertificadoInspecao)      \
+    X(ImprimeCertificadoSanitarioOstrevo, TF_CertificadoInspecao)       \
+    X(ImprimeCertificadoSanitarioOstrevoNorvia, TF_CertificadoInspecao) \
+    X(ImprimeCertificadoSanitarioVindaro, TF_CertificadoInspecao)       \
+    X(ImprimeCertificadoSanitarioLumiscar, TF_CertificadoInspecao)      \
+    X(ImprimeCertificadoSanitarioCalvoro, TF_CertificadoInspecao)       \
+    X(ImprimeCertificadoSanitarioCalvoroVarzel, TF_CertificadoInspecao) \
+    X(ImprimeCertificadoSanitarioCalvoroOlmeira, TF_CertificadoInspecao) \
+    X(ImprimeCertificadoSanitarioCalvoroTurvelo, TF_CertificadoInspecao) \
+    X(ImprimeCertificadoSanitarioCelvina, TF_CertificadoInspecao)       \
+    X(ImprimeCertificadoSanitarioNuvilo, TF_CertificadoInspecao)        \
+    X(ImprimeGuiaTransitoPradonel, TF_CertificadoInspecao)              \
+    X(ImprimeGuiaTransitoRocamba, TF_CertificadoInspecao)               \
+    X(ImprimeGuiaTransitoKestrova, TF_CertificadoInspecao)              \
+    X(ImprimeGuiaTransitoZfyAlimentos, TF_CertificadoInspecao)          \
+    X(ImprimeGuiaTransitoMiravelLavronde, TF_CertificadoInspecao)       \
+    X(ImprimeGuiaTransitoMiravel, TF_CertificadoInspecao)               \
+    X(ImprimeGuiaTransitoVarzel, TF_CertificadoInspecao)                \
+    X(ImprimeGuiaTransitoJarpena, TF_CertificadoInspecao)               \
+    X(ImprimeGuiaTransitoGravessa, TF_CertificadoInspecao)              \
+    X(ImprimeGuiaTransitoCalvoro, TF_CertificadoInspecao)               \
+    X(ImprimeGuiaTransitoCalvoroOlmeira, TF_CertificadoInspecao)        \
+    X(ImprimeGuiaTransitoCalvoroVarzel, TF_CertificadoInspecao)         \
+    X(ImprimeGuiaTransitoOstrevo, TF_CertificadoInspecao)               \
+    X(ImprimeGuiaTransitoOstrevoNorvia, TF_CertificadoInspecao)         \
+    X(ImprimeGuiaTransitoDunquera, TF_CertificadoInspecao)              \
+    X(ImprimeGuiaTransitoSaltorina, TF_CertificadoInspecao)             \
+    X(ImprimeGuiaTransitoLumiscar, TF_CertificadoInspecao)              \
+    X(ImprimeGuiaTransitoTrevoralbeef, TF_CertificadoInspecao)          \
+    X(ImprimeGuiaTransitoLumiscarnorte, TF_CertificadoInspecao)         \
+    X(ImprimeCertificadoSanitarioAvulsoTrevoral, TF_CertificadoInspecaoAvulsa) \
+    X(ImprimeGuiaTransitoAvulsoTrevoral, TF_CertificadoInspecaoAvulsa)
+
+std::string pendingRoutineMessage(const std::string& routine) {
+    return "A impressão " + routine + " ainda não está disponível nesta versão do módulo.";
+}
+
+#define QUELM_DEFINE_PENDING(routine, FormType) \
+    void routine(FormType*&) { throw Exception(pendingRoutineMessage(#routine)); }
+QUELM_PENDING_PRINT_ROUTINES(QUELM_DEFINE_PENDING)
+#undef QUELM_DEFINE_PENDING
+
+const std::vector<std::string>& pendingPrintRoutines() {
+#define QUELM_NAME_PENDING(routine, FormType) #routine,
+    static const std::vector<std::string> names = {QUELM_PENDING_PRINT_ROUTINES(QUELM_NAME_PENDING)};
+#undef QUELM_NAME_PENDING
+    return names;
+}
+
+}  // namespace quelm::printing

@@ -1,0 +1,92 @@
+#pragma once
+// The print routines of the sanitary certificates and transit guides, one per
+// client plant and document.
+//
+// Every routine takes one argument: the reference to the host's variable that
+// holds the open form (the certificate form TF_CertificadoInspecao, or the
+// standalone form TF_CertificadoInspecaoAvulsa for the two standalone
+// documents). The routine reads the form through that reference for the
+// whole call and keeps no copy of it afterwards; it reads the form's datasets
+// and controls, runs its own statements on "Data_Base", queues its text on the
+// form's report component that the host opened, writes the form's working
+// fields where its layout says so, and returns nothing. The form stays the
+// host's.
+//
+// Errors reach the caller unchanged: a layout that refuses to print shows its
+// message and raises the silent abort (EAbort); database and dataset errors
+// propagate as they are. A routine whose layout is not in this build yet
+// raises quelm::Exception naming itself (pending_print_routines.h).
+//
+// The routines live in printing/certificates (sanitary certificates and the
+// two standalone documents) and printing/transit_guides (transit guides).
+// What a routine stands on, all in printing/common:
+//  - certificate_form.h, standalone_certificate_form.h: the forms, their
+//    components by name and their working fields;
+//  - layout_table.h: a plant's texts as a table run by one engine (lines
+//    from L or F, columns from C, C+S or D);
+//  - print_values.h: weights, quantities and copies in their masks, the date
+//    line parts, the seal time, the DIVERSOS and transfer choices, edVias;
+//  - diversos_check.h (VerificaDiversos, after each item row),
+//    line_breaks.h (RemoveQuebrasLinha, on observation slices),
+//    document_type.h and entry_batch_update.h (the lots' document),
+//    no_products.h (the refusal when there is nothing to print);
+//  and the fixed-width text routines of foundation/fixed_width_text.h,
+//  foundation/date_names.h and foundation/global_routines.h.
+// A routine that lands defines itself in its plant's file and leaves the
+// pending list (pending_print_routines.h).
+
+namespace quelm::host {
+class TF_CertificadoInspecao;
+class TF_CertificadoInspecaoAvulsa;
+}  // namespace quelm::host
+
+namespace quelm::printing {
+
+using host::TF_CertificadoInspecao;
+using host::TF_CertificadoInspecaoAvulsa;
+
+// ---- Sanitary certificates on the certificate form -------------------------
+void ImprimeCertificadoSanitarioPradonel(TF_CertificadoInspecao*& form);
+void ImprimeCertificadoSanitarioKestrova(TF_CertificadoInspecao*& form);
+void ImprimeCertificadoSanitarioZfyAlimentos(TF_CertificadoInspecao*& form);
+void ImprimeCertificadoSanitarioRocamba(TF_CertificadoInspecao*& form);
+void ImprimeCertificadoSanitarioJarpena(TF_CertificadoInspecao*& form);
+void ImprimeCertificadoSanitarioLumiscarnorte(TF_CertificadoInspecao*& form);
+void ImprimeCertificadoSanitarioTrevoral(TF_CertificadoInspecao*& form);
+void ImprimeCertificadoSanitarioOstrevo(TF_CertificadoInspecao*& form);
+void ImprimeCertificadoSanitarioOstrevoNorvia(TF_CertificadoInspecao*& form);
+void ImprimeCertificadoSanitarioVindaro(TF_CertificadoInspecao*& form);
+void ImprimeCertificadoSanitarioLumiscar(TF_CertificadoInspecao*& form);
+void ImprimeCertificadoSanitarioCalvoro(TF_CertificadoInspecao*& form);
+void ImprimeCertificadoSanitarioCalvoroVarzel(TF_CertificadoInspecao*& form);
+void ImprimeCertificadoSanitarioCalvoroOlmeira(TF_CertificadoInspecao*& form);
+void ImprimeCertificadoSanitarioCalvoroTurvelo(TF_CertificadoInspecao*& form);
+void ImprimeCertificadoSanitarioCelvina(TF_CertificadoInspecao*& form);
+void ImprimeCertificadoSanitarioNuvilo(TF_CertificadoInspecao*& form);
+
+// ---- Transit guides on the certificate form --------------------------------
+void ImprimeGuiaTransitoPradonel(TF_CertificadoInspecao*& form);
+void ImprimeGuiaTransitoRocamba(TF_CertificadoInspecao*& form);
+void ImprimeGuiaTransitoKestrova(TF_CertificadoInspecao*& form);
+void ImprimeGuiaTransitoZfyAlimentos(TF_CertificadoInspecao*& form);
+void ImprimeGuiaTransitoMiravelLavronde(TF_CertificadoInspecao*& form);
+void ImprimeGuiaTransitoMiravel(TF_CertificadoInspecao*& form);
+void ImprimeGuiaTransitoVarzel(TF_CertificadoInspecao*& form);
+void ImprimeGuiaTransitoJarpena(TF_CertificadoInspecao*& form);
+void ImprimeGuiaTransitoGravessa(TF_CertificadoInspecao*& form);
+void ImprimeGuiaTransitoCalvoro(TF_CertificadoInspecao*& form);
+void ImprimeGuiaTransitoCalvoroOlmeira(TF_CertificadoInspecao*& form);
+void ImprimeGuiaTransitoCalvoroVarzel(TF_CertificadoInspecao*& form);
+void ImprimeGuiaTransitoOstrevo(TF_CertificadoInspecao*& form);
+void ImprimeGuiaTransitoOstrevoNorvia(TF_CertificadoInspecao*& form);
+void ImprimeGuiaTransitoDunquera(TF_CertificadoInspecao*& form);
+void ImprimeGuiaTransitoSaltorina(TF_CertificadoInspecao*& form);
+void ImprimeGuiaTransitoLumiscar(TF_CertificadoInspecao*& form);
+void ImprimeGuiaTransitoTrevoralbeef(TF_CertificadoInspecao*& form);
+void ImprimeGuiaTransitoLumiscarnorte(TF_CertificadoInspecao*& form);
+
+// ---- Standalone documents on the standalone form ---------------------------
+void ImprimeCertificadoSanitarioAvulsoTrevoral(TF_CertificadoInspecaoAvulsa*& form);
+void ImprimeGuiaTransitoAvulsoTrevoral(TF_CertificadoInspecaoAvulsa*& form);
+
+}  // namespace quelm::printing

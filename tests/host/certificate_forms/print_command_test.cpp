@@ -1,0 +1,105 @@
+// quelm-host print, run in this process as quelm-host runs it: the module
+// loaded, bound and released around one print.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "host/certificate_forms/print_command.h"
+#include "printing/common/pending_print_routines.h"
+#include "support/certificate_fixture.h"
+
+namespace quelm::host {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace quelm::testing_fixture;
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+class PrintCommandTest : public testing::Test {
+protected:
+    void SetUp() override {
+        certificateDatabase();
+        char pattern[] = "/tmp/quelm-print-XXXXXX";
+        folder_ = mkdtemp(pattern);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+        certificateDatabase();  // bound again after the command's LibExit
+    }
+    Outcome run(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {"quelm-host", "print"});
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int status = runPrintCommand(static_cast<int>(argv.size()), argv.data());
+        std::string out = testing::internal::GetCapturedStdout();
+        return {status, out, testing::internal::GetCapturedStderr()};
+    }
+    std::string database() const { return (HostDatabase::instance().folder() / "host.db").string(); }
+    fs::path folder_;
+};
+
+TEST_F(PrintCommandTest, CommandLineErrorsNameTheProblem) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {{"--export", "ex_impressao_certificado_sanitario_pradonel", "--out", "x"}, "print needs --db FILE"},
+        {{"--db", "x.db", "--export", "ex_impressao_certificado_sanitario_pradonel"}, "print needs --out DIR"},
+        {{"--db", "x.db", "--export", "ex_nada", "--out", "x"}, "unknown print export \"ex_nada\""},
+        {{"--db", "x.db", "--export", "ex_impressao_guia_transito_calvoro", "--out", "x", "--orders", "801,a"},
+         "--orders needs a whole number, not \"a\""},
+        {{"--db", "x.db", "--export", "ex_impressao_guia_transito_calvoro", "--out", "x", "--document-kind", "5"},
+         "--document-kind is 0, 1 or 2"},
+        {{"--db", "x.db", "--export", "ex_impressao_guia_transito_calvoro", "--out", "x", "--set", "=1"},
+         "--set needs CONTROL=VALUE"},
+        {{"--db", "x.db", "--export", "ex_impressao_guia_transito_calvoro", "--out", "x", "--page"},
+         "unknown option --page"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = run(c.arguments);
+        EXPECT_EQ(outcome.status, 2) << c.message;
+        EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+    }
+}
+
+TEST_F(PrintCommandTest, AnUnknownControlStopsThePrintBeforeItStarts) {
+    const Outcome outcome = run({"--db", database(), "--export", "ex_impressao_certificado_sanitario_pradonel",
+                                 "--orders", "801", "--set", "edInexistente=1", "--out", folder_.string()});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.err.find("no control or working field named \"edInexistente\""), std::string::npos)
+        << outcome.err;
+    EXPECT_FALSE(fs::exists(folder_ / "print.prn"));
+}
+
+// No layout has landed yet: the export refuses, and what the host opened is
+// still written, the error on standard error.
+TEST_F(PrintCommandTest, RunsTheExportAndWritesWhatWasPrinted) {
+    const Outcome outcome = run({"--db", database(), "--export", "ex_impressao_certificado_sanitario_lumiscar",
+                                 "--load-list", "700", "--document-kind", "0", "--set", "edSerie=2", "--out",
+                                 folder_.string()});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.err.find(printing::pendingRoutineMessage("ImprimeCertificadoSanitarioLumiscar")),
+              std::string::npos)
+        << outcome.err;
+    ASSERT_TRUE(fs::exists(folder_ / "RDprint2-page-001.txt"));
+    EXPECT_TRUE(fs::exists(folder_ / "print.prn"));
+    EXPECT_TRUE(fs::exists(folder_ / "print.pdf"));
+    EXPECT_NE(outcome.out.find("==> RDprint2-page-001.txt <=="), std::string::npos) << outcome.out;
+    std::ifstream page(folder_ / "RDprint2-page-001.txt");
+    std::string firstLine;
+    std::getline(page, firstLine);
+    EXPECT_EQ(firstLine.size(), 136u) << "the layout's column count";
+}
+
+}  // namespace
+}  // namespace quelm::host
