@@ -1,0 +1,7 @@
+#include "foundation/print/preview.h"
+
+namespace quelm::foundation {
+
+TF_Preview::TF_Preview(Component* owner, std::string name) : ReportPreviewForm(owner, std::move(name), 979, 692) {}
+
+}  // namespace quelm::foundation

@@ -1,0 +1,128 @@
+#pragma once
+// The database of the print tests: one file per test program with the host
+// schema and programs, a host session, the alias "Data_Base" attached to it,
+// and a sales table of the tests, QUELM.TESTE_VENDA: 70 rows of "Casa
+// Norte", 20 of "Frigorífico Sul" and 3 of "Mercado Leste" (ID 1..93).
+//
+// The module configuration points at a file of the tests whose [print]
+// section sends printing to a PDF file of the test (printFile()).
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "../scoped_module_config.h"
+#include "host/host_programs.h"
+#include "host/host_session.h"
+#include "host/schema.h"
+#include "platform/db/database.h"
+#include "platform/settings/ini_file.h"
+#include "platform/settings/module_config.h"
+#include "platform/sql/database.h"
+
+namespace quelm::foundation::testing_support {
+
+class PrintDatabase {
+public:
+    static PrintDatabase& instance() {
+        static PrintDatabase database;
+        return database;
+    }
+
+    sql::Session& session() { return *session_; }
+    const std::filesystem::path& folder() const { return folder_; }
+    // Where printing writes (the [print] pdf_file of the configuration).
+    std::string printFile() const { return (folder_ / "impresso.pdf").string(); }
+
+    // Writes the [print] section of the configuration file: the command
+    // (none when empty) and the PDF file.
+    void configurePrinting(const std::string& command, const std::string& pdfFile) {
+        const auto path = settings::moduleConfigPath();
+        auto ini = settings::IniFile::load(path);
+        ini.eraseSection("print");
+        if (!command.empty()) ini.writeString("print", "command", command);
+        if (!pdfFile.empty()) ini.writeString("print", "pdf_file", pdfFile);
+        ini.save(path);
+    }
+
+    // The sales rows back as described above; printing to printFile().
+    void reset() {
+        if (session_->inTransaction()) session_->rollback();
+        session_->execute("DELETE FROM QUELM.TESTE_VENDA");
+        session_->startTransaction();
+        int id = 0;
+        auto add = [&](const char* cliente, int count) {
+            for (int i = 1; i <= count; ++i) {
+                ++id;
+                session_->execute(
+                    "INSERT INTO QUELM.TESTE_VENDA (ID, CLIENTE, PRODUTO, QTD, VALOR, DATA, CODIGO) "
+                    "VALUES (:ID, :CLIENTE, :PRODUTO, :QTD, :VALOR, TO_DATE('01/03/2024', 'DD/MM/YYYY') + :DIA, "
+                    ":CODIGO)",
+                    {{"ID", Variant(id)},
+                     {"CLIENTE", Variant(std::string(cliente))},
+                     {"PRODUTO", Variant("Produto " + std::to_string(id))},
+                     {"QTD", Variant(i)},
+                     {"VALOR", Variant(i * 10.5)},
+                     {"DIA", Variant(i)},
+                     {"CODIGO", Variant(std::to_string(id) + ",5")}});
+            }
+        };
+        add("Casa Norte", 70);
+        add("Frigorífico Sul", 20);
+        add("Mercado Leste", 3);
+        session_->commit();
+        std::error_code ignored;
+        std::filesystem::remove(printFile(), ignored);
+        configurePrinting("", printFile());
+    }
+
+    ~PrintDatabase() {
+        if (ownDataBase_) ownDataBase_->close();
+        else if (dataBase_) dataBase_->detach();
+        ownDataBase_.reset();
+        session_.reset();
+        database_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+private:
+    PrintDatabase() {
+        char pattern[] = "/tmp/quelm-print-db-XXXXXX";
+        folder_ = mkdtemp(pattern);
+        host::registerHostPrograms();
+        database_ = sql::Database::open((folder_ / "host.db").string());
+        {
+            auto session = database_->openSession(host::hostSessionOptions("QUELM"));
+            host::createSchema(*session);
+            session->execute(
+                "CREATE TABLE QUELM.TESTE_VENDA ("
+                "  ID      NUMBER(6) NOT NULL,"
+                "  CLIENTE VARCHAR2(40),"
+                "  PRODUTO VARCHAR2(40),"
+                "  QTD     NUMBER(6),"
+                "  VALOR   NUMBER(12,2),"
+                "  DATA    DATE,"
+                "  CODIGO  VARCHAR2(10),"
+                "  CONSTRAINT PK_TESTE_VENDA PRIMARY KEY (ID))");
+        }
+        session_ = host::openHostSession(*database_, host::HostSessionSettings{"QUELM", 1});
+        dataBase_ = db::findDatabase("Data_Base");
+        if (!dataBase_) {
+            ownDataBase_ = std::make_unique<db::Database>(nullptr, "Database1");
+            ownDataBase_->setDatabaseName("Data_Base");
+            dataBase_ = ownDataBase_.get();
+        }
+        dataBase_->attach(*session_);
+    }
+
+    ScopedModuleConfig config_;
+    std::filesystem::path folder_;
+    std::shared_ptr<sql::Database> database_;
+    std::unique_ptr<sql::Session> session_;
+    std::unique_ptr<db::Database> ownDataBase_;
+    db::Database* dataBase_ = nullptr;
+};
+
+}  // namespace quelm::foundation::testing_support
