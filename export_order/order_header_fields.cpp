@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "export_order/order_address_dialog.h"
+#include "export_order/edit_lock.h"
 #include "export_order/order_detail_form.h"
 #include "export_order/order_detail_statements.h"
 #include "export_order/order_header_lookups.h"
@@ -45,10 +46,6 @@ bool Informado(const Variant& code) {
     return !text.empty() && text != "0";
 }
 
-void Editavel(ui::CustomEdit& edit, bool editable, ui::Color lockedColor = ui::Color::BtnFace) {
-    edit.setReadOnly(!editable);
-    edit.setColor(editable ? ui::Color::Window : lockedColor);
-}
 
 }  // namespace
 

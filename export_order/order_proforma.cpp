@@ -3,6 +3,7 @@
 // a container was released and invoiced; the pre-payment choice.
 #include "export_order/order_proforma.h"
 
+#include "export_order/edit_lock.h"
 #include "export_order/order_detail_form.h"
 #include "export_order/order_detail_statements.h"
 #include "export_order/order_header_lookups.h"
@@ -35,10 +36,6 @@ namespace {
 
 bool ComValor(const db::Field& field) { return !field.isNull() && field.asFloat() != 0; }
 
-void Editavel(ui::CustomEdit& edit, bool editable, ui::Color lockedColor) {
-    edit.setReadOnly(!editable);
-    edit.setColor(editable ? ui::Color::Window : lockedColor);
-}
 
 }  // namespace
 

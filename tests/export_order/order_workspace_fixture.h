@@ -18,7 +18,6 @@
 #include "export_order/order_list_form.h"
 #include "foundation/library.h"
 #include "foundation/order_workspace/order_workspace.h"
-#include "foundation/search/pesquisa_global5.h"
 #include "foundation/scoped_module_config.h"
 #include "host/host_main_form.h"
 #include "host/host_programs.h"
@@ -107,7 +106,6 @@ private:
         foundation::loadLibrary();
         host::writeSessionParameters(*session_, host::SessionParameters{});
         foundation::bindToHostSession(*session_);
-        if (!foundation::F_PesquisaGlobal5) foundation::CreateF_PesquisaGlobal5(application());
     }
 
     foundation::testing_support::ScopedModuleConfig config_;

@@ -71,7 +71,6 @@ TEST_F(WorkspaceEntry, RefusesToRunBeforeTheModuleIsBound) {
     foundation::loadLibrary();
     host::writeSessionParameters(database().session(), host::SessionParameters{});
     foundation::bindToHostSession(database().session());
-    if (!foundation::F_PesquisaGlobal5) foundation::CreateF_PesquisaGlobal5(application());
 }
 
 }  // namespace
