@@ -10,6 +10,7 @@ void registerHostPrograms() {
     registerAccountingInconsistencyPrograms();
     registerPrintingPrograms();
     registerOrderSearchPrograms();
+    registerExportOrderPrograms();
 }
 
 }  // namespace quelm::host

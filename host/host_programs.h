@@ -26,6 +26,8 @@ void registerAccountingInconsistencyPrograms();
 void registerPrintingPrograms();
 // QUELM_FIN.VALOR_INDICE, QUELM_VEN.NOTAS_PEDIDO.
 void registerOrderSearchPrograms();
+// QUELM_VEN.PRODUTOS_ORDEM_VENDA.
+void registerExportOrderPrograms();
 
 // Keys of the session state the programs keep (Session::state()).
 // (The language settings live in Session::nls().)

@@ -17,6 +17,8 @@
 #include "platform/ui/script_driver.h"
 #include "host/query_output.h"
 #include "host/schema.h"
+#include "host/host_main_form.h"
+#include "platform/core/application.h"
 #include "platform/core/exceptions.h"
 #include "platform/settings/module_config.h"
 #include "platform/sql/database.h"
@@ -39,7 +41,10 @@ const char kUsage[] =
     "                                    dates dd/mm/yyyy hh:mm:ss, blobs [BLOB n bytes]; inside\n"
     "                                    texts \\, tab, line feed and carriage return are written\n"
     "                                    \\\\, \\t, \\n and \\r\n"
-    "  run --db FILE --script FILE       run a script of the headless test driver\n"
+    "  run --db FILE --script FILE       run a script of the headless test driver in the module,\n"
+    "                                    bound to the database; it starts on the host's window\n"
+    "                                    F_QuelmHost (B_OrdemVendaExportacao opens the export\n"
+    "                                    order workspace); print writes to standard output\n"
     "\n"
     "Options:\n"
     "  --db FILE        the database file\n"
@@ -170,8 +175,23 @@ int runScript(const CommandLine& line) {
     parameters.defaultCompany = line.session.company;
     parameters.serverName = file;
     parameters.userName = line.session.userName;
+    const auto openWorkspace =
+        module.hasEntryPoint("Ex_F_OrdemVendaExportacao")
+            ? reinterpret_cast<host::OrderWorkspaceEntry>(module.entryPoint("Ex_F_OrdemVendaExportacao"))
+            : nullptr;
     host::runBoundModule(host::lifecycleEntryPoints(module), *session, parameters, [&] {
         ui::ScriptDriver driver(std::cout, std::cerr);
+        // The script starts on the host's main window, from which it opens
+        // the module's screens as a user of the host does.
+        host::TF_QuelmHost& window = ui::createForm<host::TF_QuelmHost>(application(), openWorkspace);
+        struct FreeWindow {
+            host::TF_QuelmHost& form;
+            ~FreeWindow() {
+                form.destroying();
+                application().free(form);
+            }
+        } freeWindow{window};
+        window.show();
         driver.runFile(*line.script);
     });
     std::cout.flush();

@@ -3,6 +3,7 @@
 // that every SQL text of the module prepares against it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 
@@ -54,9 +55,13 @@ std::set<std::string> createdNames(const std::string& kind) {
 TEST(HostSchema, HasOneFilePerSchemaInOrder) {
     std::vector<std::string> names;
     for (const SchemaFile& file : embeddedSchemaFiles()) names.emplace_back(file.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"quelm.sql", "quelm_fis.sql", "quelm_fin.sql", "quelm_ven.sql",
-                                               "quelm_mat.sql", "quelm_pcp.sql", "quelm_pec.sql", "quelm_rh.sql",
-                                               "quelm_fro.sql", "quelm_ger.sql"}));
+    ASSERT_GE(names.size(), 10u);
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 10),
+              (std::vector<std::string>{"quelm.sql", "quelm_fis.sql", "quelm_fin.sql", "quelm_ven.sql",
+                                        "quelm_mat.sql", "quelm_pcp.sql", "quelm_pec.sql", "quelm_rh.sql",
+                                        "quelm_fro.sql", "quelm_ger.sql"}));
+    // The additions of later subsystems follow, in the order of their names.
+    EXPECT_TRUE(std::is_sorted(names.begin() + 10, names.end()));
 }
 
 TEST(HostSchema, CreatesEveryTableViewAndSequence) {

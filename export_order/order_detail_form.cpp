@@ -1,0 +1,631 @@
+#include "export_order/order_detail_form.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "export_order/order_address_dialog.h"
+#include "export_order/order_detail_layout.h"
+#include "export_order/order_detail_statements.h"
+#include "export_order/order_header_lookups.h"
+#include "export_order/order_list_form.h"
+#include "export_order/order_search.h"
+#include "foundation/global_routines.h"
+#include "platform/core/application.h"
+#include "platform/core/exceptions.h"
+
+namespace quelm::export_order {
+
+TF_OrdemVendaExportacaoDetalhe* F_OrdemVendaExportacaoDetalhe = nullptr;
+
+const std::vector<OrderType>& OrderTypes() {
+    static const std::vector<OrderType> types{
+        {"Exportação Direta", "ED"},
+        {"Exportação Indireta (Estoque)", "IE"},
+        {"Exportação Indireta (Compra)", "IC"},
+        {"Venda Fins Exportação", "FE"},
+    };
+    return types;
+}
+
+TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner, TF_OrdemVendaExportacao& list)
+    : foundation::TF_DetailGrid5(owner, "F_OrdemVendaExportacaoDetalhe"),
+      list_(list),
+      declared_(DeclareOrderDetailForm(*this, list)),
+      B_Imprimir(find<ui::SpeedButton>("B_Imprimir")),
+      B_Integrar_ZOZU(find<ui::SpeedButton>("B_Integrar_ZOZU")),
+      DBEdit1(find<ui::DBEdit>("DBEdit1")),
+      rgCategoria(find<ui::DBRadioGroup>("rgCategoria")),
+      pnlTipo(find<ui::Panel>("pnlTipo")),
+      rdgTipo(find<ui::DBRadioGroup>("rdgTipo")),
+      dbIntegracao(find<ui::DBText>("dbIntegracao")),
+      dbOperacao(find<ui::DBText>("dbOperacao")),
+      PageControl1(find<ui::PageControl>("PageControl1")),
+      TabDados(find<ui::TabSheet>("TabDados")),
+      TabProdutos(find<ui::TabSheet>("TabProdutos")),
+      tbContraMarca(find<ui::TabSheet>("tbContraMarca")),
+      TabLinhaProducao(find<ui::TabSheet>("TabLinhaProducao")),
+      tabOrdemCompra(find<ui::TabSheet>("tabOrdemCompra")),
+      TabInvoices(find<ui::TabSheet>("TabInvoices")),
+      TabFinanceiro(find<ui::TabSheet>("TabFinanceiro")),
+      TabDocumento(find<ui::TabSheet>("TabDocumento")),
+      TabDocsAnexos(find<ui::TabSheet>("TabDocsAnexos")),
+      tabOrdensPagamento(find<ui::TabSheet>("tabOrdensPagamento")),
+      PageControl2(find<ui::PageControl>("PageControl2")),
+      tabNegociacao(find<ui::TabSheet>("tabNegociacao")),
+      tabCondicao(find<ui::TabSheet>("tabCondicao")),
+      tabDadosBancarios(find<ui::TabSheet>("tabDadosBancarios")),
+      tabExigencias(find<ui::TabSheet>("tabExigencias")),
+      DBEdit4(find<ui::DBEdit>("DBEdit4")),
+      b_cliente(find<ui::SpeedButton>("b_cliente")),
+      DBEdit5(find<ui::DBEdit>("DBEdit5")),
+      b_consignatario(find<ui::SpeedButton>("b_consignatario")),
+      DBEdit15(find<ui::DBEdit>("DBEdit15")),
+      b_notificado(find<ui::SpeedButton>("b_notificado")),
+      DBEdit14(find<ui::DBEdit>("DBEdit14")),
+      b_despachante(find<ui::SpeedButton>("b_despachante")),
+      DBEdit12(find<ui::DBEdit>("DBEdit12")),
+      b_agente(find<ui::SpeedButton>("b_agente")),
+      dbeComprador(find<ui::DBEdit>("dbeComprador")),
+      b_Comprador(find<ui::SpeedButton>("b_Comprador")),
+      DBEdit6(find<ui::DBEdit>("DBEdit6")),
+      b_pais(find<ui::SpeedButton>("b_pais")),
+      DBEdit8(find<ui::DBEdit>("DBEdit8")),
+      b_incoterms(find<ui::SpeedButton>("b_incoterms")),
+      DBEdit10(find<ui::DBEdit>("DBEdit10")),
+      b_FormaPagamento(find<ui::SpeedButton>("b_FormaPagamento")),
+      DBEdit11(find<ui::DBEdit>("DBEdit11")),
+      b_moeda(find<ui::SpeedButton>("b_moeda")),
+      DBEdit16(find<ui::DBEdit>("DBEdit16")),
+      b_banco(find<ui::SpeedButton>("b_banco")),
+      dbedtDestinoAbate(find<ui::DBEdit>("dbedtDestinoAbate")),
+      btnDestinoAbate(find<ui::SpeedButton>("btnDestinoAbate")),
+      edtIdioma(find<ui::DBEdit>("edtIdioma")),
+      btnIdioma(find<ui::SpeedButton>("btnIdioma")),
+      edtPortoDestino(find<ui::DBEdit>("edtPortoDestino")),
+      btnPortoDestino(find<ui::SpeedButton>("btnPortoDestino")),
+      edtProforma(find<ui::DBEdit>("edtProforma")),
+      btnProforma(find<ui::SpeedButton>("btnProforma")),
+      SpeedButton9(find<ui::SpeedButton>("SpeedButton9")),
+      SpeedButton10(find<ui::SpeedButton>("SpeedButton10")),
+      SpeedButton11(find<ui::SpeedButton>("SpeedButton11")),
+      GroupBoxComissao(find<ui::GroupBox>("GroupBoxComissao")),
+      DBEdit13(find<ui::DBEdit>("DBEdit13")),
+      rgTipoComissao(find<ui::DBRadioGroup>("rgTipoComissao")),
+      dbmDadosBanco(find<ui::DBMemo>("dbmDadosBanco")),
+      rgPrePagamento(find<ui::DBRadioGroup>("rgPrePagamento")),
+      dbTipoExportacao(find<ui::DBLookupComboBox>("dbTipoExportacao")),
+      cbValidity(find<ui::DBComboBox>("cbValidity")),
+      cbTemperature(find<ui::DBComboBox>("cbTemperature")),
+      cbPacking(find<ui::DBComboBox>("cbPacking")),
+      cxGrdProdutos(find<ui::GridControl>("cxGrdProdutos")),
+      DTVProduto(find<ui::TableView>("DTVProduto")),
+      b_AdicionaProduto(find<ui::SpeedButton>("b_AdicionaProduto")),
+      SpeedButton8(find<ui::SpeedButton>("SpeedButton8")),
+      b_ExcluiProduto(find<ui::SpeedButton>("b_ExcluiProduto")),
+      btnCopiar(find<ui::SpeedButton>("btnCopiar")),
+      grdContraMarca(find<ui::GridControl>("grdContraMarca")),
+      grdContraMarcaDBBandedTableView1(find<ui::BandedTableView>("grdContraMarcaDBBandedTableView1")),
+      cxGrdProducao(find<ui::GridControl>("cxGrdProducao")),
+      DbtvProducao(find<ui::TableView>("DbtvProducao")),
+      cxGrdEtiquetas(find<ui::GridControl>("cxGrdEtiquetas")),
+      DbtvEtqOv(find<ui::TableView>("DbtvEtqOv")),
+      grdOrdemCompra(find<ui::GridControl>("grdOrdemCompra")),
+      grdOrdemCompraDBTableView1(find<ui::TableView>("grdOrdemCompraDBTableView1")),
+      b_IncluirOrdemCompra(find<ui::SpeedButton>("b_IncluirOrdemCompra")),
+      B_ExcluirOrdemCompra(find<ui::SpeedButton>("B_ExcluirOrdemCompra")),
+      b_AlteraOrdemCompra(find<ui::SpeedButton>("b_AlteraOrdemCompra")),
+      cxGrid1(find<ui::GridControl>("cxGrid1")),
+      DTVInvoice(find<ui::TableView>("DTVInvoice")),
+      DTVContainer(find<ui::TableView>("DTVContainer")),
+      DTVContainerProduto(find<ui::TableView>("DTVContainerProduto")),
+      b_adiciona(find<ui::SpeedButton>("b_adiciona")),
+      b_exclui(find<ui::SpeedButton>("b_exclui")),
+      SpeedButton15(find<ui::SpeedButton>("SpeedButton15")),
+      cxGrdDesconto(find<ui::GridControl>("cxGrdDesconto")),
+      DTVDesconto(find<ui::TableView>("DTVDesconto")),
+      cxGrdDocumento(find<ui::GridControl>("cxGrdDocumento")),
+      DTVDocumento(find<ui::TableView>("DTVDocumento")),
+      B_ImprimeDocumento(find<ui::SpeedButton>("B_ImprimeDocumento")),
+      grdDocsAnexos(find<ui::GridControl>("grdDocsAnexos")),
+      grdDocsAnexosDBTableView1(find<ui::TableView>("grdDocsAnexosDBTableView1")),
+      grdOrdensPagamento(find<ui::GridControl>("grdOrdensPagamento")),
+      grdOrdensPagamentoDBTableView1(find<ui::TableView>("grdOrdensPagamentoDBTableView1")),
+      pnlResumoFinanceiroOP(find<ui::Panel>("pnlResumoFinanceiroOP")),
+      Q_ParametroExportacao(find<db::Query>("Q_ParametroExportacao")),
+      Q_ParametroMatriz(find<db::Query>("Q_ParametroMatriz")),
+      Q_Integracao_ZOZU(find<db::Query>("Q_Integracao_ZOZU")),
+      DS_Integracao_ZOZU(find<foundation::LinkedDataSource>("DS_Integracao_ZOZU")),
+      Q_TipoExportacao(find<db::Query>("Q_TipoExportacao")),
+      DS_TipoExportacao(find<foundation::LinkedDataSource>("DS_TipoExportacao")),
+      Q_Proforma(find<db::Query>("Q_Proforma")),
+      Q_AtualizaEmpresaProducaoProforma(find<db::Query>("Q_AtualizaEmpresaProducaoProforma")),
+      Q_VerificaOrdemProducao(find<db::Query>("Q_VerificaOrdemProducao")),
+      Q_Invoice(find<db::Query>("Q_Invoice")),
+      DS_Invoice(find<foundation::LinkedDataSource>("DS_Invoice")),
+      Q_Container(find<db::Query>("Q_Container")),
+      DS_Container(find<foundation::LinkedDataSource>("DS_Container")),
+      Q_ContainerProduto(find<db::Query>("Q_ContainerProduto")),
+      DS_ContainerProduto(find<foundation::LinkedDataSource>("DS_ContainerProduto")),
+      Q_Desconto(find<db::Query>("Q_Desconto")),
+      DS_Desconto(find<foundation::LinkedDataSource>("DS_Desconto")),
+      Q_Produto(find<db::Query>("Q_Produto")),
+      DS_Produto(find<foundation::LinkedDataSource>("DS_Produto")),
+      Q_ContraMarca(find<db::Query>("Q_ContraMarca")),
+      DS_ContraMarca(find<foundation::LinkedDataSource>("DS_ContraMarca")),
+      Q_OrdemLinhaOP(find<db::Query>("Q_OrdemLinhaOP")),
+      DS_OrdemLinhaOP(find<foundation::LinkedDataSource>("DS_OrdemLinhaOP")),
+      Q_EtqOv(find<db::Query>("Q_EtqOv")),
+      DS_EtqOv(find<foundation::LinkedDataSource>("DS_EtqOv")),
+      Q_OrdemCompra(find<db::Query>("Q_OrdemCompra")),
+      DS_OrdemCompra(find<foundation::LinkedDataSource>("DS_OrdemCompra")),
+      Q_OrdemVendaDocumento(find<db::Query>("Q_OrdemVendaDocumento")),
+      DS_OrdemVendaDocumento(find<foundation::LinkedDataSource>("DS_OrdemVendaDocumento")),
+      qryDocsAnexos(find<db::Query>("qryDocsAnexos")),
+      dsDocsAnexos(find<foundation::LinkedDataSource>("dsDocsAnexos")),
+      Q_ResumoFinanceiro(find<db::Query>("Q_ResumoFinanceiro")),
+      DS_ResumoFinanceiro(find<foundation::LinkedDataSource>("DS_ResumoFinanceiro")),
+      qryResumoFinanceiroHistorico(find<db::Query>("qryResumoFinanceiroHistorico")),
+      dsResumoFinanceiroHistorico(find<foundation::LinkedDataSource>("dsResumoFinanceiroHistorico")),
+      Q_OrdensPagamento(find<db::Query>("Q_OrdensPagamento")),
+      DS_OrdensPagamento(find<foundation::LinkedDataSource>("DS_OrdensPagamento")),
+      qryMovimentacaoFinanceira(find<db::Query>("qryMovimentacaoFinanceira")),
+      dsMovimentacaoFinanceira(find<foundation::LinkedDataSource>("dsMovimentacaoFinanceira")),
+      qryOPInvoice(find<db::Query>("qryOPInvoice")),
+      DSOPInvoice(find<foundation::LinkedDataSource>("DSOPInvoice")),
+      qryInvoiceContrato(find<db::Query>("qryInvoiceContrato")),
+      dsInvoiceContrato(find<foundation::LinkedDataSource>("dsInvoiceContrato")) {
+    setCaption("Detalhes Ordem Venda de Exportação");
+    bindHandlers();
+}
+
+TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
+    Q_Integracao_ZOZU.afterOpen = nullptr;
+    if (export_order::F_OrdemVendaExportacaoDetalhe == this) export_order::F_OrdemVendaExportacaoDetalhe = nullptr;
+}
+
+// ---- the order row ---------------------------------------------------------------------
+
+db::Query& TF_OrdemVendaExportacaoDetalhe::order() const {
+    if (!MainTable) throw Exception(name() + ": MainTable não informada");
+    return *MainTable;
+}
+
+db::Field& TF_OrdemVendaExportacaoDetalhe::orderField(const std::string& field) const {
+    return order().fieldByName(field);
+}
+
+bool TF_OrdemVendaExportacaoDetalhe::orderEditing() const {
+    return MainTable && (MainTable->state() == db::DatasetState::Edit || MainTable->state() == db::DatasetState::Insert);
+}
+
+int TF_OrdemVendaExportacaoDetalhe::parametro(const std::string& column) const {
+    if (!Q_ParametroExportacao.active() || Q_ParametroExportacao.isEmpty()) return 0;
+    return Q_ParametroExportacao.fieldByName(column).asInteger();
+}
+
+void TF_OrdemVendaExportacaoDetalhe::reabre(db::Query& query,
+                                            const std::vector<std::pair<std::string, Variant>>& params) {
+    query.close();
+    for (const auto& [name, value] : params) query.paramByName(name).setValue(value);
+    query.open();
+}
+
+std::string TF_OrdemVendaExportacaoDetalhe::categoriaEscolhida() const {
+    if (rgCategoria.itemIndex() >= 0) return rgCategoria.value();
+    return MainTable && MainTable->active() ? MainTable->fieldByName("CATEGORIA").asString() : std::string();
+}
+
+std::string TF_OrdemVendaExportacaoDetalhe::tipoEscolhido() const {
+    if (rdgTipo.itemIndex() >= 0) return rdgTipo.value();
+    return MainTable && MainTable->active() ? MainTable->fieldByName("TIPO").asString() : std::string();
+}
+
+// ---- handlers ----------------------------------------------------------------------------
+
+void TF_OrdemVendaExportacaoDetalhe::bindHandlers() {
+    // The lookup family: the button searches, F3 in the edit clicks an
+    // enabled button, the exit turns the code into its description.
+    auto f3 = [](ui::SpeedButton& button) {
+        return [&button](Component*, ui::Key& key, ui::ShiftState) {
+            if (key == ui::keys::F3 && button.enabled()) button.click();
+        };
+    };
+    for (const OrderLookup& lookup : OrderLookups()) {
+        auto& edit = find<ui::DBEdit>(lookup.edit);
+        auto& button = find<ui::SpeedButton>(lookup.button);
+        button.onClick = [this, &lookup](Component*) { LookupSearch(lookup); };
+        edit.onKeyDown = f3(button);
+        edit.onExit = [this, &lookup](Component*) { LookupExit(lookup); };
+    }
+    b_pais.onClick = [this](Component*) {
+        if (DBEdit6.canFocus()) DBEdit6.setFocus();
+        const Variant code = PesquisaOrdem(CountrySearchSql(), {});
+        if (code.isNullOrEmpty()) return;
+        setOrderField("CODIGO_PAIS", code);
+        DBEdit6Exit(this);
+    };
+    DBEdit6.onKeyDown = f3(b_pais);
+    DBEdit6.onExit = [this](Component* sender) { DBEdit6Exit(sender); };
+    b_moeda.onClick = [this](Component*) {
+        if (DBEdit11.canFocus()) DBEdit11.setFocus();
+        const Variant code = PesquisaOrdem(CurrencySearchSql(), {});
+        if (code.isNullOrEmpty()) return;
+        setOrderField("CODIGO_MOEDA", code);
+        DBEdit11Exit(this);
+    };
+    DBEdit11.onKeyDown = f3(b_moeda);
+    DBEdit11.onExit = [this](Component* sender) { DBEdit11Exit(sender); };
+    b_FormaPagamento.onClick = [this](Component* sender) { b_FormaPagamentoClick(sender); };
+    DBEdit10.onKeyDown = f3(b_FormaPagamento);
+    DBEdit10.onExit = [this](Component* sender) { DBEdit10Exit(sender); };
+    btnDestinoAbate.onClick = [this](Component* sender) { btnDestinoAbateClick(sender); };
+    dbedtDestinoAbate.onKeyDown = f3(btnDestinoAbate);
+    dbedtDestinoAbate.onExit = [this](Component* sender) { dbedtDestinoAbateExit(sender); };
+    btnIdioma.onClick = [this](Component*) {
+        if (edtIdioma.canFocus()) edtIdioma.setFocus();
+        const Variant code = PesquisaOrdem(LanguageSearchSql(), {});
+        if (code.isNullOrEmpty()) return;
+        setOrderField("ID_IDIOMA", code);
+        edtIdiomaExit(this);
+    };
+    edtIdioma.onExit = [this](Component* sender) { edtIdiomaExit(sender); };
+    btnPortoDestino.onClick = [this](Component* sender) { btnPortoDestinoClick(sender); };
+    edtPortoDestino.onKeyDown = f3(btnPortoDestino);
+    edtPortoDestino.onExit = [this](Component* sender) { edtPortoDestinoExit(sender); };
+    btnProforma.onClick = [this](Component* sender) { btnProformaClick(sender); };
+    edtProforma.onKeyDown = f3(btnProforma);
+    edtProforma.onExit = [this](Component* sender) { edtProformaExit(sender); };
+    SpeedButton9.onClick = [this](Component* sender) { SpeedButton9Click(sender); };
+    SpeedButton10.onClick = [this](Component* sender) { SpeedButton10Click(sender); };
+    SpeedButton11.onClick = [this](Component* sender) { SpeedButton11Click(sender); };
+    GroupBoxComissao.onEnter = [this](Component* sender) { GroupBoxComissaoEnter(sender); };
+
+    // Category and type: click, enter and exit run their handlers; a change
+    // of the value shown (while an order is open here) re-applies the pages.
+    for (ui::NotifyEvent* event : {&rgCategoria.onClick, &rgCategoria.onEnter, &rgCategoria.onExit})
+        *event = [this](Component* sender) { rgCategoriaClick(sender); };
+    for (ui::NotifyEvent* event : {&rdgTipo.onClick, &rdgTipo.onEnter, &rdgTipo.onExit})
+        *event = [this](Component* sender) { rdgTipoClick(sender); };
+    auto valueChanged = [this](Component* sender) {
+        if (!visible()) return;
+        // The choice reaches the row at once: the pages and the proforma
+        // follow it, and later changes of the row must not undo it.
+        if (auto* group = dynamic_cast<ui::DBRadioGroup*>(sender)) group->updateRecord();
+        ConfiguraAbasCategoria();
+    };
+    rgCategoria.onChange = valueChanged;
+    rdgTipo.onChange = valueChanged;
+    PageControl1.onChange = [this](Component* sender) { PageControl1Change(sender); };
+    Q_Integracao_ZOZU.afterOpen = [this](db::Dataset& dataset) {
+        const std::string status = dataset.fieldByName("STATUS_INTEGRACAO").asString();
+        if (status == "PENDENTE") dbIntegracao.setFontColor(ui::Color::Navy);
+        else if (status == "REALIZADA") dbIntegracao.setFontColor(ui::Color::Green);
+        else if (status == "ERRO") dbIntegracao.setFontColor(ui::Color::Red);
+    };
+    onDestroy = [this](Component* sender) { FormDestroy(sender); };
+}
+
+// ---- lifecycle ---------------------------------------------------------------------------
+
+void TF_OrdemVendaExportacaoDetalhe::FormCreate(Component* Sender) {
+    foundation::TF_DetailGrid5::FormCreate(Sender);
+    F_OrdemVendaExportacaoComplemento = &ui::createForm<TF_OrdemVendaExportacaoComplemento>(*this, list_);
+    ConfiguraTiposExportacao();
+}
+
+void TF_OrdemVendaExportacaoDetalhe::FormDestroy(Component*) {
+    if (TF_OrdemVendaExportacaoComplemento* dialog = F_OrdemVendaExportacaoComplemento) {
+        F_OrdemVendaExportacaoComplemento = nullptr;
+        dialog->destroying();
+        free(*dialog);
+    }
+}
+
+void TF_OrdemVendaExportacaoDetalhe::FormShow(Component* Sender) {
+    foundation::TF_DetailGrid5::FormShow(Sender);
+    db::Query& row = order();
+    const bool inserting = row.state() == db::DatasetState::Insert;
+    const Variant idOrdemVenda = orderField("ID_ORDEM_VENDA").value();
+
+    numeroProformaOld = orderField("NUMERO_PROFORMA").asString();
+    empresaMatriz = foundation::GetEmpresaMatriz(orderField("CODIGO_EMPRESA").asFloat());
+    SpeedButton15.setCaption(orderField("FECHAMENTO").isNull() ? "&Encerrar Expedição"
+                                                                 : "&Desfazer Encerramento Expedição");
+    reiniciaControlesTela();
+    PageControl1.setActivePage(&TabDados);
+    buscaParametrosExp();
+    ConfiguraTiposExportacao();
+    Q_Integracao_ZOZU.close();
+    if (inserting) {
+        // The list binds the queue row's key of an existing order; a new
+        // order has none yet.
+        Q_Integracao_ZOZU.paramByName("chave").setValue(idOrdemVenda);
+        Q_Integracao_ZOZU.paramByName("codigo_empresa").setValue(orderField("CODIGO_EMPRESA").value());
+    }
+    Q_Integracao_ZOZU.open();
+    TabDocumento.setTabVisible(false);
+    cxGrdProducao.setVisible(parametro("DISTRIBUI_PRODUCAO_ENCOMENDADA") == 1);
+    B_ImprimeDocumento.setEnabled(Q_OrdemVendaDocumento.active() && !Q_OrdemVendaDocumento.isEmpty());
+    DTVInvoice.findColumn("DTVInvoiceVALOR_MOEDA_NACIONAL")
+        ->setCaption("Valor " + orderField("CIFRA_MOEDA_NACIONAL").asString());
+    DTVInvoice.findColumn("DTVInvoiceVALOR_MOEDA_VENDA")->setCaption("Valor " + orderField("CIFRA_MOEDA").asString());
+    aplicaColunasFob();
+    preparaPastaTemporaria();
+
+    TabDadosShow(this);
+    HabilitaMoeda(idOrdemVenda.isNullOrEmpty() ? 0 : idOrdemVenda.toDouble());
+    try {
+        DBEdit6Exit(this);
+    } catch (const EAbort&) {
+        // A refusal of the stored destination was shown; the order still opens.
+    }
+    HabilitaPrePagamento();
+    BloqueiaCamposProforma();
+
+    rgCategoria.setEnabled(inserting);
+    rdgTipo.setEnabled(inserting);
+
+    db::Query controle;
+    controle.setDatabaseName("Data_Base");
+    controle.sql().setText(ControleFinanceiroSql());
+    controle.paramByName("codigo_empresa").setValue(orderField("CODIGO_EMPRESA").value());
+    controle.open();
+    vAtivaControleFinanceiroNaOrdemPagamento = controle.field(0).asInteger() == 1;
+    grdOrdensPagamentoDBTableView1.findColumn("grdOrdensPagamentoDBTableView1NUMERO_CONTA")
+        ->setVisible(vAtivaControleFinanceiroNaOrdemPagamento);
+    pnlResumoFinanceiroOP.setVisible(vAtivaControleFinanceiroNaOrdemPagamento);
+    if (vAtivaControleFinanceiroNaOrdemPagamento) reabre(Q_ResumoFinanceiro, {{"id_ordem_venda", idOrdemVenda}});
+
+    ConfiguraAbasCategoria();
+    if (inserting && list_.Q_Empresa.active())
+        setOrderField("MARCA", list_.Q_Empresa.fieldByName("NOME_FANTASIA").value());
+    aplicaIntegracao();
+    if (inserting) {
+        dbIntegracao.setCaption("");
+        dbOperacao.setCaption("");
+    }
+    reabre(Q_OrdemCompra, {{"ID_ORDEM_VENDA", idOrdemVenda}});
+    rgCategoriaClick(this);
+    rdgTipoClick(this);
+
+    tbContraMarca.setTabVisible(orderField("EXIGE_CONTROLE_CONTRA_MARCA").asInteger() == 1);
+    reabre(Q_ContraMarca, {{"ID_ORDEM_VENDA", idOrdemVenda}});
+    reabre(qryResumoFinanceiroHistorico, {{"id_ordem_venda", idOrdemVenda}});
+    grdContraMarcaDBBandedTableView1.fullExpand();
+
+    CarregaSugestoesValidity();
+    CarregaSugestoesTemperature();
+    CarregaSugestoesPacking();
+}
+
+void TF_OrdemVendaExportacaoDetalhe::FormActivate(Component* Sender) {
+    foundation::TF_DetailGrid5::FormActivate(Sender);
+    if (MainTable && MainTable->active())
+        reabre(Q_OrdemCompra, {{"ID_ORDEM_VENDA", orderField("ID_ORDEM_VENDA").value()}});
+}
+
+void TF_OrdemVendaExportacaoDetalhe::FormClose(Component* Sender, ui::CloseAction& Action) {
+    foundation::TF_DetailGrid5::FormClose(Sender, Action);
+    if (Action == ui::CloseAction::None) return;
+    Q_Invoice.close();
+    Q_Container.close();
+    Q_ContainerProduto.close();
+    if (Q_OrdemVendaDocumento.state() == db::DatasetState::Insert ||
+        Q_OrdemVendaDocumento.state() == db::DatasetState::Edit)
+        Q_OrdemVendaDocumento.cancel();
+    Q_OrdemVendaDocumento.close();
+}
+
+void TF_OrdemVendaExportacaoDetalhe::reiniciaControlesTela() {
+    abriuProdutosInvoice = abriuProducao = abriuInvoice = abriuFinanceiro = abriuRemessaArmazem = abriuDocumentos =
+        abriuDocsAnexos = false;
+}
+
+// ---- export parameters ------------------------------------------------------------------
+
+void TF_OrdemVendaExportacaoDetalhe::buscaParametrosExp() {
+    if (!MainTable || !MainTable->active()) return;
+    reabre(Q_ParametroExportacao, {{"codigo_empresa", orderField("CODIGO_EMPRESA").value()}});
+    ui::GridColumn* liberado = DbtvProducao.findColumn("DbtvProducaoLIBERADO");
+    if (parametro("UTILIZA_PROFORMA") != 1 || categoriaEscolhida() != "C") {
+        edtProforma.setReadOnly(true);
+        edtProforma.setColor(ui::Color::BtnFace);
+        btnProforma.setEnabled(false);
+        obrigaInformarProforma = false;
+        liberado->setReadOnly(false);
+        if (orderEditing()) {
+            setOrderField("NUMERO_PROFORMA", Variant::null());
+            setOrderField("ID_PROFORMA", Variant::null());
+            setOrderField("IMPORTADOR_PROFORMA", Variant::null());
+        }
+    } else {
+        edtProforma.setReadOnly(false);
+        edtProforma.setColor(ui::Color::Window);
+        btnProforma.setEnabled(true);
+        obrigaInformarProforma = true;
+        liberado->setReadOnly(parametro("DISTRIBUI_PRODUCAO_ENCOMENDADA") == 1);
+    }
+    if (orderField("CODIGO_EMPRESA").asFloat() != empresaMatriz)
+        reabre(Q_ParametroMatriz, {{"codigo_empresa_matriz", empresaMatriz}});
+}
+
+void TF_OrdemVendaExportacaoDetalhe::ConfiguraTiposExportacao() {
+    if (!MainTable || !MainTable->active()) return;
+    reabre(Q_ParametroExportacao, {{"codigo_empresa", orderField("CODIGO_EMPRESA").value()}});
+    const bool finsExportacao = parametro("ATIVA_VENDA_FINS_EXPORTACAO") == 1;
+    std::vector<std::string> captions, values;
+    for (const OrderType& type : OrderTypes()) {
+        if (std::string(type.value) == "FE" && !finsExportacao) continue;
+        captions.push_back(type.caption);
+        values.push_back(type.value);
+    }
+    rdgTipo.setItems(captions);
+    rdgTipo.setValues(values);
+    rdgTipo.setColumns(static_cast<int>(captions.size()));
+}
+
+void TF_OrdemVendaExportacaoDetalhe::aplicaColunasFob() {
+    if (!Q_ParametroExportacao.active() || Q_ParametroExportacao.isEmpty()) return;
+    const bool fob = parametro("UTILIZA_VALOR_BASE_FOB") == 1;
+    auto column = [](ui::TableView& view, const std::string& field) -> ui::GridColumn& {
+        return *view.findColumn(view.name() + field);
+    };
+    column(DTVProduto, "VALOR_UNITARIO_FOB").setVisible(fob);
+    column(DTVProduto, "VALOR_FRETE").setVisible(fob);
+    column(DTVProduto, "VALOR_UNITARIO").setReadOnly(fob);
+    column(DTVProduto, "VALOR_UNITARIO").setContentColor(fob ? cxStyle15 : cxStyle20);
+    column(DTVContainer, "VALOR_FRETE").setVisible(!fob);
+    column(DTVContainerProduto, "VALOR_UNITARIO_FOB").setVisible(fob);
+    column(DTVContainerProduto, "VALOR_TOTAL_FOB").setVisible(fob);
+    column(DTVContainerProduto, "VALOR").setVisible(true);
+    column(DTVContainerProduto, "VALOR_FRETE").setVisible(fob);
+}
+
+void TF_OrdemVendaExportacaoDetalhe::aplicaIntegracao() {
+    const bool integracao = parametro("UTILIZA_INTEGRACAO_ZOZU") == 1;
+    for (const char* label : {"lblTipoExportacao", "lblIntegracao", "lblOperacao"})
+        find<ui::Label>(label).setVisible(integracao);
+    B_Integrar_ZOZU.setVisible(integracao);
+    dbTipoExportacao.setVisible(integracao);
+    dbIntegracao.setVisible(integracao);
+    dbOperacao.setVisible(integracao);
+    if (!integracao) {
+        b_adiciona.setEnabled(true);
+        b_exclui.setEnabled(true);
+        return;
+    }
+    const bool editaInvoice = parametro("ZOZU_PERMITE_EDITAR_INVOICE") == 1;
+    b_adiciona.setEnabled(editaInvoice);
+    b_exclui.setEnabled(editaInvoice);
+    Adiciona1.setEnabled(editaInvoice);
+    Exclui1.setEnabled(editaInvoice);
+    Q_TipoExportacao.close();
+    Q_TipoExportacao.open();
+    dbTipoExportacao.setEnabled(true);
+    dbIntegracao.setEnabled(true);
+    dbOperacao.setEnabled(true);
+    if (orderField("TIPO_EXPORTACAO_ZOZU").isNull()) setOrderField("TIPO_EXPORTACAO_ZOZU", "01");
+    if (orderEditing()) {
+        const bool semLinha = !Q_Integracao_ZOZU.active() || Q_Integracao_ZOZU.isEmpty() ||
+                              Q_Integracao_ZOZU.fieldByName("CHAVE").asFloat() !=
+                                  orderField("ID_ORDEM_VENDA").asFloat();
+        B_Integrar_ZOZU.setEnabled(semLinha);
+    }
+}
+
+void TF_OrdemVendaExportacaoDetalhe::preparaPastaTemporaria() {
+    std::error_code error;
+    std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+    if (error) temp = "/tmp";
+    TempDir = (temp / "").string();
+    TempQuelm = (temp / "QUELM" / "").string();
+    std::filesystem::create_directories(temp / "QUELM", error);
+}
+
+// ---- pages ----------------------------------------------------------------------------
+
+void TF_OrdemVendaExportacaoDetalhe::TabDadosShow(Component*) {
+    if (!MainTable || !MainTable->active()) return;
+    reabre(Q_ParametroExportacao, {{"codigo_empresa", orderField("CODIGO_EMPRESA").value()}});
+    reabre(Q_Invoice, {{"id_ordem_venda", orderField("ID_ORDEM_VENDA").value()},
+                       {"utiliza_valor_base_fob", Variant(parametro("UTILIZA_VALOR_BASE_FOB"))}});
+    ConfiguraCamposComissao(Q_Invoice.isEmpty());
+    PageControl2.setActivePage(&tabNegociacao);
+    application().processMessages();
+}
+
+void TF_OrdemVendaExportacaoDetalhe::PageControl1Change(Component* Sender) {
+    if (PageControl1.activePage() == &TabDados) TabDadosShow(Sender);
+}
+
+void TF_OrdemVendaExportacaoDetalhe::ConfiguraAbasCategoria() {
+    const bool comContrato = categoriaEscolhida() == "C";
+    TabInvoices.setTabVisible(comContrato);
+    TabDocumento.setTabVisible(comContrato);
+    TabDocsAnexos.setTabVisible(comContrato);
+    tabOrdensPagamento.setTabVisible(comContrato);
+    TabFinanceiro.setTabVisible(comContrato && vAtivaControleFinanceiroNaOrdemPagamento);
+    buscaParametrosExp();
+}
+
+void TF_OrdemVendaExportacaoDetalhe::rgCategoriaClick(Component* Sender) {
+    const bool comContrato = categoriaEscolhida() == "C";
+    pnlTipo.setEnabled(comContrato);
+    pnlTipo.setVisible(comContrato);
+    // The production and purchase-order pages follow the category at once.
+    rdgTipoClick(Sender);
+}
+
+void TF_OrdemVendaExportacaoDetalhe::rdgTipoClick(Component*) {
+    if (categoriaEscolhida() != "C") {
+        // Orders without contract have neither production nor purchase orders,
+        // whatever the order shown before showed.
+        TabLinhaProducao.setTabVisible(false);
+        tabOrdemCompra.setTabVisible(false);
+        return;
+    }
+    const std::string tipo = tipoEscolhido();
+    const bool informaOrdemCompra = parametro("INFORMAR_ORDEM_COMPRA") == 1;
+    TabLinhaProducao.setTabVisible(tipo == "ED");
+    b_AlteraOrdemCompra.setVisible(parametro("INFORMAR_ORDEM_COMPRA") == 0);
+    tabOrdemCompra.setTabVisible(tipo == "IC" || informaOrdemCompra);
+}
+
+// ---- operations of the pages -----------------------------------------------------------------
+
+bool TF_OrdemVendaExportacaoDetalhe::ExcluiDistribuicaoProducao(double idOrdemVenda, double codigoEmpresa) {
+    db::Query exclusao;
+    exclusao.setDatabaseName("Data_Base");
+    exclusao.sql().setText(ExcluiDistribuicaoProducaoSql());
+    exclusao.paramByName("CODIGO_EMPRESA").setAsFloat(codigoEmpresa);
+    exclusao.paramByName("ID_ORDEM_VENDA").setAsFloat(idOrdemVenda);
+    exclusao.execSql();
+    return true;
+}
+
+void TF_OrdemVendaExportacaoDetalhe::CarregaEmpresasProducao() {
+    if (!TabLinhaProducao.tabVisible()) return;
+    reabre(Q_OrdemLinhaOP, {{"ID_ORDEM_VENDA", orderField("ID_ORDEM_VENDA").value()}});
+}
+
+void TF_OrdemVendaExportacaoDetalhe::CarregaEtiquetasOrdem() {
+    if (!TabLinhaProducao.tabVisible()) return;
+    reabre(Q_EtqOv, {{"ID_ORDEM_VENDA", orderField("ID_ORDEM_VENDA").value()}});
+}
+
+void TF_OrdemVendaExportacaoDetalhe::CarregaMovimentacaoFinanceira() {
+    const Variant ordem = MainTable && MainTable->active() ? orderField("ID_ORDEM_VENDA").value() : Variant::null();
+    const Variant pagamento = Q_OrdensPagamento.active() ? Q_OrdensPagamento.fieldByName("ID_ORDEM_PAGAMENTO").value()
+                                                         : Variant::null();
+    for (db::Query* query : {&qryOPInvoice, &qryInvoiceContrato, &qryMovimentacaoFinanceira})
+        reabre(*query, {{"ID_ORDEM_VENDA", ordem}, {"ID_ORDEM_PAGAMENTO", pagamento}});
+}
+
+void TF_OrdemVendaExportacaoDetalhe::AjustaColunasTransporte() {
+    auto column = [this](const char* field) -> ui::GridColumn& {
+        return *DTVInvoice.findColumn(std::string("DTVInvoice") + field);
+    };
+    const std::string modo = Q_Invoice.active() ? Q_Invoice.fieldByName("MODO_TRANSPORTE").asString() : std::string();
+    column("NOME_NAVIO").setWidth(110);
+    struct Captions {
+        const char* modo;
+        const char* navio;
+        const char* documento;
+        const char* data;
+        bool deadLine;
+    };
+    static const Captions kModos[] = {
+        {"M", "Navio", "Número BL", "Data BL", true},
+        {"A", "No. Vôo", "Número AWB", "Data AWB", true},
+        {"R", "No. Veículo", "Número Doc. Transporte", "Data Doc. Transporte", false},
+    };
+    for (const Captions& captions : kModos) {
+        if (modo != captions.modo) continue;
+        column("NOME_NAVIO").setCaption(captions.navio);
+        column("NUMERO_BL").setCaption(captions.documento);
+        column("DATA_BL").setCaption(captions.data);
+        column("DEAD_LINE_CARGA").setVisible(captions.deadLine);
+    }
+}
+
+}  // namespace quelm::export_order

@@ -1,0 +1,346 @@
+#pragma once
+// TF_OrdemVendaExportacaoDetalhe: the record editor of one export order.
+//
+// The order is the current row of the list form's MainTable, which is this
+// form's MainTable while it is open: its data controls are bound to the
+// list's DS_MainTable, so they edit that very row. The header of the order
+// sits above the page control PageControl1; the page "Venda" (TabDados)
+// edits the header fields with their lookups; the other pages show the
+// order's child lists (items, counter-marks, production, purchase orders,
+// invoices and containers, finance, documents, attachments, payment
+// orders), each in a dataset of this form.
+//
+// What the company's export parameters (Q_ParametroExportacao) and the
+// order's category and type switch is applied every time an order is shown:
+// nothing of a previous order survives a show.
+//
+// Handlers are virtual and bound by name at construction, as in the base.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/forms/detail_grid5.h"
+#include "foundation/forms/linked_data_source.h"
+#include "platform/core/variant.h"
+#include "platform/db/query.h"
+#include "platform/db/update_object.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/db_edit.h"
+#include "platform/ui/grid_control.h"
+#include "platform/ui/label.h"
+#include "platform/ui/lookup_combo.h"
+#include "platform/ui/page_control.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/radio.h"
+#include "platform/ui/table_view.h"
+
+namespace quelm::export_order {
+
+class TF_OrdemVendaExportacao;
+class TF_OrdemVendaExportacaoComplemento;
+struct OrderLookup;
+
+// Grid styles: cxStyle15 shows a read-only column, cxStyle20 an editable one.
+inline const ui::Color cxStyle15 = ui::Color(0x00CFCFCF);
+inline const ui::Color cxStyle20 = ui::Color::Window;
+
+// The order types offered by rdgTipo, in order: caption and stored value.
+struct OrderType {
+    const char* caption;
+    const char* value;
+};
+const std::vector<OrderType>& OrderTypes();
+
+class TF_OrdemVendaExportacaoDetalhe : public foundation::TF_DetailGrid5 {
+private:
+    TF_OrdemVendaExportacao& list_;
+    bool declared_;  // the controls and datasets below are made first
+
+public:
+    // Creates the form over the list form's row (its DS_MainTable, Q_Empresa
+    // and week list).
+    TF_OrdemVendaExportacaoDetalhe(Component* owner, TF_OrdemVendaExportacao& list);
+    ~TF_OrdemVendaExportacaoDetalhe() override;
+
+    TF_OrdemVendaExportacao& list() const { return list_; }
+
+    // ---- header --------------------------------------------------------------------
+    ui::SpeedButton& B_Imprimir;        // "&Imprimir"
+    ui::SpeedButton& B_Integrar_ZOZU;   // "Integrar ZOZU"
+    ui::DBEdit& DBEdit1;                // DESCRICAO, the form's first control
+    ui::DBRadioGroup& rgCategoria;      // CATEGORIA: "Com Contrato" C, "Sem Contrato" S
+    ui::Panel& pnlTipo;
+    ui::DBRadioGroup& rdgTipo;          // TIPO: ED, IE, IC (and FE)
+    ui::DBText& dbIntegracao;           // status text of the integration queue row
+    ui::DBText& dbOperacao;             // type text of that row
+    ui::PageControl& PageControl1;
+    ui::TabSheet& TabDados;             // "Venda"
+    ui::TabSheet& TabProdutos;          // "Produtos"
+    ui::TabSheet& tbContraMarca;        // "Contra Marca"
+    ui::TabSheet& TabLinhaProducao;     // "Produção"
+    ui::TabSheet& tabOrdemCompra;       // "Ordem Compra"
+    ui::TabSheet& TabInvoices;          // "Invoices"
+    ui::TabSheet& TabFinanceiro;        // "Financeiro"
+    ui::TabSheet& TabDocumento;         // "Documentos"
+    ui::TabSheet& TabDocsAnexos;        // "Documentos Anexos"
+    ui::TabSheet& tabOrdensPagamento;   // "Ordens Pagamento"
+
+    // ---- page "Venda" ----------------------------------------------------------------
+    ui::PageControl& PageControl2;
+    ui::TabSheet& tabNegociacao;
+    ui::TabSheet& tabCondicao;
+    ui::TabSheet& tabDadosBancarios;
+    ui::TabSheet& tabExigencias;
+    ui::DBEdit& DBEdit4;            // CODIGO_CLIENTE (importer)
+    ui::SpeedButton& b_cliente;
+    ui::DBEdit& DBEdit5;            // CODIGO_CONSIGNATARIO
+    ui::SpeedButton& b_consignatario;
+    ui::DBEdit& DBEdit15;           // CODIGO_NOTIFICADO
+    ui::SpeedButton& b_notificado;
+    ui::DBEdit& DBEdit14;           // CODIGO_DESPACHANTE
+    ui::SpeedButton& b_despachante;
+    ui::DBEdit& DBEdit12;           // CODIGO_AGENTE
+    ui::SpeedButton& b_agente;
+    ui::DBEdit& dbeComprador;       // CODIGO_COMPRADOR
+    ui::SpeedButton& b_Comprador;
+    ui::DBEdit& DBEdit6;            // CODIGO_PAIS
+    ui::SpeedButton& b_pais;
+    ui::DBEdit& DBEdit8;            // CODIGO_INCOTERMS
+    ui::SpeedButton& b_incoterms;
+    ui::DBEdit& DBEdit10;           // CODIGO_FORMA_PAGAMENTO
+    ui::SpeedButton& b_FormaPagamento;
+    ui::DBEdit& DBEdit11;           // CODIGO_MOEDA
+    ui::SpeedButton& b_moeda;
+    ui::DBEdit& DBEdit16;           // CODIGO_BANCO
+    ui::SpeedButton& b_banco;
+    ui::DBEdit& dbedtDestinoAbate;  // ID_DESTINO_ABATE
+    ui::SpeedButton& btnDestinoAbate;
+    ui::DBEdit& edtIdioma;          // ID_IDIOMA
+    ui::SpeedButton& btnIdioma;
+    ui::DBEdit& edtPortoDestino;    // PORTO_DESTINO
+    ui::SpeedButton& btnPortoDestino;
+    ui::DBEdit& edtProforma;        // NUMERO_PROFORMA
+    ui::SpeedButton& btnProforma;
+    ui::SpeedButton& SpeedButton9;   // "Endereço Importador"
+    ui::SpeedButton& SpeedButton10;  // "Endereço Notificado"
+    ui::SpeedButton& SpeedButton11;  // "Endereço Consignatário"
+    ui::GroupBox& GroupBoxComissao;  // "Comissão"
+    ui::DBEdit& DBEdit13;            // PERCENTUAL_COMISSAO
+    ui::DBRadioGroup& rgTipoComissao;  // TIPO_COMISSAO
+    ui::DBMemo& dbmDadosBanco;       // DADOS_BANCO
+    ui::DBRadioGroup& rgPrePagamento;  // PRE_PAGAMENTO: "Produção" P, "Faturamento" F
+    ui::DBLookupComboBox& dbTipoExportacao;  // TIPO_EXPORTACAO_ZOZU ("Tipo Exportação")
+    ui::DBComboBox& cbValidity;      // VALIDITY, with suggestions
+    ui::DBComboBox& cbTemperature;   // TEMPERATURE
+    ui::DBComboBox& cbPacking;       // PACKING
+
+    // ---- other pages (their commands belong to the pages' own rules) ---------------
+    ui::GridControl& cxGrdProdutos;
+    ui::TableView& DTVProduto;                 // items (Q_Produto)
+    ui::SpeedButton& b_AdicionaProduto;        // "Inclui Item"
+    ui::SpeedButton& SpeedButton8;             // "Altera Item"
+    ui::SpeedButton& b_ExcluiProduto;          // "Exclui Item"
+    ui::SpeedButton& btnCopiar;                // "Copia Itens"
+    ui::GridControl& grdContraMarca;
+    ui::BandedTableView& grdContraMarcaDBBandedTableView1;  // counter-marks (Q_ContraMarca)
+    ui::GridControl& cxGrdProducao;
+    ui::TableView& DbtvProducao;               // production companies (Q_OrdemLinhaOP)
+    ui::GridControl& cxGrdEtiquetas;
+    ui::TableView& DbtvEtqOv;                  // labels (Q_EtqOv)
+    ui::GridControl& grdOrdemCompra;
+    ui::TableView& grdOrdemCompraDBTableView1; // purchase orders (Q_OrdemCompra)
+    ui::SpeedButton& b_IncluirOrdemCompra;
+    ui::SpeedButton& B_ExcluirOrdemCompra;
+    ui::SpeedButton& b_AlteraOrdemCompra;
+    ui::GridControl& cxGrid1;
+    ui::TableView& DTVInvoice;                 // invoices (Q_Invoice)
+    ui::TableView& DTVContainer;               // containers (Q_Container)
+    ui::TableView& DTVContainerProduto;        // container products (Q_ContainerProduto)
+    ui::SpeedButton& b_adiciona;               // add an invoice or container
+    ui::SpeedButton& b_exclui;                 // delete one
+    ui::SpeedButton& SpeedButton15;            // close or reopen the order's shipping
+    ui::GridControl& cxGrdDesconto;
+    ui::TableView& DTVDesconto;                // discounts (Q_Desconto)
+    ui::GridControl& cxGrdDocumento;
+    ui::TableView& DTVDocumento;               // document models (Q_OrdemVendaDocumento)
+    ui::SpeedButton& B_ImprimeDocumento;
+    ui::GridControl& grdDocsAnexos;
+    ui::TableView& grdDocsAnexosDBTableView1;  // attached documents (qryDocsAnexos)
+    ui::GridControl& grdOrdensPagamento;
+    ui::TableView& grdOrdensPagamentoDBTableView1;  // payment orders (Q_OrdensPagamento)
+    ui::Panel& pnlResumoFinanceiroOP;
+
+    // ---- datasets ----------------------------------------------------------------------
+    db::Query& Q_ParametroExportacao;   // export parameters of the order's company
+    db::Query& Q_ParametroMatriz;       // those of its head company
+    db::Query& Q_Integracao_ZOZU;       // the order's integration queue row
+    foundation::LinkedDataSource& DS_Integracao_ZOZU;
+    db::Query& Q_TipoExportacao;        // export types of the integration
+    foundation::LinkedDataSource& DS_TipoExportacao;
+    db::Query& Q_Proforma;              // one proforma that no other order uses
+    db::Query& Q_AtualizaEmpresaProducaoProforma;
+    db::Query& Q_VerificaOrdemProducao;
+    db::Query& Q_Invoice;
+    foundation::LinkedDataSource& DS_Invoice;
+    db::Query& Q_Container;
+    foundation::LinkedDataSource& DS_Container;
+    db::Query& Q_ContainerProduto;
+    foundation::LinkedDataSource& DS_ContainerProduto;
+    db::Query& Q_Desconto;
+    foundation::LinkedDataSource& DS_Desconto;
+    db::Query& Q_Produto;
+    foundation::LinkedDataSource& DS_Produto;
+    db::Query& Q_ContraMarca;
+    foundation::LinkedDataSource& DS_ContraMarca;
+    db::Query& Q_OrdemLinhaOP;
+    foundation::LinkedDataSource& DS_OrdemLinhaOP;
+    db::Query& Q_EtqOv;
+    foundation::LinkedDataSource& DS_EtqOv;
+    db::Query& Q_OrdemCompra;
+    foundation::LinkedDataSource& DS_OrdemCompra;
+    db::Query& Q_OrdemVendaDocumento;
+    foundation::LinkedDataSource& DS_OrdemVendaDocumento;
+    db::Query& qryDocsAnexos;
+    foundation::LinkedDataSource& dsDocsAnexos;
+    db::Query& Q_ResumoFinanceiro;
+    foundation::LinkedDataSource& DS_ResumoFinanceiro;
+    db::Query& qryResumoFinanceiroHistorico;
+    foundation::LinkedDataSource& dsResumoFinanceiroHistorico;
+    db::Query& Q_OrdensPagamento;
+    foundation::LinkedDataSource& DS_OrdensPagamento;
+    db::Query& qryMovimentacaoFinanceira;
+    foundation::LinkedDataSource& dsMovimentacaoFinanceira;
+    db::Query& qryOPInvoice;
+    foundation::LinkedDataSource& DSOPInvoice;
+    db::Query& qryInvoiceContrato;
+    foundation::LinkedDataSource& dsInvoiceContrato;
+
+    // ---- fields --------------------------------------------------------------------------
+    std::string TempDir;    // the system's temporary path
+    std::string TempQuelm;  // TempDir followed by "QUELM/", made when the form shows
+    bool obrigaInformarProforma = false;  // the order must name a proforma
+    double empresaMatriz = 0;             // head company of the order's company
+    bool vAtivaControleFinanceiroNaOrdemPagamento = false;
+    std::string numeroProformaOld;        // the proforma number last accepted here
+    bool vUtilizaAprovacaoWorkflow = false;
+    bool vUtilizaProcessoAceiteWEB = false;
+    // Set by the pages when they load their data for the current order.
+    bool abriuProdutosInvoice = false, abriuProducao = false, abriuInvoice = false, abriuFinanceiro = false,
+         abriuRemessaArmazem = false, abriuDocumentos = false, abriuDocsAnexos = false;
+    Variant ValorMoedaVenda, ValorMoedaNacional, ValorFrete;
+    bool permiteAlterarQuantidade = false;
+
+    // The address dialog (created with this form).
+    TF_OrdemVendaExportacaoComplemento* F_OrdemVendaExportacaoComplemento = nullptr;
+
+    // Opens the purchase-order forms of the direct purchase orders for this
+    // order (the purchase-order page's commands use it); none until that
+    // subsystem provides it.
+    std::function<void(TF_OrdemVendaExportacaoDetalhe&)> abreOrdensCompra;
+
+    // ---- public operations ------------------------------------------------------------
+    // Reloads the export parameters of the order's company and applies the
+    // proforma switch. Nothing while MainTable is not set or not open.
+    void buscaParametrosExp();
+    // Clears the seven page-loaded flags.
+    void reiniciaControlesTela();
+    // The agent exists and has a commission type.
+    bool AgentePossuiTipoComissao(double codigoAgente);
+    // The order has no production planned (no QUELM_PCP.ITEM_TABELA_PCP row).
+    bool permiteAlterarProforma();
+
+    // ---- operations the pages use --------------------------------------------------------
+    // Deletes the production distribution of a company and order; true.
+    bool ExcluiDistribuicaoProducao(double idOrdemVenda, double codigoEmpresa);
+    // Reopen the production companies / the labels of the order while the
+    // production page is visible.
+    void CarregaEmpresasProducao();
+    void CarregaEtiquetasOrdem();
+    // Reopens the payment order's invoice links, contract links and movements.
+    void CarregaMovimentacaoFinanceira();
+    // Captions of the invoice grid by the focused invoice's transport mode.
+    void AjustaColunasTransporte();
+
+    // ---- page "Venda" (header fields) ---------------------------------------------------
+    virtual void TabDadosShow(Component* Sender);
+    virtual void PageControl1Change(Component* Sender);
+    virtual void ConfiguraAbasCategoria();
+    virtual void rgCategoriaClick(Component* Sender);
+    virtual void rdgTipoClick(Component* Sender);
+    virtual void ConfiguraTiposExportacao();
+    // Lookups: the search of a code edit, its F3 key and its exit (see
+    // order_header_lookups.h for the table of members).
+    virtual void DBEdit6Exit(Component* Sender);          // country
+    virtual void btnDestinoAbateClick(Component* Sender);
+    virtual void dbedtDestinoAbateExit(Component* Sender);
+    virtual void btnPortoDestinoClick(Component* Sender);
+    virtual void edtPortoDestinoExit(Component* Sender);
+    virtual void edtIdiomaExit(Component* Sender);
+    virtual void b_FormaPagamentoClick(Component* Sender);
+    virtual void DBEdit10Exit(Component* Sender);         // payment form
+    virtual void DBEdit11Exit(Component* Sender);         // currency
+    virtual void SpeedButton9Click(Component* Sender);    // importer's address
+    virtual void SpeedButton10Click(Component* Sender);   // notified party's address
+    virtual void SpeedButton11Click(Component* Sender);   // consignee's address
+    void CarregaSugestoesValidity();
+    void CarregaSugestoesTemperature();
+    void CarregaSugestoesPacking();
+    // The exit of the lookup edit that edits field (importer, consignee,
+    // notified party, forwarder, agent, buyer, Incoterms, bank).
+    void LookupExit(const OrderLookup& lookup);
+    // The search of that lookup; the exit runs when a value came back.
+    void LookupSearch(const OrderLookup& lookup);
+    // The exit handler of a lookup field by its column (for AplicaProforma).
+    void RunFieldExit(const std::string& field);
+
+    // ---- proforma, commission, currency, pre-payment -------------------------------------
+    virtual void btnProformaClick(Component* Sender);
+    virtual void edtProformaExit(Component* Sender);
+    void AplicaProforma(const std::string& novo, const std::string& antigo);
+    void BloqueiaCamposProforma();
+    void ConfiguraCamposComissao(bool habilita);
+    virtual void GroupBoxComissaoEnter(Component* Sender);
+    void HabilitaMoeda(double idOrdemVenda);
+    void HabilitaPrePagamento();
+
+    // ---- lifecycle ---------------------------------------------------------------------------
+    void FormCreate(Component* Sender) override;
+    void FormShow(Component* Sender) override;
+    void FormActivate(Component* Sender) override;
+    void FormClose(Component* Sender, ui::CloseAction& Action) override;
+    virtual void FormDestroy(Component* Sender);
+
+    // The order row (MainTable); quelm::Exception when none is set.
+    db::Query& order() const;
+    // A field of the order row.
+    db::Field& orderField(const std::string& name) const;
+    // The order row is being edited or inserted.
+    bool orderEditing() const;
+    // Writes a field of the order row while it is being edited or inserted,
+    // when the value differs from the field's (nothing otherwise).
+    void setOrderField(const std::string& field, const Variant& value);
+
+private:
+    // The currency stays frozen while a container of the order was released
+    // and invoiced, whatever the proforma lock says.
+    bool moedaCongelada_ = false;
+
+    void bindHandlers();
+    // "C" or "S" as the category choice shows it (the row's value when none).
+    std::string categoriaEscolhida() const;
+    std::string tipoEscolhido() const;
+    int parametro(const std::string& column) const;
+    void aplicaColunasFob();
+    void aplicaIntegracao();
+    void preparaPastaTemporaria();
+    void reabre(db::Query& query, const std::vector<std::pair<std::string, Variant>>& params);
+    void mostraEndereco(const std::string& groupName);
+    void carregaSugestoes(const std::string& column, ui::DBComboBox& list);
+    [[noreturn]] void proformaRecusada(const std::string& message);
+};
+
+// The global instance (created by the list form, released with it).
+extern TF_OrdemVendaExportacaoDetalhe* F_OrdemVendaExportacaoDetalhe;
+
+}  // namespace quelm::export_order

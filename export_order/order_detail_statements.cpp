@@ -1,0 +1,362 @@
+#include "export_order/order_detail_statements.h"
+
+#include <iterator>
+
+namespace quelm::export_order {
+
+namespace {
+
+std::string MaskColumn(const std::string& column) {
+    return "DECODE(" + column + ",NULL,''," + column + "||';0') " + column;
+}
+
+// Sums of the payment-order movements of an order under debit (D) or credit (C) kinds.
+std::string MovementsOfKind(const char* kind) {
+    return std::string(
+               "NVL((SELECT SUM(M.VALOR)\r\n"
+               "       FROM QUELM_FIN.ORDEM_PAGAMENTO_MOVIMENTO M, QUELM_FIN.HISTORICO_BANCARIO H,\r\n"
+               "            QUELM_FIN.ESPECIE_MOVIMENTO E\r\n"
+               "      WHERE M.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA\r\n"
+               "        AND H.CODIGO_HISTORICO = M.CODIGO_HISTORICO\r\n"
+               "        AND E.CODIGO_ESPECIE_MOVIMENTO = H.CODIGO_ESPECIE_MOVIMENTO\r\n"
+               "        AND E.TIPO = '") +
+           kind + "'), 0)";
+}
+
+const char* kItemsTotal =
+    "NVL((SELECT SUM(OI.QUANTIDADE * OI.VALOR_UNITARIO) FROM QUELM_VEN.ORDEM_VENDA_ITEM OI\r\n"
+    "      WHERE OI.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA), 0)";
+
+std::string ResumoFinanceiroSql() {
+    return "SELECT /*PROG# 7313*/ ESTIMADO VALOR_ESTIMADO_PREVISTO,\r\n"
+           "       ADTO_PREVISTO VALOR_ADTO_PREVISTO,\r\n"
+           "       ADTO_RECEBIDO VALOR_ADTO_RECEBIDO,\r\n"
+           "       SLD_RECEBIDO VALOR_SLD_RECEBIDO,\r\n"
+           "       MOV_DEBITO VALOR_MOV_DEBITO,\r\n"
+           "       MOV_CREDITO VALOR_MOV_CREDITO,\r\n"
+           "       ESTIMADO - ADTO_PREVISTO VALOR_SALDO_PREVISTO,\r\n"
+           "       ESTIMADO - ADTO_RECEBIDO - SLD_RECEBIDO VALOR_SALDO_RECEBIDO,\r\n"
+           "       ADTO_RECEBIDO + (ESTIMADO - ADTO_RECEBIDO) - MOV_DEBITO + MOV_CREDITO VALOR_TOTAL_LIQUIDO,\r\n"
+           "       ADTO_RECEBIDO + SLD_RECEBIDO - MOV_DEBITO + MOV_CREDITO VALOR_TOTAL_LIQUIDO_OP\r\n"
+           "  FROM (SELECT " +
+           std::string(kItemsTotal) +
+           " ESTIMADO,\r\n"
+           "               ROUND(" +
+           kItemsTotal +
+           " * NVL(FP.PERCENTUAL_ADIANTAMENTO, 0) / 100, 2) ADTO_PREVISTO,\r\n"
+           "               NVL((SELECT SUM(OPI.VALOR_VINCULADO) FROM QUELM_FIN.ORDEM_PAGAMENTO_ITEM OPI\r\n"
+           "                     WHERE OPI.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA AND NVL(OPI.TIPO, 'A') = 'A'), 0)"
+           " ADTO_RECEBIDO,\r\n"
+           "               NVL((SELECT SUM(OPI.VALOR_VINCULADO) FROM QUELM_FIN.ORDEM_PAGAMENTO_ITEM OPI\r\n"
+           "                     WHERE OPI.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA AND OPI.TIPO = 'S'), 0) SLD_RECEBIDO,\r\n"
+           "               " +
+           MovementsOfKind("D") + " MOV_DEBITO,\r\n               " + MovementsOfKind("C") +
+           " MOV_CREDITO\r\n"
+           "          FROM QUELM_VEN.ORDEM_VENDA O, QUELM_VEN.FORMA_PAGAMENTO_EXPORTACAO FP\r\n"
+           "         WHERE O.ID_FORMA_PAGAMENTO_EXPORTACAO = FP.ID_FORMA_PAGAMENTO_EXPORTACAO (+)\r\n"
+           "           AND O.ID_ORDEM_VENDA = :id_ordem_venda)";
+}
+
+const DatasetStatement kStatements[] = {
+    {"Q_ParametroExportacao",
+     "SELECT /*PROG# 7313*/ CODIGO_EMPRESA, UTILIZA_VALOR_BASE_FOB, UTILIZA_ESPECIFICACAO_PRODUTO,\r\n"
+     "       MASCARA_CERTIFICADO_SANITARIO, MASCARA_NUMERO_CONTAINER, MASCARA_NUMERO_INVOICE,\r\n"
+     "       PERMITE_ALTERAR_VLR_CONTAINER, DISTRIBUI_PRODUCAO_ENCOMENDADA, TIPO_TRANSFERENCIA,\r\n"
+     "       NUMERACAO_AUTOMATICA_PROFORMA, PREFIXO_NUMERACAO_PROFORMA, ULTIMO_NUMERO_PROFORMA,\r\n"
+     "       NUMERACAO_AUTOMATICA_INVOICE, ULTIMO_NUMERO_INVOICE, SUFIXO_NUMERACAO_INVOICE, UTILIZA_PROFORMA,\r\n"
+     "       UTILIZA_INTEGRACAO_ZOZU,\r\n"
+     "       NVL(PERMITE_VINC_CONTRATO_INVOICE,0) PERMITE_VINC_CONTRATO_INVOICE,\r\n"
+     "       NVL(PERMITE_LIQ_CONTRATO_INVOICE,0) PERMITE_LIQ_CONTRATO_INVOICE,\r\n"
+     "       " + MaskColumn("MASCARA_CONTRATO_CAMBIO") + ",\r\n"
+     "       " + MaskColumn("MASCARA_NUMERO_RE") + ",\r\n"
+     "       " + MaskColumn("MASCARA_NUMERO_SD") + ",\r\n"
+     "       ZOZU_PERMITE_EDITAR_INVOICE, ZOZU_PERMITE_EDITAR_CONTAINER, ZOZU_PERMITE_EDITAR_CONTRATO,\r\n"
+     "       NVL(ATIVA_VENDA_FINS_EXPORTACAO,0) ATIVA_VENDA_FINS_EXPORTACAO, INFORMAR_ORDEM_COMPRA,\r\n"
+     "       NVL(ATIVA_CALCULO_FRETE_MARITIMO,0) ATIVA_CALCULO_FRETE_MARITIMO\r\n"
+     "  FROM QUELM_VEN.PARAMETRO_EXPORTACAO\r\n"
+     " WHERE CODIGO_EMPRESA = :codigo_empresa",
+     false},
+    {"Q_ParametroMatriz",
+     "SELECT /*PROG# 7313*/ MASCARA_NUMERO_INVOICE, PREFIXO_NUMERACAO_PROFORMA, ULTIMO_NUMERO_PROFORMA,\r\n"
+     "       ULTIMO_NUMERO_INVOICE, SUFIXO_NUMERACAO_INVOICE\r\n"
+     "  FROM QUELM_VEN.PARAMETRO_EXPORTACAO\r\n"
+     " WHERE CODIGO_EMPRESA = :codigo_empresa_matriz",
+     false},
+    {"Q_Integracao_ZOZU",
+     "select id_integracao_zozu, chave, data_transacao, tabela,\r\n"
+     "       tipo_transacao tipo, status_integracao status,\r\n"
+     "       decode(tipo_transacao, 'I', 'INCLUSÃO', 'U', 'ATUALIZAÇÃO', 'D', 'REMOÇÃO') tipo_transacao,\r\n"
+     "       decode(status_integracao, 'P', 'PENDENTE', 'I', 'REALIZADA', 'E', 'ERRO') status_integracao,\r\n"
+     "       codigo_empresa, usuario\r\n"
+     "  from quelm_ven.integracao_zozu\r\n"
+     " where chave = :chave\r\n"
+     "   and codigo_empresa = :codigo_empresa\r\n"
+     "   and tabela = 'ORDEM_VENDA'\r\n"
+     "   and rownum = 1\r\n"
+     " order by data_transacao desc",
+     true},
+    {"Q_TipoExportacao",
+     "SELECT COD_TP_EXPORTACAO, DESC_TP_EXPORTACAO FROM QUELM_VEN.V_TIPO_EXPORTACAO_ZOZU ORDER BY COD_TP_EXPORTACAO",
+     false},
+    {"Q_Proforma",
+     "SELECT /*PRG# 7313*/ P.ID_PROFORMA, P.NUMERO_PROFORMA, NVL(P.IMPORTADOR, E.NOME) IMPORTADOR_PROFORMA,\r\n"
+     "       P.ID_ORDEM_VENDA, P.DATA_EMISSAO, P.CODIGO_IMPORTADOR, P.PAIS_DESTINO, P.PORTO_DESTINO,\r\n"
+     "       P.CODIGO_MOEDA, P.CODIGO_EMPRESA, P.PORTO_ORIGEM, P.ID_FORMA_PAGAMENTO_EXPORTACAO,\r\n"
+     "       NVL(P.SITUACAO_APROVACAO, 'A') SITUACAO_APROVACAO, NVL(P.REGULARIZADO, 'N') REGULARIZADO,\r\n"
+     "       NVL(P.SITUACAO, 'A') SITUACAO, NVL(P.PRE_PAGAMENTO, 'P') PRE_PAGAMENTO, P.ID_INCOTERMS,\r\n"
+     "       PA.CODIGO_PAIS, FP.CODIGO_FORMA_PAGAMENTO, I.CODIGO_INCOTERMS,\r\n"
+     "       PO.DESCRICAO DESCRICAO_PORTO_ORIGEM, PD.DESCRICAO DESCRICAO_PORTO_DESTINO,\r\n"
+     "       (SELECT COUNT(*) FROM QUELM_VEN.PROFORMA_ITEM PI WHERE PI.ID_PROFORMA = P.ID_PROFORMA) QTDE_ITENS,\r\n"
+     "       (SELECT COUNT(*) FROM QUELM_VEN.PROFORMA_ITEM PI\r\n"
+     "         WHERE PI.ID_PROFORMA = P.ID_PROFORMA AND PI.SEQUENCIAL_PRODUTO IS NULL) QTDE_ITENS_SEM_PRODUTO,\r\n"
+     "       (SELECT COUNT(*) FROM QUELM_VEN.PROFORMA_LINHA_PRODUCAO PL\r\n"
+     "         WHERE PL.ID_PROFORMA = P.ID_PROFORMA) QTDE_EMPRESAS_PRODUCAO\r\n"
+     "  FROM QUELM_VEN.PROFORMA P, QUELM_VEN.ENTIDADE E, QUELM_VEN.PARAMETRO_EXPORTACAO PE, QUELM_FIS.PAIS PA,\r\n"
+     "       QUELM_VEN.FORMA_PAGAMENTO_EXPORTACAO FP, QUELM_VEN.INCOTERMS I, QUELM_VEN.PORTO PO,\r\n"
+     "       QUELM_VEN.PORTO PD\r\n"
+     " WHERE P.CODIGO_ENTIDADE = E.ID_ENTIDADE (+)\r\n"
+     "   AND PE.CODIGO_EMPRESA = P.CODIGO_EMPRESA\r\n"
+     "   AND PA.ID_PAIS = P.PAIS_DESTINO\r\n"
+     "   AND P.ID_FORMA_PAGAMENTO_EXPORTACAO = FP.ID_FORMA_PAGAMENTO_EXPORTACAO (+)\r\n"
+     "   AND P.ID_INCOTERMS = I.ID_INCOTERMS (+)\r\n"
+     "   AND P.PORTO_ORIGEM = PO.SEQUENCIAL_PORTO (+)\r\n"
+     "   AND P.PORTO_DESTINO = PD.SEQUENCIAL_PORTO (+)\r\n"
+     "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA\r\n"
+     "   AND P.NUMERO_PROFORMA = :NUMERO_PROFORMA\r\n"
+     "   AND P.SITUACAO IN ('V', DECODE(PE.UTILIZA_PROCESSO_WEB_PROFORMA, 1, 'O', 'F'))\r\n"
+     "   AND NOT EXISTS (SELECT 1 FROM QUELM_VEN.ORDEM_VENDA OV\r\n"
+     "                    WHERE OV.ID_PROFORMA = P.ID_PROFORMA AND OV.ID_ORDEM_VENDA <> :ID_ORDEM_VENDA)\r\n"
+     "   AND NOT EXISTS (SELECT 1 FROM QUELM_VEN.ORDEM_VENDA_PROFORMA OVP\r\n"
+     "                    WHERE OVP.ID_PROFORMA = P.ID_PROFORMA AND OVP.ID_ORDEM_VENDA <> :ID_ORDEM_VENDA)",
+     false},
+    {"Q_AtualizaEmpresaProducaoProforma",
+     "BEGIN\r\n"
+     "  DELETE QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO WHERE ID_ORDEM_VENDA = :ID_ORDEM_VENDA;\r\n"
+     "  FOR R IN (SELECT PL.CODIGO_EMPRESA FROM QUELM_VEN.PROFORMA_LINHA_PRODUCAO PL\r\n"
+     "             WHERE PL.ID_PROFORMA = :ID_PROFORMA ORDER BY PL.CODIGO_EMPRESA) LOOP\r\n"
+     "    INSERT INTO QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO\r\n"
+     "      (ID_ORDEM_VENDA_LINHA_PRODUCAO, ID_LINHA_PRODUCAO, ID_ORDEM_VENDA, CODIGO_EMPRESA)\r\n"
+     "    VALUES (QUELM_VEN.SQ_ORDEM_VENDA_LINHA_PRODUCAO.NEXTVAL, NULL, :ID_ORDEM_VENDA, R.CODIGO_EMPRESA);\r\n"
+     "  END LOOP;\r\n"
+     "END;",
+     false},
+    {"Q_VerificaOrdemProducao",
+     "SELECT 1 FROM QUELM_PCP.ITEM_TABELA_PCP itp WHERE itp.id_ordem_venda = :id_ordem_venda", false},
+    {"Q_Invoice",
+     "SELECT /*PROG# 7313*/ I.*,\r\n"
+     "       DECODE(:utiliza_valor_base_fob, 1,\r\n"
+     "              NVL((SELECT SUM(CP.VALOR_FRETE * CP.QUANTIDADE)\r\n"
+     "                     FROM QUELM_VEN.CONTAINER C, QUELM_VEN.CONTAINER_PRODUTO CP\r\n"
+     "                    WHERE CP.ID_CONTAINER = C.ID_CONTAINER AND C.ID_INVOICE = I.ID_INVOICE), 0),\r\n"
+     "              NVL((SELECT SUM(C.VALOR_FRETE) FROM QUELM_VEN.CONTAINER C\r\n"
+     "                    WHERE C.ID_INVOICE = I.ID_INVOICE), 0)) VALOR_FRETE\r\n"
+     "  FROM QUELM_VEN.INVOICE I\r\n"
+     " WHERE I.ID_ORDEM_VENDA = :id_ordem_venda\r\n"
+     " ORDER BY I.NUMERO_INVOICE",
+     true},
+    {"Q_Container",
+     "SELECT /*PROG# 7313*/ C.*\r\n"
+     "  FROM QUELM_VEN.CONTAINER C, QUELM_VEN.INVOICE I\r\n"
+     " WHERE C.ID_INVOICE = I.ID_INVOICE\r\n"
+     "   AND I.ID_ORDEM_VENDA = :id_ordem_venda\r\n"
+     " ORDER BY C.ID_INVOICE, C.NUMERO_CONTAINER",
+     true},
+    {"Q_ContainerProduto",
+     "SELECT /*PROG# 7313*/ CP.*, P.CODIGO_PRODUTO, P.DESCRICAO DESCRICAO_PRODUTO,\r\n"
+     "       ROUND(CP.QUANTIDADE * CP.VALOR_UNITARIO_FOB, 2) VALOR_TOTAL_FOB\r\n"
+     "  FROM QUELM_VEN.CONTAINER_PRODUTO CP, QUELM_VEN.CONTAINER C, QUELM_VEN.INVOICE I, QUELM_VEN.PRODUTO P\r\n"
+     " WHERE CP.ID_CONTAINER = C.ID_CONTAINER\r\n"
+     "   AND C.ID_INVOICE = I.ID_INVOICE\r\n"
+     "   AND P.SEQUENCIAL_PRODUTO = CP.SEQUENCIAL_PRODUTO\r\n"
+     "   AND I.ID_ORDEM_VENDA = :id_ordem_venda\r\n"
+     " ORDER BY CP.ID_CONTAINER, P.CODIGO_PRODUTO",
+     true},
+    {"Q_Desconto",
+     "SELECT /*PROG# 7313*/ D.* FROM QUELM_VEN.ORDEM_VENDA_DESCONTO D WHERE D.ID_ORDEM_VENDA = :id_ordem_venda",
+     true},
+    {"Q_Produto",
+     "SELECT /*PROG# 7313*/ OI.*, P.CODIGO_PRODUTO, P.DESCRICAO DESC_PRODUTO,\r\n"
+     "       OI.QUANTIDADE * OI.VALOR_UNITARIO VALOR_TOTAL\r\n"
+     "  FROM QUELM_VEN.ORDEM_VENDA_ITEM OI, QUELM_VEN.PRODUTO P\r\n"
+     " WHERE P.SEQUENCIAL_PRODUTO = OI.SEQUENCIAL_PRODUTO\r\n"
+     "   AND OI.ID_ORDEM_VENDA = :id_ordem_venda\r\n"
+     " ORDER BY P.CODIGO_PRODUTO",
+     true},
+    {"Q_ContraMarca",
+     "SELECT /*PROG# 7313*/ CM.ID_ORDEM_VENDA_CONTRA_MARCA, CM.ID_ORDEM_VENDA, CM.CONTRA_MARCA,\r\n"
+     "       CM.CONTRA_MARCA DESC_CONTRA_MARCA, CM.QUANTIDADE_MAXIMA_VOLUME, CM.QUANTIDADE_MAXIMA_PESO,\r\n"
+     "       CMI.ID_OV_CONTRA_MARCA_ITEM, CMI.ID_ORDEM_VENDA_ITEM, CMI.QUANTIDADE\r\n"
+     "  FROM QUELM_VEN.ORDEM_VENDA_CONTRA_MARCA CM, QUELM_VEN.ORDEM_VENDA_CONTRA_MARCA_ITEM CMI\r\n"
+     " WHERE CM.ID_ORDEM_VENDA_CONTRA_MARCA = CMI.ID_ORDEM_VENDA_CONTRA_MARCA (+)\r\n"
+     "   AND CM.ID_ORDEM_VENDA = :ID_ORDEM_VENDA\r\n"
+     " ORDER BY CM.CONTRA_MARCA",
+     true},
+    {"Q_OrdemLinhaOP",
+     "SELECT /*PROG# 7313*/ E.CODIGO_EMPRESA, E.RAZAO_SOCIAL, E.SIF,\r\n"
+     "       DECODE((SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO OLP\r\n"
+     "                WHERE OLP.CODIGO_EMPRESA = E.CODIGO_EMPRESA\r\n"
+     "                  AND OLP.ID_ORDEM_VENDA = :ID_ORDEM_VENDA), 0, 0, 1) LIBERADO\r\n"
+     "  FROM QUELM_FIS.EMPRESA E\r\n"
+     " WHERE EXISTS (SELECT 1 FROM QUELM_PCP.LINHA_PRODUCAO L\r\n"
+     "                WHERE L.CODIGO_EMPRESA = E.CODIGO_EMPRESA AND L.ATIVA = 1)\r\n"
+     " ORDER BY E.CODIGO_EMPRESA",
+     true},
+    {"Q_EtqOv",
+     "SELECT /*PROG# 7313*/ L.ID_LOTE_ENTRADA, L.ID_LINHA_PRODUCAO, L.SEQUENCIAL_PRODUTO, L.PESO, L.QUANTIDADE\r\n"
+     "  FROM QUELM_PCP.LOTE_ENTRADA L\r\n"
+     " WHERE L.ID_ORDEM_VENDA = :ID_ORDEM_VENDA\r\n"
+     " ORDER BY L.ID_LINHA_PRODUCAO, L.ID_LOTE_ENTRADA",
+     true},
+    {"Q_OrdemCompra",
+     "SELECT /*PROG# 7313*/ OC.ANO_ORDEM_COMPRA, OC.NUMERO_ORDEM_COMPRA, OC.NUMERO_ORDEM, OC.DATA_EMISSAO,\r\n"
+     "       OC.CODIGO_FORNECEDOR, OC.FRETE, OC.VALOR_TOTAL, OC.ACRESCIMOS, OC.DESCONTO, OC.DESCONTO2\r\n"
+     "  FROM QUELM_MAT.ORDEM_COMPRA OC\r\n"
+     " WHERE OC.ID_ORDEM_VENDA = :ID_ORDEM_VENDA\r\n"
+     " ORDER BY OC.ANO_ORDEM_COMPRA DESC, OC.NUMERO_ORDEM_COMPRA DESC",
+     false},
+    {"Q_OrdemVendaDocumento",
+     "SELECT /*PROG# 7313*/ D.ID_ORDEM_VENDA_DOCUMENTO, D.ID_ORDEM_VENDA, D.ID_MODELO_DOCUMENTO\r\n"
+     "  FROM QUELM_VEN.ORDEM_VENDA_DOCUMENTO D\r\n"
+     " WHERE D.ID_ORDEM_VENDA = :ID_ORDEM_VENDA",
+     true},
+    {"qryDocsAnexos",
+     "SELECT /*PROG# 7313*/ A.ID_ORDEM_VENDA_DOCUMENTO_ANEXO, A.ID_ORDEM_VENDA, A.OBSERVACAO, A.NOME_ARQUIVO,\r\n"
+     "       A.ANEXO\r\n"
+     "  FROM QUELM_VEN.ORDEM_VENDA_DOCUMENTO_ANEXO A\r\n"
+     " WHERE A.ID_ORDEM_VENDA = :ID_ORDEM_VENDA",
+     true},
+    {"Q_ResumoFinanceiro", ResumoFinanceiroSql(), false},
+    {"qryResumoFinanceiroHistorico",
+     "SELECT /*PROG# 7313*/ H.DESCRICAO DESC_HISTORICO,\r\n"
+     "       DECODE(E.TIPO, 'D', 'DEB', 'C', 'CRE', NULL) DESC_TIPO_ESPECIE,\r\n"
+     "       SUM(M.VALOR) VALOR\r\n"
+     "  FROM QUELM_FIN.ORDEM_PAGAMENTO_MOVIMENTO M, QUELM_FIN.HISTORICO_BANCARIO H,\r\n"
+     "       QUELM_FIN.ESPECIE_MOVIMENTO E\r\n"
+     " WHERE H.CODIGO_HISTORICO = M.CODIGO_HISTORICO\r\n"
+     "   AND H.CODIGO_ESPECIE_MOVIMENTO = E.CODIGO_ESPECIE_MOVIMENTO (+)\r\n"
+     "   AND M.ID_ORDEM_VENDA = :id_ordem_venda\r\n"
+     " GROUP BY H.DESCRICAO, DECODE(E.TIPO, 'D', 'DEB', 'C', 'CRE', NULL)\r\n"
+     " ORDER BY 1, 2",
+     false},
+    {"Q_OrdensPagamento",
+     "SELECT /*PROG# 7313*/ OP.DATA, OP.NUMERO_ORDEM_PAGAMENTO, OP.CODIGO_BANCO, B.NOME DESCRICAO_BANCO,\r\n"
+     "       I.CIFRA || ' - ' || I.DESCRICAO DESCRICAO_MOEDA, OP.VALOR,\r\n"
+     "       DECODE(OP.NUMERO_CONTA, NULL, NULL, OP.NUMERO_CONTA || '-' || NVL(OP.DIGITO_CONTA, '0')) NUMERO_CONTA,\r\n"
+     "       OP.NOME_CONTA, OP.ID_ORDEM_PAGAMENTO, I.CIFRA\r\n"
+     "  FROM QUELM_FIN.ORDEM_PAGAMENTO OP, QUELM_FIN.BANCO B, QUELM_FIN.INDICE I\r\n"
+     " WHERE OP.CODIGO_BANCO = B.CODIGO_BANCO (+)\r\n"
+     "   AND OP.CODIGO_INDICE = I.CODIGO_INDICE (+)\r\n"
+     "   AND (EXISTS (SELECT 1 FROM QUELM_FIN.ORDEM_PAGAMENTO_ITEM OPI\r\n"
+     "                 WHERE OPI.ID_ORDEM_PAGAMENTO = OP.ID_ORDEM_PAGAMENTO\r\n"
+     "                   AND OPI.ID_ORDEM_VENDA = :id_ordem_venda)\r\n"
+     "        OR EXISTS (SELECT 1 FROM QUELM_FIN.ORDEM_PAGAMENTO_MOVIMENTO M\r\n"
+     "                    WHERE M.ID_ORDEM_PAGAMENTO = OP.ID_ORDEM_PAGAMENTO\r\n"
+     "                      AND M.ID_ORDEM_VENDA = :id_ordem_venda))\r\n"
+     " ORDER BY OP.DATA, OP.NUMERO_ORDEM_PAGAMENTO",
+     false},
+    {"qryMovimentacaoFinanceira",
+     "SELECT /*PROG# 7313*/ H.DESCRICAO DESC_HISTORICO,\r\n"
+     "       DECODE(E.TIPO, 'D', 'DEB', 'C', 'CRE', NULL) DESC_TIPO_ESPECIE, M.DATA,\r\n"
+     "       DECODE(MB.NUMERO_CONTA, NULL, NULL, MB.NUMERO_CONTA || '-' || NVL(MB.DIGITO_CONTA, '0')) NUMERO_CONTA,\r\n"
+     "       M.VALOR\r\n"
+     "  FROM QUELM_FIN.ORDEM_PAGAMENTO_MOVIMENTO M, QUELM_FIN.HISTORICO_BANCARIO H,\r\n"
+     "       QUELM_FIN.ESPECIE_MOVIMENTO E, QUELM_FIN.MOVIMENTO_BANCARIO MB\r\n"
+     " WHERE M.CODIGO_HISTORICO = H.CODIGO_HISTORICO (+)\r\n"
+     "   AND H.CODIGO_ESPECIE_MOVIMENTO = E.CODIGO_ESPECIE_MOVIMENTO (+)\r\n"
+     "   AND M.SEQUENCIAL_MOVIMENTO_BANCARIO = MB.SEQUENCIAL_MOVIMENTO_BANCARIO (+)\r\n"
+     "   AND M.ID_ORDEM_VENDA = :ID_ORDEM_VENDA\r\n"
+     "   AND M.ID_ORDEM_PAGAMENTO = :ID_ORDEM_PAGAMENTO\r\n"
+     " ORDER BY 1, 2",
+     false},
+    {"qryOPInvoice",
+     "SELECT I.NUMERO_INVOICE, OPI.ID_INVOICE, OPI.ID_ORDEM_VENDA, OPI.TIPO, OPI.ID_ORDEM_PAGAMENTO,\r\n"
+     "       OPI.ID_ORDEM_PAGAMENTO_ITEM, OPI.VALOR_VINCULADO VALOR_VINCULADO_INVOICE,\r\n"
+     "       DECODE(OPI.TIPO, NULL, NULL, 'A', 'Adiantamento', 'Saldo') DESCRICAO_CLASSE\r\n"
+     "  FROM QUELM_FIN.ORDEM_PAGAMENTO OP, QUELM_FIN.ORDEM_PAGAMENTO_ITEM OPI, QUELM_VEN.INVOICE I\r\n"
+     " WHERE OPI.ID_ORDEM_PAGAMENTO = OP.ID_ORDEM_PAGAMENTO\r\n"
+     "   AND OPI.ID_INVOICE = I.ID_INVOICE (+)\r\n"
+     "   AND OPI.ID_ORDEM_VENDA = :ID_ORDEM_VENDA\r\n"
+     "   AND OPI.ID_ORDEM_PAGAMENTO = :ID_ORDEM_PAGAMENTO\r\n"
+     " ORDER BY I.NUMERO_INVOICE, OPI.TIPO, OPI.VALOR_VINCULADO",
+     true},
+    {"qryInvoiceContrato",
+     "SELECT OPI.ID_INVOICE, OPI.ID_ORDEM_PAGAMENTO_ITEM, OPI.ID_ORDEM_VENDA, OPI.ID_ORDEM_PAGAMENTO,\r\n"
+     "       CC.NUMERO_CONTRATO, OPC.ID_ORDEM_PAGAMENTO_CONTRATO, OPC.VALOR_VINCULADO VALOR_VINCULADO_CONTRATO\r\n"
+     "  FROM QUELM_FIN.ORDEM_PAGAMENTO_ITEM OPI, QUELM_FIN.ORDEM_PAGAMENTO_CONTRATO OPC,\r\n"
+     "       QUELM_FIN.CONTRATO_CAMBIO CC\r\n"
+     " WHERE OPC.ID_ORDEM_PAGAMENTO_ITEM = OPI.ID_ORDEM_PAGAMENTO_ITEM\r\n"
+     "   AND OPC.ID_CONTRATO_CAMBIO = CC.ID_CONTRATO_CAMBIO (+)\r\n"
+     "   AND OPI.ID_ORDEM_VENDA = :ID_ORDEM_VENDA\r\n"
+     "   AND OPI.ID_ORDEM_PAGAMENTO = :ID_ORDEM_PAGAMENTO\r\n"
+     " ORDER BY OPI.ID_INVOICE, OPI.ID_ORDEM_PAGAMENTO_ITEM, OPI.ID_ORDEM_VENDA, OPI.ID_ORDEM_PAGAMENTO,\r\n"
+     "          CC.NUMERO_CONTRATO, OPC.VALOR_VINCULADO",
+     true},
+};
+
+}  // namespace
+
+const DatasetStatement* OrderDetailStatements(int& count) {
+    count = static_cast<int>(std::size(kStatements));
+    return kStatements;
+}
+
+std::string ControleFinanceiroSql() {
+    return "SELECT NVL(ATIVA_CONTROLE_FINANCEIRO_OP,0) ATIVA_CONTROLE_FINANCEIRO_OP\r\n"
+           "  FROM QUELM_VEN.PARAMETRO_EXPORTACAO WHERE CODIGO_EMPRESA = :codigo_empresa";
+}
+
+std::string ParametroEmpresaSql(const std::string& column) {
+    return "SELECT NVL(" + column + ",0) " + column +
+           " FROM QUELM_VEN.PARAMETRO_EXPORTACAO WHERE CODIGO_EMPRESA = :codigo_empresa";
+}
+
+std::string ProformaCompanySwitchesSql() {
+    return "SELECT NVL(UTILIZA_WORKFLOW_PROFORMA,0) UTILIZA_WORKFLOW_PROFORMA,\r\n"
+           "       NVL(UTILIZA_PROCESSO_WEB_PROFORMA,0) UTILIZA_PROCESSO_WEB_PROFORMA\r\n"
+           "  FROM QUELM_VEN.PARAMETRO_EXPORTACAO WHERE CODIGO_EMPRESA = :codigo_empresa";
+}
+
+std::string AgentCommissionTypeSql() {
+    return "select r.razao_social, r.id_tipo_comissao\r\n"
+           "  from quelm_fin.representante r, quelm_fin.tipo_comissao t\r\n"
+           " where r.id_tipo_comissao = t.id_tipo_comissao (+)\r\n"
+           "   and r.codigo_representante = :codigo_representante";
+}
+
+std::string ContainerReleasedSql() {
+    return "SELECT COUNT(*) QTDE\r\n"
+           "  FROM QUELM_VEN.CONTAINER C, QUELM_VEN.INVOICE I\r\n"
+           " WHERE C.ID_INVOICE = I.ID_INVOICE\r\n"
+           "   AND I.ID_ORDEM_VENDA = :id_ordem_venda\r\n"
+           "   AND C.DATA_LIBERACAO_EXPEDICAO IS NOT NULL\r\n"
+           "   AND C.SITUACAO = 'F'";
+}
+
+std::string AdvancePercentSql() {
+    return "SELECT percentual_adiantamento FROM quelm_ven.forma_pagamento_exportacao\r\n"
+           " WHERE codigo_forma_pagamento = :codigo_forma_pagamento";
+}
+
+std::string ExcluiDistribuicaoProducaoSql() {
+    return "DELETE FROM QUELM_VEN.ITEM_DISTRIBUICAO_PRODUCAO /*PRG #7313*/\r\n"
+           " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA\r\n"
+           "   AND ID_ORDEM_VENDA = :ID_ORDEM_VENDA";
+}
+
+std::string SuggestionDefaultSql(const std::string& column) {
+    return "SELECT TRIM(" + column + ") PADRAO FROM QUELM_VEN.PARAMETRO_EXPORTACAO WHERE CODIGO_EMPRESA = :codigo_empresa";
+}
+
+std::string SuggestionHistorySql(const std::string& column) {
+    return "SELECT VALOR FROM (\r\n"
+           "  SELECT TRIM(O." + column + ") VALOR, MAX(O.DATA_CRIACAO) ULTIMA\r\n"
+           "    FROM QUELM_VEN.ORDEM_VENDA O\r\n"
+           "   WHERE O.CODIGO_EMPRESA = :codigo_empresa\r\n"
+           "     AND TRIM(O." + column + ") IS NOT NULL\r\n"
+           "     AND (:padrao IS NULL OR TRIM(O." + column + ") <> :padrao)\r\n"
+           "   GROUP BY TRIM(O." + column + ")\r\n"
+           "   ORDER BY 2 DESC, 1)\r\n"
+           " WHERE ROWNUM <= 30";
+}
+
+}  // namespace quelm::export_order

@@ -1,0 +1,312 @@
+// The header fields of the order detail: the lookup family and the country,
+// slaughter destination, port, language, payment form and currency rules,
+// the address dialog and the suggestion lists of the conditions.
+#include <memory>
+
+#include "export_order/order_address_dialog.h"
+#include "export_order/edit_lock.h"
+#include "export_order/order_detail_form.h"
+#include "export_order/order_detail_statements.h"
+#include "export_order/order_header_lookups.h"
+#include "export_order/order_list_form.h"
+#include "export_order/order_search.h"
+#include "foundation/control_utilities.h"
+#include "foundation/global_routines.h"
+#include "foundation/forms/user_rights.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/text.h"
+#include "platform/ui/lookup_combo.h"
+#include "platform/ui/message_service.h"
+
+namespace quelm::export_order {
+
+namespace {
+
+// A query on "Data_Base" opened with the values bound.
+std::unique_ptr<db::Query> OpenQuery(const std::string& sql, const SearchParams& params) {
+    auto query = std::make_unique<db::Query>();
+    query->setDatabaseName("Data_Base");
+    query->sql().setText(sql);
+    for (const auto& [name, value] : params) query->paramByName(name).setValue(value);
+    query->open();
+    return query;
+}
+
+// The first column of the first row, Null when there is none.
+Variant FirstValue(const std::string& sql, const SearchParams& params) {
+    auto query = OpenQuery(sql, params);
+    return query->isEmpty() ? Variant::null() : query->field(0).value();
+}
+
+// A code that counts as given: not empty and not 0.
+bool Informado(const Variant& code) {
+    if (code.isNullOrEmpty()) return false;
+    if (code.isNumeric()) return code.toDouble() != 0;
+    const std::string text = Trim(code.toString());
+    return !text.empty() && text != "0";
+}
+
+
+}  // namespace
+
+void TF_OrdemVendaExportacaoDetalhe::setOrderField(const std::string& field, const Variant& value) {
+    if (!orderEditing()) return;
+    db::Field& target = orderField(field);
+    if (ui::sameValue(target.value(), value)) return;
+    target.setValue(value);
+}
+
+// ---- the lookup family ------------------------------------------------------------------
+
+void TF_OrdemVendaExportacaoDetalhe::LookupSearch(const OrderLookup& lookup) {
+    auto& edit = find<ui::DBEdit>(lookup.edit);
+    if (edit.canFocus()) edit.setFocus();
+    const Variant code = PesquisaOrdem(lookup.searchSql);
+    if (code.isNullOrEmpty()) return;
+    setOrderField(lookup.field, code);
+    LookupExit(lookup);
+}
+
+void TF_OrdemVendaExportacaoDetalhe::LookupExit(const OrderLookup& lookup) {
+    const Variant code = orderField(lookup.field).value();
+    const Variant description = code.isNullOrEmpty()
+                                    ? Variant::null()
+                                    : foundation::BuscaValor(lookup.table, lookup.column, lookup.keyColumn, "", code);
+    setOrderField(lookup.descriptionField, description);
+    if (lookup.entityColumn.empty() || !Informado(code) || description.isNullOrEmpty()) return;
+
+    if (lookup.field == "CODIGO_AGENTE" && orderField("TIPO_COMISSAO").asString() != "S" &&
+        !AgentePossuiTipoComissao(code.toDouble()))
+        ui::messageBox(AgenteSemTipoComissaoMessage(), foundation::kWarningCaption, ui::MessageKind::Warning);
+
+    // A party registered without an entity cannot be shown active: it is
+    // refused as an inactive one.
+    const Variant entity = foundation::BuscaValor(lookup.table, lookup.entityColumn, lookup.keyColumn, "", code);
+    if (entity.isNullOrEmpty() || foundation::EntidadeAtiva(entity.toDouble()) != 1) {
+        ui::messageDlg(lookup.inactiveMessage, ui::MessageKind::Error);
+        Abort();
+    }
+
+    if (lookup.field == "CODIGO_CLIENTE" && orderField("CODIGO_COMPRADOR").isNull() &&
+        FirstValue(ParametroEmpresaSql("OBRIGA_COMPRADOR_ORDEM_VENDA"),
+                   {{"codigo_empresa", orderField("CODIGO_EMPRESA").value()}})
+                .toInt64Def(0) == 1) {
+        setOrderField("CODIGO_COMPRADOR", entity);
+        setOrderField("NOME_COMPRADOR", orderField("RAZAO_SOCIAL_CLIENTE").value());
+    }
+}
+
+void TF_OrdemVendaExportacaoDetalhe::RunFieldExit(const std::string& field) {
+    if (field == "CODIGO_MOEDA") return DBEdit11Exit(this);
+    if (field == "CODIGO_PAIS") return DBEdit6Exit(this);
+    if (field == "PORTO_DESTINO") return edtPortoDestinoExit(this);
+    if (field == "CODIGO_FORMA_PAGAMENTO") return DBEdit10Exit(this);
+    LookupExit(OrderLookupOf(field));
+}
+
+// ---- country and slaughter destination ----------------------------------------------------
+
+void TF_OrdemVendaExportacaoDetalhe::DBEdit6Exit(Component*) {
+    const Variant pais = orderField("CODIGO_PAIS").value();
+    auto destinoLivre = [this](bool livre) {
+        Editavel(dbedtDestinoAbate, livre);
+        btnDestinoAbate.setEnabled(livre);
+    };
+    if (!Informado(pais)) {
+        setOrderField("ID_DESTINO_ABATE", Variant::null());
+        setOrderField("DESCRICAO_DESTINO_ABATE", Variant::null());
+        destinoLivre(true);
+    } else {
+        const Variant descricao = foundation::BuscaValor("quelm_fis.pais", "descricao", "codigo_pais", "", pais);
+        if (descricao.isNullOrEmpty()) {
+            ui::messageDlg(kPaisNaoCadastrado, ui::MessageKind::Warning);
+            for (const char* field : {"DESCRICAO_PAIS", "CODIGO_PAIS", "ID_DESTINO_ABATE", "DESCRICAO_DESTINO_ABATE"})
+                setOrderField(field, Variant::null());
+            destinoLivre(true);
+        } else {
+            setOrderField("DESCRICAO_PAIS", descricao);
+            auto destinos = OpenQuery(DestinationsOfCountrySql(), {{"codigo_pais", pais}});
+            if (destinos->isEmpty()) {
+                setOrderField("ID_DESTINO_ABATE", Variant::null());
+                setOrderField("DESCRICAO_DESTINO_ABATE", Variant::null());
+                destinoLivre(true);
+            } else {
+                // With several destinations the first one is proposed, unless
+                // the order already has one of them: showing an order must
+                // not change its market.
+                const bool varios = destinos->fieldByName("QTDE").asInteger() != 1;
+                const Variant atual = orderField("ID_DESTINO_ABATE").value();
+                if (!varios || atual.isNullOrEmpty() || !destinos->locate("ID_DESTINO_ABATE", atual))
+                    destinos->first();
+                setOrderField("ID_DESTINO_ABATE", destinos->fieldByName("ID_DESTINO_ABATE").value());
+                setOrderField("DESCRICAO_DESTINO_ABATE", destinos->fieldByName("DESCRICAO").value());
+                destinoLivre(varios);
+            }
+        }
+    }
+    dbedtDestinoAbateExit(this);
+}
+
+void TF_OrdemVendaExportacaoDetalhe::btnDestinoAbateClick(Component*) {
+    const Variant pais = orderField("CODIGO_PAIS").value();
+    if (!Informado(pais)) {
+        ui::messageDlg(kInformeUmPais, ui::MessageKind::Warning);
+        Abort();
+    }
+    if (dbedtDestinoAbate.canFocus()) dbedtDestinoAbate.setFocus();
+    const Variant destino = PesquisaOrdem(DestinationSearchSql(), {{"codigo_pais", pais}});
+    if (destino.isNullOrEmpty()) return;
+    setOrderField("ID_DESTINO_ABATE", destino);
+    dbedtDestinoAbateExit(this);
+}
+
+void TF_OrdemVendaExportacaoDetalhe::dbedtDestinoAbateExit(Component*) {
+    const Variant destino = orderField("ID_DESTINO_ABATE").value();
+    auto mostraContraMarca = [this] {
+        tbContraMarca.setTabVisible(orderField("EXIGE_CONTROLE_CONTRA_MARCA").asInteger() == 1);
+    };
+    if (!Informado(destino)) {
+        setOrderField("DESCRICAO_DESTINO_ABATE", Variant::null());
+        for (const char* field : {"EXIGE_CONTROLE_CONTRA_MARCA", "QUANTIDADE_MAXIMA_VOLUME", "QUANTIDADE_MAXIMA_PESO"})
+            setOrderField(field, Variant::null());
+        return mostraContraMarca();
+    }
+    const Variant pais = orderField("CODIGO_PAIS").value();
+    if (!Informado(pais)) {
+        ui::messageDlg(kInformeOPais, ui::MessageKind::Warning);
+        foundation::FocaControle(DBEdit6);
+        Abort();
+    }
+    auto lido = OpenQuery(DestinationOfCountrySql(), {{"id_destino_abate", destino}, {"codigo_pais", pais}});
+    if (lido->isEmpty()) {
+        ui::showMessage(kDestinoNaoCadastrado);
+        setOrderField("ID_DESTINO_ABATE", Variant::null());
+        setOrderField("DESCRICAO_DESTINO_ABATE", Variant::null());
+        setOrderField("EXIGE_CONTROLE_CONTRA_MARCA", Variant::null());
+        mostraContraMarca();
+        Abort();
+    }
+    setOrderField("DESCRICAO_DESTINO_ABATE", lido->fieldByName("DESCRICAO").value());
+    const Variant exige = lido->fieldByName("EXIGE_CONTROLE_CONTRA_MARCA").value();
+    setOrderField("EXIGE_CONTROLE_CONTRA_MARCA", exige);
+    if (!exige.isNullOrEmpty() && exige.toInt64() == 1) {
+        setOrderField("QUANTIDADE_MAXIMA_VOLUME", lido->fieldByName("VOLUME_MAXIMO_CONTRA_MARCA").value());
+        setOrderField("QUANTIDADE_MAXIMA_PESO", lido->fieldByName("PESO_MAXIMO_CONTRA_MARCA").value());
+    }
+    mostraContraMarca();
+}
+
+// ---- destination port -------------------------------------------------------------------
+
+void TF_OrdemVendaExportacaoDetalhe::btnPortoDestinoClick(Component*) {
+    const Variant pais = orderField("CODIGO_PAIS").value();
+    if (!Informado(pais)) {
+        ui::messageDlg(kInformePaisOrigem, ui::MessageKind::Error);
+        Abort();
+    }
+    if (edtPortoDestino.canFocus()) edtPortoDestino.setFocus();
+    const Variant porto = PesquisaOrdem(PortSearchSql(), {{"codigo_pais", pais}});
+    if (porto.isNullOrEmpty()) return;
+    setOrderField("PORTO_DESTINO", porto);
+    edtPortoDestinoExit(this);
+}
+
+void TF_OrdemVendaExportacaoDetalhe::edtPortoDestinoExit(Component*) {
+    const Variant pais = orderField("CODIGO_PAIS").value();
+    if (!Informado(pais)) {
+        ui::messageDlg(kInformePaisOrigem, ui::MessageKind::Error);
+        Abort();
+    }
+    const Variant porto = orderField("PORTO_DESTINO").value();
+    if (porto.isNullOrEmpty()) return setOrderField("DESCRICAO_PORTO", Variant::null());
+    const Variant descricao = FirstValue(PortOfCountrySql(), {{"sequencial_porto", porto}, {"codigo_pais", pais}});
+    if (descricao.isNullOrEmpty()) {
+        ui::messageDlg(kPortoNaoCadastrado, ui::MessageKind::Error);
+        Abort();
+    }
+    setOrderField("DESCRICAO_PORTO", descricao);
+}
+
+// ---- language -------------------------------------------------------------------------
+
+void TF_OrdemVendaExportacaoDetalhe::edtIdiomaExit(Component*) {
+    const Variant idioma = orderField("ID_IDIOMA").value();
+    if (!Informado(idioma)) return setOrderField("DESCRICAO_IDIOMA", Variant::null());
+    const Variant descricao = foundation::BuscaValor("quelm_pcp.idioma", "descricao", "id_idioma", "", idioma);
+    if (descricao.isNullOrEmpty()) {
+        ui::messageDlg(kIdiomaNaoCadastrado, ui::MessageKind::Error);
+        setOrderField("DESCRICAO_IDIOMA", Variant::null());
+        setOrderField("ID_IDIOMA", Variant::null());
+        Abort();
+    }
+    setOrderField("DESCRICAO_IDIOMA", descricao);
+}
+
+// ---- payment form and currency -------------------------------------------------------------
+
+void TF_OrdemVendaExportacaoDetalhe::b_FormaPagamentoClick(Component*) {
+    if (DBEdit10.canFocus()) DBEdit10.setFocus();
+    const Variant forma =
+        PesquisaOrdem(PaymentFormSearchSql(), {{"codigo_empresa", orderField("CODIGO_EMPRESA").value()}});
+    if (forma.isNullOrEmpty()) return;
+    setOrderField("CODIGO_FORMA_PAGAMENTO", forma);
+    DBEdit10Exit(this);
+}
+
+void TF_OrdemVendaExportacaoDetalhe::DBEdit10Exit(Component*) {
+    const std::string codigo = orderField("CODIGO_FORMA_PAGAMENTO").asString();
+    if (!codigo.empty()) {
+        const Variant id = foundation::BuscaValor("quelm_ven.forma_pagamento_exportacao",
+                                                  "id_forma_pagamento_exportacao", "codigo_forma_pagamento", "",
+                                                  codigo);
+        if (!id.isNullOrEmpty() && id.toDouble() > 0) {
+            setOrderField("DESCRICAO_FORMA_PAGAMENTO",
+                          FirstValue(PaymentFormOfCompanySql(),
+                                     {{"codigo_empresa", orderField("CODIGO_EMPRESA").value()},
+                                      {"ID_forma_pagamento_exportacao", id}}));
+            DTVInvoice.findColumn("DTVInvoiceVALOR_MOEDA_VENDA")
+                ->setCaption("Valor " + orderField("CIFRA_MOEDA").asString());
+        }
+    }
+    HabilitaPrePagamento();
+}
+
+void TF_OrdemVendaExportacaoDetalhe::DBEdit11Exit(Component*) {
+    auto moeda = OpenQuery(CurrencySql(), {{"codigo_indice", orderField("CODIGO_MOEDA").value()}});
+    setOrderField("DESCRICAO_MOEDA", moeda->isEmpty() ? Variant::null() : moeda->fieldByName("DESCRICAO").value());
+    setOrderField("CIFRA_MOEDA", moeda->isEmpty() ? Variant::null() : moeda->fieldByName("CIFRA").value());
+    DTVInvoice.findColumn("DTVInvoiceVALOR_MOEDA_VENDA")->setCaption("Valor " + orderField("CIFRA_MOEDA").asString());
+}
+
+// ---- addresses ------------------------------------------------------------------------------
+
+void TF_OrdemVendaExportacaoDetalhe::mostraEndereco(const std::string& groupName) {
+    F_OrdemVendaExportacaoComplemento->MostraGrupo(groupName);
+}
+
+void TF_OrdemVendaExportacaoDetalhe::SpeedButton9Click(Component*) { mostraEndereco("gbEnderecoImportador"); }
+
+void TF_OrdemVendaExportacaoDetalhe::SpeedButton10Click(Component*) { mostraEndereco("gbEnderecoNotificado"); }
+
+void TF_OrdemVendaExportacaoDetalhe::SpeedButton11Click(Component*) { mostraEndereco("gbEnderecoConsignatario"); }
+
+// ---- suggestions of the conditions ----------------------------------------------------------
+
+void TF_OrdemVendaExportacaoDetalhe::carregaSugestoes(const std::string& column, ui::DBComboBox& list) {
+    const Variant empresa = orderField("CODIGO_EMPRESA").value();
+    const Variant padrao = FirstValue(SuggestionDefaultSql(column), {{"codigo_empresa", empresa}});
+    std::vector<std::string> items;
+    if (!padrao.isNullOrEmpty()) items.push_back(padrao.toString());
+    auto historico = OpenQuery(SuggestionHistorySql(column), {{"codigo_empresa", empresa}, {"padrao", padrao}});
+    for (historico->first(); !historico->eof(); historico->next()) items.push_back(historico->field(0).asString());
+    list.setItems(items);
+    if (order().state() == db::DatasetState::Insert && !items.empty()) setOrderField(column, items.front());
+}
+
+void TF_OrdemVendaExportacaoDetalhe::CarregaSugestoesValidity() { carregaSugestoes("VALIDITY", cbValidity); }
+
+void TF_OrdemVendaExportacaoDetalhe::CarregaSugestoesTemperature() { carregaSugestoes("TEMPERATURE", cbTemperature); }
+
+void TF_OrdemVendaExportacaoDetalhe::CarregaSugestoesPacking() { carregaSugestoes("PACKING", cbPacking); }
+
+}  // namespace quelm::export_order

@@ -1,0 +1,110 @@
+#pragma once
+// TF_OrdemVendaExportacao: the entry screen of the export sales order
+// workspace ("Ordem Venda de Exportação"). A browse form over MainTable: the
+// export orders of one company, filtered by situation, category and
+// creation period, newest first. Its current row is the current order of
+// the whole workspace: the detail form F_OrdemVendaExportacaoDetalhe (made
+// and released with this form) edits that very row in place.
+//
+// Choosing another company, situation or category runs the search at once;
+// a changed date waits for "&Localiza". After a new or changed order the
+// search runs again, so the list shows what was saved.
+//
+// Handlers are virtual and bound by name at construction, as in the base.
+#include <string>
+
+#include "foundation/forms/entry_grid5.h"
+#include "foundation/forms/linked_data_source.h"
+#include "platform/db/memory_dataset.h"
+#include "platform/db/query.h"
+#include "platform/ui/date_edit.h"
+#include "platform/ui/grid_control.h"
+#include "platform/ui/lookup_combo.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/radio.h"
+#include "platform/ui/table_view.h"
+
+namespace quelm::export_order {
+
+class TF_OrdemVendaExportacaoDetalhe;
+
+inline constexpr const char* kCaptionOrdemVenda = "Ordem Venda de Exportação";
+inline constexpr const char* kSequenciaOrdemVenda = "quelm_ven.sq_ordem_venda";
+
+class TF_OrdemVendaExportacao : public foundation::TF_EntryGrid5 {
+public:
+    explicit TF_OrdemVendaExportacao(Component* owner, std::string name = "F_OrdemVendaExportacao");
+    ~TF_OrdemVendaExportacao() override;
+
+    // ---- filter ----------------------------------------------------------------------
+    ui::Panel& pnlFiltro;
+    ui::LookupComboBox& DBLookupComboBox1;  // "Empresa": CODIGO_EMPRESA shown as RAZAO_SOCIAL of Q_Empresa
+    ui::GroupBox& gbSituacao;                // "Situação"
+    ui::RadioButton& RdBtnAbertas;           // "Abertas" (chosen at start)
+    ui::RadioButton& RdBtnFechadas;          // "Fechadas"
+    ui::RadioButton& RdBtnAmbas;             // "Ambas"
+    ui::GroupBox& gbCategoria;               // "Categoria"
+    ui::RadioButton& rbComContrato;          // "Com Contrato" (chosen at start)
+    ui::RadioButton& rbSemContrato;          // "Sem Contrato"
+    ui::GroupBox& gbPeriodo;                 // "Período Criação"
+    ui::DateEdit& edtDataInicial;
+    ui::DateEdit& edtDataFinal;
+    ui::SpeedButton& B_LocalizaInvoice;      // "Pes&quisa Avançada"
+    ui::ToolButton& Template_Separator4;     // the divider after it
+
+    // ---- list ------------------------------------------------------------------------
+    ui::GridControl& grdOV;                  // read-only, no insert or delete
+    ui::TableView& grdOVDBTableView1;
+    ui::GridColumn& grdOVDBTableView1STATUS_INTEGRACAO;  // "Integração"
+
+    // ---- data ------------------------------------------------------------------------
+    db::Query& Q_Empresa;                    // the companies the user may work with
+    foundation::LinkedDataSource& DS_Empresa;
+    db::MemoryDataset& cdsSemanas;           // "Week 01" .. "Week 52"
+    foundation::LinkedDataSource& dsSemanas;
+
+    // The detail form (made by FormCreate, released by FormDestroy).
+    TF_OrdemVendaExportacaoDetalhe* F_OrdemVendaExportacaoDetalhe = nullptr;
+
+    // ---- handlers ----------------------------------------------------------------------
+    void FormCreate(Component* Sender) override;
+    void FormShow(Component* Sender) override;
+    void FormDestroy(Component* Sender) override;
+    void B_LocalizaClick(Component* Sender) override;
+    virtual void B_NovoClick(Component* Sender);
+    void B_AlteraClick(Component* Sender) override;
+    void B_ExcluiClick(Component* Sender) override;
+    virtual void DBLookupComboBox1CloseUp(Component* Sender);
+    virtual void FiltroClick(Component* Sender);  // situation and category buttons
+    virtual void edtDataInicialKeyDown(Component* Sender, ui::Key& Key, ui::ShiftState Shift);
+    virtual void edtDataFinalKeyDown(Component* Sender, ui::Key& Key, ui::ShiftState Shift);
+    virtual void grdOVDblClick(Component* Sender);
+    void MainTableAfterOpen(db::Dataset& DataSet) override;
+    // New-order defaults.
+    virtual void MainTableAfterInsert(db::Dataset& DataSet);
+    // Refills the week list: 52 rows, week 1 first.
+    void CarregaSemanas();
+
+    // The company of the filter (Null when none is chosen).
+    Variant empresaFiltro() const { return DBLookupComboBox1.keyValue(); }
+    // Chooses the company of the filter by code, as code does (no search).
+    void escolheEmpresa(const Variant& codigoEmpresa);
+    // "A", "F" or "AB" by the situation buttons; "C" or "S" by the category.
+    std::string situacaoFiltro() const;
+    std::string categoriaFiltro() const;
+
+private:
+    // The proforma number the order had before the edit being saved.
+    std::string vNumeroProformaOld;
+
+    // Binds MainTable's parameters from the filter's controls.
+    void bindFiltro();
+    void declareFilter();
+    void declareGrid();
+    void placeExitButton();
+};
+
+// The global instance (made by the workspace's entry point).
+extern TF_OrdemVendaExportacao* F_OrdemVendaExportacao;
+
+}  // namespace quelm::export_order

@@ -1,0 +1,78 @@
+-- Additions for the export order workspace: the payment orders that received
+-- money for export orders (their items, contract links and movements), the
+-- bank histories and movement kinds they are posted under, and the bank
+-- movements behind them. The order detail reads them for its financial
+-- summary and its "Ordens Pagamento" page; nothing of the module writes them.
+
+-- Kinds of bank movement: D debit, C credit.
+CREATE TABLE QUELM_FIN.ESPECIE_MOVIMENTO (
+  CODIGO_ESPECIE_MOVIMENTO NUMBER(5) NOT NULL,
+  DESCRICAO                VARCHAR2(60),
+  TIPO                     VARCHAR2(1),
+  CONSTRAINT PK_ESPECIE_MOVIMENTO PRIMARY KEY (CODIGO_ESPECIE_MOVIMENTO)
+);
+
+CREATE TABLE QUELM_FIN.HISTORICO_BANCARIO (
+  CODIGO_HISTORICO         NUMBER(5) NOT NULL,
+  DESCRICAO                VARCHAR2(100) NOT NULL,
+  CODIGO_ESPECIE_MOVIMENTO NUMBER(5),
+  CONSTRAINT PK_HISTORICO_BANCARIO PRIMARY KEY (CODIGO_HISTORICO)
+);
+
+CREATE TABLE QUELM_FIN.MOVIMENTO_BANCARIO (
+  SEQUENCIAL_MOVIMENTO_BANCARIO NUMBER(10) NOT NULL,
+  NUMERO_CONTA                  NUMBER(15),
+  DIGITO_CONTA                  VARCHAR2(2),
+  DATA                          DATE,
+  VALOR                         NUMBER(15,2),
+  CONSTRAINT PK_MOVIMENTO_BANCARIO PRIMARY KEY (SEQUENCIAL_MOVIMENTO_BANCARIO)
+);
+
+-- Payment orders: money received from abroad, to be linked to orders,
+-- invoices and exchange contracts.
+CREATE TABLE QUELM_FIN.ORDEM_PAGAMENTO (
+  ID_ORDEM_PAGAMENTO     NUMBER(10) NOT NULL,
+  DATA                   DATE,
+  NUMERO_ORDEM_PAGAMENTO VARCHAR2(30),
+  CODIGO_BANCO           NUMBER(5),
+  CODIGO_INDICE          NUMBER(5),          -- currency
+  VALOR                  NUMBER(15,2),
+  NUMERO_CONTA           NUMBER(15),         -- receiving account
+  DIGITO_CONTA           VARCHAR2(2),
+  NOME_CONTA             VARCHAR2(100),
+  CONSTRAINT PK_ORDEM_PAGAMENTO PRIMARY KEY (ID_ORDEM_PAGAMENTO)
+);
+
+-- What a payment order pays: an order (and invoice) as advance (TIPO A or
+-- empty) or balance (S).
+CREATE TABLE QUELM_FIN.ORDEM_PAGAMENTO_ITEM (
+  ID_ORDEM_PAGAMENTO_ITEM NUMBER(10) NOT NULL,
+  ID_ORDEM_PAGAMENTO      NUMBER(10) NOT NULL,
+  ID_INVOICE              NUMBER(10),
+  ID_ORDEM_VENDA          NUMBER(10),
+  TIPO                    VARCHAR2(1),
+  VALOR_VINCULADO         NUMBER(15,2),
+  CONSTRAINT PK_ORDEM_PAGAMENTO_ITEM PRIMARY KEY (ID_ORDEM_PAGAMENTO_ITEM)
+);
+CREATE INDEX QUELM_FIN.IX_ORDEM_PAGAMENTO_ITEM_OV ON QUELM_FIN.ORDEM_PAGAMENTO_ITEM (ID_ORDEM_VENDA);
+
+CREATE TABLE QUELM_FIN.ORDEM_PAGAMENTO_CONTRATO (
+  ID_ORDEM_PAGAMENTO_CONTRATO NUMBER(10) NOT NULL,
+  ID_ORDEM_PAGAMENTO_ITEM     NUMBER(10) NOT NULL,
+  ID_CONTRATO_CAMBIO          NUMBER(10),
+  VALOR_VINCULADO             NUMBER(15,2),
+  CONSTRAINT PK_ORDEM_PAGAMENTO_CONTRATO PRIMARY KEY (ID_ORDEM_PAGAMENTO_CONTRATO)
+);
+
+-- Charges and credits of a payment order for an order, under a bank history.
+CREATE TABLE QUELM_FIN.ORDEM_PAGAMENTO_MOVIMENTO (
+  ID_ORDEM_PAGAMENTO_MOVIMENTO  NUMBER(10) NOT NULL,
+  ID_ORDEM_PAGAMENTO            NUMBER(10) NOT NULL,
+  ID_ORDEM_VENDA                NUMBER(10),
+  CODIGO_HISTORICO              NUMBER(5),
+  DATA                          DATE,
+  VALOR                         NUMBER(15,2),
+  SEQUENCIAL_MOVIMENTO_BANCARIO NUMBER(10),
+  CONSTRAINT PK_ORDEM_PAGAMENTO_MOVIMENTO PRIMARY KEY (ID_ORDEM_PAGAMENTO_MOVIMENTO)
+);
+CREATE INDEX QUELM_FIN.IX_ORDEM_PAGAMENTO_MOV_OV ON QUELM_FIN.ORDEM_PAGAMENTO_MOVIMENTO (ID_ORDEM_VENDA);

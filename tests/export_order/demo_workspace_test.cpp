@@ -1,0 +1,53 @@
+// The workspace's demo script played by quelm-host run on the demo database,
+// as the main job runs it.
+#include <gtest/gtest.h>
+
+#include "host/host_test_support.h"
+
+namespace quelm::export_order::testing_support {
+namespace {
+
+using namespace quelm::host::testing;
+
+TEST(DemoWorkspace, PlaysTheWorkspaceScriptOnTheDemoDatabase) {
+    TestDatabase demo(demoTemplate());
+    TempFolder folder;
+    ScopedEnv config("QUELM_CONFIG", (folder / "module.ini").string());
+    const ProcessResult result =
+        runHost({"run", "--db", demo.file().string(), "--script",
+                 (fs::path(QUELM_SOURCE_DIR) / "scripts/demo_workspace.script").string()},
+                folder.path());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    // The saved order as the list reads it again.
+    EXPECT_NE(result.out.find("HONG KONG - MUSCULO"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("COMISSARIA PARANAGUA LTDA"), std::string::npos);
+    EXPECT_NE(result.out.find("(2 rows)"), std::string::npos);
+    auto session = demo.session();
+    EXPECT_EQ(scalar(*session, "SELECT CODIGO_CONSIGNATARIO FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 7")
+                  .toInt64(),
+              101);
+    EXPECT_EQ(scalar(*session, "SELECT CODIGO_DESPACHANTE FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 7")
+                  .toInt64(),
+              302);
+}
+
+TEST(DemoWorkspace, AFailingLineEndsTheRunWithItsNumber) {
+    TestDatabase demo(demoTemplate());
+    TempFolder folder;
+    ScopedEnv config("QUELM_CONFIG", (folder / "module.ini").string());
+    {
+        std::ofstream script(folder / "wrong.script");
+        script << "click B_OrdemVendaExportacao\nexpect grdOVDBTableView1.RowCount 99\nclick B_Sair\n";
+    }
+    const ProcessResult result =
+        runHost({"run", "--db", demo.file().string(), "--script", (folder / "wrong.script").string()}, folder.path());
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("wrong.script line 2"), std::string::npos) << result.err;
+    const ProcessResult missing =
+        runHost({"run", "--db", demo.file().string(), "--script", (folder / "none.script").string()}, folder.path());
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("none.script"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quelm::export_order::testing_support

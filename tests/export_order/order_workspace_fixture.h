@@ -1,0 +1,195 @@
+#pragma once
+// The workspace tests' world: one database file per test program with the
+// host schema and programs and the fixture rows, the module loaded and bound
+// to the host session (DBSync), the shared search dialog, a workstation
+// clock pinned to 10/03/2026 10:00:00 and a database server whose clock can
+// be set apart from it; the host's main window and the script driver.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "export_order/order_detail_form.h"
+#include "export_order/order_list_form.h"
+#include "foundation/library.h"
+#include "foundation/order_workspace/order_workspace.h"
+#include "foundation/scoped_module_config.h"
+#include "host/host_main_form.h"
+#include "host/host_programs.h"
+#include "host/host_session.h"
+#include "host/module_bridge.h"
+#include "host/schema.h"
+#include "order_fixture_rows.h"
+#include "platform/core/application.h"
+#include "platform/core/datetime.h"
+#include "platform/sql/session_impl.h"
+#include "platform/ui/script_driver.h"
+
+namespace quelm::export_order::testing_support {
+
+// The workstation's "now" in every test.
+inline TDateTime WorkstationNow() { return EncodeDate(2026, 3, 10) + EncodeTime(10, 0, 0, 0); }
+
+// How far the database server's clock runs ahead of the workstation's.
+inline double& ServerClockOffset() {
+    static double offset = 0;
+    return offset;
+}
+
+// SYSDATE of the test server: the workstation's clock plus the offset, to
+// the second (a DATE holds whole seconds).
+inline void ServerSysdate(sqlite3_context* context, int, sqlite3_value**) {
+    const TDateTime now = Now() + ServerClockOffset();
+    const double seconds = std::round((now - std::floor(now)) * 86400.0);
+    sqlite3_result_double(context, std::floor(now) + seconds / 86400.0);
+}
+
+class OrderWorkspaceDatabase {
+public:
+    static OrderWorkspaceDatabase& instance() {
+        static OrderWorkspaceDatabase database;
+        return database;
+    }
+
+    sql::Session& session() { return *session_; }
+
+    // Replaces the fixture rows (one transaction) and clears the server's offset.
+    void reset() {
+        ServerClockOffset() = 0;
+        if (session_->inTransaction()) session_->rollback();
+        session_->startTransaction();
+        for (const char* table : kTables) session_->execute(std::string("DELETE FROM ") + table);
+        InsertRegistries(*session_);
+        InsertProformas(*session_);
+        InsertOrders(*session_);
+        session_->commit();
+    }
+
+    // The first column of the statement's first row (Null when none).
+    Variant value(const std::string& sql, const std::map<std::string, Variant>& params = {}) {
+        auto statement = session_->prepare(sql);
+        for (const auto& [name, v] : params) statement->bind(name, v);
+        statement->execute();
+        return statement->next() ? statement->value(0) : Variant::null();
+    }
+
+    ~OrderWorkspaceDatabase() {
+        foundation::unloadLibrary();
+        session_.reset();
+        database_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+private:
+    OrderWorkspaceDatabase() {
+        char pattern[] = "/tmp/quelm-order-XXXXXX";
+        folder_ = mkdtemp(pattern);
+        host::registerHostPrograms();
+        database_ = sql::Database::open((folder_ / "host.db").string());
+        {
+            auto schema = database_->openSession(host::hostSessionOptions("QUELM"));
+            host::createSchema(*schema);
+        }
+        session_ = host::openHostSession(*database_, host::HostSessionSettings{"QUELM", 1});
+        // New orders are numbered after the fixture's.
+        while (value("SELECT QUELM_VEN.SQ_ORDEM_VENDA.NEXTVAL FROM DUAL").toInt64() < 100) {
+        }
+        sqlite3_create_function_v2(session_->impl().db, "ORA_SYSDATE", 0, SQLITE_UTF8, nullptr, ServerSysdate,
+                                   nullptr, nullptr, nullptr);
+        foundation::unloadLibrary();
+        foundation::loadLibrary();
+        host::writeSessionParameters(*session_, host::SessionParameters{});
+        foundation::bindToHostSession(*session_);
+    }
+
+    foundation::testing_support::ScopedModuleConfig config_;
+    std::filesystem::path folder_;
+    std::shared_ptr<sql::Database> database_;
+    std::unique_ptr<sql::Session> session_;
+};
+
+// A test with fresh fixture rows, the clock pinned, the scripted services of
+// a script driver, and the host's main window shown.
+class OrderWorkspaceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetClockForTesting(WorkstationNow());
+        database().reset();
+        savedHandler_ = application().onException;
+        // Errors are recorded by the script driver instead of the error dialog.
+        application().onException = [](const std::exception&) {};
+        driver_ = std::make_unique<ui::ScriptDriver>(out_, log_);
+        host_ = &ui::createForm<host::TF_QuelmHost>(application(), &Ex_F_OrdemVendaExportacao);
+        host_->show();
+    }
+
+    void TearDown() override {
+        if (F_OrdemVendaExportacao) {
+            TF_OrdemVendaExportacao* left = F_OrdemVendaExportacao;
+            F_OrdemVendaExportacao = nullptr;
+            left->destroying();
+            application().free(*left);
+        }
+        host_->destroying();
+        application().free(*host_);
+        driver_.reset();
+        application().onException = savedHandler_;
+        ClearClockForTesting();
+    }
+
+    static OrderWorkspaceDatabase& database() { return OrderWorkspaceDatabase::instance(); }
+    ui::ScriptedServices& services() { return driver_->services(); }
+
+    // Runs a script that starts on the host's main window.
+    void run(const std::string& script) { driver_->runText("form F_QuelmHost\n" + script, "script"); }
+    // Opens the workspace from the host's window, runs the lines on it, and
+    // leaves it with "&Sair".
+    void runInWorkspace(const std::string& lines) {
+        run("click B_OrdemVendaExportacao\n" + lines + "\nclick B_Sair\n");
+    }
+    // Opens the workspace from code, opens the order on row (1-based, as
+    // listed) of the default list in the detail form and runs body on it;
+    // then drops whatever the order row holds unsaved and leaves both forms.
+    void withDetail(int row, const std::function<void(TF_OrdemVendaExportacaoDetalhe&)>& body) {
+        services().modal.expect("F_OrdemVendaExportacao", [&](ui::Form& shown) {
+            auto& list = static_cast<TF_OrdemVendaExportacao&>(shown);
+            list.grdOVDBTableView1.focusRow(list.grdOVDBTableView1.rows().at(row - 1));
+            services().modal.expect("F_OrdemVendaExportacaoDetalhe", [&](ui::Form& form) {
+                auto& detail = static_cast<TF_OrdemVendaExportacaoDetalhe&>(form);
+                body(detail);
+                detail.MainTable->cancel();
+                detail.MainTable->cancelUpdates();
+                detail.close();
+            });
+            list.B_Altera.click();
+            list.B_Sair.click();
+        });
+        Ex_F_OrdemVendaExportacao(nullptr, true);
+        EXPECT_EQ(services().modal.pendingScripts(), 0);
+    }
+    // What the scripts printed so far, taken away.
+    std::string printed() {
+        std::string text = out_.str();
+        out_.str({});
+        return text;
+    }
+    std::vector<std::string> messages() {
+        std::vector<std::string> texts;
+        for (const auto& box : services().messages.shown()) texts.push_back(box.text);
+        return texts;
+    }
+
+private:
+    std::ostringstream out_, log_;
+    std::unique_ptr<ui::ScriptDriver> driver_;
+    host::TF_QuelmHost* host_ = nullptr;
+    Application::ExceptionHandler savedHandler_;
+};
+
+}  // namespace quelm::export_order::testing_support
