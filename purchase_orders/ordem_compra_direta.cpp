@@ -1,0 +1,390 @@
+#include "purchase_orders/ordem_compra_direta.h"
+
+#include <cmath>
+
+#include "foundation/global_routines.h"
+#include "foundation/search/pesquisa_global_xe.h"
+#include "platform/core/datetime.h"
+#include "platform/core/exceptions.h"
+#include "platform/ui/message_service.h"
+#include "purchase_orders/ordem_compra_direta_detalhe.h"
+#include "purchase_orders/purchase_order_messages.h"
+#include "purchase_orders/purchase_order_statements.h"
+
+namespace quelm::purchase_orders {
+
+using foundation::Global_Library;
+using foundation::TGlobal_Library;
+
+TF_OrdemCompraDireta* F_OrdemCompraDireta = nullptr;
+
+namespace {
+
+// A query on the newer connection made for one check.
+std::unique_ptr<db::Query> NewerQuery(const char* sql) {
+    auto query = std::make_unique<db::Query>();
+    query->setConnection(&Global_Library->DBXConnection);
+    query->sql().setText(sql);
+    return query;
+}
+
+bool PossuiLinha(const char* sql, double ano, double numero) {
+    auto query = NewerQuery(sql);
+    query->paramByName("ANO_ORDEM_COMPRA").setAsFloat(ano);
+    query->paramByName("NUMERO_ORDEM_COMPRA").setAsFloat(numero);
+    query->open();
+    return !query->isEmpty();
+}
+
+[[noreturn]] void Recusa(const std::string& message) {
+    ui::messageDlg(message, ui::MessageKind::Error);
+    Abort();
+}
+
+// Filled: not empty and after the zero point of the date-time type.
+bool DataPreenchida(const db::Field& field) { return !field.isNull() && field.asDateTime() > 0; }
+
+int AnoServidor() { return DecodeDate(foundation::GetDataServidorXE()).year; }
+
+// The computed and joined columns: never written.
+const std::vector<std::string> kColunasCalculadas = {
+    "ORIGEM_DESCRICAO", "SITUACAO_COMPRA",  "RAZAO_SOCIAL_FORNECEDOR", "CODIGO_CATEGORIA",
+    "DESCRICAO_CATEGORIA", "APLICACAO",     "SOLICITA_JUSTIFICATIVA",  "DESCRICAO_MOEDA",
+    "CIFRA",            "RAZAO_SOCIAL_EMPRESA", "LOCAL_ENTREGA",       "RAZAO_SOCIAL_TRANSPORTADORA",
+    "REDESPACHO",       "SELECIONADO",      "DESCRICAO_EMPRESA",       "DESCRICAO_MOEDA_CIFRA"};
+
+}  // namespace
+
+bool OrdemCompraExiste(double ano, double numero) { return PossuiLinha(kOrdemCompraExisteSql, ano, numero); }
+
+// ---- construction ----------------------------------------------------------------
+
+detail::ListHolderSlot::ListHolderSlot(const Login* login) {
+    if (!login || Global_Library) return;
+    ownedHolder_ = std::make_unique<TGlobal_Library>();
+    db::Connection& connection = ownedHolder_->DBXConnection;
+    connection.close();
+    connection.params().setValue("Database", login->server);
+    connection.params().setValue("User_Name", login->user);
+    connection.params().setValue("Password", login->password);
+    connection.params().setValue("DEFAULT COMPANY", login->company);
+    connection.open();  // the holder is freed with this slot when it fails
+    Global_Library = ownedHolder_.get();
+}
+
+TF_OrdemCompraDireta::TF_OrdemCompraDireta(Component* AOwner) : TF_OrdemCompraDireta(AOwner, nullptr) {}
+
+TF_OrdemCompraDireta::TF_OrdemCompraDireta(Component* AOwner, const Login* login)
+    : ListHolderSlot(login),
+      TCF_EntryGridXE(AOwner, "F_OrdemCompraDireta"),
+      cmbEmpresa(ui::create<ui::LookupComboBox>(*this, this, "cmbEmpresa")),
+      edtDateInicial(ui::create<ui::DateEdit>(*this, this, "edtDateInicial")),
+      edtDateFinal(ui::create<ui::DateEdit>(*this, this, "edtDateFinal")),
+      cxGridPrincipal(ui::create<ui::GridControl>(*this, this, "cxGridPrincipal")),
+      cxGridPrincipalDBTV(make<ui::TableView>("cxGridPrincipalDBTV")),
+      cxGridPrincipalDBTVSELECIONADO(
+          cxGridPrincipalDBTV.addColumn(*this, "cxGridPrincipalDBTVSELECIONADO", "SELECIONADO", "")),
+      Q_Parametros(make<db::Query>("Q_Parametros")),
+      b_SelecionarTodos(ui::create<ui::Button>(*this, this, "b_SelecionarTodos")),
+      b_DesmarcarTodos(ui::create<ui::Button>(*this, this, "b_DesmarcarTodos")),
+      b_InverterSelecao(ui::create<ui::Button>(*this, this, "b_InverterSelecao")) {
+    build();
+}
+
+TF_OrdemCompraDireta::TF_OrdemCompraDireta(Component* AOwner, const std::string& AServerName,
+                                           const std::string& AUserName, const std::string& APassword,
+                                           const std::string& ADefaultCompany)
+    : TF_OrdemCompraDireta(AOwner, std::make_unique<Login>(Login{AServerName, AUserName, APassword, ADefaultCompany}).get()) {
+    destroyGlobalLibrary_ = true;
+}
+
+void TF_OrdemCompraDireta::build() {
+    setCaption("Compra Direta");
+    MainTable.sql().setText(kOrdemCompraDiretaSql);
+    MainTable.updateTableName = kOrdemCompraUpdateTable;
+    MainTable.paramByName("CODIGO_EMPRESA").setDataType(db::FieldType::Float);
+    MainTable.paramByName("DATA_INICIAL").setDataType(db::FieldType::Date);
+    MainTable.paramByName("DATA_FINAL").setDataType(db::FieldType::Date);
+    MainTable.paramByName("ORIGEM").setDataType(db::FieldType::String);
+    MainTable.paramByName("ID_ORDEM_VENDA").setDataType(db::FieldType::Float);
+    qryEmpresa.sql().setText(kEmpresaSql);
+    Q_Parametros.sql().setText(kParametrosSql);
+    if (Global_Library) Q_Parametros.setConnection(&Global_Library->DBXConnection);
+
+    cmbEmpresa.setListSource(&dsEmpresa);
+    cmbEmpresa.setKeyField("CODIGO_EMPRESA");
+    cmbEmpresa.setListField("RAZAO_SOCIAL");
+    cmbEmpresa.onCloseUp = [this](Component* sender) { cmbEmpresaCloseUp(sender); };
+
+    cxGridPrincipal.addLevel(*this, "cxGridPrincipalLevel1", cxGridPrincipalDBTV);
+    cxGridPrincipalDBTV.setDataSource(&dsMainTable);
+    cxGridPrincipalDBTV.setInserting(false);
+    cxGridPrincipalDBTV.setDeleting(false);
+    cxGridPrincipalDBTVSELECIONADO.setEditor(ui::EditorKind::CheckBox);
+    cxGridPrincipalDBTVSELECIONADO.setCheckValues("1", "0");
+    cxGridPrincipalDBTVSELECIONADO.onValidate = [this](Component* s, std::string& d, std::string& e, bool& err) {
+        cxGridPrincipalDBTVSELECIONADOPropertiesValidate(s, d, e, err);
+    };
+    struct Coluna { const char* name; const char* field; const char* caption; };
+    const Coluna colunas[] = {
+        {"cxGridPrincipalDBTVANO_ORDEM_COMPRA", "ANO_ORDEM_COMPRA", "Ano"},
+        {"cxGridPrincipalDBTVNUMERO_ORDEM_COMPRA", "NUMERO_ORDEM_COMPRA", "Número"},
+        {"cxGridPrincipalDBTVNUMERO_ORDEM", "NUMERO_ORDEM", "Documento"},
+        {"cxGridPrincipalDBTVREDESPACHO", "REDESPACHO", "Redespacho"},
+        {"cxGridPrincipalDBTVDATA_EMISSAO", "DATA_EMISSAO", "Emissão"},
+        {"cxGridPrincipalDBTVUSUARIO_CRIACAO", "USUARIO_CRIACAO", "Usuário"},
+        {"cxGridPrincipalDBTVSITUACAO_COMPRA", "SITUACAO_COMPRA", "Situação"},
+        {"cxGridPrincipalDBTVPREVISAO_ENTREGA", "PREVISAO_ENTREGA", "Previsão Entrega"},
+        {"cxGridPrincipalDBTVLOCAL_ENTREGA", "LOCAL_ENTREGA", "Local Entrega"},
+        {"cxGridPrincipalDBTVFRETE", "FRETE", "Frete"},
+        {"cxGridPrincipalDBTVVALOR_TOTAL", "VALOR_TOTAL", "Valor Total"},
+        {"cxGridPrincipalDBTVSEQUENCIAL_ORDEM_COMPRA", "SEQUENCIAL_ORDEM_COMPRA", "SEQUENCIAL_ORDEM_COMPRA"},
+    };
+    for (const Coluna& c : colunas) {
+        ui::GridColumn& column = cxGridPrincipalDBTV.addColumn(*this, c.name, c.field, c.caption);
+        column.setReadOnly(true);
+        if (std::string(c.field) == "REDESPACHO") {
+            column.setEditor(ui::EditorKind::CheckBox);
+            column.setCheckValues("1", "0");
+        }
+        if (std::string(c.field) == "SEQUENCIAL_ORDEM_COMPRA") column.setVisible(false);
+    }
+    cxGridPrincipalDBTV.onDblClick = [this](Component* sender) { B_AlteraClick(sender); };
+    PrintGrid.view = &cxGridPrincipalDBTV;
+
+    b_SelecionarTodos.setCaption("Selecionar Todos");
+    b_DesmarcarTodos.setCaption("Desmarcar Todos");
+    b_InverterSelecao.setCaption("Inverter Seleção");
+    b_SelecionarTodos.onClick = [this](Component*) { SelecionaTodos(1); };
+    b_DesmarcarTodos.onClick = [this](Component*) { SelecionaTodos(0); };
+    b_InverterSelecao.onClick = [this](Component*) { InverterSelecao(); };
+
+    btnLocaliza.onClick = [this](Component* sender) { B_LocalizaClick(sender); };
+    btnNovo.onClick = [this](Component* sender) { B_NovoClick(sender); };
+    btnAltera.onClick = [this](Component* sender) { B_AlteraClick(sender); };
+    btnExclui.onClick = [this](Component* sender) { B_ExcluiClick(sender); };
+    btnImprime.onClick = [this](Component*) { PrintGrid.Preview(); };
+    Novo1.onClick = [this](Component*) { btnNovo.click(); };
+    Altera1.onClick = [this](Component*) { btnAltera.click(); };
+    Exclui1.onClick = [this](Component*) { btnExclui.click(); };
+    Localizar.onClick = [this](Component*) { btnLocaliza.click(); };
+    MainTable.afterInsert = [this](db::Dataset& dataset) { MainTableAfterInsert(dataset); };
+    MainTable.beforePost = [this](db::Dataset& dataset) { MainTableBeforePost(dataset); };
+    onDestroy = [this](Component* sender) { FormDestroy(sender); };
+}
+
+TF_OrdemCompraDireta::~TF_OrdemCompraDireta() {
+    MainTable.afterInsert = nullptr;
+    MainTable.beforePost = nullptr;
+    if (F_OrdemCompraDireta == this) F_OrdemCompraDireta = nullptr;
+}
+
+// ---- handlers ----------------------------------------------------------------------
+
+void TF_OrdemCompraDireta::FormCreate(Component* Sender) {
+    TCF_EntryGridXE::FormCreate(Sender);
+    F_OrdemCompraDiretaDetalhe = &ui::createForm<TF_OrdemCompraDiretaDetalhe>(*this, *this);
+    OrigemOrdemCompra = "C";
+    IdOrdemVenda = 0;
+    vCodEmpresa = 0;
+}
+
+void TF_OrdemCompraDireta::FormDestroy(Component*) {
+    if (F_OrdemCompraDiretaDetalhe) {
+        F_OrdemCompraDiretaDetalhe->release();
+        F_OrdemCompraDiretaDetalhe = nullptr;
+    }
+    if (!destroyGlobalLibrary_ || !Global_Library) return;
+    MainTable.close();
+    qryEmpresa.close();
+    Q_Parametros.close();
+    Global_Library->DBXConnection.close();
+    Global_Library = nullptr;
+    // The holder this form made goes with the form (after its queries); one
+    // made by another owner stays that owner's to free.
+}
+
+void TF_OrdemCompraDireta::FormShow(Component* Sender) {
+    const TDateTime hoje = DateOf(foundation::GetDataServidorXE());
+    edtDateFinal.setDate(hoje);
+    edtDateInicial.setDate(hoje - 30);
+    qryEmpresa.close();
+    qryEmpresa.open();
+    Variant empresa = foundation::GetEmpresaXE();
+    if (vCodEmpresa > 0 && OrigemOrdemCompra == "O") empresa = Variant(vCodEmpresa);
+    cmbEmpresa.setKeyValue(empresa);
+    qryEmpresa.locate("CODIGO_EMPRESA", empresa);
+    TCF_EntryGridXE::FormShow(Sender);
+    B_LocalizaClick(Sender);
+}
+
+void TF_OrdemCompraDireta::cmbEmpresaCloseUp(Component*) {
+    if (!cmbEmpresa.keyValue().isNullOrEmpty()) qryEmpresa.locate("CODIGO_EMPRESA", cmbEmpresa.keyValue());
+}
+
+void TF_OrdemCompraDireta::B_LocalizaClick(Component*) {
+    MainTable.close();
+    MainTable.paramByName("CODIGO_EMPRESA").setAsFloat(qryEmpresa.fieldByName("CODIGO_EMPRESA").asFloat());
+    MainTable.paramByName("DATA_INICIAL").setAsDate(DateOf(edtDateInicial.date().value_or(0)));
+    MainTable.paramByName("DATA_FINAL").setAsDate(DateOf(edtDateFinal.date().value_or(0)));
+    MainTable.paramByName("ORIGEM").setAsString(OrigemOrdemCompra);
+    MainTable.paramByName("ID_ORDEM_VENDA").setAsFloat(IdOrdemVenda);
+    MainTable.open();
+}
+
+void TF_OrdemCompraDireta::B_NovoClick(Component*) { F_OrdemCompraDiretaDetalhe->NovoRegistro(MainTable); }
+void TF_OrdemCompraDireta::B_AlteraClick(Component*) { F_OrdemCompraDiretaDetalhe->AlteraRegistro(MainTable); }
+void TF_OrdemCompraDireta::B_ExcluiClick(Component*) { F_OrdemCompraDiretaDetalhe->ExcluiRegistro(MainTable, true); }
+
+void TF_OrdemCompraDireta::MainTableAfterOpen(db::Dataset& DataSet) {
+    TCF_EntryGridXE::MainTableAfterOpen(DataSet);
+    SetFlagKey(DataSet, {"ANO_ORDEM_COMPRA", "NUMERO_ORDEM_COMPRA"});
+    SetFlagField(DataSet, kColunasCalculadas, db::ProviderFlags());
+    for (const char* name : {"FRETE", "VALOR_TOTAL", "ACRESCIMOS", "DESCONTO", "DESCONTO2"})
+        DataSet.fieldByName(name).displayFormat = "###,###,##0.00";
+}
+
+void TF_OrdemCompraDireta::MainTableAfterInsert(db::Dataset& DataSet) {
+    auto campo = [&DataSet](const char* name) -> db::Field& { return DataSet.fieldByName(name); };
+    campo("SELECIONADO").setAsInteger(0);
+    const double sequencial = foundation::GetSequenciaXE(kSequenciaOrdemCompra);
+    campo("SEQUENCIAL_ORDEM_COMPRA").setAsFloat(sequencial);
+    campo("NUMERO_ORDEM_COMPRA").setAsFloat(sequencial);
+    campo("ANO_ORDEM_COMPRA").setAsInteger(AnoServidor());
+
+    campo("DIRETA").setAsInteger(1);
+    campo("WORKFLOW").setAsInteger(0);
+    campo("ENVIADA").setAsInteger(0);
+    campo("TIPO_ACRESCIMO").setAsString("P");
+    campo("TIPO_DESCONTO").setAsString("P");
+    campo("TIPO_FRETE").setAsString("C");
+
+    campo("CODIGO_INDICE").setValue(qryEmpresa.fieldByName("CODIGO_INDICE").value());
+    campo("SITUACAO_COMPRA").setAsString(kPendente);
+    campo("USUARIO_CRIACAO").setAsString(foundation::GetUsuarioBancoXE());
+    const TDateTime agora = foundation::GetDataServidorXE();
+    campo("DATA_CRIACAO").setAsDateTime(agora);
+    campo("DATA_EMISSAO").setAsDateTime(DateOf(agora));
+    campo("CODIGO_EMPRESA").setValue(qryEmpresa.fieldByName("CODIGO_EMPRESA").value());
+    campo("DESCRICAO_EMPRESA").setValue(qryEmpresa.fieldByName("DESCRICAO_EMPRESA").value());
+
+    campo("NUMERO_ORDEM").setAsString(campo("ANO_ORDEM_COMPRA").asString() + "/" +
+                                      campo("NUMERO_ORDEM_COMPRA").asString());
+    for (const char* zero : {"ACRESCIMOS", "DESCONTO", "DESCONTO2", "IPI", "FRETE"}) campo(zero).setAsFloat(0);
+
+    campo("ORIGEM").setAsString(OrigemOrdemCompra);
+    if (OrigemOrdemCompra != "O") {
+        campo("ORIGEM_DESCRICAO").setAsString("Cadastro");
+    } else {
+        campo("ID_ORDEM_VENDA").setAsFloat(IdOrdemVenda);
+        campo("ORIGEM_DESCRICAO").setAsString("Ordem Venda");
+    }
+
+    if (auto categoria = foundation::BuscaValoresXE("QUELM_MAT.CATEGORIA_COMPRA_DIRETA", "CODIGO, DESCRICAO",
+                                                    "ID_CATEGORIA_COMPRA_DIRETA", "", Variant("2"))) {
+        campo("ID_CATEGORIA_COMPRA_DIRETA").setAsInteger(2);
+        campo("CODIGO_CATEGORIA").setAsString(categoria->paramByName("CODIGO").asString());
+        campo("DESCRICAO_CATEGORIA").setAsString(categoria->paramByName("DESCRICAO").asString());
+    }
+    if (auto local = foundation::BuscaValoresXE("QUELM_MAT.LOCAL_ENTREGA", "SEQUENCIAL_LOCAL_ENTREGA, DESCRICAO_LOCAL",
+                                                "LOCAL_DEFAULT", "", Variant("1"))) {
+        campo("SEQUENCIAL_LOCAL_ENTREGA").setAsString(local->paramByName("SEQUENCIAL_LOCAL_ENTREGA").asString());
+        campo("LOCAL_ENTREGA").setAsString(local->paramByName("DESCRICAO_LOCAL").asString());
+    }
+    campo("REDESPACHO").setAsString("0");
+    if (F_OrdemCompraDiretaDetalhe) F_OrdemCompraDiretaDetalhe->edtMoedaExit(this);
+}
+
+void TF_OrdemCompraDireta::MainTableBeforePost(db::Dataset& DataSet) {
+    auto campo = [&DataSet](const char* name) -> db::Field& { return DataSet.fieldByName(name); };
+    if (DataSet.state() == db::DatasetState::Insert) {
+        while (OrdemCompraExiste(campo("ANO_ORDEM_COMPRA").asFloat(), campo("NUMERO_ORDEM_COMPRA").asFloat())) {
+            const double sequencial = foundation::GetSequenciaXE(kSequenciaOrdemCompra);
+            campo("SEQUENCIAL_ORDEM_COMPRA").setAsFloat(sequencial);
+            campo("NUMERO_ORDEM_COMPRA").setAsFloat(sequencial);
+            campo("ANO_ORDEM_COMPRA").setAsInteger(AnoServidor());
+            campo("NUMERO_ORDEM").setAsString(campo("ANO_ORDEM_COMPRA").asString() + "/" +
+                                              campo("NUMERO_ORDEM_COMPRA").asString());
+        }
+    }
+    if (campo("WORKFLOW").asInteger() != 0) return;
+    if (campo("ID_CATEGORIA_COMPRA_DIRETA").isNull()) Recusa(kCategoriaObrigatoria);
+    if (campo("DATA_EMISSAO").isNull() || campo("DATA_EMISSAO").asDateTime() < 0) Recusa(kDataEmissaoObrigatoria);
+    db::Field& previsao = campo("PREVISAO_ENTREGA");
+    if (!previsao.isNull() && previsao.asDateTime() >= 0) {
+        if (campo("DATA_EMISSAO").asDateTime() > previsao.asDateTime()) Recusa(kPrevisaoAntesDaEmissao);
+        const double dias = std::fabs(previsao.asDateTime() - foundation::GetDataServidorXE());
+        campo("PRAZO_ENTREGA").setAsInteger(static_cast<int>(std::trunc(dias)));
+    }
+    db::Field& local = campo("SEQUENCIAL_LOCAL_ENTREGA");
+    if (local.asFloat() > 0 &&
+        foundation::BuscaValorXE("QUELM_MAT.LOCAL_ENTREGA", "SEQUENCIAL_LOCAL_ENTREGA", "SEQUENCIAL_LOCAL_ENTREGA", "",
+                                 local.value())
+            .isNullOrEmpty()) {
+        campo("LOCAL_ENTREGA").clear();
+        Recusa(kLocalEntregaNaoLocalizado);
+    }
+}
+
+// ---- selection for sending -------------------------------------------------------------
+
+bool TF_OrdemCompraDireta::possuiItens(double numeroOrdemCompra, double anoOrdemCompra) {
+    return PossuiLinha(kPossuiItensSql, anoOrdemCompra, numeroOrdemCompra);
+}
+
+std::string TF_OrdemCompraDireta::MotivoNaoSelecionavel() {
+    std::string motivo;
+    const std::string situacao = MainTable.fieldByName("SITUACAO_COMPRA").asString();
+    if (situacao == kPendente || situacao == kLiberadoAprovacao || situacao == kReprovado)
+        motivo = std::string(kSituacaoNaoPermitidaInicio) + situacao + kSituacaoNaoPermitidaFim;
+    if (!DataPreenchida(MainTable.fieldByName("PREVISAO_ENTREGA"))) motivo = kPrevisaoObrigatoria;
+    if (!possuiItens(MainTable.fieldByName("NUMERO_ORDEM_COMPRA").asFloat(),
+                     MainTable.fieldByName("ANO_ORDEM_COMPRA").asFloat()))
+        motivo = kItensObrigatorios;
+    return motivo;
+}
+
+bool TF_OrdemCompraDireta::elegivel() { return MotivoNaoSelecionavel().empty(); }
+
+void TF_OrdemCompraDireta::cxGridPrincipalDBTVSELECIONADOPropertiesValidate(Component*, std::string& DisplayValue,
+                                                                            std::string& ErrorText, bool& Error) {
+    if (DisplayValue != "1") return;  // unmarking is always accepted
+    const std::string motivo = MotivoNaoSelecionavel();
+    if (motivo.empty()) return;
+    Error = true;
+    ErrorText = motivo;
+}
+
+void TF_OrdemCompraDireta::mudaSelecao(bool inverter, int selecao) {
+    if (!MainTable.active()) return;
+    struct Chave { Variant numero, ano; int marca; };
+    std::vector<Chave> chaves;
+    const int posicao = MainTable.recNo();
+    MainTable.disableControls();
+    try {
+        for (MainTable.first(); !MainTable.eof(); MainTable.next())
+            chaves.push_back({MainTable.fieldByName("NUMERO_ORDEM_COMPRA").value(),
+                              MainTable.fieldByName("ANO_ORDEM_COMPRA").value(),
+                              MainTable.fieldByName("SELECIONADO").asInteger()});
+        for (const Chave& chave : chaves) {
+            if (!inverter && chave.marca == selecao) continue;
+            if (!MainTable.locate("NUMERO_ORDEM_COMPRA;ANO_ORDEM_COMPRA", std::vector<Variant>{chave.numero, chave.ano}))
+                continue;
+            if (!elegivel()) continue;
+            MainTable.edit();
+            MainTable.fieldByName("SELECIONADO").setAsInteger(inverter ? (chave.marca == 1 ? 0 : 1) : selecao);
+            MainTable.post();
+        }
+    } catch (...) {
+        if (posicao > 0) MainTable.setRecNo(posicao);
+        MainTable.enableControls();
+        throw;
+    }
+    if (posicao > 0) MainTable.setRecNo(posicao);
+    MainTable.enableControls();
+}
+
+void TF_OrdemCompraDireta::SelecionaTodos(int selecao) { mudaSelecao(false, selecao); }
+void TF_OrdemCompraDireta::InverterSelecao() { mudaSelecao(true, 0); }
+
+}  // namespace quelm::purchase_orders

@@ -1,0 +1,335 @@
+#include "purchase_orders/ordem_compra_direta_detalhe.h"
+
+#include "foundation/global_routines.h"
+#include "foundation/search/pesquisa_global_xe.h"
+#include "platform/core/exceptions.h"
+#include "platform/ui/color.h"
+#include "platform/ui/message_service.h"
+#include "purchase_orders/ordem_compra_direta.h"
+#include "purchase_orders/purchase_order_messages.h"
+#include "purchase_orders/purchase_order_statements.h"
+
+namespace quelm::purchase_orders {
+
+namespace {
+
+template <class T>
+T& Bound(foundation::TCF_DetailGridXE& form, ui::Control* parent, const char* name, ui::DatasetLink& source,
+         const char* field) {
+    T& control = ui::create<T>(form, parent, name);
+    control.setDataSource(&source);
+    control.setDataField(field);
+    return control;
+}
+
+ui::TabSheet& Aba(ui::Form& form, ui::PageControl& pages, const char* name, const char* caption) {
+    ui::TabSheet& sheet = ui::create<ui::TabSheet>(form, &pages, name);
+    sheet.setCaption(caption);
+    return sheet;
+}
+
+ui::SpeedButton& Botao(ui::Form& form, ui::Control* parent, const char* name, const char* caption = "") {
+    ui::SpeedButton& button = ui::create<ui::SpeedButton>(form, parent, name);
+    button.setCaption(caption);
+    return button;
+}
+
+[[noreturn]] void RecusaSaida(const std::string& message) {
+    ui::messageDlg(message, ui::MessageKind::Error);
+    Abort();
+}
+
+// A code of 0 or empty counts as no code.
+bool SemCodigo(const db::Field& field) { return field.isNull() || field.asString() == "0"; }
+
+}  // namespace
+
+TF_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe(Component* AOwner, TF_OrdemCompraDireta& lista)
+    : TCF_DetailGridXE(AOwner, "F_OrdemCompraDiretaDetalhe"),
+      txtEmpresa(Bound<ui::DBText>(*this, this, "txtEmpresa", lista.dsMainTable, "DESCRICAO_EMPRESA")),
+      edtFornecedor(Bound<ui::DBEdit>(*this, this, "edtFornecedor", lista.dsMainTable, "CODIGO_FORNECEDOR")),
+      btnFornecedor(Botao(*this, this, "btnFornecedor")),
+      txtFornecedor(Bound<ui::DBText>(*this, this, "txtFornecedor", lista.dsMainTable, "RAZAO_SOCIAL_FORNECEDOR")),
+      edtCategoria(Bound<ui::DBEdit>(*this, this, "edtCategoria", lista.dsMainTable, "CODIGO_CATEGORIA")),
+      btnCategoria(Botao(*this, this, "btnCategoria")),
+      txtCategoria(Bound<ui::DBText>(*this, this, "txtCategoria", lista.dsMainTable, "DESCRICAO_CATEGORIA")),
+      edtEmissao(Bound<ui::DBDateEdit>(*this, this, "edtEmissao", lista.dsMainTable, "DATA_EMISSAO")),
+      edtFaturamento(Bound<ui::DBDateEdit>(*this, this, "edtFaturamento", lista.dsMainTable, "DATA_FATURAMENTO")),
+      edtMoeda(Bound<ui::DBEdit>(*this, this, "edtMoeda", lista.dsMainTable, "CODIGO_INDICE")),
+      btnMoeda(Botao(*this, this, "btnMoeda")),
+      txtMoeda(Bound<ui::DBText>(*this, this, "txtMoeda", lista.dsMainTable, "DESCRICAO_MOEDA_CIFRA")),
+      txtTotal(Bound<ui::DBText>(*this, this, "txtTotal", lista.dsMainTable, "VALOR_TOTAL")),
+      DBCkB_Redespacho(Bound<ui::DBCheckBox>(*this, this, "DBCkB_Redespacho", lista.dsMainTable, "REDESPACHO")),
+      Destino(ui::create<ui::Label>(*this, this, "Destino")),
+      DBT_Destino(Bound<ui::DBText>(*this, this, "DBT_Destino", lista.dsEmpresa, "RAZAO_SOCIAL")),
+      txtOrdemCompra(Bound<ui::DBText>(*this, this, "txtOrdemCompra", lista.dsMainTable, "NUMERO_ORDEM")),
+      txtSituacao(Bound<ui::DBText>(*this, this, "txtSituacao", lista.dsMainTable, "SITUACAO_COMPRA")),
+      txtOrigem(Bound<ui::DBText>(*this, this, "txtOrigem", lista.dsMainTable, "ORIGEM_DESCRICAO")),
+      lblOrdemVenda(ui::create<ui::Label>(*this, this, "lblOrdemVenda")),
+      txtOrdemVenda(Bound<ui::DBText>(*this, this, "txtOrdemVenda", lista.dsMainTable, "ID_ORDEM_VENDA")),
+      B_FecharReabrir(Botao(*this, this, "B_FecharReabrir", "&Fechar")),
+      PageControl1(ui::create<ui::PageControl>(*this, this, "PageControl1")),
+      tabItensComprados(Aba(*this, PageControl1, "tabItensComprados", "Itens Comprados")),
+      B_Adiciona(Botao(*this, &tabItensComprados, "B_Adiciona", "Inclui Itens Compra")),
+      B_Altera(Botao(*this, &tabItensComprados, "B_Altera", "Altera Itens Compra")),
+      B_Exclui(Botao(*this, &tabItensComprados, "B_Exclui", "Exclui Itens Compra")),
+      tabCondicoesComerciais(Aba(*this, PageControl1, "tabCondicoesComerciais", "Condições Comerciais")),
+      cmbPrazoPagamento(Bound<ui::DBComboBox>(*this, &tabCondicoesComerciais, "cmbPrazoPagamento", lista.dsMainTable,
+                                              "ID_CONDICAO_PAGAMENTO_COMPRA")),
+      edtDesconto(Bound<ui::DBEdit>(*this, &tabCondicoesComerciais, "edtDesconto", lista.dsMainTable, "DESCONTO")),
+      cmbTipoDesconto(Bound<ui::DBComboBox>(*this, &tabCondicoesComerciais, "cmbTipoDesconto", lista.dsMainTable,
+                                            "TIPO_DESCONTO")),
+      edtAcrescimo(Bound<ui::DBEdit>(*this, &tabCondicoesComerciais, "edtAcrescimo", lista.dsMainTable, "ACRESCIMOS")),
+      cmbTipoAcrescimo(Bound<ui::DBComboBox>(*this, &tabCondicoesComerciais, "cmbTipoAcrescimo", lista.dsMainTable,
+                                             "TIPO_ACRESCIMO")),
+      txtPercentualDescontoPrazoPagamento(Bound<ui::DBText>(*this, &tabCondicoesComerciais,
+                                                            "txtPercentualDescontoPrazoPagamento", lista.dsMainTable,
+                                                            "DESCONTO2")),
+      edtPrevisaoEntrega(Bound<ui::DBDateEdit>(*this, &tabCondicoesComerciais, "edtPrevisaoEntrega",
+                                               lista.dsMainTable, "PREVISAO_ENTREGA")),
+      btnAlteraParcela(Botao(*this, &tabCondicoesComerciais, "btnAlteraParcela", "Altera Parcela")),
+      btnGeraParcelas(Botao(*this, &tabCondicoesComerciais, "btnGeraParcelas", "Regerar Parcelas")),
+      cxGridParcelas(ui::create<ui::GridControl>(*this, &tabCondicoesComerciais, "cxGridParcelas")),
+      cxGridParcelasDBTV(make<ui::TableView>("cxGridParcelasDBTV")),
+      tabEntrega(Aba(*this, PageControl1, "tabEntrega", "Entrega")),
+      edtLocalEntrega(Bound<ui::DBEdit>(*this, &tabEntrega, "edtLocalEntrega", lista.dsMainTable,
+                                        "SEQUENCIAL_LOCAL_ENTREGA")),
+      btnLocalEntrega(Botao(*this, &tabEntrega, "btnLocalEntrega")),
+      txtLocalEntrega(Bound<ui::DBText>(*this, &tabEntrega, "txtLocalEntrega", lista.dsMainTable, "LOCAL_ENTREGA")),
+      edtTransportadora(Bound<ui::DBEdit>(*this, &tabEntrega, "edtTransportadora", lista.dsMainTable,
+                                          "SEQUENCIAL_TRANSPORTADORA")),
+      btnTransportadora(Botao(*this, &tabEntrega, "btnTransportadora")),
+      txtTransportadora(Bound<ui::DBText>(*this, &tabEntrega, "txtTransportadora", lista.dsMainTable,
+                                          "RAZAO_SOCIAL_TRANSPORTADORA")),
+      rgFretePorConta(Bound<ui::DBRadioGroup>(*this, &tabEntrega, "rgFretePorConta", lista.dsMainTable, "TIPO_FRETE")),
+      edtValorFrete(Bound<ui::DBEdit>(*this, &tabEntrega, "edtValorFrete", lista.dsMainTable, "FRETE")),
+      tabObservacao(Aba(*this, PageControl1, "tabObservacao", "Observação")),
+      edtJustificativa(Bound<ui::DBMemo>(*this, &tabObservacao, "edtJustificativa", lista.dsMainTable, "OBSERVACAO")),
+      tabOcorrenciasDivergencias(Aba(*this, PageControl1, "tabOcorrenciasDivergencias", "Ocorrências de Divergências")),
+      lista_(lista) {
+    setCaption("Detalhes Compra Direta");
+    Destino.setCaption("Destino");
+    lblOrdemVenda.setCaption("Ordem Venda");
+    B_FecharReabrir.setHint("Fechar/Reabrir Compra Direta");
+    cxGridParcelas.addLevel(*this, "cxGridParcelasLevel1", cxGridParcelasDBTV);
+    DBCkB_Redespacho.setValueChecked("1");
+    rgFretePorConta.setColumns(3);
+    rgFretePorConta.setItems({"Emitente", "Destinatário", "A Retirar"});
+    rgFretePorConta.setValues({"C", "F", "R"});
+    cmbTipoDesconto.setItems({"P", "V"});
+    cmbTipoAcrescimo.setItems({"P", "V"});
+    DBCkB_Redespacho.onClick = [this](Component* sender) { DBCkB_RedespachoClick(sender); };
+
+    bindLookup(edtFornecedor, btnFornecedor, &TF_OrdemCompraDiretaDetalhe::btnFornecedorClick,
+               &TF_OrdemCompraDiretaDetalhe::edtFornecedorExit);
+    bindLookup(edtCategoria, btnCategoria, &TF_OrdemCompraDiretaDetalhe::btnCategoriaClick,
+               &TF_OrdemCompraDiretaDetalhe::edtCategoriaExit);
+    bindLookup(edtMoeda, btnMoeda, &TF_OrdemCompraDiretaDetalhe::btnMoedaClick,
+               &TF_OrdemCompraDiretaDetalhe::edtMoedaExit);
+    bindLookup(edtLocalEntrega, btnLocalEntrega, &TF_OrdemCompraDiretaDetalhe::btnLocalEntregaClick,
+               &TF_OrdemCompraDiretaDetalhe::edtLocalEntregaExit);
+    bindLookup(edtTransportadora, btnTransportadora, &TF_OrdemCompraDiretaDetalhe::btnTransportadoraClick,
+               &TF_OrdemCompraDiretaDetalhe::edtTransportadoraExit);
+
+    setActiveControl(&edtFornecedor);
+    // The base binds no form event: this editor binds the ones it uses.
+    onCreate = [this](Component* sender) { FormCreate(sender); };
+    onShow = [this](Component* sender) { FormShow(sender); };
+    onActivate = [this](Component* sender) { FormActivate(sender); };
+    onClose = [this](Component* sender, ui::CloseAction& action) { FormClose(sender, action); };
+    Novo1.onClick = [this](Component* sender) { Novo1Click(sender); };
+    Grava1.onClick = [this](Component* sender) { Grava1Click(sender); };
+    Sair1.onClick = [this](Component* sender) { Sair1Click(sender); };
+}
+
+void TF_OrdemCompraDiretaDetalhe::bindLookup(ui::DBEdit& edit, ui::SpeedButton& button,
+                                             void (TF_OrdemCompraDiretaDetalhe::*click)(Component*),
+                                             void (TF_OrdemCompraDiretaDetalhe::*exit)(Component*)) {
+    button.onClick = [this, click](Component* sender) { (this->*click)(sender); };
+    edit.onExit = [this, exit](Component* sender) { (this->*exit)(sender); };
+    edit.onKeyDown = [&button](Component*, ui::Key& key, ui::ShiftState) {
+        if (key == ui::keys::F3) button.click();
+    };
+}
+
+db::Dataset& TF_OrdemCompraDiretaDetalhe::ordem() const { return lista_.MainTable; }
+
+// The search dialog over sql; a chosen code goes into the field and is checked at once.
+void TF_OrdemCompraDiretaDetalhe::pesquisa(ui::DBEdit& edit, ui::SpeedButton& button, const char* sql) {
+    if (!button.enabled()) return;
+    edit.setFocus();
+    const Variant escolhido = foundation::F_PesquisaGlobalXE->Open(sql, 1, 2, 1, foundation::pgWordSearch, "");
+    if (escolhido.isNull()) return;
+    db::Dataset& dados = ordem();
+    if (dados.state() != db::DatasetState::Edit && dados.state() != db::DatasetState::Insert) dados.edit();
+    dados.fieldByName(edit.dataField()).setAsString(escolhido.toString());
+    if (edit.onExit) edit.onExit(&edit);
+}
+
+void TF_OrdemCompraDiretaDetalhe::btnFornecedorClick(Component*) {
+    pesquisa(edtFornecedor, btnFornecedor, kPesquisaFornecedorSql);
+}
+void TF_OrdemCompraDiretaDetalhe::btnCategoriaClick(Component*) {
+    pesquisa(edtCategoria, btnCategoria, kPesquisaCategoriaSql);
+}
+void TF_OrdemCompraDiretaDetalhe::btnMoedaClick(Component*) { pesquisa(edtMoeda, btnMoeda, kPesquisaMoedaSql); }
+void TF_OrdemCompraDiretaDetalhe::btnLocalEntregaClick(Component*) {
+    pesquisa(edtLocalEntrega, btnLocalEntrega, kPesquisaLocalEntregaSql);
+}
+void TF_OrdemCompraDiretaDetalhe::btnTransportadoraClick(Component*) {
+    pesquisa(edtTransportadora, btnTransportadora, kPesquisaTransportadoraSql);
+}
+
+void TF_OrdemCompraDiretaDetalhe::edtFornecedorExit(Component*) {
+    if (!edtFornecedor.enabled()) return;
+    db::Dataset& dados = ordem();
+    db::Field& codigo = dados.fieldByName("CODIGO_FORNECEDOR");
+    db::Field& nome = dados.fieldByName("RAZAO_SOCIAL_FORNECEDOR");
+    if (SemCodigo(codigo)) { nome.clear(); return; }
+    const Variant razao =
+        foundation::BuscaValorXE("QUELM_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", "", codigo.value());
+    if (razao.isNullOrEmpty()) {
+        nome.clear();
+        RecusaSaida(kFornecedorNaoLocalizado);
+    }
+    nome.setValue(razao);
+}
+
+void TF_OrdemCompraDiretaDetalhe::edtCategoriaExit(Component*) {
+    if (!edtCategoria.enabled()) return;
+    db::Dataset& dados = ordem();
+    db::Field& codigo = dados.fieldByName("CODIGO_CATEGORIA");
+    auto limpa = [&dados] {
+        for (const char* name : {"ID_CATEGORIA_COMPRA_DIRETA", "DESCRICAO_CATEGORIA", "SOLICITA_JUSTIFICATIVA", "APLICACAO"})
+            dados.fieldByName(name).clear();
+    };
+    if (SemCodigo(codigo)) { limpa(); return; }
+    auto categoria = foundation::BuscaValoresXE("QUELM_MAT.CATEGORIA_COMPRA_DIRETA",
+                                                "ID_CATEGORIA_COMPRA_DIRETA, DESCRICAO, SOLICITA_JUSTIFICATIVA, APLICACAO",
+                                                "CODIGO", "", codigo.value());
+    if (!categoria) {
+        limpa();
+        RecusaSaida(kCategoriaNaoLocalizada);
+    }
+    if (categoria->paramByName("ID_CATEGORIA_COMPRA_DIRETA").asString() == "1") {
+        const std::string texto = std::string(kCategoriaNaoPermitidaInicio) + codigo.asString() + " - " +
+                                  categoria->paramByName("DESCRICAO").asString() + kCategoriaNaoPermitidaFim;
+        limpa();
+        RecusaSaida(texto);
+    }
+    for (const char* name : {"ID_CATEGORIA_COMPRA_DIRETA", "SOLICITA_JUSTIFICATIVA", "APLICACAO"})
+        dados.fieldByName(name).setAsString(categoria->paramByName(name).asString());
+    dados.fieldByName("DESCRICAO_CATEGORIA").setAsString(categoria->paramByName("DESCRICAO").asString());
+}
+
+void TF_OrdemCompraDiretaDetalhe::edtMoedaExit(Component*) {
+    if (!edtMoeda.enabled()) return;
+    db::Dataset& dados = ordem();
+    db::Field& codigo = dados.fieldByName("CODIGO_INDICE");
+    db::Field& descricao = dados.fieldByName("DESCRICAO_MOEDA_CIFRA");
+    if (SemCodigo(codigo)) { descricao.clear(); return; }
+    auto moeda = foundation::BuscaValoresXE("QUELM_FIN.INDICE", "CIFRA, DESCRICAO", "CODIGO_INDICE", "", codigo.value());
+    if (!moeda) {
+        descricao.clear();
+        RecusaSaida(kMoedaNaoLocalizada);
+    }
+    descricao.setAsString("(" + moeda->paramByName("CIFRA").asString() + ") " +
+                          moeda->paramByName("DESCRICAO").asString());
+}
+
+void TF_OrdemCompraDiretaDetalhe::edtLocalEntregaExit(Component*) {
+    if (!edtLocalEntrega.enabled()) return;
+    db::Dataset& dados = ordem();
+    db::Field& codigo = dados.fieldByName("SEQUENCIAL_LOCAL_ENTREGA");
+    db::Field& descricao = dados.fieldByName("LOCAL_ENTREGA");
+    if (SemCodigo(codigo)) { descricao.clear(); return; }
+    const Variant local = foundation::BuscaValorXE("QUELM_MAT.LOCAL_ENTREGA", "DESCRICAO_LOCAL",
+                                                   "SEQUENCIAL_LOCAL_ENTREGA", "", codigo.value());
+    if (local.isNullOrEmpty()) {
+        descricao.clear();
+        RecusaSaida(kLocalEntregaNaoLocalizado);
+    }
+    descricao.setValue(local);
+}
+
+void TF_OrdemCompraDiretaDetalhe::edtTransportadoraExit(Component*) {
+    if (!edtTransportadora.enabled()) return;
+    db::Dataset& dados = ordem();
+    db::Field& codigo = dados.fieldByName("SEQUENCIAL_TRANSPORTADORA");
+    db::Field& nome = dados.fieldByName("RAZAO_SOCIAL_TRANSPORTADORA");
+    if (SemCodigo(codigo)) { nome.clear(); return; }
+    const Variant razao = foundation::BuscaValorXE("QUELM_VEN.TRANSPORTADORA", "RAZAO_SOCIAL",
+                                                   "SEQUENCIAL_TRANSPORTADORA", "", codigo.value());
+    if (razao.isNullOrEmpty()) {
+        nome.clear();
+        RecusaSaida(kTransportadoraNaoLocalizada);
+    }
+    nome.setValue(razao);
+}
+
+void TF_OrdemCompraDiretaDetalhe::FormShow(Component* Sender) {
+    FirstTabField = &edtFornecedor;
+    TCF_DetailGridXE::FormShow(Sender);
+    lista_.Q_Parametros.close();
+    lista_.Q_Parametros.paramByName("CODIGO_EMPRESA")
+        .setAsFloat(lista_.qryEmpresa.fieldByName("CODIGO_EMPRESA").asFloat());
+    lista_.Q_Parametros.open();
+    PageControl1.setActivePage(&tabItensComprados);
+    db::Dataset& dados = ordem();
+    const bool daOrdemVenda = dados.fieldByName("ORIGEM").asString() == "O";
+    lblOrdemVenda.setVisible(daOrdemVenda);
+    txtOrdemVenda.setVisible(daOrdemVenda);
+    AtualizaCorSituacao();
+    if (edtCategoria.enabled() && !dados.fieldByName("CODIGO_CATEGORIA").isNull()) {
+        const bool editando = dados.state() == db::DatasetState::Edit || dados.state() == db::DatasetState::Insert;
+        if (editando) edtCategoriaExit(Sender);
+    }
+    const std::string situacao = dados.fieldByName("SITUACAO_COMPRA").asString();
+    B_FecharReabrir.setEnabled(situacao == kPendente || situacao == kLiberadoAprovacao ||
+                               situacao == kAguardandoRecebimento || situacao == kRecebimentoEmAtraso);
+    B_FecharReabrir.setCaption(situacao == kPendente ? "&Fechar" : "&Reabrir");
+    permiteAlteracao = B_FecharReabrir.caption() == "&Fechar";
+    HabilitaCampos();
+    tabOcorrenciasDivergencias.setTabVisible(lista_.Q_Parametros.fieldByName("UTILIZA_CONSOLE_DIVERGENCIA").asInteger() == 1);
+    DBCkB_RedespachoClick(Sender);
+}
+
+void TF_OrdemCompraDiretaDetalhe::AtualizaCorSituacao() {
+    const std::string situacao = ordem().fieldByName("SITUACAO_COMPRA").asString();
+    txtSituacao.setFontColor(situacao == kPendente || situacao == kReprovado ? ui::Color::Red : ui::Color::Navy);
+}
+
+void TF_OrdemCompraDiretaDetalhe::HabilitaCampos() {
+    const bool pode = permiteAlteracao;
+    const ui::Color cor = pode ? ui::Color::Window : ui::Color::BtnFace;
+    for (ui::DBEdit* edit : {&edtFornecedor, &edtCategoria, &edtMoeda, &edtAcrescimo, &edtDesconto, &edtLocalEntrega,
+                             &edtTransportadora, &edtValorFrete}) {
+        edit->setReadOnly(!pode);
+        edit->setColor(cor);
+    }
+    for (ui::DBDateEdit* date : {&edtEmissao, &edtFaturamento, &edtPrevisaoEntrega}) {
+        date->setReadOnly(!pode);
+        date->setColor(cor);
+    }
+    for (ui::DBComboBox* combo : {&cmbPrazoPagamento, &cmbTipoAcrescimo, &cmbTipoDesconto}) {
+        combo->setReadOnly(!pode);
+        combo->setColor(cor);
+    }
+    edtJustificativa.setReadOnly(!pode);
+    edtJustificativa.setColor(cor);
+    rgFretePorConta.setColor(cor);
+    for (ui::Control* control : std::initializer_list<ui::Control*>{
+             &btnFornecedor, &btnCategoria, &btnMoeda, &btnGeraParcelas, &btnAlteraParcela, &btnLocalEntrega,
+             &btnTransportadora, &rgFretePorConta, &B_Adiciona, &B_Exclui, &DBCkB_Redespacho})
+        control->setEnabled(pode);
+    cxGridParcelasDBTV.setEditing(pode);
+    B_Altera.setEnabled(true);
+}
+
+void TF_OrdemCompraDiretaDetalhe::DBCkB_RedespachoClick(Component*) {
+    const bool marcado = ordem().active() && ordem().fieldByName("REDESPACHO").asString() == "1";
+    Destino.setVisible(marcado);
+    DBT_Destino.setVisible(marcado);
+}
+
+}  // namespace quelm::purchase_orders
