@@ -1,11 +1,20 @@
 #include "foundation/unit_initializations.h"
 
+#include "foundation/print/print_hooks.h"
 #include "service_contracts/registration/contract_registration.h"
 
 namespace quelm::foundation {
 
-void runUnitInitializations() { service_contracts::registerAll(); }
+// The units' own start-up, before the library block: the SOAP contracts,
+// then the print and preview hooks of the form bases.
+void runUnitInitializations() {
+    service_contracts::registerAll();
+    InstallPrintHooks();
+}
 
-void runUnitFinalizations() { service_contracts::unregisterAll(); }
+void runUnitFinalizations() {
+    RemovePrintHooks();
+    service_contracts::unregisterAll();
+}
 
 }  // namespace quelm::foundation

@@ -4,6 +4,7 @@
 #include "platform/sql/database.h"
 
 namespace quelm::host {
+namespace demo { void loadCertificateExtras(sql::Session& session); }  // demo_certificates_extra.cpp
 
 void loadDemoData(sql::Session& session) {
     session.startTransaction();
@@ -12,6 +13,7 @@ void loadDemoData(sql::Session& session) {
         demo::loadUsersAndRights(session);
         demo::loadExportOrders(session);
         demo::loadShipments(session);
+        demo::loadCertificateExtras(session);
         demo::loadPurchaseOrders(session);
         session.commit();
     } catch (...) {

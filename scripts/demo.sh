@@ -76,3 +76,15 @@ SELECT NUMERO_ORDEM, RAZAO_SOCIAL_EMPRESA EMPRESA, RAZAO_SOCIAL_FORNECEDOR FORNE
        TO_CHAR(PREVISAO_ENTREGA, 'DD/MM/YYYY') PREVISAO, VALOR_TOTAL, ORIGEM_DESCRICAO ORIGEM, ID_ORDEM_VENDA
   FROM QUELM_MAT.V_ORDEM_COMPRA_DIRETA
  ORDER BY ANO_ORDEM_COMPRA DESC, NUMERO_ORDEM_COMPRA DESC"
+
+# The main job: a sanitary certificate printed from the host's certificate
+# form on the dot-matrix report, for the sales orders of load list 5.
+OUT="$DEMO/certificado"
+rm -rf "$OUT"
+echo
+echo "== Sanitary certificate (pradonel layout) of load list 5"
+"$HOST" print --db "$DB" --export ex_impressao_certificado_sanitario_pradonel \
+  --load-list 5 --certificate-number 1 --out "$OUT"
+echo
+echo "The printed pages are in $OUT: one text file per page (*-page-NNN.txt),"
+echo "print.prn (ESC/P bytes for a dot-matrix printer) and print.pdf (preview)."

@@ -7,11 +7,6 @@ namespace quelm::printing {
 
 // One line per routine whose layout has not landed: (routine, form type).
 #define QUELM_PENDING_PRINT_ROUTINES(X)                          \
-    X(ImprimeCertificadoSanitarioPradonel, TF_CertificadoInspecao)      \
-    X(ImprimeCertificadoSanitarioKestrova, TF_CertificadoInspecao)      \
-    X(ImprimeCertificadoSanitarioZfyAlimentos, TF_CertificadoInspecao)  \
-    X(ImprimeCertificadoSanitarioRocamba, TF_CertificadoInspecao)       \
-    X(ImprimeCertificadoSanitarioJarpena, TF_CertificadoInspecao)       \
     X(ImprimeCertificadoSanitarioLumiscarnorte, TF_CertificadoInspecao) \
     X(ImprimeCertificadoSanitarioTrevoral, TF_CertificadoInspecao)      \
     X(ImprimeCertificadoSanitarioOstrevo, TF_CertificadoInspecao)       \

@@ -182,7 +182,11 @@ TEST_F(BrowseFormTest, HeaderClicksOfATableViewToggleTheDirection) {
               1);
 }
 
-TEST_F(BrowseFormTest, PrintRefusesClearlyUntilListingsExistAndThenListsTheGrid) {
+TEST_F(BrowseFormTest, PrintRefusesClearlyWithoutAListingAndOtherwiseListsTheGrid) {
+    // The library installs the listing at start; without one the print
+    // button refuses clearly.
+    const auto installed = TF_EntryGrid5::listingPreview();
+    TF_EntryGrid5::listingPreview() = nullptr;
     run(R"(
 answer OK "A impressão de listagens ainda não está disponível neste módulo."
 key DBGrid1 Ctrl+P
@@ -194,7 +198,7 @@ key DBGrid1 Ctrl+P
         grid = source.grid;
     };
     list().B_Print.click();
-    TF_EntryGrid5::listingPreview() = nullptr;
+    TF_EntryGrid5::listingPreview() = installed;
     EXPECT_EQ(title, "Listagem Cadastro de Teste");
     EXPECT_EQ(grid, &list().DBGrid1);
 }

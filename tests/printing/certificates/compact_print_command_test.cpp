@@ -1,0 +1,62 @@
+// A compact certificate of the demo's two-customer truck, end to end through
+// quelm-host print: the items over two pages, the observation on the last.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "host/certificate_forms/print_command.h"
+#include "support/certificate_fixture.h"
+
+namespace quelm::host {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace quelm::testing_fixture;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(CompactPrintCommand, TheDemoTruckPrintsTwoPages) {
+    char pattern[] = "/tmp/quelm-compact-XXXXXX";
+    const fs::path folder = mkdtemp(pattern);
+    const fs::path database = folder / "demo.db";
+    const std::string create =
+        std::string(QUELM_BINARY_DIR) + "/host/quelm-host demo-db --db " + database.string() + " > /dev/null";
+    ASSERT_EQ(std::system(create.c_str()), 0);
+
+    std::vector<std::string> arguments = {"quelm-host", "print", "--db", database.string(), "--export",
+                                          "ex_impressao_certificado_sanitario_pradonel", "--load-list", "9101",
+                                          "--document-kind", "0", "--set", "Contador=2", "--out",
+                                          (folder / "out").string()};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int status = runPrintCommand(static_cast<int>(argv.size()), argv.data());
+    testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 0) << err;
+
+    const std::string first = readFile(folder / "out" / "RDprint1-page-001.txt");
+    const std::string second = readFile(folder / "out" / "RDprint1-page-002.txt");
+    EXPECT_NE(first.find("CONTINUA..."), std::string::npos);
+    EXPECT_EQ(second.find("CONTINUA..."), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder / "out" / "RDprint1-page-003.txt"));
+    EXPECT_NE(second.find("SEBO BOVINO INDUSTRIAL"), std::string::npos) << second;
+    EXPECT_NE(second.find("OBS: "), std::string::npos);
+
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+
+}  // namespace
+}  // namespace quelm::host
