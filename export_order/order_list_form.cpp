@@ -214,8 +214,11 @@ void TF_OrdemVendaExportacao::CarregaSemanas() {
 // ---- filter ----------------------------------------------------------------------------
 
 void TF_OrdemVendaExportacao::escolheEmpresa(const Variant& codigoEmpresa) {
-    DBLookupComboBox1.setKeyValue(codigoEmpresa);
-    if (Q_Empresa.active() && !codigoEmpresa.isNullOrEmpty()) Q_Empresa.locate("CODIGO_EMPRESA", codigoEmpresa);
+    // Only a company the user may work with is chosen: the orders of any
+    // other stay out of the list.
+    const bool permitida = Q_Empresa.active() && !codigoEmpresa.isNullOrEmpty() &&
+                           Q_Empresa.locate("CODIGO_EMPRESA", codigoEmpresa);
+    DBLookupComboBox1.setKeyValue(permitida ? codigoEmpresa : Variant::null());
 }
 
 std::string TF_OrdemVendaExportacao::situacaoFiltro() const {

@@ -137,10 +137,16 @@ void TF_OrdemVendaExportacaoDetalhe::AplicaProforma(const std::string& novo, con
                     RunFieldExit(campo);
                 }
             }
-            Q_AtualizaEmpresaProducaoProforma.paramByName("ID_ORDEM_VENDA")
-                .setValue(orderField("ID_ORDEM_VENDA").value());
-            Q_AtualizaEmpresaProducaoProforma.paramByName("ID_PROFORMA").setValue(orderField("ID_PROFORMA").value());
-            Q_AtualizaEmpresaProducaoProforma.execSql();
+            // The production companies are written at once, so only for a
+            // user who may save this order (a read-only showing writes nothing).
+            const bool inserindo = order().state() == db::DatasetState::Insert;
+            if (inserindo ? !NO_Insert : !NO_Update) {
+                Q_AtualizaEmpresaProducaoProforma.paramByName("ID_ORDEM_VENDA")
+                    .setValue(orderField("ID_ORDEM_VENDA").value());
+                Q_AtualizaEmpresaProducaoProforma.paramByName("ID_PROFORMA")
+                    .setValue(orderField("ID_PROFORMA").value());
+                Q_AtualizaEmpresaProducaoProforma.execSql();
+            }
         }
     }
     BloqueiaCamposProforma();

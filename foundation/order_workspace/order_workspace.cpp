@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "export_order/order_list_form.h"
+#include "foundation/data_module_library.h"
 #include "foundation/global_routines.h"
 #include "foundation/library.h"
 #include "platform/core/application.h"
@@ -22,6 +23,18 @@ void LiberaFormulario(TF_OrdemVendaExportacao& form) {
     if (F_OrdemVendaExportacao == &form) F_OrdemVendaExportacao = nullptr;
     form.destroying();
     if (Component* owner = form.owner()) owner->free(form);
+}
+
+// A workspace left open modelessly goes when the library is released: its
+// code goes with the library, while the application object would outlive it.
+void LiberaComABiblioteca(TF_OrdemVendaExportacao& form) {
+    TDataModule_Library* module = DataModule_Library;
+    if (!module) return;
+    auto previous = module->OnDestroy;
+    module->OnDestroy = [previous, made = &form](Component* sender) {
+        if (F_OrdemVendaExportacao == made) LiberaFormulario(*made);
+        if (previous) previous(sender);
+    };
 }
 
 }  // namespace
@@ -70,6 +83,7 @@ extern "C" void Ex_F_OrdemVendaExportacao(void*, bool Modal) {
     }
     try {
         foundation::AbreFormOrdemVendaExportacao(*form, Modal);
+        if (!Modal && criado) foundation::LiberaComABiblioteca(*form);
     } catch (...) {
         // A modeless workspace made by this call does not outlive its failure.
         if (!Modal && criado && export_order::F_OrdemVendaExportacao == form) {

@@ -25,7 +25,8 @@ bool RelogioDiferente(TDateTime servidor, TDateTime estacao);
 //   and does not show the form; otherwise shows it modally; in both cases
 //   the form is freed afterwards and F_OrdemVendaExportacao cleared;
 // - modeless: shows the form and returns at once; it stays alive, owned by
-//   the application object, and closing it only hides it.
+//   the application object, and closing it only hides it (it goes when the
+//   library is released).
 // A database error reading the server's time propagates (the modal form is
 // freed then too).
 void AbreFormOrdemVendaExportacao(export_order::TF_OrdemVendaExportacao& form, bool Modal);

@@ -82,7 +82,9 @@ TEST_F(HeaderLookups, EachMemberSearchesShowsItsDescriptionAndRefusesInactivePar
     for (const LookupCase& c : cases) {
         SCOPED_TRACE(c.field);
         EXPECT_EQ(requests[at++].sql, c.searchSql);
-        if (*c.inactive) EXPECT_EQ(requests[at++].sql, c.searchSql);
+        if (*c.inactive) {
+            EXPECT_EQ(requests[at++].sql, c.searchSql);
+        }
     }
     // Values reach the statements as parameters, never as text.
     EXPECT_EQ(PortSearchSql().find("2402"), std::string::npos);

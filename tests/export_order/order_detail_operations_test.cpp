@@ -29,6 +29,16 @@ TEST_F(DetailOperations, EveryStatementOfTheFormPreparesAgainstTheSchema) {
         prepares(sql.substr(0, 40), sql);
 }
 
+TEST_F(DetailOperations, TheListTakesTheCompanysMasksAndFormats) {
+    withDetail(4, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
+        db::Query& orders = detail.list().MainTable;
+        EXPECT_EQ(orders.fieldByName("NUMERO_REFERENCIA_FRIGORIFICO").editMask, "AA-9999/99");
+        EXPECT_EQ(orders.fieldByName("NUMERO_CONTRATO_PREFERENCIA").editMask, "999999;0");
+        EXPECT_EQ(orders.fieldByName("PERCENTUAL_COMISSAO").displayFormat, ",0.00");
+        EXPECT_EQ(orders.fieldByName("VALOR_ADIANTAMENTO").displayFormat, ",0.00");
+    });
+}
+
 TEST_F(DetailOperations, ProductionCompaniesLabelsAndDistribution) {
     withDetail(4, [&](TF_OrdemVendaExportacaoDetalhe& detail) {  // order 1: with contract, direct export
         ASSERT_TRUE(detail.TabLinhaProducao.tabVisible());

@@ -106,6 +106,23 @@ TEST_F(OrderList, HidesTheIntegrationColumnForACompanyWithoutIt) {
         "expect B_Altera.Enabled False\n");
 }
 
+TEST_F(OrderList, EnterWalksTheDatesToTheSituation) {
+    runInWorkspace(
+        "key edtDataInicial Enter\n"
+        "expect edtDataFinal.Focused True\n"
+        "key edtDataFinal Enter\n"
+        "expect RdBtnAbertas.Focused True\n");
+}
+
+TEST_F(OrderList, AUserWithoutCompaniesSeesNoOrders) {
+    database().session().execute("DELETE FROM QUELM.USUARIO_EMPRESA");
+    runInWorkspace(
+        "expect DBLookupComboBox1.Text \"\"\n"
+        "expect grdOVDBTableView1.RowCount 0\n"
+        "print Q_Empresa\n");
+    EXPECT_NE(printed().find("(0 rows)"), std::string::npos);
+}
+
 TEST_F(OrderList, KeepsFiftyTwoWeeks) {
     runInWorkspace("print cdsSemanas\n");
     const std::string text = printed();

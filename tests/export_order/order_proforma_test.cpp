@@ -98,6 +98,21 @@ TEST_F(OrderProforma, AnAcceptedProformaCopiesItsTermsAndLocksThem) {
     EXPECT_EQ(services().search.requests()[0].resultField, "Proforma");
 }
 
+TEST_F(OrderProforma, AReadOnlyShowingWritesNoProductionCompanies) {
+    database().session().execute("UPDATE QUELM.USUARIO_RESTRICAO SET NO_UPDATE = 1 WHERE USUARIO = 'QUELM'");
+    runInWorkspace(std::string(kAbreOrdem4) +
+                   "expect B_Grava.Enabled False\n"
+                   "expect btnProforma.Enabled False\n"
+                   "text edtProforma P-OK\n"
+                   "key edtProforma Tab\n"
+                   "expect dbeImportadorProforma.Text PACIFICO SPA\n"
+                   "click B_Sair\n");
+    EXPECT_EQ(database().value("SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO WHERE ID_ORDEM_VENDA = 4")
+                  .toInt64(),
+              0);
+    EXPECT_TRUE(database().value("SELECT ID_PROFORMA FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 4").isNull());
+}
+
 TEST_F(OrderProforma, TheSearchOffersOnlyFreeApprovedRegularizedProformas) {
     withDetail(3, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
         for (const char* refused : {"P-OUTRA", "P-PENDENTE", "P-NAOREG", "P-PROD"}) {

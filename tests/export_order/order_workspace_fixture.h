@@ -70,6 +70,15 @@ public:
         session_->commit();
     }
 
+    // Loads the library afresh and binds it to the session (after a test
+    // released it).
+    void rebind() {
+        foundation::unloadLibrary();
+        foundation::loadLibrary();
+        host::writeSessionParameters(*session_, host::SessionParameters{});
+        foundation::bindToHostSession(*session_);
+    }
+
     // The first column of the statement's first row (Null when none).
     Variant value(const std::string& sql, const std::map<std::string, Variant>& params = {}) {
         auto statement = session_->prepare(sql);
@@ -102,10 +111,7 @@ private:
         }
         sqlite3_create_function_v2(session_->impl().db, "ORA_SYSDATE", 0, SQLITE_UTF8, nullptr, ServerSysdate,
                                    nullptr, nullptr, nullptr);
-        foundation::unloadLibrary();
-        foundation::loadLibrary();
-        host::writeSessionParameters(*session_, host::SessionParameters{});
-        foundation::bindToHostSession(*session_);
+        rebind();
     }
 
     foundation::testing_support::ScopedModuleConfig config_;

@@ -66,11 +66,17 @@ TEST_F(WorkspaceEntry, RefusesToRunBeforeTheModuleIsBound) {
     foundation::releaseLibrary();
     EXPECT_THROW(Ex_F_OrdemVendaExportacao(nullptr, false), Exception);
     EXPECT_EQ(F_OrdemVendaExportacao, nullptr);
-    // Bound again for the other tests.
-    foundation::unloadLibrary();
-    foundation::loadLibrary();
-    host::writeSessionParameters(database().session(), host::SessionParameters{});
-    foundation::bindToHostSession(database().session());
+    database().rebind();
+}
+
+TEST_F(WorkspaceEntry, AModelessWorkspaceGoesWithTheLibrary) {
+    Ex_F_OrdemVendaExportacao(nullptr, false);
+    ASSERT_NE(F_OrdemVendaExportacao, nullptr);
+    ASSERT_NE(F_OrdemVendaExportacaoDetalhe, nullptr);
+    foundation::releaseLibrary();  // LibExit
+    EXPECT_EQ(F_OrdemVendaExportacao, nullptr);
+    EXPECT_EQ(F_OrdemVendaExportacaoDetalhe, nullptr);
+    database().rebind();
 }
 
 }  // namespace
