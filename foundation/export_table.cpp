@@ -4,6 +4,7 @@ namespace quelm::foundation {
 
 const std::vector<ModuleExport>& moduleExports() {
     static const std::vector<ModuleExport> exports{
+        {4, "Ex_F_OrdemVendaExportacao"},
         {43, "DBSync"},
         {44, "LibExit"},
     };
