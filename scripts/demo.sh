@@ -77,6 +77,13 @@ SELECT NUMERO_ORDEM, RAZAO_SOCIAL_EMPRESA EMPRESA, RAZAO_SOCIAL_FORNECEDOR FORNE
   FROM QUELM_MAT.V_ORDEM_COMPRA_DIRETA
  ORDER BY ANO_ORDEM_COMPRA DESC, NUMERO_ORDEM_COMPRA DESC"
 
+# The workspace half of the main job: the export order workspace opened
+# from the host's window, driven by a script (filter, open an order, change
+# header fields through their searches, save).
+echo
+echo "== Export order workspace (scripts/demo_workspace.script)"
+"$HOST" run --db "$DB" --script "$ROOT/scripts/demo_workspace.script" | tail -n 4
+
 # The main job: a sanitary certificate printed from the host's certificate
 # form on the dot-matrix report, for the sales orders of load list 5.
 OUT="$DEMO/certificado"
