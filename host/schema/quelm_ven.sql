@@ -110,7 +110,7 @@ CREATE TABLE QUELM_VEN.TEMP_CERTIFICADO_AVULSA (
   NATUREZA           VARCHAR2(60)
 );
 
--- Export template of a product: defaults of an order item's specification.
+-- Export template of a product: defaults of an order item's terms (validity, temperature, packing).
 CREATE TABLE QUELM_VEN.PRODUTO_TEMPLATE_EXPORTACAO (
   SEQUENCIAL_PRODUTO       NUMBER(10) NOT NULL,
   DESCRICAO_PRODUTO        VARCHAR2(500),

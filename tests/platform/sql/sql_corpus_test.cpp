@@ -1,6 +1,5 @@
-// The regression corpus: every SQL text of the module's specification that
-// the layer must run, prepared and executed against a schema holding their
-// tables. Texts live one per file in corpus/; later work adds its own.
+// The regression corpus: the SQL texts the module runs, each prepared and
+// executed against a schema holding their tables. Texts live one per file in corpus/; later work adds its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
