@@ -95,3 +95,19 @@ echo "== Sanitary certificate (pradonel layout) of load list 5"
 echo
 echo "The printed pages are in $OUT: one text file per page (*-page-NNN.txt),"
 echo "print.prn (ESC/P bytes for a dot-matrix printer) and print.pdf (preview)."
+
+# Full-page sanitary certificates: the calvoro layout over two pages with its
+# observation block (edible goods of load list 9201), and the nuvilo layout on
+# its non-edible plan (load list 9202).
+OUT="$DEMO/certificado-calvoro"
+rm -rf "$OUT"
+echo
+echo "== Sanitary certificate (calvoro full-page layout) of load list 9201"
+"$HOST" print --db "$DB" --export ex_impressao_certificado_sanitario_calvoro \
+  --load-list 9201 --certificate-number 2 --set edVias=3 --out "$OUT"
+OUT="$DEMO/certificado-nuvilo"
+rm -rf "$OUT"
+echo
+echo "== Sanitary certificate (nuvilo full-page layout) of load list 9202"
+"$HOST" print --db "$DB" --export ex_impressao_certificado_sanitario_nuvilo \
+  --load-list 9202 --certificate-number 3 --out "$OUT"

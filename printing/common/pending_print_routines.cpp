@@ -13,12 +13,6 @@ namespace quelm::printing {
     X(ImprimeCertificadoSanitarioOstrevoNorvia, TF_CertificadoInspecao) \
     X(ImprimeCertificadoSanitarioVindaro, TF_CertificadoInspecao)       \
     X(ImprimeCertificadoSanitarioLumiscar, TF_CertificadoInspecao)      \
-    X(ImprimeCertificadoSanitarioCalvoro, TF_CertificadoInspecao)       \
-    X(ImprimeCertificadoSanitarioCalvoroVarzel, TF_CertificadoInspecao) \
-    X(ImprimeCertificadoSanitarioCalvoroOlmeira, TF_CertificadoInspecao) \
-    X(ImprimeCertificadoSanitarioCalvoroTurvelo, TF_CertificadoInspecao) \
-    X(ImprimeCertificadoSanitarioCelvina, TF_CertificadoInspecao)       \
-    X(ImprimeCertificadoSanitarioNuvilo, TF_CertificadoInspecao)        \
     X(ImprimeGuiaTransitoPradonel, TF_CertificadoInspecao)              \
     X(ImprimeGuiaTransitoRocamba, TF_CertificadoInspecao)               \
     X(ImprimeGuiaTransitoKestrova, TF_CertificadoInspecao)              \

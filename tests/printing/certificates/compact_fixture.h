@@ -97,13 +97,14 @@ struct CompactRun {
     host::TF_CertificadoInspecao& form() { return *print->certificateForm(); }
 };
 
-inline CompactRun runCompact(const std::string& exportName, const std::vector<Item>& items,
-                             host::PrintRequest request) {
+// A print of the export with Q_Relatorio opened on the items text.
+inline CompactRun runWithItemsText(const std::string& exportName, const std::string& items,
+                                   host::PrintRequest request) {
     request.exportName = exportName;
     if (request.orders.empty()) request.orders = {801};
     thunkState().realExport = dlsym(RTLD_DEFAULT, exportName.c_str());
     EXPECT_NE(thunkState().realExport, nullptr) << exportName;
-    thunkState().items = itemsText(items);
+    thunkState().items = items;
     CompactRun run;
     run.print = std::make_unique<host::CertificatePrint>(
         request, [](const std::string&) { return reinterpret_cast<void*>(&itemsThunk); });
@@ -123,6 +124,11 @@ inline CompactRun runCompact(const std::string& exportName, const std::vector<It
     run.messages = messages.shown();
     for (const auto& page : run.print->report().pages()) run.pages.push_back(dotmatrix::renderTextGrid(page));
     return run;
+}
+
+inline CompactRun runCompact(const std::string& exportName, const std::vector<Item>& items,
+                             host::PrintRequest request) {
+    return runWithItemsText(exportName, itemsText(items), std::move(request));
 }
 
 // An expected page: texts placed at (line, column) in order, later ones over
