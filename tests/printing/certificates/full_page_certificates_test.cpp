@@ -88,6 +88,8 @@ const Plan kNuviloNonEdible = {24, 11, 8, 78, 100, 119,
                                {41, 106}, {43, 49}, {43, 106}, {45, 36}, {45, 106}, {45, 49}, {47, 110}, {50, 88},
                                53, 52, 86, 105, 140};
 
+void PrintTo(const PlantCase& plant, std::ostream* out) { *out << plant.name; }
+
 const std::vector<PlantCase>& plants() {
     static const std::vector<PlantCase> cases = {
         {"calvoro", "ex_impressao_certificado_sanitario_calvoro", kCalvoroEdible, kCalvoroNonEdible, false, 4,
