@@ -47,9 +47,9 @@ void loadFullPageCertificates(sql::Session& s) {
                    {"NUMERO_LACRE", load.seal}, {"SEQUENCIAL_TRANSPORTADORA", 1}, {"CODIGO_MOTORISTA", 1}});
     }
     const Order orders[] = {
-        {9201, 9201, 201, 140001, kTwoLineNote, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-        {9202, 9201, 203, 140002, kTwoLineNote, {1, 2, 3, 4, 5, 6, 7, 8}},
-        {9203, 9202, 201, 140003, "MATERIAL NAO COMESTIVEL", {11, 12}},
+        {9201, 9201, 201, 150001, kTwoLineNote, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {9202, 9201, 203, 150002, kTwoLineNote, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {9203, 9202, 201, 150003, "MATERIAL NAO COMESTIVEL", {11, 12}},
     };
     int loadingOrder = 0;
     int64_t id = 920000;

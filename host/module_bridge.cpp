@@ -37,13 +37,19 @@ ModuleEntryPoints lifecycleEntryPoints(const ModuleLibrary& module) {
 
 void runBoundModule(const ModuleEntryPoints& module, sql::Session& session, const SessionParameters& parameters,
                     const std::function<void()>& work) {
-    struct ExitOnLeave {
-        ModuleEntryPoints::LibExitFunction libExit;
-        ~ExitOnLeave() { libExit(); }
-    } exitOnLeave{module.libExit};
-    writeSessionParameters(session, parameters);
-    module.dbSync(nullptr, &session, nullptr);
-    work();
+    try {
+        writeSessionParameters(session, parameters);
+        module.dbSync(nullptr, &session, nullptr);
+        work();
+    } catch (...) {
+        try {
+            module.libExit();
+        } catch (...) {
+            // The work's own failure is the one reported.
+        }
+        throw;
+    }
+    module.libExit();
 }
 
 }  // namespace quelm::host

@@ -96,6 +96,15 @@ echo
 echo "The printed pages are in $OUT: one text file per page (*-page-NNN.txt),"
 echo "print.prn (ESC/P bytes for a dot-matrix printer) and print.pdf (preview)."
 
+# Transit guides of the large and medium layouts: load list 9152 (two orders
+# of edible cuts, two pages on the calvoro guide) and load list 9151 (goods
+# that are not edible, on the medium dunquera guide dated by the billing date).
+echo
+echo "== Transit guides: calvoro (load list 9152) and dunquera (load list 9151)"
+"$HOST" print --db "$DB" --export ex_impressao_guia_transito_calvoro \
+  --load-list 9152 --document-kind 0 --certificate-number 2 --out "$DEMO/guia_calvoro"
+"$HOST" print --db "$DB" --export ex_impressao_guia_transito_dunquera \
+  --load-list 9151 --document-kind 0 --certificate-number 3 --out "$DEMO/guia_dunquera"
 # Full-page sanitary certificates: the calvoro layout over two pages with its
 # observation block (edible goods of load list 9201), and the nuvilo layout on
 # its non-edible plan (load list 9202).

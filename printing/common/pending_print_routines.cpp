@@ -21,14 +21,6 @@ namespace quelm::printing {
     X(ImprimeGuiaTransitoMiravel, TF_CertificadoInspecao)               \
     X(ImprimeGuiaTransitoVarzel, TF_CertificadoInspecao)                \
     X(ImprimeGuiaTransitoJarpena, TF_CertificadoInspecao)               \
-    X(ImprimeGuiaTransitoGravessa, TF_CertificadoInspecao)              \
-    X(ImprimeGuiaTransitoCalvoro, TF_CertificadoInspecao)               \
-    X(ImprimeGuiaTransitoCalvoroOlmeira, TF_CertificadoInspecao)        \
-    X(ImprimeGuiaTransitoCalvoroVarzel, TF_CertificadoInspecao)         \
-    X(ImprimeGuiaTransitoOstrevo, TF_CertificadoInspecao)               \
-    X(ImprimeGuiaTransitoOstrevoNorvia, TF_CertificadoInspecao)         \
-    X(ImprimeGuiaTransitoDunquera, TF_CertificadoInspecao)              \
-    X(ImprimeGuiaTransitoSaltorina, TF_CertificadoInspecao)             \
     X(ImprimeGuiaTransitoLumiscar, TF_CertificadoInspecao)              \
     X(ImprimeGuiaTransitoTrevoralbeef, TF_CertificadoInspecao)          \
     X(ImprimeGuiaTransitoLumiscarnorte, TF_CertificadoInspecao)         \
