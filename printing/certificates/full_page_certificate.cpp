@@ -21,11 +21,6 @@ bool checked(const Context& c) { return c.form().CheckBox2.checked(); }
 
 std::string cut(const std::string& text, int limit) { return limit > 0 ? Copy(text, 1, limit) : text; }
 
-TDateTime footerDate(const Context& c) {
-    const FullPageCertificateLayout& layout = c.certificate.layout;
-    return layout.footerDate ? layout.footerDate(c) : c.certificate.issueDate;
-}
-
 // A form's edit text when it is not blank after trimming, else the first
 // items row's column.
 std::string typedOrItem(const ui::Edit& edit, const host::TF_CertificadoInspecao& form, const char* column) {
@@ -62,7 +57,9 @@ void printFooter(const FullPageCertificate& certificate, const FullPagePrint& pr
     const FullPageCertificatePlan& plan = certificate.plan();
     FullPageFooterPositions positions = plan.footer;
     if (certificate.layout.moveFooter) certificate.layout.moveFooter(positions, certificate.edible, place);
-    const Context context{certificate, print, place};
+    Context context{certificate, print, place};
+    const FullPageCertificateLayout& layout = certificate.layout;
+    context.date = layout.footerDate ? layout.footerDate(context) : certificate.issueDate;
     LayoutPosition at;
     at.C = plan.page.columnBase;
     printLayout(certificate.form.RDprint1, fullPageFooterTable(positions, certificate.layout), context, at);
@@ -155,9 +152,9 @@ FullPageFooterTable fullPageDateLineTable(const FullPageDateLine& d) {
              [cityWidth](const Context& c) {
                  return foundation::AlinhaDireita(c.form().Q_Empresa.fieldByName("CIDADE").asString(), cityWidth);
              }),
-        cell({d.line, d.day}, [](const Context& c) { return dayText(footerDate(c)); }),
-        cell({d.line, d.month}, [](const Context& c) { return monthName(footerDate(c)); }),
-        cell({d.line, d.year}, [yearDigits](const Context& c) { return yearText(footerDate(c), yearDigits); }),
+        cell({d.line, d.day}, [](const Context& c) { return dayText(c.date); }),
+        cell({d.line, d.month}, [](const Context& c) { return monthName(c.date); }),
+        cell({d.line, d.year}, [yearDigits](const Context& c) { return yearText(c.date, yearDigits); }),
     };
 }
 

@@ -130,7 +130,8 @@ struct FullPageCertificateLayout {
     std::string fixedSender = {};
     // A shipper that takes the place of Embarcador, or nullopt. Optional.
     std::function<std::optional<std::string>(const FullPageCertificate&)> fixedShipper = {};
-    // The date of a date line. Empty: DataEmissao.
+    // The date of a date line, fixed when its footer block is printed (the
+    // context's date is not set yet). Empty: DataEmissao.
     std::function<TDateTime(const FullPageFooterContext&)> footerDate = {};
     // Moves footer texts by where the block is printed. Optional.
     std::function<void(FullPageFooterPositions&, bool edible, FooterPlace)> moveFooter = {};
@@ -154,6 +155,8 @@ struct FullPageFooterContext {
     const FullPageCertificate& certificate;
     const FullPagePrint& print;
     FooterPlace place;
+    // The date of the date line, fixed once for the block (footerDate).
+    TDateTime date = 0;
 
     host::TF_CertificadoInspecao& form() const { return certificate.form; }
     // A column of the current items row as text.
@@ -165,7 +168,7 @@ using FullPageFooterTable = LayoutTable<FullPageFooterContext>;
 // The footer block's rows for these positions and the layout's rules.
 FullPageFooterTable fullPageFooterTable(const FullPageFooterPositions& positions,
                                         const FullPageCertificateLayout& layout);
-// The date line's rows.
+// The date line's rows: the city, and the day, month and year of the context's date.
 FullPageFooterTable fullPageDateLineTable(const FullPageDateLine& dateLine);
 
 // Whether IMPRIME_DADOS_CERTIFICADO of Q_Verifica_Imprime_Dados is 1.

@@ -158,6 +158,13 @@ TEST_F(FullPagePlantRulesTest, CelvinaAndNuviloJoinTheMemoUntrimmed) {
     EXPECT_EQ(textAt(celvina.pages.at(0), 33, 12, 10), "ABC   DEF ");
     CompactRun calvoro = runFullPage(kCalvoro, rows, with({{"Memo1", "ABC  "}}));
     EXPECT_EQ(textAt(calvoro.pages.at(0), 33, 8, 8), "ABC DEF ");
+    // 118 characters, a line break and one more: 122 characters, two lines.
+    rows[0].observation = "Z";
+    CompactRun twoLines = runFullPage(kCelvina, rows, with({{"Memo1", std::string(118, 'M') + "\r\n"}}));
+    EXPECT_EQ(textAt(twoLines.pages.at(0), 31, 12, 120), std::string(120, 'x'));
+    EXPECT_EQ(textAt(twoLines.pages.at(0), 32, 12, 120), std::string(118, 'M') + "  ");
+    EXPECT_EQ(textAt(twoLines.pages.at(0), 33, 12, 2), "Z ");
+    rows[0].observation = "DEF";
     CompactRun nuvilo = runFullPage(kNuvilo, rows, with({{"Memo1", "ABC\r\n"}}));
     EXPECT_EQ(textAt(nuvilo.pages.at(0), 35, 8, 10), "ABC   DEF ");
 }
