@@ -421,6 +421,12 @@ void TF_OrdemVendaExportacaoDetalhe::FormClose(Component* Sender, ui::CloseActio
     Q_Invoice.close();
     Q_Container.close();
     Q_ContainerProduto.close();
+    // Discounts the user chose not to save are not written with another order.
+    if (Q_Desconto.active()) {
+        if (Q_Desconto.state() == db::DatasetState::Insert || Q_Desconto.state() == db::DatasetState::Edit)
+            Q_Desconto.cancel();
+        Q_Desconto.cancelUpdates();
+    }
     if (Q_OrdemVendaDocumento.state() == db::DatasetState::Insert ||
         Q_OrdemVendaDocumento.state() == db::DatasetState::Edit)
         Q_OrdemVendaDocumento.cancel();

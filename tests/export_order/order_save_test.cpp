@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include "export_order/integration_queue.h"
+#include "export_order/order_child_updates.h"
 #include "export_order/order_validation.h"
 #include "order_save_support.h"
 
@@ -124,6 +125,14 @@ TEST_F(OrderSave, AFailureAnywhereLeavesTheDatabaseAsBeforeAndTheFormInEdit) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.CONTAINER WHERE ID_CONTAINER = 70 AND ID_INVOICE = 60"), 1);
 }
 
+TEST_F(OrderSave, EveryChildRowStatementPreparesOnTheSchema) {
+    for (const ChildUpdate& child : ChildUpdates()) {
+        SCOPED_TRACE(child.updateObject);
+        for (const std::string* sql : {&child.insertSql, &child.modifySql, &child.deleteSql})
+            EXPECT_NO_THROW(database().session().prepare(*sql)) << *sql;
+    }
+}
+
 const char* kLinhasFila =
     "SELECT TIPO_TRANSACAO, STATUS_INTEGRACAO, TABELA, CODIGO_EMPRESA, USUARIO FROM QUELM_VEN.INTEGRACAO_ZOZU "
     "WHERE CHAVE = 1 ORDER BY ID_INTEGRACAO_ZOZU";
@@ -196,8 +205,21 @@ TEST_F(OrderSave, IntegrarZozuSendsTheOrderOnceAndNeedsAnExportType) {
         EXPECT_EQ(detail.activeControl(), &detail.dbTipoExportacao);
         EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.INTEGRACAO_ZOZU"), 0);
 
+        // A row that cannot be filled (its sequence is missing) is shown
+        // and ends the command: the order is saved, nothing is queued.
         detail.orderField("TIPO_EXPORTACAO_ZOZU").setAsString("08");
         detail.orderField("DESCRICAO").setAsString("CHINA ENVIADA");
+        const char* sequencia = "UPDATE \"SQL$SEQUENCES\" SET NAME = :NOVO WHERE NAME = :NOME";
+        database().session().execute(sequencia, {{"NOVO", Variant("OUTRA")}, {"NOME", Variant("QUELM_VEN.SQ_INTEGRACAO_ZOZU")}});
+        services().messages.queue({std::nullopt, std::string("Sequence quelm_ven.sq_integracao_zozu não existe!"), 0});
+        EXPECT_FALSE(press(detail.B_Integrar_ZOZU));
+        database().session().execute(sequencia, {{"NOVO", Variant("QUELM_VEN.SQ_INTEGRACAO_ZOZU")}, {"NOME", Variant("OUTRA")}});
+        EXPECT_EQ(services().messages.shown().back().kind, ui::MessageKind::Error);
+        EXPECT_EQ(database().value(kDescricao1).toString(), "CHINA ENVIADA");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.INTEGRACAO_ZOZU"), 0);
+        EXPECT_TRUE(detail.B_Integrar_ZOZU.enabled());
+        EXPECT_FALSE(detail.Q_Integracao_ZOZU.updatesPending());
+
         EXPECT_TRUE(press(detail.B_Integrar_ZOZU)) << lastError;
         EXPECT_FALSE(detail.B_Integrar_ZOZU.enabled());
         EXPECT_EQ(detail.MainTable->state(), db::DatasetState::Edit);  // saved and back in edit

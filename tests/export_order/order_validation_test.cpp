@@ -208,13 +208,21 @@ TEST_F(OrderValidation, AValidSaveCompletesTheDerivedColumns) {
     EXPECT_EQ(column("ID_PROFORMA").toInt64(), 1);
     EXPECT_EQ(column("SHIP_ANO_FINAL").toInt64(), 2024);
 
-    // A number of blanks clears the preferred contract without a lookup.
+    // A number of blanks clears the preferred contract without a lookup; a
+    // description of blanks is a description; weeks may run into the next year.
     withDetail(kLinhaOrdemChina, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
         Set("NUMERO_CONTRATO_PREFERENCIA", "   ")(detail);
         Set("CODIGO_BANCO_PREFERENCIA", 999)(detail);
-        EXPECT_TRUE(save(detail));
+        Set("DESCRICAO", "   ")(detail);
+        Set("SHIP_ANO_INICIO", 2024)(detail);
+        Set("SHIP_SEMANA_INICIO", 50)(detail);
+        Set("SHIP_ANO_FINAL", 2025)(detail);
+        Set("SHIP_SEMANA_FINAL", 2)(detail);
+        EXPECT_TRUE(save(detail)) << lastError;
     });
     EXPECT_TRUE(column("ID_CONTRATO_CAMBIO_PREFERENCIA").isNull());
+    EXPECT_EQ(column("DESCRICAO").toString(), "   ");
+    EXPECT_EQ(column("SHIP_SEMANA_FINAL").toInt64(), 2);
 }
 
 TEST_F(OrderValidation, OneProductionCompanyReceivesTheOrderedVolumeAndTwoOnlyWarn) {
