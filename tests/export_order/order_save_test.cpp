@@ -125,12 +125,14 @@ TEST_F(OrderSave, AFailureAnywhereLeavesTheDatabaseAsBeforeAndTheFormInEdit) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.CONTAINER WHERE ID_CONTAINER = 70 AND ID_INVOICE = 60"), 1);
 }
 
-TEST_F(OrderSave, EveryChildRowStatementPreparesOnTheSchema) {
+TEST_F(OrderSave, EveryRowWritingStatementPreparesOnTheSchema) {
     for (const ChildUpdate& child : ChildUpdates()) {
         SCOPED_TRACE(child.updateObject);
         for (const std::string* sql : {&child.insertSql, &child.modifySql, &child.deleteSql})
             EXPECT_NO_THROW(database().session().prepare(*sql)) << *sql;
     }
+    EXPECT_NO_THROW(database().session().prepare(IntegracaoInsertSql()));
+    EXPECT_NO_THROW(database().session().prepare(IntegracaoDeleteSql()));
 }
 
 const char* kLinhasFila =
