@@ -152,6 +152,11 @@ TEST_F(DetailOperations, TheBaseSavesANewOrderWithItsDefaultsAndTheListShowsItFi
     EXPECT_EQ(column("MARCA").toString(), "ALFA");
     EXPECT_EQ(column("PACKING").toString(), "CARTON BOXES");
     EXPECT_DOUBLE_EQ(column("DATA_CRIACAO").toDateTime(), WorkstationNow());  // the database fills it
+    // A new order is not sent to the integration by its save.
+    EXPECT_EQ(database().value("SELECT COUNT(*) FROM QUELM_VEN.INTEGRACAO_ZOZU WHERE CHAVE = :ID",
+                               {{"ID", Variant(numero)}})
+                  .toInt64(),
+              0);
 }
 
 TEST_F(DetailOperations, TheBaseSavesAChangedOrderAndDeletesOneAfterTheQuestion) {
