@@ -28,7 +28,8 @@ std::string InsertSql(const std::string& table, const std::vector<Column>& colum
 
 std::string ModifySql(const std::string& table, const std::vector<Column>& columns, const std::string& key) {
     std::string sets;
-    for (const Column& column : columns) sets += (sets.empty() ? "" : ",\r\n       ") + column.name + " = " + ValueOf(column);
+    for (const Column& column : columns)
+        sets += (sets.empty() ? "" : ",\r\n       ") + column.name + " = " + ValueOf(column);
     return "UPDATE " + table + " /*PROG# 7313*/\r\n   SET " + sets + "\r\n WHERE " + key + " = :OLD_" + key;
 }
 

@@ -49,8 +49,7 @@ std::string PartyNotRegisteredMessage(const OrderParty& party, const std::string
 }
 
 std::string PartyWithoutEntityMessage(const OrderParty& party) {
-    return "Atenção! Esse " + party.name +
-           " não possui Entidade no seu cadastro. Verificar o Cadastro de Entidades! ";
+    return "Atenção! Esse " + party.name + " não possui Entidade no seu cadastro. Verificar o Cadastro de Entidades! ";
 }
 
 namespace {
@@ -67,14 +66,24 @@ enum class Box {
 
 void Show(Box box, const std::string& text) {
     switch (box) {
-        case Box::WarningDialog: ui::messageDlg(text, ui::MessageKind::Warning); break;
-        case Box::InformationDialog: ui::messageDlg(text, ui::MessageKind::Information); break;
-        case Box::ErrorDialog: ui::messageDlg(text, ui::MessageKind::Error); break;
+        case Box::WarningDialog:
+            ui::messageDlg(text, ui::MessageKind::Warning);
+            break;
+        case Box::InformationDialog:
+            ui::messageDlg(text, ui::MessageKind::Information);
+            break;
+        case Box::ErrorDialog:
+            ui::messageDlg(text, ui::MessageKind::Error);
+            break;
         case Box::WarningAdvertencia:
             ui::messageBox(text, foundation::kWarningCaption, ui::MessageKind::Warning);
             break;
-        case Box::WarningNoCaption: ui::messageBox(text, "", ui::MessageKind::Warning); break;
-        case Box::ErrorOrdemVenda: ui::messageBox(text, kCaptionOrdemVenda, ui::MessageKind::Error); break;
+        case Box::WarningNoCaption:
+            ui::messageBox(text, "", ui::MessageKind::Warning);
+            break;
+        case Box::ErrorOrdemVenda:
+            ui::messageBox(text, kCaptionOrdemVenda, ui::MessageKind::Error);
+            break;
     }
 }
 
@@ -239,9 +248,9 @@ private:
             return;
         }
         const Variant banco = v("CODIGO_BANCO_PREFERENCIA");
-        auto contratos = OpenQuery(ContratoPreferenciaSql(), {{"numero_contrato", Variant(numero)},
-                                                              {"codigo_empresa", empresa()},
-                                                              {"codigo_banco", banco}});
+        auto contratos =
+            OpenQuery(ContratoPreferenciaSql(),
+                      {{"numero_contrato", Variant(numero)}, {"codigo_empresa", empresa()}, {"codigo_banco", banco}});
         set("ID_CONTRATO_CAMBIO_PREFERENCIA",
             contratos->isEmpty() ? Variant::null() : contratos->fieldByName("ID_CONTRATO_CAMBIO").value());
         if (contratos->isEmpty())
@@ -284,14 +293,15 @@ private:
     }
 
     void mercadoDestinoComEtiquetas() {
-        const bool editado = row_.state() == db::DatasetState::Edit && row_.updateStatus() != db::UpdateStatus::Inserted;
+        const bool editado =
+            row_.state() == db::DatasetState::Edit && row_.updateStatus() != db::UpdateStatus::Inserted;
         if (!editado) return;
         db::Field& destino = row_.fieldByName("ID_DESTINO_ABATE");
         db::Field& pais = row_.fieldByName("PAIS_DESTINO");
         if (!Differs(destino.value(), destino.oldValue()) && !Differs(pais.value(), pais.oldValue())) return;
         const Variant ordem = row_.fieldByName("ID_ORDEM_VENDA").oldValue();
-        const long long etiquetas = static_cast<long long>(NumeroOuZero(
-            FirstValue(EtiquetasProduzidasSql(), {{"ID_ORDEM_VENDA", Variant(NumeroOuZero(ordem))}})));
+        const long long etiquetas = static_cast<long long>(
+            NumeroOuZero(FirstValue(EtiquetasProduzidasSql(), {{"ID_ORDEM_VENDA", Variant(NumeroOuZero(ordem))}})));
         if (etiquetas > 0) refuse(Box::WarningAdvertencia, MercadoDestinoComEtiquetasMessage(etiquetas));
     }
 
@@ -317,10 +327,11 @@ private:
         for (const OrderParty& party : OrderParties()) {
             const Variant code = v(party.field.c_str());
             if (!Informado(code)) continue;
-            auto registro = OpenQuery("SELECT id_entidade FROM " + party.table + " WHERE " + party.keyColumn +
-                                          " = :codigo",
-                                      {{"codigo", code}});
-            if (registro->isEmpty()) refuse(Box::ErrorDialog, PartyNotRegisteredMessage(party, text(party.field.c_str())));
+            auto registro =
+                OpenQuery("SELECT id_entidade FROM " + party.table + " WHERE " + party.keyColumn + " = :codigo",
+                          {{"codigo", code}});
+            if (registro->isEmpty())
+                refuse(Box::ErrorDialog, PartyNotRegisteredMessage(party, text(party.field.c_str())));
             const Variant entidade = registro->field(0).value();
             if (entidade.isNullOrEmpty()) refuse(Box::ErrorDialog, PartyWithoutEntityMessage(party));
             if (foundation::EntidadeAtiva(entidade.toDouble()) != 1) refuse(Box::ErrorDialog, party.inactiveMessage);
@@ -382,9 +393,8 @@ void TF_OrdemVendaExportacao::MainTableAfterPost(db::Dataset& DataSet) {
             .setValue(vNumeroProformaOld.empty() ? Variant::null() : Variant(vNumeroProformaOld));
         return;
     }
-    produtosProformaPendentes_ =
-        ProdutosProforma{MainTable.fieldByName("CODIGO_EMPRESA").value(), vNumeroProformaOld, numero,
-                         MainTable.fieldByName("ID_ORDEM_VENDA").value()};
+    produtosProformaPendentes_ = ProdutosProforma{MainTable.fieldByName("CODIGO_EMPRESA").value(), vNumeroProformaOld,
+                                                  numero, MainTable.fieldByName("ID_ORDEM_VENDA").value()};
     db::CustomConnection* database = MainTable.connection();
     if (database && database->inTransaction()) return;  // the save writes them with the order
     // A post outside a save: the order row is written now, then its items.

@@ -11,7 +11,8 @@ std::string ContratoPreferenciaSql() {
            "                                FROM quelm_fis.filial f\r\n"
            "                               WHERE f.codigo_empresa IN (SELECT m.codigo_empresa\r\n"
            "                                                            FROM quelm_fis.filial m\r\n"
-           "                                                           WHERE m.codigo_empresa_filial = :codigo_empresa)))\r\n"
+           "                                                           WHERE m.codigo_empresa_filial = "
+           ":codigo_empresa)))\r\n"
            "   AND (:codigo_banco IS NULL OR codigo_banco = :codigo_banco)\r\n"
            " ORDER BY id_contrato_cambio";
 }
@@ -56,7 +57,8 @@ std::string AtualizaDistribuicaoSql() {
            "             AND CODIGO_EMPRESA = V_EMPRESA;\r\n"
            "        ELSE\r\n"
            "          INSERT INTO QUELM_VEN.ITEM_DISTRIBUICAO_PRODUCAO\r\n"
-           "            (ID_ITEM_DISTRIBUICAO_PRODUCAO, ID_ORDEM_VENDA, SEQUENCIAL_PRODUTO, QUANTIDADE, CODIGO_EMPRESA)\r\n"
+           "            (ID_ITEM_DISTRIBUICAO_PRODUCAO, ID_ORDEM_VENDA, SEQUENCIAL_PRODUTO, QUANTIDADE, "
+           "CODIGO_EMPRESA)\r\n"
            "          VALUES (QUELM_VEN.SQ_ITEM_DISTRIBUICAO_PRODUCAO.NEXTVAL, :ID_ORDEM_VENDA,\r\n"
            "                  R.SEQUENCIAL_PRODUTO, R.QUANTIDADE, V_EMPRESA);\r\n"
            "        END IF;\r\n"

@@ -160,8 +160,7 @@ TEST_F(OrderSave, SavesOfASentOrderQueueOneUpdateAtATime) {
     // The outside process handled it: the next save sends another.
     database().session().execute("UPDATE QUELM_VEN.INTEGRACAO_ZOZU SET STATUS_INTEGRACAO = 'I'");
     saveOnce("TERCEIRA");
-    EXPECT_EQ(rows(kLinhasFila),
-              "I:I:ORDEM_VENDA:1:QUELM;U:I:ORDEM_VENDA:1:QUELM;U:P:ORDEM_VENDA:1:QUELM;");
+    EXPECT_EQ(rows(kLinhasFila), "I:I:ORDEM_VENDA:1:QUELM;U:I:ORDEM_VENDA:1:QUELM;U:P:ORDEM_VENDA:1:QUELM;");
     // The header shows the order's latest row.
     withDetail(kLinhaOrdemChina, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
         EXPECT_EQ(detail.dbIntegracao.caption(), "PENDENTE");
@@ -212,10 +211,12 @@ TEST_F(OrderSave, IntegrarZozuSendsTheOrderOnceAndNeedsAnExportType) {
         detail.orderField("TIPO_EXPORTACAO_ZOZU").setAsString("08");
         detail.orderField("DESCRICAO").setAsString("CHINA ENVIADA");
         const char* sequencia = "UPDATE \"SQL$SEQUENCES\" SET NAME = :NOVO WHERE NAME = :NOME";
-        database().session().execute(sequencia, {{"NOVO", Variant("OUTRA")}, {"NOME", Variant("QUELM_VEN.SQ_INTEGRACAO_ZOZU")}});
+        database().session().execute(sequencia,
+                                     {{"NOVO", Variant("OUTRA")}, {"NOME", Variant("QUELM_VEN.SQ_INTEGRACAO_ZOZU")}});
         services().messages.queue({std::nullopt, std::string("Sequence quelm_ven.sq_integracao_zozu não existe!"), 0});
         EXPECT_FALSE(press(detail.B_Integrar_ZOZU));
-        database().session().execute(sequencia, {{"NOVO", Variant("QUELM_VEN.SQ_INTEGRACAO_ZOZU")}, {"NOME", Variant("OUTRA")}});
+        database().session().execute(sequencia,
+                                     {{"NOVO", Variant("QUELM_VEN.SQ_INTEGRACAO_ZOZU")}, {"NOME", Variant("OUTRA")}});
         EXPECT_EQ(services().messages.shown().back().kind, ui::MessageKind::Error);
         EXPECT_EQ(database().value(kDescricao1).toString(), "CHINA ENVIADA");
         EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.INTEGRACAO_ZOZU"), 0);

@@ -30,7 +30,9 @@ Arrange Both(Arrange first, Arrange second) {
 
 // Runs a statement on the database before the rule is met.
 Arrange Sql(const std::string& statement) {
-    return [statement](TF_OrdemVendaExportacaoDetalhe&) { OrderWorkspaceDatabase::instance().session().execute(statement); };
+    return [statement](TF_OrdemVendaExportacaoDetalhe&) {
+        OrderWorkspaceDatabase::instance().session().execute(statement);
+    };
 }
 
 // Another page in front before the save.
@@ -63,8 +65,8 @@ std::vector<RefusalCase> RefusalCases() {
          kDescricaoObrigatoria, K::Warning, "", "DBEdit1", "TabDados"},
         {"2 incoterms", Set("CODIGO_INCOTERMS", Variant::null()), kIncotermsObrigatorio, K::Warning, "", "DBEdit8",
          "TabDados"},
-        {"5 country", Both(Page("TabInvoices"), Set("CODIGO_PAIS", Variant::null())), kPaisObrigatorio, K::Warning,
-         "", "DBEdit6", "TabDados"},
+        {"5 country", Both(Page("TabInvoices"), Set("CODIGO_PAIS", Variant::null())), kPaisObrigatorio, K::Warning, "",
+         "DBEdit6", "TabDados"},
         {"9 contract", Set("NUMERO_CONTRATO_PREFERENCIA", "999"), kContratoInexistente, K::Error, "", "DBEdit1",
          "TabDados"},
         {"9 contract of the bank",
@@ -73,13 +75,14 @@ std::vector<RefusalCase> RefusalCases() {
               Both(Set("NUMERO_CONTRATO_PREFERENCIA", "000123"), Set("CODIGO_BANCO_PREFERENCIA", 341))),
          kContratoInexistenteBanco, K::Error, "", "DBEdit1", "TabDados"},
         {"10 importer with invoices",
-         Both(Both(Sql("INSERT INTO QUELM_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA) VALUES (50, 'X1', 1)"),
-                   [](TF_OrdemVendaExportacaoDetalhe& detail) { detail.TabDadosShow(&detail); }),
-              Both(Page("TabFinanceiro"), Set("CODIGO_CLIENTE", Variant::null()))),
+         Both(
+             Both(
+                 Sql("INSERT INTO QUELM_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA) VALUES (50, 'X1', 1)"),
+                 [](TF_OrdemVendaExportacaoDetalhe& detail) { detail.TabDadosShow(&detail); }),
+             Both(Page("TabFinanceiro"), Set("CODIGO_CLIENTE", Variant::null()))),
          kImportadorComInvoice, K::Information, "", "DBEdit4", "TabDados"},
-        {"11 production companies",
-         Sql("DELETE FROM QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO WHERE ID_ORDEM_VENDA = 1"), kEmpresaProducaoObrigatoria,
-         K::Warning, "", "DBEdit1", "TabLinhaProducao"},
+        {"11 production companies", Sql("DELETE FROM QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO WHERE ID_ORDEM_VENDA = 1"),
+         kEmpresaProducaoObrigatoria, K::Warning, "", "DBEdit1", "TabLinhaProducao"},
         {"12 agent without commission type", Both(Set("CODIGO_AGENTE", 503), Set("TIPO_COMISSAO", "G")),
          AgenteSemTipoComissaoMessage(), K::Warning, kAdvertencia, "DBEdit1", "TabDados"},
         {"13 destination with labels",
@@ -122,8 +125,8 @@ std::vector<RefusalCase> RefusalCases() {
                   "VALUES (9, 1, 1)"),
               Set("NUMERO_PROFORMA", "P-SEMEMP")),
          kProformaProducao, K::Warning, "", "DBEdit1", "TabDados"},
-        {"25 proforma required", Set("NUMERO_PROFORMA", Variant::null()), kProformaObrigatoria, K::Error, "",
-         "DBEdit1", "TabDados"},
+        {"25 proforma required", Set("NUMERO_PROFORMA", Variant::null()), kProformaObrigatoria, K::Error, "", "DBEdit1",
+         "TabDados"},
         {"27 buyer required", Both(Page("TabProdutos"), Set("CODIGO_COMPRADOR", Variant::null())),
          kCompradorObrigatorio, K::Warning, "", "dbeComprador", "TabDados"},
     };
@@ -259,8 +262,9 @@ TEST_F(OrderValidation, OneProductionCompanyReceivesTheOrderedVolumeAndTwoOnlyWa
 
 TEST_F(OrderValidation, AChangedProformaReplacesTheItemsOnYesAndIsUndoneOnNo) {
     auto items = [&] {
-        return rows("SELECT SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE FROM QUELM_VEN.ORDEM_VENDA_ITEM "
-                    "WHERE ID_ORDEM_VENDA = 1 ORDER BY SEQUENCIAL_PRODUTO");
+        return rows(
+            "SELECT SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE FROM QUELM_VEN.ORDEM_VENDA_ITEM "
+            "WHERE ID_ORDEM_VENDA = 1 ORDER BY SEQUENCIAL_PRODUTO");
     };
     const std::string before = items();
     for (ui::MessageButton answer : {ui::MessageButton::No, ui::MessageButton::Yes}) {
