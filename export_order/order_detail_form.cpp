@@ -135,6 +135,8 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
       Q_ParametroMatriz(find<db::Query>("Q_ParametroMatriz")),
       Q_Integracao_ZOZU(find<db::Query>("Q_Integracao_ZOZU")),
       DS_Integracao_ZOZU(find<foundation::LinkedDataSource>("DS_Integracao_ZOZU")),
+      upd_Integracao_ZOZU(find<db::UpdateObject>("upd_Integracao_ZOZU")),
+      Q_VerificaIntegracaoFila(find<db::Query>("Q_VerificaIntegracaoFila")),
       Q_TipoExportacao(find<db::Query>("Q_TipoExportacao")),
       DS_TipoExportacao(find<foundation::LinkedDataSource>("DS_TipoExportacao")),
       Q_Proforma(find<db::Query>("Q_Proforma")),
@@ -148,6 +150,9 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
       DS_ContainerProduto(find<foundation::LinkedDataSource>("DS_ContainerProduto")),
       Q_Desconto(find<db::Query>("Q_Desconto")),
       DS_Desconto(find<foundation::LinkedDataSource>("DS_Desconto")),
+      Upd_Invoice(find<db::UpdateObject>("Upd_Invoice")),
+      Upd_Container(find<db::UpdateObject>("Upd_Container")),
+      Upd_Desconto(find<db::UpdateObject>("Upd_Desconto")),
       Q_Produto(find<db::Query>("Q_Produto")),
       DS_Produto(find<foundation::LinkedDataSource>("DS_Produto")),
       Q_ContraMarca(find<db::Query>("Q_ContraMarca")),
@@ -176,10 +181,17 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
       dsInvoiceContrato(find<foundation::LinkedDataSource>("dsInvoiceContrato")) {
     setCaption("Detalhes Ordem Venda de Exportação");
     bindHandlers();
+    bindSaveHandlers();
 }
 
 TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
     Q_Integracao_ZOZU.afterOpen = nullptr;
+    Q_Integracao_ZOZU.afterInsert = nullptr;
+    Q_Integracao_ZOZU.afterPost = nullptr;
+    for (db::Query* child : filhosGravados()) {
+        child->afterPost = nullptr;
+        child->afterDelete = nullptr;
+    }
     if (export_order::F_OrdemVendaExportacaoDetalhe == this) export_order::F_OrdemVendaExportacaoDetalhe = nullptr;
 }
 
@@ -296,12 +308,6 @@ void TF_OrdemVendaExportacaoDetalhe::bindHandlers() {
     rgCategoria.onChange = valueChanged;
     rdgTipo.onChange = valueChanged;
     PageControl1.onChange = [this](Component* sender) { PageControl1Change(sender); };
-    Q_Integracao_ZOZU.afterOpen = [this](db::Dataset& dataset) {
-        const std::string status = dataset.fieldByName("STATUS_INTEGRACAO").asString();
-        if (status == "PENDENTE") dbIntegracao.setFontColor(ui::Color::Navy);
-        else if (status == "REALIZADA") dbIntegracao.setFontColor(ui::Color::Green);
-        else if (status == "ERRO") dbIntegracao.setFontColor(ui::Color::Red);
-    };
     onDestroy = [this](Component* sender) { FormDestroy(sender); };
 }
 
@@ -309,6 +315,11 @@ void TF_OrdemVendaExportacaoDetalhe::bindHandlers() {
 
 void TF_OrdemVendaExportacaoDetalhe::FormCreate(Component* Sender) {
     foundation::TF_DetailGrid5::FormCreate(Sender);
+    // A save writes, with the order row, the products of a proforma the
+    // user accepted on its post.
+    OnCommit = [this](bool exclusao) {
+        if (!exclusao) list_.GravaProdutosProforma();
+    };
     F_OrdemVendaExportacaoComplemento = &ui::createForm<TF_OrdemVendaExportacaoComplemento>(*this, list_);
     ConfiguraTiposExportacao();
 }
@@ -410,6 +421,12 @@ void TF_OrdemVendaExportacaoDetalhe::FormClose(Component* Sender, ui::CloseActio
     Q_Invoice.close();
     Q_Container.close();
     Q_ContainerProduto.close();
+    // Discounts the user chose not to save are not written with another order.
+    if (Q_Desconto.active()) {
+        if (Q_Desconto.state() == db::DatasetState::Insert || Q_Desconto.state() == db::DatasetState::Edit)
+            Q_Desconto.cancel();
+        Q_Desconto.cancelUpdates();
+    }
     if (Q_OrdemVendaDocumento.state() == db::DatasetState::Insert ||
         Q_OrdemVendaDocumento.state() == db::DatasetState::Edit)
         Q_OrdemVendaDocumento.cancel();
@@ -527,8 +544,10 @@ void TF_OrdemVendaExportacaoDetalhe::preparaPastaTemporaria() {
 void TF_OrdemVendaExportacaoDetalhe::TabDadosShow(Component*) {
     if (!MainTable || !MainTable->active()) return;
     reabre(Q_ParametroExportacao, {{"codigo_empresa", orderField("CODIGO_EMPRESA").value()}});
-    reabre(Q_Invoice, {{"id_ordem_venda", orderField("ID_ORDEM_VENDA").value()},
-                       {"utiliza_valor_base_fob", Variant(parametro("UTILIZA_VALOR_BASE_FOB"))}});
+    // Invoices not yet written (a refused save keeps them) are not dropped.
+    if (!Q_Invoice.active() || !Q_Invoice.updatesPending())
+        reabre(Q_Invoice, {{"id_ordem_venda", orderField("ID_ORDEM_VENDA").value()},
+                           {"utiliza_valor_base_fob", Variant(parametro("UTILIZA_VALOR_BASE_FOB"))}});
     ConfiguraCamposComissao(Q_Invoice.isEmpty());
     PageControl2.setActivePage(&tabNegociacao);
     application().processMessages();

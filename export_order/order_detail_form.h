@@ -174,8 +174,10 @@ public:
     // ---- datasets ----------------------------------------------------------------------
     db::Query& Q_ParametroExportacao;   // export parameters of the order's company
     db::Query& Q_ParametroMatriz;       // those of its head company
-    db::Query& Q_Integracao_ZOZU;       // the order's integration queue row
+    db::Query& Q_Integracao_ZOZU;       // the order's latest integration queue row
     foundation::LinkedDataSource& DS_Integracao_ZOZU;
+    db::UpdateObject& upd_Integracao_ZOZU;  // writes a new queue row
+    db::Query& Q_VerificaIntegracaoFila;    // an update of the order pending in the queue
     db::Query& Q_TipoExportacao;        // export types of the integration
     foundation::LinkedDataSource& DS_TipoExportacao;
     db::Query& Q_Proforma;              // one proforma that no other order uses
@@ -189,6 +191,10 @@ public:
     foundation::LinkedDataSource& DS_ContainerProduto;
     db::Query& Q_Desconto;
     foundation::LinkedDataSource& DS_Desconto;
+    // The statements of the written child rows (order_child_updates.h).
+    db::UpdateObject& Upd_Invoice;
+    db::UpdateObject& Upd_Container;
+    db::UpdateObject& Upd_Desconto;
     db::Query& Q_Produto;
     foundation::LinkedDataSource& DS_Produto;
     db::Query& Q_ContraMarca;
@@ -304,6 +310,48 @@ public:
     void HabilitaMoeda(double idOrdemVenda);
     void HabilitaPrePagamento();
 
+    // ---- save, new order and integration queue (order_save.cpp) ---------------------------
+    // "&Grava": the focus to DBEdit1 (the exit of the edit being left runs);
+    // the pending child rows (invoices, containers, container products,
+    // discounts, production companies) posted; for an edited order whose
+    // inclusion in the queue was integrated and that has no update pending,
+    // an update row; then the base save, which writes all of it with the
+    // order in one transaction, and the form closes. Any failure rolls the
+    // whole save back and leaves the form open in edit with what was typed.
+    void B_GravaClick(Component* Sender) override;
+    // "&Novo": the focus to DBEdit1; the pending invoice, container,
+    // container product and discount rows posted; the base "&Novo" (saves as
+    // Grava does, starts a new order, shows the form again); the category
+    // and type choices enabled and their handlers run.
+    void B_NovoClick(Component* Sender) override;
+    // "&Sair": the focus to DBEdit1, then the base close (which asks to save
+    // a changed order).
+    void B_SairClick(Component* Sender) override;
+    // "Integrar ZOZU": refused with "Informe o tipo exportação!" while no
+    // export type is chosen; otherwise the order is saved, put back into edit
+    // and its inclusion row written at once; the button is disabled.
+    virtual void B_Integrar_ZOZUClick(Component* Sender);
+    // True when no update of the order is pending in the queue (any company).
+    bool FilaSemAtualizacaoPendente(double idOrdemVenda);
+    // Saves the order as the base does, writing with it, in the same
+    // transaction, the child rows and queue row still pending; on failure
+    // everything is rolled back, the pending rows stay pending (a queue row
+    // is dropped) and the order row is back in edit.
+    void Grava() override;
+    // After post and after delete of a written child row: the change is
+    // written at once (applied and committed), or left to the save that is
+    // posting it. A failed write reverts the change and is raised.
+    void GravaLinhaFilha(db::Dataset& DataSet);
+    // A new queue row: the inclusion values of the current order ("I", "P");
+    // a failure to fill it is shown as an error dialog and ends the
+    // operation silently.
+    virtual void Q_Integracao_ZOZUAfterInsert(db::Dataset& DataSet);
+    // The row written at once (unless a save is writing it), and the header
+    // labels showing its status (in its colour) and type.
+    virtual void Q_Integracao_ZOZUAfterPost(db::Dataset& DataSet);
+    // The status label's colour follows the row read.
+    virtual void Q_Integracao_ZOZUAfterOpen(db::Dataset& DataSet);
+
     // ---- lifecycle ---------------------------------------------------------------------------
     void FormCreate(Component* Sender) override;
     void FormShow(Component* Sender) override;
@@ -322,6 +370,25 @@ public:
     void setOrderField(const std::string& field, const Variant& value);
 
 private:
+    // While positive, posted child rows and queue rows wait for the save.
+    int adiaEscrita_ = 0;
+    class AdiaEscrita;
+
+    // The child datasets whose rows the save writes.
+    std::vector<db::Query*> filhosGravados();
+    void bindSaveHandlers();
+    // Posts the datasets that are in edit or insert state.
+    void postaPendentes(const std::vector<db::Query*>& datasets);
+    // The save's update row is due: see B_GravaClick.
+    bool atualizacaoDevida();
+    // Inserts and posts a queue row of the order of type tipo.
+    void insereLinhaFila(const std::string& tipo);
+    // Drops a queue row that was not written and shows the stored one.
+    void descartaLinhaFila();
+    void mostraStatusFila(const std::string& status, const std::string& tipo);
+    // Reads the order's latest queue row again (the header labels follow it).
+    void mostraLinhaGravada();
+
     // The currency stays frozen while a container of the order was released
     // and invoiced, whatever the proforma lock says.
     bool moedaCongelada_ = false;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "export_order/integration_queue.h"
+#include "export_order/order_child_updates.h"
 #include "export_order/order_detail_form.h"
 #include "export_order/order_detail_statements.h"
 #include "export_order/order_list_form.h"
@@ -61,6 +63,18 @@ void DeclareDatasets(TF_OrdemVendaExportacaoDetalhe& form) {
     for (const SourceRow& row : kSources) {
         auto& source = form.make<foundation::LinkedDataSource>(row.source);
         source.setDataset(&form.find<db::Query>(row.dataset));
+    }
+    // The statements that write the queue rows and the child rows.
+    auto& fila = form.make<db::UpdateObject>("upd_Integracao_ZOZU");
+    fila.insertSql().setText(IntegracaoInsertSql());
+    fila.deleteSql().setText(IntegracaoDeleteSql());
+    form.find<db::Query>("Q_Integracao_ZOZU").setUpdateObject(&fila);
+    for (const ChildUpdate& child : ChildUpdates()) {
+        auto& update = form.make<db::UpdateObject>(child.updateObject);
+        update.insertSql().setText(child.insertSql);
+        update.modifySql().setText(child.modifySql);
+        update.deleteSql().setText(child.deleteSql);
+        form.find<db::Query>(child.dataset).setUpdateObject(&update);
     }
 }
 

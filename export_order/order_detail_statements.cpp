@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "export_order/integration_queue.h"
+
 namespace quelm::export_order {
 
 namespace {
@@ -82,7 +84,10 @@ const DatasetStatement kStatements[] = {
      "  FROM QUELM_VEN.PARAMETRO_EXPORTACAO\r\n"
      " WHERE CODIGO_EMPRESA = :codigo_empresa_matriz",
      false},
+    // The order's latest queue row (the newest transaction; of two in the
+    // same second, the last written).
     {"Q_Integracao_ZOZU",
+     "select * from (\r\n"
      "select id_integracao_zozu, chave, data_transacao, tabela,\r\n"
      "       tipo_transacao tipo, status_integracao status,\r\n"
      "       decode(tipo_transacao, 'I', 'INCLUSÃO', 'U', 'ATUALIZAÇÃO', 'D', 'REMOÇÃO') tipo_transacao,\r\n"
@@ -92,9 +97,10 @@ const DatasetStatement kStatements[] = {
      " where chave = :chave\r\n"
      "   and codigo_empresa = :codigo_empresa\r\n"
      "   and tabela = 'ORDEM_VENDA'\r\n"
-     "   and rownum = 1\r\n"
-     " order by data_transacao desc",
+     " order by data_transacao desc, id_integracao_zozu desc)\r\n"
+     " where rownum = 1",
      true},
+    {"Q_VerificaIntegracaoFila", VerificaIntegracaoFilaSql(), false},
     {"Q_TipoExportacao",
      "SELECT COD_TP_EXPORTACAO, DESC_TP_EXPORTACAO FROM QUELM_VEN.V_TIPO_EXPORTACAO_ZOZU ORDER BY COD_TP_EXPORTACAO",
      false},

@@ -4,6 +4,7 @@
 
 #include "export_order/order_detail_form.h"
 #include "export_order/order_list_statements.h"
+#include "export_order/order_validation_statements.h"
 #include "foundation/forms/tool_bar.h"
 #include "foundation/global_routines.h"
 #include "platform/core/application.h"
@@ -75,7 +76,10 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(Component* owner, std::string n
       Q_Empresa(make<db::Query>("Q_Empresa")),
       DS_Empresa(make<foundation::LinkedDataSource>("DS_Empresa")),
       cdsSemanas(make<db::MemoryDataset>("cdsSemanas")),
-      dsSemanas(make<foundation::LinkedDataSource>("dsSemanas")) {
+      dsSemanas(make<foundation::LinkedDataSource>("dsSemanas")),
+      Q_AtualizaDistribuicao(make<db::Query>("Q_AtualizaDistribuicao")),
+      Q_VerificaDistribuicao(make<db::Query>("Q_VerificaDistribuicao")),
+      Q_InseriProdutosProforma(make<db::Query>("Q_InseriProdutosProforma")) {
     setCaption(kCaptionOrdemVenda);
 
     MainTable.sql().setText(OrderListSql());
@@ -89,6 +93,12 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(Component* owner, std::string n
     cdsSemanas.addField("NUMERO_SEMANA", db::FieldType::Integer);
     cdsSemanas.addField("SEMANA", db::FieldType::String, 10);
     dsSemanas.setDataset(&cdsSemanas);
+    for (auto [query, sql] : {std::pair{&Q_AtualizaDistribuicao, AtualizaDistribuicaoSql()},
+                              std::pair{&Q_VerificaDistribuicao, VerificaDistribuicaoSql()},
+                              std::pair{&Q_InseriProdutosProforma, InseriProdutosProformaSql()}}) {
+        query->setDatabaseName("Data_Base");
+        query->sql().setText(sql);
+    }
 
     declareFilter();
     declareGrid();
@@ -105,10 +115,12 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(Component* owner, std::string n
     edtDataFinal.onKeyDown = [this](Component* s, ui::Key& k, ui::ShiftState sh) { edtDataFinalKeyDown(s, k, sh); };
     grdOVDBTableView1.onDblClick = [this](Component* sender) { grdOVDblClick(sender); };
     MainTable.afterInsert = [this](db::Dataset& dataset) { MainTableAfterInsert(dataset); };
+    MainTable.beforePost = [this](db::Dataset& dataset) { MainTableBeforePost(dataset); };
 }
 
 TF_OrdemVendaExportacao::~TF_OrdemVendaExportacao() {
     MainTable.afterInsert = nullptr;
+    MainTable.beforePost = nullptr;
     if (F_OrdemVendaExportacao == this) F_OrdemVendaExportacao = nullptr;
 }
 

@@ -11,6 +11,7 @@
 // search runs again, so the list shows what was saved.
 //
 // Handlers are virtual and bound by name at construction, as in the base.
+#include <optional>
 #include <string>
 
 #include "foundation/forms/entry_grid5.h"
@@ -27,6 +28,7 @@
 namespace quelm::export_order {
 
 class TF_OrdemVendaExportacaoDetalhe;
+class OrderPostRules;
 
 inline constexpr const char* kCaptionOrdemVenda = "Ordem Venda de Exportação";
 inline constexpr const char* kSequenciaOrdemVenda = "quelm_ven.sq_ordem_venda";
@@ -62,6 +64,10 @@ public:
     foundation::LinkedDataSource& DS_Empresa;
     db::MemoryDataset& cdsSemanas;           // "Week 01" .. "Week 52"
     foundation::LinkedDataSource& dsSemanas;
+    // The rules' statements (order_validation_statements.h).
+    db::Query& Q_AtualizaDistribuicao;       // one production company gets the ordered volume
+    db::Query& Q_VerificaDistribuicao;       // ordered and distributed volume
+    db::Query& Q_InseriProdutosProforma;     // a new proforma's products become the order's items
 
     // The detail form (made by FormCreate, released by FormDestroy).
     TF_OrdemVendaExportacaoDetalhe* F_OrdemVendaExportacaoDetalhe = nullptr;
@@ -82,6 +88,21 @@ public:
     void MainTableAfterOpen(db::Dataset& DataSet) override;
     // New-order defaults.
     virtual void MainTableAfterInsert(db::Dataset& DataSet);
+    // The rules of every post of the order row (order_validation.h): the
+    // first that fails shows its message, focuses the offending control of
+    // the detail form and aborts the post silently.
+    virtual void MainTableBeforePost(db::Dataset& DataSet);
+    // Base part (buttons); then, when the proforma number changed, asks
+    // whether the new proforma's products replace the order's: Yes has them
+    // written with the order (by GravaProdutosProforma inside the save's
+    // transaction, or at once when no transaction is open); No puts the row
+    // back into edit with the previous number, which the save under way
+    // stores.
+    void MainTableAfterPost(db::Dataset& DataSet) override;
+    // Writes the products of the proforma accepted by the last post, if any
+    // (the detail form's save calls it inside its transaction, after the
+    // order row was written).
+    void GravaProdutosProforma();
     // Refills the week list: 52 rows, week 1 first.
     void CarregaSemanas();
 
@@ -94,8 +115,17 @@ public:
     std::string categoriaFiltro() const;
 
 private:
+    friend class OrderPostRules;
+
     // The proforma number the order had before the edit being saved.
     std::string vNumeroProformaOld;
+    // What the last post's Yes to the proforma question asked to write.
+    struct ProdutosProforma {
+        Variant empresa;
+        std::string numeroAntigo, numeroNovo;
+        Variant ordem;
+    };
+    std::optional<ProdutosProforma> produtosProformaPendentes_;
 
     // Binds MainTable's parameters from the filter's controls.
     void bindFiltro();

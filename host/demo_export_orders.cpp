@@ -136,7 +136,7 @@ const std::vector<OrderPlan>& orderPlans() {
         {3, "HONG KONG - MUSCULO", "SA-034/26", "PR-7820", 102, Variant(102), Variant::null(),
          3, 6, 2, 1, 2, Variant::null(), 0.0, "S", Variant::null(), 237, "C", "ED", Variant::null(), Variant::null(),
          Variant(4), 2, moment(2026, 3, 5, 15, 20), Variant::null(), 2026, 15, 16,
-         {{4, 25000, 4.35}}, {},
+         {{4, 25000, 4.35}}, {3},
          {{"SA-0002", "", "", 1, 2, Variant::null(), Variant::null(), 1, {}}},
          ""},
         {2, "RUSSIA - TRASEIRO RESFRIADO", "VR-0003/25", "", 103, Variant::null(), Variant::null(),

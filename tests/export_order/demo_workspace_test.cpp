@@ -29,6 +29,17 @@ TEST(DemoWorkspace, PlaysTheWorkspaceScriptOnTheDemoDatabase) {
     EXPECT_EQ(scalar(*session, "SELECT CODIGO_DESPACHANTE FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 7")
                   .toInt64(),
               302);
+    // The integrated China order's change went to the queue as one pending update.
+    EXPECT_NE(result.out.find("| ORDEM_VENDA | U | P | ATUALIZAÇÃO | PENDENTE | 1 | QUELM"), std::string::npos)
+        << result.out;
+    EXPECT_EQ(scalar(*session, "SELECT NUMERO_REFERENCIA_CLIENTE FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 1")
+                  .toString(),
+              "HX-26-0331-R1");
+    EXPECT_EQ(scalar(*session,
+                     "SELECT COUNT(*) FROM QUELM_VEN.INTEGRACAO_ZOZU WHERE CHAVE = 1 AND TIPO_TRANSACAO = 'U' "
+                     "AND STATUS_INTEGRACAO = 'P'")
+                  .toInt64(),
+              1);
 }
 
 TEST(DemoWorkspace, AFailingLineEndsTheRunWithItsNumber) {

@@ -116,11 +116,19 @@ TEST_F(DetailOperations, InvoiceCaptionsFollowTheTransportMode) {
 
 TEST_F(DetailOperations, TheBaseSavesANewOrderWithItsDefaultsAndTheListShowsItFirst) {
     const int64_t numero = database().value("SELECT QUELM_VEN.SQ_ORDEM_VENDA.NEXTVAL FROM DUAL").toInt64() + 1;
+    // What a save of the company's new order without contract asks for:
+    // country, Incoterms (the integration is on) and buyer.
     runInWorkspace(
         "click B_Novo\n"
         "text DBEdit1 NOVA ORDEM CHILE\n"
+        "text rgCategoria \"Sem Contrato\"\n"
+        "text DBEdit6 1589\n"
+        "text dbeComprador 20\n"
+        "click tabCondicao\n"
+        "text DBEdit8 FOB\n"
         "click B_Grava\n"
-        "expect grdOVDBTableView1.RowCount 5\n"
+        "click rbSemContrato\n"
+        "expect grdOVDBTableView1.RowCount 2\n"
         "print MainTable\n");
     const std::string text = printed();
     // The first row after the header: the newest order.
@@ -136,15 +144,30 @@ TEST_F(DetailOperations, TheBaseSavesANewOrderWithItsDefaultsAndTheListShowsItFi
     EXPECT_EQ(column("EXIGENCIA").toString(), "0");
     EXPECT_EQ(column("USUARIO_CRIACAO").toString(), "QUELM");
     EXPECT_EQ(column("PRE_PAGAMENTO").toString(), "P");
-    EXPECT_EQ(column("CATEGORIA").toString(), "C");
+    EXPECT_EQ(column("CATEGORIA").toString(), "S");
     EXPECT_EQ(column("TIPO").toString(), "ED");
+    EXPECT_EQ(column("PAIS_DESTINO").toInt64(), 3);
+    EXPECT_EQ(column("ID_INCOTERMS").toInt64(), 1);
     EXPECT_EQ(column("TIPO_EXPORTACAO_ZOZU").toString(), "01");
     EXPECT_EQ(column("MARCA").toString(), "ALFA");
     EXPECT_EQ(column("PACKING").toString(), "CARTON BOXES");
     EXPECT_DOUBLE_EQ(column("DATA_CRIACAO").toDateTime(), WorkstationNow());  // the database fills it
+    // A new order is not sent to the integration by its save.
+    EXPECT_EQ(database().value("SELECT COUNT(*) FROM QUELM_VEN.INTEGRACAO_ZOZU WHERE CHAVE = :ID",
+                               {{"ID", Variant(numero)}})
+                  .toInt64(),
+              0);
 }
 
 TEST_F(DetailOperations, TheBaseSavesAChangedOrderAndDeletesOneAfterTheQuestion) {
+    // Order 4 made to pass the rules of a save: Incoterms, proforma, buyer
+    // and a production company.
+    database().session().execute(
+        "UPDATE QUELM_VEN.ORDEM_VENDA SET ID_INCOTERMS = 1, ID_PROFORMA = 1, CODIGO_COMPRADOR = 20 "
+        "WHERE ID_ORDEM_VENDA = 4");
+    database().session().execute(
+        "INSERT INTO QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO (ID_ORDEM_VENDA_LINHA_PRODUCAO, ID_ORDEM_VENDA, "
+        "CODIGO_EMPRESA) VALUES (9002, 4, 1)");
     runInWorkspace(
         "row grdOVDBTableView1 3\n"  // order 4
         "click B_Altera\n"

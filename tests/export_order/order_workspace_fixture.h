@@ -106,9 +106,11 @@ private:
             host::createSchema(*schema);
         }
         session_ = host::openHostSession(*database_, host::HostSessionSettings{"QUELM", 1});
-        // New orders are numbered after the fixture's.
-        while (value("SELECT QUELM_VEN.SQ_ORDEM_VENDA.NEXTVAL FROM DUAL").toInt64() < 100) {
-        }
+        // New orders (and their rows) are numbered after the fixture's.
+        for (const char* sequence : {"QUELM_VEN.SQ_ORDEM_VENDA", "QUELM_VEN.SQ_INTEGRACAO_ZOZU",
+                                     "QUELM_VEN.SQ_ITEM_DISTRIBUICAO_PRODUCAO", "QUELM_VEN.SQ_ORDEM_VENDA_ITEM"})
+            while (value(std::string("SELECT ") + sequence + ".NEXTVAL FROM DUAL").toInt64() < 100) {
+            }
         sqlite3_create_function_v2(session_->impl().db, "ORA_SYSDATE", 0, SQLITE_UTF8, nullptr, ServerSysdate,
                                    nullptr, nullptr, nullptr);
         rebind();

@@ -1,0 +1,95 @@
+#include "export_order/order_child_updates.h"
+
+namespace quelm::export_order {
+
+namespace {
+
+struct Column {
+    std::string name;
+    std::string value;  // the bound expression ("" = ":" + name)
+};
+
+std::vector<Column> Columns(const std::vector<std::string>& names) {
+    std::vector<Column> columns;
+    for (const std::string& name : names) columns.push_back({name, ""});
+    return columns;
+}
+
+std::string ValueOf(const Column& column) { return column.value.empty() ? ":" + column.name : column.value; }
+
+std::string InsertSql(const std::string& table, const std::vector<Column>& columns) {
+    std::string names, values;
+    for (const Column& column : columns) {
+        names += (names.empty() ? "" : ", ") + column.name;
+        values += (values.empty() ? "" : ", ") + ValueOf(column);
+    }
+    return "INSERT INTO " + table + " /*PROG# 7313*/\r\n  (" + names + ")\r\nVALUES (" + values + ")";
+}
+
+std::string ModifySql(const std::string& table, const std::vector<Column>& columns, const std::string& key) {
+    std::string sets;
+    for (const Column& column : columns)
+        sets += (sets.empty() ? "" : ",\r\n       ") + column.name + " = " + ValueOf(column);
+    return "UPDATE " + table + " /*PROG# 7313*/\r\n   SET " + sets + "\r\n WHERE " + key + " = :OLD_" + key;
+}
+
+std::string DeleteSql(const std::string& table, const std::string& key) {
+    return "DELETE FROM " + table + " /*PROG# 7313*/\r\n WHERE " + key + " = :OLD_" + key;
+}
+
+const std::vector<std::string> kInvoiceColumns{
+    "ID_INVOICE", "NUMERO_INVOICE", "ID_ORDEM_VENDA", "NUMERO_RESERVA", "NOME_NAVIO", "DEAD_LINE_CARGA", "NUMERO_BL",
+    "DATA_BL", "DATA_EXPECTATIVA_SAIDA", "DATA_EXPECTATIVA_CHEGADA", "DADOS_BANCO", "NUMERO_CONTRATO",
+    "DATA_TAXA_CAMBIO", "VALOR_TAXA_CAMBIO", "BANCO_CO_RESPONSAVEL", "NUMERO_SD", "NUMERO_RE", "MODO_TRANSPORTE",
+    "ID_COMPANHIA_TRANSPORTE", "PORTO_ORIGEM", "PORTO_DESTINO", "OBSERVACAO", "DATA_SD", "DATA_AVERBACAO_SD",
+    "DATA_APROVACAO_DOCUMENTO", "DATA_ASSINATURA_DOCUMENTO", "CODIGO_EMPRESA_FATURAMENTO", "DEAD_LINE_DRAFT",
+    "PERCENTUAL_COMISSAO", "TIPO_COMISSAO", "DADOS_BANCO_COMISSAO", "CODIGO_AGENTE", "CODIGO_DESPACHANTE",
+    "TIPO_DECLARACAO_EXP", "NUMERO_DECLARACAO_EXP", "DATA_DECLARACAO_EXP", "DATA_ENTREGA_DOCUMENTO",
+    "VALOR_PREVISTO", "NUMERO_RUC"};
+
+// The container columns both statements write, with the three slaughter,
+// production and expiry dates after MARCA that only the insert writes.
+std::vector<std::string> ContainerColumns(bool insert) {
+    std::vector<std::string> columns{
+        "ID_INVOICE", "NUMERO_CONTAINER", "DATA_CARREGAMENTO", "LACRE", "LACRE_SIF", "NUMERO_SD", "NUMERO_RE",
+        "DATA_TAXA_CAMBIO", "VALOR_TAXA_CAMBIO", "VALOR_PREVISTO", "DATA_PREVISTA", "VALOR_ADIANTAMENTO",
+        "DATA_ADIANTAMENTO", "OBSERVACAO_EXPEDICAO", "TIPO_ESTUFAGEM", "ID_ARMAZEM_EXPORTACAO",
+        "SEQUENCIAL_NOTA_REMESSA", "SEQUENCIAL_TRANSPORTADORA", "PLACA_VEICULO", "CERTIFICADO_SANITARIO1",
+        "CERTIFICADO_SANITARIO2", "CERTIFICADO_SANITARIO3", "CERTIFICADO_SANITARIO4", "NUMERO_RIEX",
+        "SD_RE_DIFERENTE_INVOICE", "VALOR_FRETE", "DATA_SAIDA_ARMAZEM", "CAMBIO", "FRETE_COMPANHIA", "MARCA"};
+    if (insert) columns.insert(columns.end(), {"DATA_ABATE", "DATA_PRODUCAO", "DATA_VALIDADE"});
+    columns.insert(columns.end(), {"VALOR_SEGURO", "DESTACA_FRETE_SEGURO_NOTA", "FATURAMENTO_ANTECIPADO",
+                                   "EXPORTACAO_INDIRETA", "CODIGO_FORNECEDOR_IND"});
+    if (insert) {
+        columns.insert(columns.begin(), "ID_CONTAINER");
+        columns.insert(columns.end(), {"DATA_ABATE_FINAL", "DATA_PRODUCAO_FINAL", "DATA_VALIDADE_FINAL"});
+    }
+    return columns;
+}
+
+std::vector<Column> DescontoColumns() {
+    std::vector<Column> columns = Columns({"ID_ORDEM_VENDA_DESCONTO", "ID_ORDEM_VENDA", "ID_INVOICE",
+                                           "SEQUENCIAL_TITULO_RECEBER", "VALOR", "DATA_TAXA_CAMBIO",
+                                           "VALOR_TAXA_CAMBIO", "MOTIVO"});
+    columns[5].value = "TRUNC(:DATA_TAXA_CAMBIO)";  // the day, without time
+    return columns;
+}
+
+}  // namespace
+
+const std::vector<ChildUpdate>& ChildUpdates() {
+    static const std::vector<ChildUpdate> updates{
+        {"Q_Invoice", "Upd_Invoice", InsertSql("QUELM_VEN.INVOICE", Columns(kInvoiceColumns)),
+         ModifySql("QUELM_VEN.INVOICE", Columns(kInvoiceColumns), "ID_INVOICE"),
+         DeleteSql("QUELM_VEN.INVOICE", "ID_INVOICE")},
+        {"Q_Container", "Upd_Container", InsertSql("QUELM_VEN.CONTAINER", Columns(ContainerColumns(true))),
+         ModifySql("QUELM_VEN.CONTAINER", Columns(ContainerColumns(false)), "ID_CONTAINER"),
+         DeleteSql("QUELM_VEN.CONTAINER", "ID_CONTAINER")},
+        {"Q_Desconto", "Upd_Desconto", InsertSql("QUELM_VEN.ORDEM_VENDA_DESCONTO", DescontoColumns()),
+         ModifySql("QUELM_VEN.ORDEM_VENDA_DESCONTO", DescontoColumns(), "ID_ORDEM_VENDA_DESCONTO"),
+         DeleteSql("QUELM_VEN.ORDEM_VENDA_DESCONTO", "ID_ORDEM_VENDA_DESCONTO")},
+    };
+    return updates;
+}
+
+}  // namespace quelm::export_order

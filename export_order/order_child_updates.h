@@ -1,0 +1,26 @@
+#pragma once
+// The statements that write the order detail's child rows: invoices
+// (Upd_Invoice), containers (Upd_Container) and order discounts
+// (Upd_Desconto), each an insert, an update of the old key's row and a
+// delete of it. Container products and production companies have none here:
+// nothing writes the first from the order detail and the second is written by
+// its own rules.
+//
+// A child row is written right after its post or delete (write-through):
+// inside the order's save transaction when the save posts it, committed by
+// itself otherwise (TF_OrdemVendaExportacaoDetalhe::GravaLinhaFilha).
+#include <string>
+#include <vector>
+
+namespace quelm::export_order {
+
+struct ChildUpdate {
+    const char* dataset;       // the query ("Q_Invoice")
+    const char* updateObject;  // its update object ("Upd_Invoice")
+    std::string insertSql, modifySql, deleteSql;
+};
+
+// The three written child datasets, in the order the save writes them.
+const std::vector<ChildUpdate>& ChildUpdates();
+
+}  // namespace quelm::export_order

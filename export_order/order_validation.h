@@ -1,0 +1,64 @@
+#pragma once
+// The rules every post of the current order passes (the list form's
+// MainTableBeforePost), in their order, and what follows a completed post
+// (MainTableAfterPost): the messages they show and the parties they check.
+//
+// The rules complete derived columns (descriptions, ids from typed codes,
+// the preferred exchange contract), check the order against the parties'
+// registry, the production set-up, the shipment weeks and the proforma, and
+// refuse the post at the first rule that fails: its message is shown, the
+// focus goes to the offending control of the detail form (its page brought
+// to the front) and the post ends with the silent abort, the row still in
+// edit with what the user typed.
+#include <string>
+#include <vector>
+
+namespace quelm::export_order {
+
+inline constexpr const char* kDescricaoObrigatoria =
+    "ATENÇÃO: É necessário informar o Descrição da Ordem de Venda.";
+inline constexpr const char* kIncotermsObrigatorio = "ATENÇÃO: É necessário informar o código Incoterms.";
+inline constexpr const char* kPaisObrigatorio = "ATENÇÃO: É necessário informar o País.";
+inline constexpr const char* kContratoInexistente = "Contrato câmbio preferêncial inexistente nesta empresa!";
+inline constexpr const char* kContratoInexistenteBanco =
+    "Contrato câmbio preferêncial inexistente nesta empresa para o banco preferêncial informado !";
+inline constexpr const char* kImportadorComInvoice = "O importador não pode ser nulo se existir invoice cadastrada!";
+inline constexpr const char* kEmpresaProducaoObrigatoria =
+    "É necessário selecionar pelo menos uma empresa para liberar a produção!";
+inline constexpr const char* kAjustarDistribuicao =
+    "ATENÇÃO: É necessário ajustar a distribuição de volume a produzir.";
+inline constexpr const char* kDestinoAbateObrigatorio = "É Necessário Informar o Destino do Abate !";
+inline constexpr const char* kAnoShipments =
+    "O ano do Shipments Date não pode ser maior que o ano do Shipments Date Finish";
+inline constexpr const char* kSemanaShipments =
+    "A semana do Shipments Date não pode ser maior que a semana do Shipments Date Finish";
+inline constexpr const char* kClienteBloqueado = "Não é possível realizar esta operação com um Cliente Bloqueado!";
+inline constexpr const char* kProformaObrigatoria = "Atenção! É Obrigatório informar a Proforma. Por favor verifique! ";
+inline constexpr const char* kCompradorObrigatorio = "É necessário informar o campo Comprador!";
+inline constexpr const char* kProformaAlterada =
+    "O número do proforma foi alterado, essa alteração irá alterar os produtos conforme a nova Proforma, deseja "
+    "continuar? ";
+
+// "Alteração do "Mercado Destino" não é permitida pois já existem <n> etiquetas produzidas!"
+std::string MercadoDestinoComEtiquetasMessage(long long etiquetas);
+
+// A party of the order whose entity must be active.
+struct OrderParty {
+    std::string field;       // the order column holding its code ("CODIGO_CLIENTE")
+    std::string name;        // how the messages name it ("Importador")
+    std::string table;       // its registry ("quelm_fin.cliente")
+    std::string keyColumn;   // the code column of the registry
+    std::string inactiveMessage;
+};
+
+// Importer, notified party, consignee, forwarding agent and agent, in the
+// order the rules check them.
+const std::vector<OrderParty>& OrderParties();
+
+// The refusals of a party whose code is found nowhere in its registry, or
+// whose registry row names no entity (the activity of either cannot be
+// told): each names the party.
+std::string PartyNotRegisteredMessage(const OrderParty& party, const std::string& code);
+std::string PartyWithoutEntityMessage(const OrderParty& party);
+
+}  // namespace quelm::export_order
