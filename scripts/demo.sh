@@ -95,3 +95,15 @@ echo "== Sanitary certificate (pradonel layout) of load list 5"
 echo
 echo "The printed pages are in $OUT: one text file per page (*-page-NNN.txt),"
 echo "print.prn (ESC/P bytes for a dot-matrix printer) and print.pdf (preview)."
+
+# A compact transit guide (kestrova layout) of load list 9201: nine items a
+# page, the body observation typed on the form and the order's note in
+# slices filled with "*".
+OUT="$DEMO/guia-transito"
+rm -rf "$OUT"
+echo
+echo "== Compact transit guide (kestrova layout) of load list 9201"
+"$HOST" print --db "$DB" --export ex_impressao_guia_transito_kestrova \
+  --load-list 9201 --document-kind 0 --certificate-number 9201 \
+  --set "Memo1=TRANSPORTE REFRIGERADO" --out "$OUT" > /dev/null
+echo "The guide's pages are in $OUT."

@@ -1,6 +1,36 @@
 #include "platform/ui/memo.h"
 
+#include "platform/core/text.h"
+
 namespace quelm::ui {
+namespace {
+
+// The pieces of one line wrapped at width characters (width > 0).
+void wrapLine(const std::u32string& line, size_t width, std::vector<std::string>& out) {
+    size_t start = 0;
+    while (line.size() - start > width) {
+        // The last blank among the first width + 1 characters ends the piece;
+        // the blanks before it are not shown, the next piece starts after them.
+        const size_t blank = line.rfind(U' ', start + width);
+        size_t end = blank;
+        if (blank != std::u32string::npos && blank >= start) {
+            while (end > start && line[end - 1] == U' ') --end;
+        }
+        size_t next;
+        if (blank == std::u32string::npos || blank < start || end == start) {
+            end = start + width;
+            next = end;
+        } else {
+            next = line.find_first_not_of(U' ', blank);
+            if (next == std::u32string::npos) next = line.size();
+        }
+        out.push_back(FromCodePoints(line.substr(start, end - start)));
+        start = next;
+    }
+    if (start < line.size() || out.empty()) out.push_back(FromCodePoints(line.substr(start)));
+}
+
+}  // namespace
 
 Memo::Memo(Component* owner, std::string name) : CustomEdit(owner, std::move(name)) {}
 
@@ -20,6 +50,18 @@ std::vector<std::string> Memo::lines() const {
     }
     if (!line.empty()) out.push_back(line);
     return out;
+}
+
+std::vector<std::string> Memo::displayLines() const {
+    std::vector<std::string> hard = lines();
+    if (!wordWrap_ || wrapWidth_ <= 0) return hard;
+    std::vector<std::string> shown;
+    for (const std::string& line : hard) {
+        std::vector<std::string> pieces;
+        wrapLine(ToCodePoints(line), static_cast<size_t>(wrapWidth_), pieces);
+        shown.insert(shown.end(), pieces.begin(), pieces.end());
+    }
+    return shown;
 }
 
 void Memo::setLines(const std::vector<std::string>& lines) {

@@ -25,6 +25,18 @@ public:
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool v) { wordWrap_ = v; }
 
+    // The width of the memo in characters, where its words wrap; 0 (as
+    // created) when the memo has no width of its own.
+    int wrapWidth() const { return wrapWidth_; }
+    void setWrapWidth(int characters) { wrapWidth_ = characters < 0 ? 0 : characters; }
+    // The lines as the memo shows them: each line of lines(), and with word
+    // wrap on and a wrap width, cut into pieces of at most that many
+    // characters after the last blank that fits (the blanks at a cut are not
+    // shown); a word longer than the width is cut at the width. An empty line
+    // stays one empty line.
+    std::vector<std::string> displayLines() const;
+    int displayLineCount() const { return static_cast<int>(displayLines().size()); }
+
     const PropertyTable& properties() const override { return classProperties(); }
     static const PropertyTable& classProperties();
     const char* kindName() const override { return "Memo"; }
@@ -35,6 +47,7 @@ protected:
 
 private:
     bool wantReturns_ = true, wantTabs_ = false, wordWrap_ = true;
+    int wrapWidth_ = 0;
 };
 
 }  // namespace quelm::ui

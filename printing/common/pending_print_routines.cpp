@@ -19,14 +19,6 @@ namespace quelm::printing {
     X(ImprimeCertificadoSanitarioCalvoroTurvelo, TF_CertificadoInspecao) \
     X(ImprimeCertificadoSanitarioCelvina, TF_CertificadoInspecao)       \
     X(ImprimeCertificadoSanitarioNuvilo, TF_CertificadoInspecao)        \
-    X(ImprimeGuiaTransitoPradonel, TF_CertificadoInspecao)              \
-    X(ImprimeGuiaTransitoRocamba, TF_CertificadoInspecao)               \
-    X(ImprimeGuiaTransitoKestrova, TF_CertificadoInspecao)              \
-    X(ImprimeGuiaTransitoZfyAlimentos, TF_CertificadoInspecao)          \
-    X(ImprimeGuiaTransitoMiravelLavronde, TF_CertificadoInspecao)       \
-    X(ImprimeGuiaTransitoMiravel, TF_CertificadoInspecao)               \
-    X(ImprimeGuiaTransitoVarzel, TF_CertificadoInspecao)                \
-    X(ImprimeGuiaTransitoJarpena, TF_CertificadoInspecao)               \
     X(ImprimeGuiaTransitoGravessa, TF_CertificadoInspecao)              \
     X(ImprimeGuiaTransitoCalvoro, TF_CertificadoInspecao)               \
     X(ImprimeGuiaTransitoCalvoroOlmeira, TF_CertificadoInspecao)        \

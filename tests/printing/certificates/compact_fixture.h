@@ -93,17 +93,20 @@ struct CompactRun {
     std::vector<std::string> pages;  // text grids
     std::vector<ui::MessageBox> messages;
     bool aborted = false;
+    // The message of another error of the print, kept only when asked for.
+    std::string error;
 
     host::TF_CertificadoInspecao& form() { return *print->certificateForm(); }
 };
 
-inline CompactRun runCompact(const std::string& exportName, const std::vector<Item>& items,
-                             host::PrintRequest request) {
+// The same over an items text of the test's own.
+inline CompactRun runCompactOnText(const std::string& exportName, const std::string& items,
+                                   host::PrintRequest request, bool keepErrors = false) {
     request.exportName = exportName;
     if (request.orders.empty()) request.orders = {801};
     thunkState().realExport = dlsym(RTLD_DEFAULT, exportName.c_str());
     EXPECT_NE(thunkState().realExport, nullptr) << exportName;
-    thunkState().items = itemsText(items);
+    thunkState().items = items;
     CompactRun run;
     run.print = std::make_unique<host::CertificatePrint>(
         request, [](const std::string&) { return reinterpret_cast<void*>(&itemsThunk); });
@@ -115,6 +118,12 @@ inline CompactRun runCompact(const std::string& exportName, const std::vector<It
         run.print->run();
     } catch (const EAbort&) {
         run.aborted = true;
+    } catch (const Exception& error) {
+        if (!keepErrors) {
+            ui::setMessageService(previous);
+            throw;
+        }
+        run.error = error.message();
     } catch (...) {
         ui::setMessageService(previous);
         throw;
@@ -123,6 +132,11 @@ inline CompactRun runCompact(const std::string& exportName, const std::vector<It
     run.messages = messages.shown();
     for (const auto& page : run.print->report().pages()) run.pages.push_back(dotmatrix::renderTextGrid(page));
     return run;
+}
+
+inline CompactRun runCompact(const std::string& exportName, const std::vector<Item>& items,
+                             host::PrintRequest request) {
+    return runCompactOnText(exportName, itemsText(items), std::move(request));
 }
 
 // An expected page: texts placed at (line, column) in order, later ones over

@@ -1,0 +1,112 @@
+// The compact guides of the demo's trucks, end to end through quelm-host
+// print: load list 9201 (company 3, the full guide footers, twelve product
+// lines and an order note) and load list 9101 (company 1, its own short
+// footer).
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "host/certificate_forms/print_command.h"
+#include "support/certificate_fixture.h"
+
+namespace quelm::host {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int pageCount(const fs::path& folder) {
+    int count = 0;
+    while (fs::exists(folder / ("RDprint1-page-00" + std::to_string(count + 1) + ".txt"))) ++count;
+    return count;
+}
+
+class CompactGuidesPrintCommand : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        char pattern[] = "/tmp/quelm-guides-XXXXXX";
+        folder_ = mkdtemp(pattern);
+        const std::string create = std::string(QUELM_BINARY_DIR) + "/host/quelm-host demo-db --db " +
+                                   (folder_ / "demo.db").string() + " > /dev/null";
+        ASSERT_EQ(std::system(create.c_str()), 0);
+    }
+    static void TearDownTestSuite() {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    // Runs the print; returns its exit status and leaves the pages in out.
+    static int print(std::vector<std::string> options, const fs::path& out, std::string& errors) {
+        std::vector<std::string> arguments = {"quelm-host", "print", "--db", (folder_ / "demo.db").string()};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        arguments.push_back("--out");
+        arguments.push_back(out.string());
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int status = runPrintCommand(static_cast<int>(argv.size()), argv.data());
+        testing::internal::GetCapturedStdout();
+        errors = testing::internal::GetCapturedStderr();
+        return status;
+    }
+
+    static fs::path folder_;
+};
+
+fs::path CompactGuidesPrintCommand::folder_;
+
+TEST_F(CompactGuidesPrintCommand, EveryCompactGuidePrintsTheDemoTruck) {
+    const struct {
+        const char* exportName;
+        int pages;
+        const char* onLastPage;
+    } cases[] = {
+        {"ex_ImpressaoGuiaTransitoPradonel", 2, "OBS: TRANSPORTE REFRIGERADOCARGA LACRADA NA ORIGEM"},
+        {"ex_impressao_guia_transito_rocamba", 2, "OBS: TRANSPORTE REFRIGERADO"},
+        {"ex_impressao_guia_transito_kestrova", 2, "OBS: TRANSPORTE REFRIGERADOCARGA LACRADA NA ORIGEM"},
+        {"ex_impressao_guia_transito_zfy_alimentos", 2, "OBS: TRANSPORTE REFRIGERADOCARGA LACRADA NA ORIGEM"},
+        {"ex_impressao_guia_transito_miravel_lavronde", 2, "OBS : TRANSPORTE REFRIGERADO"},
+        {"ex_ImpressaoGuiaTransitoMiravel", 2, "OBS : TRANSPORTE REFRIGERADO"},
+        {"ex_impressao_guia_transito_jarpena", 2, "OBS : TRANSPORTE REFRIGERADO"},
+        {"ex_impressao_guia_transito_varzel", 1, "OBS : TRANSPORTE REFRIGERADO CARGA LACRADA NA ORIGEM"},
+    };
+    for (const auto& c : cases) {
+        const fs::path out = folder_ / c.exportName;
+        std::string errors;
+        const int status = print({"--export", c.exportName, "--load-list", "9201", "--document-kind", "0",
+                                  "--certificate-number", "9201", "--set", "Memo1=TRANSPORTE REFRIGERADO"},
+                                 out, errors);
+        ASSERT_EQ(status, 0) << c.exportName << ": " << errors;
+        ASSERT_EQ(pageCount(out), c.pages) << c.exportName;
+        const std::string last = readFile(out / ("RDprint1-page-00" + std::to_string(c.pages) + ".txt"));
+        EXPECT_NE(last.find(c.onLastPage), std::string::npos) << c.exportName << "\n" << last;
+        EXPECT_NE(readFile(out / "RDprint1-page-001.txt").find("PICANHA BOVINA CONGELADA"), std::string::npos)
+            << c.exportName;
+        EXPECT_TRUE(fs::exists(out / "print.pdf")) << c.exportName;
+    }
+}
+
+// Company 1 prints its own data: miravel and jarpena take the short footer.
+TEST_F(CompactGuidesPrintCommand, TheFirstCompanysGuidesTakeItsShortFooter) {
+    for (const char* exportName : {"ex_ImpressaoGuiaTransitoMiravel", "ex_impressao_guia_transito_jarpena"}) {
+        const fs::path out = folder_ / (std::string(exportName) + "-9101");
+        std::string errors;
+        ASSERT_EQ(print({"--export", exportName, "--load-list", "9101"}, out, errors), 0) << errors;
+        EXPECT_NE(readFile(out / "RDprint1-page-001.txt").find("JARPENA"), std::string::npos) << exportName;
+    }
+}
+
+}  // namespace
+}  // namespace quelm::host
