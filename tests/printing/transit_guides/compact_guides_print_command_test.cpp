@@ -2,6 +2,7 @@
 // print: load list 9201 (company 3, the full guide footers, twelve product
 // lines and an order note) and load list 9101 (company 1, its own short
 // footer).
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include "host/certificate_forms/print_command.h"
-#include "support/certificate_fixture.h"
 
 namespace quelm::host {
 namespace {
@@ -46,20 +45,17 @@ protected:
         fs::remove_all(folder_, ignored);
     }
 
-    // Runs the print; returns its exit status and leaves the pages in out.
-    static int print(std::vector<std::string> options, const fs::path& out, std::string& errors) {
-        std::vector<std::string> arguments = {"quelm-host", "print", "--db", (folder_ / "demo.db").string()};
-        arguments.insert(arguments.end(), options.begin(), options.end());
-        arguments.push_back("--out");
-        arguments.push_back(out.string());
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        const int status = runPrintCommand(static_cast<int>(argv.size()), argv.data());
-        testing::internal::GetCapturedStdout();
-        errors = testing::internal::GetCapturedStderr();
-        return status;
+    // Runs quelm-host print (one process a print, as the host loads the
+    // module once); returns its exit status and leaves the pages in out.
+    static int print(const std::vector<std::string>& options, const fs::path& out, std::string& errors) {
+        std::string command = std::string(QUELM_BINARY_DIR) + "/host/quelm-host print --db '" +
+                              (folder_ / "demo.db").string() + "'";
+        for (const std::string& option : options) command += " '" + option + "'";
+        const fs::path errorFile = out.string() + ".err";
+        command += " --out '" + out.string() + "' > /dev/null 2> '" + errorFile.string() + "'";
+        const int status = std::system(command.c_str());
+        errors = readFile(errorFile);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     static fs::path folder_;
@@ -92,7 +88,7 @@ TEST_F(CompactGuidesPrintCommand, EveryCompactGuidePrintsTheDemoTruck) {
         ASSERT_EQ(pageCount(out), c.pages) << c.exportName;
         const std::string last = readFile(out / ("RDprint1-page-00" + std::to_string(c.pages) + ".txt"));
         EXPECT_NE(last.find(c.onLastPage), std::string::npos) << c.exportName << "\n" << last;
-        EXPECT_NE(readFile(out / "RDprint1-page-001.txt").find("PICANHA BOVINA CONGELADA"), std::string::npos)
+        EXPECT_NE(readFile(out / "RDprint1-page-001.txt").find("ALCATRA BOVINA CONGELADA"), std::string::npos)
             << c.exportName;
         EXPECT_TRUE(fs::exists(out / "print.pdf")) << c.exportName;
     }

@@ -66,7 +66,7 @@ TEST_F(CompactGuidesTest, AFailedPrintLeavesTheFormAsItWas) {
         EXPECT_DOUBLE_EQ(form.TotalQuantidade, 0) << exportName;
         EXPECT_FALSE(form.DiversosVerificado) << exportName;
         EXPECT_EQ(form.ConsignatarioAtual, "") << exportName;
-        EXPECT_DOUBLE_EQ(form.TotalPesoRodape, 65) << exportName << ": the host's footer total";
+        EXPECT_DOUBLE_EQ(form.TotalPesoRodape, 40) << exportName << ": the host's footer total of order 801";
         EXPECT_EQ(form.ConsignatarioAnterior, "MERCADO SOL LTDA") << exportName;
         EXPECT_EQ(form.DeslocamentoColuna, 0) << exportName;
     }

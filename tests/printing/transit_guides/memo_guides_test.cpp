@@ -16,6 +16,10 @@ struct Totals {
     std::string weight, quantity;
 };
 
+// The footer totals the host leaves in the form for order 801 (its own items:
+// two boxes of 20 kg), which the shared footers print outside "METODO_C".
+const Totals kHostTotals{"40,000", "2,00"};
+
 // ---- The form's shared footers, as the host leaves the form (not "METODO_C") --
 void companyFooter(ExpectedPage& p, const Totals& t) {
     p.at(22, 25, "5001")
@@ -179,7 +183,7 @@ TEST_F(MemoGuidesTest, OnePageWithTheMemoAsTheFormWrapsIt) {
         page.at(f + 2, g.separatorColumn, stars(g.separatorLength));
         const bool varzel = std::string(g.name) == "varzel";
         memoLines(page, f + 3, {std::string(60, 'A'), std::string(20, 'B') + (varzel ? " OBS DO PEDIDO" : "")});
-        g.footer(page, {"1.254,750", "52,00"}, true);
+        g.footer(page, g.pageTotals ? Totals{"1.254,750", "52,00"} : kHostTotals, true);
         EXPECT_EQ(run.pages[0], page.text()) << g.name;
 
         host::TF_CertificadoInspecao& form = run.form();
@@ -204,7 +208,8 @@ TEST_F(MemoGuidesTest, AFullPageAndTheMemo) {
             const int n = g.linesPerPage;
             double weight = 0, quantity = 0;
             for (int i = 1; i <= n; ++i) weight += 100 + i, quantity += i;
-            const Totals all{FormatFloat(",0.000", weight), FormatFloat(",0.00", quantity)};
+            const Totals all =
+                g.pageTotals ? Totals{FormatFloat(",0.000", weight), FormatFloat(",0.00", quantity)} : kHostTotals;
             const std::string label = std::string(g.name) + (company ? " company" : " guide");
 
             CompactRun plain = runCompact(g.exportName, numberedItems(n), request());
@@ -234,11 +239,11 @@ TEST_F(MemoGuidesTest, AMemoLineThatFindsThePageFullOpensTheNext) {
     ExpectedPage first(44, g.columns);
     numberedLines(first, 11, g.item, 1, 11);
     first.at(22, 8, stars(73));
-    companyFooter(first, {"1.166,000", "66,00"});
+    companyFooter(first, kHostTotals);
     EXPECT_EQ(run.pages[0], first.text());
     ExpectedPage second(44, g.columns);
     memoLines(second, 11, {"LINHA UM", "LINHA DOIS"});
-    companyFooter(second, {"1.166,000", "66,00"});
+    companyFooter(second, kHostTotals);
     EXPECT_EQ(run.pages[1], second.text());
 }
 
@@ -253,9 +258,7 @@ TEST_F(MemoGuidesTest, VarzelPrintsEveryItemOnOnePage) {
     numberedLines(page, 15, g.item, 1, 30);
     page.at(45, 6, stars(73));
     memoLines(page, 46, {"LINHA UM", "  LINHA DOIS OBS DO PEDIDO"});
-    double weight = 0;
-    for (int i = 1; i <= 30; ++i) weight += 100 + i;
-    varzelFooter(page, {FormatFloat(",0.000", weight), "465,00"});
+    varzelFooter(page, kHostTotals);
     EXPECT_EQ(run.pages[0], page.text());
     EXPECT_EQ(run.form().Memo1.text(), "LINHA UM LINHA DOIS");
     EXPECT_DOUBLE_EQ(run.form().TotalQuantidade, 465);
