@@ -1,6 +1,6 @@
 // What every compact guide does alike: the lots' document of the selected
 // orders, and a failed print that leaves the host's form as it was.
-#include "guide_fixture.h"
+#include "compact_guide_fixture.h"
 
 namespace quelm::printing {
 namespace {

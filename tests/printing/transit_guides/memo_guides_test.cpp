@@ -1,7 +1,7 @@
 // The miravel, jarpena, miravel_lavronde and varzel guides: whole pages with
 // the memo under "OBS : " as the form wraps it, the page break before a memo
 // line, the footer choice, varzel's single page and its memo.
-#include "guide_fixture.h"
+#include "compact_guide_fixture.h"
 #include "platform/core/format.h"
 
 namespace quelm::printing {
@@ -231,18 +231,22 @@ TEST_F(MemoGuidesTest, AFullPageAndTheMemo) {
     }
 }
 
-// The page breaks between memo lines too: the label again on the new page.
+// The page breaks between memo lines too, counted as the form wraps them:
+// one line of 81 characters is two lines of the memo, the second of which
+// opens the next page, under the label again.
 TEST_F(MemoGuidesTest, AMemoLineThatFindsThePageFullOpensTheNext) {
     const MemoGuide& g = guides()[0];  // miravel, 12 lines from 11
-    CompactRun run = runCompact(g.exportName, numberedItems(11), request({{"Memo1", "LINHA UM\r\nLINHA DOIS"}}));
+    const std::string memo = std::string(60, 'A') + " " + std::string(20, 'B');
+    CompactRun run = runCompact(g.exportName, numberedItems(10), request({{"Memo1", memo}}));
     ASSERT_EQ(run.pages.size(), 2u);
     ExpectedPage first(44, g.columns);
-    numberedLines(first, 11, g.item, 1, 11);
-    first.at(22, 8, stars(73));
+    numberedLines(first, 11, g.item, 1, 10);
+    first.at(21, 8, stars(73));
+    memoLines(first, 22, {std::string(60, 'A')});
     companyFooter(first, kHostTotals);
     EXPECT_EQ(run.pages[0], first.text());
     ExpectedPage second(44, g.columns);
-    memoLines(second, 11, {"LINHA UM", "LINHA DOIS"});
+    memoLines(second, 11, {std::string(20, 'B')});
     companyFooter(second, kHostTotals);
     EXPECT_EQ(run.pages[1], second.text());
 }

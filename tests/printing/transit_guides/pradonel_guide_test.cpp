@@ -1,6 +1,6 @@
 // The pradonel guide: whole pages of small prints, the observation slices,
 // the page break, the product refusal and the lots' document.
-#include "guide_fixture.h"
+#include "compact_guide_fixture.h"
 
 namespace quelm::printing {
 namespace {
@@ -119,6 +119,36 @@ TEST_F(PradonelGuideTest, TheObservationFillsSlicesOf132) {
         for (; line <= 24; ++line) expected.at(line, 5, stars(132));
         footer(expected, "40,000", "2,000");
         EXPECT_EQ(run.pages[0], expected.text()) << c.memoLength;
+    }
+}
+
+// The consignee printed is the first row's, the destination the current
+// row's (the last one at the end); several of both over several orders print
+// "DIVERSOS" (under "METODO_C", where the first row's pair is the reference).
+TEST_F(PradonelGuideTest, FirstConsigneeCurrentDestinationOrDiversos) {
+    const std::vector<Item> items = {{"PICANHA BOVINA", 40, 2},
+                                     {"ALCATRA BOVINA", 25, 1, "CAIXA", "CASA DE CARNES LUA", "CURITIBA - PR"}};
+    const struct {
+        std::vector<int64_t> orders;
+        const char* consignee;
+        const char* destination;
+    } cases[] = {
+        {{801}, "MERCADO SOL LTDA", "CURITIBA - PR"},
+        {{801, 802}, "DIVERSOS", "DIVERSOS"},
+    };
+    for (const auto& c : cases) {
+        setBillingMethod(c.orders.size() > 1 ? "METODO_C" : "METODO_J");
+        host::PrintRequest r = request();
+        r.orders = c.orders;
+        CompactRun run = print(items, r);
+        ASSERT_EQ(run.pages.size(), 1u);
+        const std::string& page = run.pages[0];
+        const auto cell = [&page](int line, int column, size_t width) {
+            return page.substr((136 + 1) * (line - 1) + column - 1, width);
+        };
+        EXPECT_EQ(cell(29, 90, std::string(c.consignee).size()), c.consignee) << c.orders.size();
+        EXPECT_EQ(cell(31, 90, std::string(c.destination).size()), c.destination) << c.orders.size();
+        EXPECT_EQ(run.form().Diversos, c.orders.size() > 1);
     }
 }
 

@@ -1,6 +1,6 @@
 // The rocamba, kestrova and zfy guides: whole pages of one page and of a page
 // break, the observation in slices, the typed names and the issue date.
-#include "guide_fixture.h"
+#include "compact_guide_fixture.h"
 #include "platform/core/format.h"
 
 namespace quelm::printing {
