@@ -5,6 +5,7 @@
 
 namespace quelm::host {
 namespace demo { void loadCertificateExtras(sql::Session& session); }  // demo_certificates_extra.cpp
+namespace demo { void loadLargeGuides(sql::Session& session); }  // demo_large_guides.cpp
 namespace demo { void loadCompactGuides(sql::Session& session); }  // demo_compact_guides.cpp
 
 void loadDemoData(sql::Session& session) {
@@ -15,6 +16,7 @@ void loadDemoData(sql::Session& session) {
         demo::loadExportOrders(session);
         demo::loadShipments(session);
         demo::loadCertificateExtras(session);
+        demo::loadLargeGuides(session);
         demo::loadCompactGuides(session);
         demo::loadPurchaseOrders(session);
         session.commit();

@@ -96,10 +96,20 @@ echo
 echo "The printed pages are in $OUT: one text file per page (*-page-NNN.txt),"
 echo "print.prn (ESC/P bytes for a dot-matrix printer) and print.pdf (preview)."
 
+# Transit guides of the large and medium layouts: load list 9152 (two orders
+# of edible cuts, two pages on the calvoro guide) and load list 9151 (goods
+# that are not edible, on the medium dunquera guide dated by the billing date).
+echo
+echo "== Transit guides: calvoro (load list 9152) and dunquera (load list 9151)"
+"$HOST" print --db "$DB" --export ex_impressao_guia_transito_calvoro \
+  --load-list 9152 --document-kind 0 --certificate-number 2 --out "$DEMO/guia_calvoro"
+"$HOST" print --db "$DB" --export ex_impressao_guia_transito_dunquera \
+  --load-list 9151 --document-kind 0 --certificate-number 3 --out "$DEMO/guia_dunquera"
+
 # A compact transit guide (kestrova layout) of load list 9201: nine items a
 # page, the body observation typed on the form and the order's note in
 # slices filled with "*".
-OUT="$DEMO/guia-transito"
+OUT="$DEMO/guia_kestrova"
 rm -rf "$OUT"
 echo
 echo "== Compact transit guide (kestrova layout) of load list 9201"

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "foundation/forms/form_translation.h"
+#include "foundation/forms/read_only_states.h"
 #include "foundation/forms/tool_bar.h"
 #include "platform/db/query.h"
 #include "platform/ui/button.h"
@@ -31,22 +32,6 @@
 #include "platform/ui/menu.h"
 
 namespace quelm::foundation {
-
-// One component recorded by the read-only mode with the state it had.
-struct TSavedObject {
-    Component* SavedObject = nullptr;
-    // "TSpeedButton", "TMenuItem", "TDBGrid", "TcxGridTableView" or "TDBNavigator".
-    std::string SavedClass;
-    bool Enabled = false;   // buttons, menu items, navigators
-    bool ReadOnly = false;  // data grids
-    // Table views: whether their rows could be edited, inserted, deleted.
-    bool Editing = false, Inserting = false, Deleting = false;
-    // Entry 0: the form's own show handler, detached while read-only.
-    ui::NotifyEvent OnShow;
-    ui::NotifyEvent OnEnter, OnExit;
-    ui::KeyEvent OnKeyDown;
-};
-using TSavedObjects = std::vector<TSavedObject>;
 
 class TF_DetailGrid5 : public ui::Form {
 private:

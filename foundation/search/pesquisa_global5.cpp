@@ -6,22 +6,8 @@ namespace quelm::foundation {
 
 TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
 
-namespace {
-
-SearchDialogLayout Layout5() {
-    SearchDialogLayout layout;
-    layout.operators = SearchOperators();
-    layout.searchButtonName = "B_Localiza";
-    layout.searchButtonCaption = "&Localizar";
-    layout.pesquisar1Caption = "&Localizar";
-    layout.localizar1Caption = "Localizar";
-    return layout;
-}
-
-}  // namespace
-
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(Component* owner, std::string name)
-    : SearchDialog(owner, std::move(name), Layout5()),
+    : SearchDialog(owner, std::move(name), LocalizarLayout()),
       B_Localiza(searchButton()),
       Query(make<db::Query>("Query")) {
     Query.setDatabaseName("Data_Base");

@@ -7,22 +7,8 @@ namespace quelm::foundation {
 
 TF_PesquisaGlobalXE* F_PesquisaGlobalXE = nullptr;
 
-namespace {
-
-SearchDialogLayout LayoutXE() {
-    SearchDialogLayout layout;
-    layout.operators = SearchOperators();
-    layout.searchButtonName = "B_Localiza";
-    layout.searchButtonCaption = "&Localizar";
-    layout.pesquisar1Caption = "&Localizar";
-    layout.localizar1Caption = "Localizar";
-    return layout;
-}
-
-}  // namespace
-
 TF_PesquisaGlobalXE::TF_PesquisaGlobalXE(Component* owner, std::string name)
-    : SearchDialog(owner, std::move(name), LayoutXE()),
+    : SearchDialog(owner, std::move(name), LocalizarLayout()),
       B_Localiza(searchButton()),
       query(make<db::Query>("query")),
       dspMain(make<TDataSetProvider>("dspMain")),

@@ -11,6 +11,16 @@
 
 namespace quelm::foundation {
 
+SearchDialogLayout LocalizarLayout() {
+    SearchDialogLayout layout;
+    layout.operators = SearchOperators();
+    layout.searchButtonName = "B_Localiza";
+    layout.searchButtonCaption = "&Localizar";
+    layout.pesquisar1Caption = "&Localizar";
+    layout.localizar1Caption = "Localizar";
+    return layout;
+}
+
 namespace {
 
 bool IsRowId(const std::string& name) { return UpperCase(name) == "ROWID"; }

@@ -61,6 +61,10 @@ struct SearchDialogLayout {
     bool confirmsSingleHit = true;            // a search with one row confirms it
 };
 
+// The layout of the dialogs with the "&Localizar" button (the fifth and the
+// newer generation's): every operator, the button enabled by a typed word.
+SearchDialogLayout LocalizarLayout();
+
 class SearchDialog : public ui::Form {
 public:
     SearchDialog(Component* owner, std::string name, SearchDialogLayout layout);

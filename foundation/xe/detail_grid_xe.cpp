@@ -1,6 +1,8 @@
 #include "foundation/xe/detail_grid_xe.h"
 
 #include "foundation/forms/linked_data_source.h"
+#include "foundation/forms/read_only_states.h"
+#include "foundation/forms/record_editing.h"
 #include "foundation/forms/title_sort.h"
 #include "foundation/forms/user_rights.h"
 #include "foundation/global_routines.h"
@@ -17,39 +19,6 @@
 #include "platform/ui/table_view.h"
 
 namespace quelm::foundation {
-
-namespace {
-
-bool Editing(const db::Dataset& dataset) {
-    return dataset.state() == db::DatasetState::Edit || dataset.state() == db::DatasetState::Insert;
-}
-
-db::CustomConnection& ConnectionOf(const db::Query& table) {
-    db::CustomConnection* connection = table.connection();
-    if (!connection) throw EDatabaseError(table.name() + ": Missing Connection property");
-    return *connection;
-}
-
-enum class Change { None, Insert, Update, Delete };
-
-// What saving the table's current row would write.
-Change PendingChange(const db::Query& table) {
-    const bool cachedInsert = table.cachedUpdates() && table.updateStatus() == db::UpdateStatus::Inserted;
-    switch (table.state()) {
-        case db::DatasetState::Insert: return Change::Insert;
-        case db::DatasetState::Edit: return cachedInsert ? Change::Insert : Change::Update;
-        default: break;
-    }
-    if (!table.cachedUpdates() || !table.active()) return Change::None;
-    switch (table.updateStatus()) {
-        case db::UpdateStatus::Inserted: return Change::Insert;
-        case db::UpdateStatus::Modified: return Change::Update;
-        case db::UpdateStatus::Deleted: return Change::Delete;
-        default: return Change::None;
-    }
-}
-
-}  // namespace
 
 TCF_DetailGridXE::TCF_DetailGridXE(Component* owner, std::string name)
     : TCF_Global_FormXE(owner, std::move(name)),
@@ -125,49 +94,12 @@ void TCF_DetailGridXE::ExcluiRegistro(db::Query& MTable, bool Pergunta, ui::Moda
     if (Pergunta) Retorno = ui::messageDlg(kDeleteQuestionXE, ui::MessageKind::Confirmation, ui::buttons::YesNo);
     if (Retorno != ui::ModalResult::Yes) return;
 
-    db::CustomConnection& connection = ConnectionOf(MTable);
-    const db::Bookmark deleted = MTable.bookmark();
-    if (!connection.inTransaction()) connection.startTransaction();
-    try {
-        MTable.deleteRecord();
-        if (MTable.cachedUpdates()) MTable.applyUpdates();
-        if (connection.inTransaction()) connection.commit();
-    } catch (...) {
-        if (connection.inTransaction()) connection.rollback();
-        Cancela();
-        // The row comes back as the current one.
-        if (MTable.bookmarkValid(deleted)) MTable.gotoBookmark(deleted);
-        throw;
-    }
-    if (MTable.cachedUpdates()) MTable.commitUpdates();
+    DeleteRowInTransaction(MTable, ConnectionOf(MTable, "Connection"), nullptr, [this] { Cancela(); });
 }
 
 void TCF_DetailGridXE::ConsultaRegistro(db::Query& MTable) {
     MainTable = &MTable;
-    struct Noted {
-        ui::SpeedButton& button;
-        ui::MenuItem& item;
-        bool buttonEnabled, itemEnabled;
-    };
-    std::vector<Noted> noted{{B_Grava, Grava1, B_Grava.enabled(), Grava1.enabled()},
-                             {B_Novo, Novo1, B_Novo.enabled(), Novo1.enabled()}};
-    for (Noted& n : noted) {
-        n.button.setEnabled(false);
-        n.item.setEnabled(false);
-    }
-    auto giveBack = [&noted] {
-        for (Noted& n : noted) {
-            n.button.setEnabled(n.buttonEnabled);
-            n.item.setEnabled(n.itemEnabled);
-        }
-    };
-    try {
-        showModal();
-    } catch (...) {
-        giveBack();
-        throw;
-    }
-    giveBack();
+    ShowModalForConsultation(*this, {{B_Grava, Grava1}, {B_Novo, Novo1}});
 }
 
 void TCF_DetailGridXE::showAndDropPendingEdit() {
@@ -198,50 +130,10 @@ void TCF_DetailGridXE::Cancela() {
 void TCF_DetailGridXE::Grava() {
     db::Query& table = requireMainTable();
     checkRightToSave(table);
-    db::CustomConnection& connection = ConnectionOf(table);
-    if (!connection.inTransaction()) connection.startTransaction();
-    try {
-        table.post();
-        if (table.cachedUpdates()) table.applyUpdates();
-        if (connection.inTransaction()) connection.commit();
-    } catch (...) {
-        if (connection.inTransaction()) connection.rollback();
-        try {
-            Altera();
-        } catch (...) {
-            // The save's own failure is the one reported.
-        }
-        throw;
-    }
-    if (table.cachedUpdates()) table.commitUpdates();
+    SaveRowInTransaction(table, ConnectionOf(table, "Connection"), nullptr, [this] { Altera(); });
 }
 
-void TCF_DetailGridXE::ExecutaOnExit() {
-    ui::Control* focused = activeControl();
-    auto* edit = dynamic_cast<ui::DBEdit*>(focused);
-    ui::NotifyEvent exitHandler;
-    if (edit) {
-        exitHandler = edit->onExit;
-        edit->onExit = nullptr;
-    }
-    struct GiveBack {
-        TCF_DetailGridXE& form;
-        ui::Control* focused;
-        ui::DBEdit* edit;
-        ui::NotifyEvent& handler;
-        ~GiveBack() {
-            if (edit) edit->onExit = handler;
-            if (focused && focused->canFocus() && form.visible()) {
-                try {
-                    focused->setFocus();
-                } catch (...) {
-                }
-            }
-        }
-    } giveBack{*this, focused, edit, exitHandler};
-    setActiveControl(nullptr);
-    if (exitHandler) exitHandler(focused);
-}
+void TCF_DetailGridXE::ExecutaOnExit() { RunFocusedExitHandler(*this); }
 
 // ---- handlers ----------------------------------------------------------------------
 
@@ -332,76 +224,14 @@ void TCF_DetailGridXE::CliqueTitulo(ui::GridColumn& Column) {
 // ---- read-only mode ---------------------------------------------------------------
 
 void TCF_DetailGridXE::recordReadOnlyStates() {
-    TSavedObject form;
-    form.SavedObject = this;
-    form.SavedClass = "TForm";
-    form.OnShow = onShow;
-    SavedObjects.assign(1, form);
-    for (Component* component : components()) {
-        TSavedObject entry;
-        entry.SavedObject = component;
-        if (auto* button = dynamic_cast<ui::SpeedButton*>(component)) {
-            if (button == &B_Sair) continue;
-            entry.SavedClass = "TSpeedButton";
-            entry.Enabled = button->enabled();
-        } else if (auto* item = dynamic_cast<ui::MenuItem*>(component)) {
-            if (item == &Sair1) continue;
-            entry.SavedClass = "TMenuItem";
-            entry.Enabled = item->enabled();
-        } else if (auto* grid = dynamic_cast<ui::DBGrid*>(component)) {
-            entry.SavedClass = "TDBGrid";
-            entry.ReadOnly = grid->readOnly();
-        } else if (auto* view = dynamic_cast<ui::TableView*>(component)) {
-            entry.SavedClass = "TcxGridTableView";
-            entry.Editing = view->editing();
-            entry.Inserting = view->inserting();
-            entry.Deleting = view->deleting();
-        } else {
-            continue;
-        }
-        SavedObjects.push_back(std::move(entry));
-    }
+    RecordReadOnlyStates(*this, B_Sair, Sair1, SavedObjects);
     SavedObjectsCount = static_cast<int>(SavedObjects.size());
-    reapplyReadOnlyStates();
 }
 
-void TCF_DetailGridXE::reapplyReadOnlyStates() {
-    for (size_t i = 1; i < SavedObjects.size(); ++i) {
-        Component* component = SavedObjects[i].SavedObject;
-        if (auto* item = dynamic_cast<ui::MenuItem*>(component)) {
-            item->setEnabled(false);
-        } else if (auto* grid = dynamic_cast<ui::DBGrid*>(component)) {
-            grid->setReadOnly(true);
-        } else if (auto* view = dynamic_cast<ui::TableView*>(component)) {
-            view->setEditing(false);
-            view->setInserting(false);
-            view->setDeleting(false);
-        } else if (auto* control = dynamic_cast<ui::Control*>(component)) {
-            control->setEnabled(false);
-        }
-    }
-}
+void TCF_DetailGridXE::reapplyReadOnlyStates() { ReapplyReadOnlyStates(SavedObjects); }
 
 void TCF_DetailGridXE::restoreRecordedStates() {
-    if (SavedObjectsCount > 0) {
-        onShow = SavedObjects.front().OnShow;
-        for (size_t i = 1; i < SavedObjects.size(); ++i) {
-            const TSavedObject& entry = SavedObjects[i];
-            if (entry.SavedClass == "TMenuItem") {
-                static_cast<ui::MenuItem*>(entry.SavedObject)->setEnabled(entry.Enabled);
-            } else if (entry.SavedClass == "TDBGrid") {
-                static_cast<ui::DBGrid*>(entry.SavedObject)->setReadOnly(entry.ReadOnly);
-            } else if (entry.SavedClass == "TcxGridTableView") {
-                auto* view = static_cast<ui::TableView*>(entry.SavedObject);
-                view->setEditing(entry.Editing);
-                view->setInserting(entry.Inserting);
-                view->setDeleting(entry.Deleting);
-            } else {
-                static_cast<ui::Control*>(entry.SavedObject)->setEnabled(entry.Enabled);
-            }
-        }
-    }
-    SavedObjects.clear();
+    RestoreRecordedStates(*this, SavedObjects);
     SavedObjectsCount = 0;
 }
 

@@ -22,7 +22,7 @@
 #include <functional>
 #include <string>
 
-#include "foundation/forms/detail_grid5.h"
+#include "foundation/forms/read_only_states.h"
 #include "foundation/xe/global_form_xe.h"
 #include "platform/db/query.h"
 #include "platform/ui/db_grid.h"

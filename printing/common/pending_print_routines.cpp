@@ -19,14 +19,6 @@ namespace quelm::printing {
     X(ImprimeCertificadoSanitarioCalvoroTurvelo, TF_CertificadoInspecao) \
     X(ImprimeCertificadoSanitarioCelvina, TF_CertificadoInspecao)       \
     X(ImprimeCertificadoSanitarioNuvilo, TF_CertificadoInspecao)        \
-    X(ImprimeGuiaTransitoGravessa, TF_CertificadoInspecao)              \
-    X(ImprimeGuiaTransitoCalvoro, TF_CertificadoInspecao)               \
-    X(ImprimeGuiaTransitoCalvoroOlmeira, TF_CertificadoInspecao)        \
-    X(ImprimeGuiaTransitoCalvoroVarzel, TF_CertificadoInspecao)         \
-    X(ImprimeGuiaTransitoOstrevo, TF_CertificadoInspecao)               \
-    X(ImprimeGuiaTransitoOstrevoNorvia, TF_CertificadoInspecao)         \
-    X(ImprimeGuiaTransitoDunquera, TF_CertificadoInspecao)              \
-    X(ImprimeGuiaTransitoSaltorina, TF_CertificadoInspecao)             \
     X(ImprimeGuiaTransitoLumiscar, TF_CertificadoInspecao)              \
     X(ImprimeGuiaTransitoTrevoralbeef, TF_CertificadoInspecao)          \
     X(ImprimeGuiaTransitoLumiscarnorte, TF_CertificadoInspecao)         \

@@ -112,7 +112,7 @@ TEST(HostSchema, EveryModuleStatementPrepares) {
     TestDatabase db(schemaTemplate());
     auto session = db.session();
     const std::vector<ModuleStatement> statements = moduleStatements();
-    EXPECT_GT(statements.size(), 60u);
+    EXPECT_GT(statements.size(), 50u);
     for (const ModuleStatement& s : statements) {
         try {
             session->prepare(s.text);

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "../scoped_module_config.h"
+#include "../data_base_alias_database.h"
 #include "foundation/error/error_dialog.h"
 #include "platform/core/application.h"
 #include "host/host_programs.h"
@@ -21,15 +21,12 @@
 
 namespace quelm::foundation::testing_support {
 
-class FormsDatabase {
+class FormsDatabase : public DataBaseAliasDatabase {
 public:
     static FormsDatabase& instance() {
         static FormsDatabase database;
         return database;
     }
-
-    sql::Session& session() { return *session_; }
-    db::Database& dataBase() { return *dataBase_; }
 
     // Empties the test table and fills it with three rows; clears the rights
     // of user QUELM and the accounting inconsistencies.
@@ -74,47 +71,15 @@ public:
         return statement->next() ? statement->value(0).toString() : std::string("<none>");
     }
 
-    ~FormsDatabase() {
-        if (ownDataBase_) ownDataBase_->close();
-        else if (dataBase_) dataBase_->detach();
-        ownDataBase_.reset();
-        session_.reset();
-        database_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
 private:
-    FormsDatabase() {
-        char pattern[] = "/tmp/quelm-forms-XXXXXX";
-        folder_ = mkdtemp(pattern);
-        host::registerHostPrograms();
-        database_ = sql::Database::open((folder_ / "host.db").string());
-        session_ = database_->openSession(host::hostSessionOptions("QUELM"));
-        host::createSchema(*session_);
-        session_->execute(
-            "CREATE TABLE QUELM.TESTE_CADASTRO ("
-            "  ID    NUMBER(6) NOT NULL,"
-            "  NOME  VARCHAR2(40),"
-            "  DATA  DATE,"
-            "  VALOR NUMBER(12,2),"
-            "  CONSTRAINT PK_TESTE_CADASTRO PRIMARY KEY (ID))");
-        session_ = host::openHostSession(*database_, host::HostSessionSettings{"QUELM", 1});
-        dataBase_ = db::findDatabase("Data_Base");
-        if (!dataBase_) {
-            ownDataBase_ = std::make_unique<db::Database>(nullptr, "Database1");
-            ownDataBase_->setDatabaseName("Data_Base");
-            dataBase_ = ownDataBase_.get();
-        }
-        dataBase_->attach(*session_);
-    }
-
-    ScopedModuleConfig config_;
-    std::filesystem::path folder_;
-    std::shared_ptr<sql::Database> database_;
-    std::unique_ptr<sql::Session> session_;
-    std::unique_ptr<db::Database> ownDataBase_;
-    db::Database* dataBase_ = nullptr;
+    FormsDatabase()
+        : DataBaseAliasDatabase("quelm-forms",
+                                "CREATE TABLE QUELM.TESTE_CADASTRO ("
+                                "  ID    NUMBER(6) NOT NULL,"
+                                "  NOME  VARCHAR2(40),"
+                                "  DATA  DATE,"
+                                "  VALOR NUMBER(12,2),"
+                                "  CONSTRAINT PK_TESTE_CADASTRO PRIMARY KEY (ID))") {}
 };
 
 // The shared error dialog for a test: the library's F_Erro when it made one,

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "../scoped_module_config.h"
+#include "../data_base_alias_database.h"
 #include "host/host_programs.h"
 #include "host/host_session.h"
 #include "host/schema.h"
@@ -23,15 +23,13 @@
 
 namespace quelm::foundation::testing_support {
 
-class PrintDatabase {
+class PrintDatabase : public DataBaseAliasDatabase {
 public:
     static PrintDatabase& instance() {
         static PrintDatabase database;
         return database;
     }
 
-    sql::Session& session() { return *session_; }
-    const std::filesystem::path& folder() const { return folder_; }
     // Where printing writes (the [print] pdf_file of the configuration).
     std::string printFile() const { return (folder_ / "impresso.pdf").string(); }
 
@@ -77,52 +75,18 @@ public:
         configurePrinting("", printFile());
     }
 
-    ~PrintDatabase() {
-        if (ownDataBase_) ownDataBase_->close();
-        else if (dataBase_) dataBase_->detach();
-        ownDataBase_.reset();
-        session_.reset();
-        database_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
 private:
-    PrintDatabase() {
-        char pattern[] = "/tmp/quelm-print-db-XXXXXX";
-        folder_ = mkdtemp(pattern);
-        host::registerHostPrograms();
-        database_ = sql::Database::open((folder_ / "host.db").string());
-        {
-            auto session = database_->openSession(host::hostSessionOptions("QUELM"));
-            host::createSchema(*session);
-            session->execute(
-                "CREATE TABLE QUELM.TESTE_VENDA ("
-                "  ID      NUMBER(6) NOT NULL,"
-                "  CLIENTE VARCHAR2(40),"
-                "  PRODUTO VARCHAR2(40),"
-                "  QTD     NUMBER(6),"
-                "  VALOR   NUMBER(12,2),"
-                "  DATA    DATE,"
-                "  CODIGO  VARCHAR2(10),"
-                "  CONSTRAINT PK_TESTE_VENDA PRIMARY KEY (ID))");
-        }
-        session_ = host::openHostSession(*database_, host::HostSessionSettings{"QUELM", 1});
-        dataBase_ = db::findDatabase("Data_Base");
-        if (!dataBase_) {
-            ownDataBase_ = std::make_unique<db::Database>(nullptr, "Database1");
-            ownDataBase_->setDatabaseName("Data_Base");
-            dataBase_ = ownDataBase_.get();
-        }
-        dataBase_->attach(*session_);
-    }
-
-    ScopedModuleConfig config_;
-    std::filesystem::path folder_;
-    std::shared_ptr<sql::Database> database_;
-    std::unique_ptr<sql::Session> session_;
-    std::unique_ptr<db::Database> ownDataBase_;
-    db::Database* dataBase_ = nullptr;
+    PrintDatabase()
+        : DataBaseAliasDatabase("quelm-print-db",
+                                "CREATE TABLE QUELM.TESTE_VENDA ("
+                                "  ID      NUMBER(6) NOT NULL,"
+                                "  CLIENTE VARCHAR2(40),"
+                                "  PRODUTO VARCHAR2(40),"
+                                "  QTD     NUMBER(6),"
+                                "  VALOR   NUMBER(12,2),"
+                                "  DATA    DATE,"
+                                "  CODIGO  VARCHAR2(10),"
+                                "  CONSTRAINT PK_TESTE_VENDA PRIMARY KEY (ID))") {}
 };
 
 }  // namespace quelm::foundation::testing_support

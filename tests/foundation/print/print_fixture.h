@@ -13,9 +13,15 @@
 #include "platform/ui/script_driver.h"
 #include "print_database.h"
 #include "print_test_forms.h"
-#include "print_test_support.h"
+#include "support/file_content.h"
+#include "support/pdf_tools.h"
+#include "support/scratch_folder.h"
+#include "support/xlsx_reader.h"
 
 namespace quelm::foundation::testing_support {
+
+// The shared file, PDF and workbook helpers, reachable under this namespace too.
+using namespace ::quelm::testing_support;
 
 class PrintTest : public ::testing::Test {
 protected:

@@ -126,7 +126,7 @@ click B_Sair
     EXPECT_EQ(services().messages.shown().at(1).caption, ".:: Processo Concluído ::.");
 
     XlsxReader book(scratch().file("vendas.xlsx"));
-    EXPECT_EQ(book.sheetName(), "Relatório");
+    EXPECT_EQ(book.firstSheetName(), "Relatório");
     const char* header[] = {"ID", "CLIENTE", "PRODUTO", "QTD", "VALOR", "DATA", "CODIGO"};
     for (int c = 0; c < 7; ++c) {
         const std::string ref = std::string(1, static_cast<char>('A' + c)) + "1";
@@ -139,7 +139,7 @@ click B_Sair
     EXPECT_EQ(book.cell("D3").value, "2");
     EXPECT_EQ(book.cell("E3").kind, 'n');
     EXPECT_DOUBLE_EQ(std::stod(book.cell("E3").value), 21.0);
-    EXPECT_TRUE(book.cell("F2").date);
+    EXPECT_TRUE(book.cell("F2").dateFormat);
     EXPECT_EQ(book.cell("F2").value, marchSerial(2));
     EXPECT_EQ(book.cell("G2").kind, 's');  // a text field stays text, even "1,5"
     EXPECT_EQ(book.cell("G2").value, "1,5");
@@ -160,11 +160,11 @@ TEST_F(PrintFormTest, TheTypedWorkbookReadsNumbersAndDatesFromTheTextsAndWidensC
     form().exportar_excel(form().Q_Vendas, scratch().file("tipado.xlsx"), 0);
 
     XlsxReader book(scratch().file("tipado.xlsx"));
-    EXPECT_EQ(book.sheetName(), kPrimeiraPlanilha);
+    EXPECT_EQ(book.firstSheetName(), kPrimeiraPlanilha);
     EXPECT_EQ(book.cell("B1").value, "CLIENTE");
     EXPECT_EQ(book.cell("G2").kind, 'n');  // "1,5" reads as a number here
     EXPECT_DOUBLE_EQ(std::stod(book.cell("G2").value), 1.5);
-    EXPECT_TRUE(book.cell("F2").date);
+    EXPECT_TRUE(book.cell("F2").dateFormat);
     EXPECT_EQ(book.cell("F2").value, marchSerial(2));
     EXPECT_EQ(book.cell("B2").kind, 's');
     // "Casa Norte" (10 characters) widens the client column to 20 (stored

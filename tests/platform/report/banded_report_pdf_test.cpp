@@ -8,14 +8,16 @@
 #include "platform/report/pdf_writer.h"
 #include "platform/report/report.h"
 #include "platform/report/report_engine.h"
-#include "report_test_support.h"
+#include "support/file_content.h"
+#include "support/pdf_tools.h"
+#include "support/scratch_folder.h"
 
 namespace quelm::report {
 namespace {
 
-using testing::pdfPageCount;
-using testing::pdfPageText;
-using testing::ScratchFolder;
+using testing_support::pdfPageCount;
+using testing_support::pdfPageText;
+using testing_support::ScratchFolder;
 
 class OrdersReport : public ::testing::Test {
 protected:
@@ -223,12 +225,12 @@ TEST(PdfWriter, AFailedWriteLeavesTheExistingFileAlone) {
     EXPECT_THROW(writePdf(document, folder.file("missing-folder/x.pdf")), EInOutError);
 
     const std::string path = folder.file("kept.pdf");
-    testing::writeFile(path, "old content");
+    testing_support::writeFile(path, "old content");
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read |
                                                     std::filesystem::perms::owner_exec);
     if (::access(folder.path().c_str(), W_OK) != 0) {  // not when running as root
         EXPECT_THROW(writePdf(document, path), EInOutError);
-        EXPECT_EQ(testing::readFile(path), "old content");
+        EXPECT_EQ(testing_support::readFile(path), "old content");
     }
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
     writePdf(document, path);

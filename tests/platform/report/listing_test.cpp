@@ -11,14 +11,16 @@
 #include "platform/core/format_settings.h"
 #include "platform/report/memory_row_source.h"
 #include "platform/report/xlsx_export.h"
-#include "report_test_support.h"
-#include "xlsx_reader.h"
+#include "support/file_content.h"
+#include "support/pdf_tools.h"
+#include "support/scratch_folder.h"
+#include "support/xlsx_reader.h"
 
 namespace quelm::report {
 namespace {
 
-using testing::ScratchFolder;
-using testing::XlsxReader;
+using testing_support::ScratchFolder;
+using testing_support::XlsxReader;
 
 class ListingTest : public ::testing::Test {
 protected:
@@ -130,22 +132,22 @@ TEST_F(ListingTest, AnEmptySourceGivesAWorkbookWithoutHeaderWhenAsked) {
 
 TEST_F(ListingTest, BadExportsFailBeforeReplacingAnything) {
     const std::string path = folder.file("kept.xlsx");
-    testing::writeFile(path, "previous workbook");
+    testing_support::writeFile(path, "previous workbook");
 
     XlsxExportOptions unknown;
     unknown.columns = {{"NO_SUCH_FIELD", "", 0}};
     EXPECT_THROW(exportRowsToXlsx(products, path, unknown), Exception);
-    EXPECT_EQ(testing::readFile(path), "previous workbook");
+    EXPECT_EQ(testing_support::readFile(path), "previous workbook");
 
     MemoryRowSource memo({{"TEXTO", FieldType::Memo}});
     memo.addRow({std::string(40000, 'a')});
     EXPECT_THROW(exportRowsToXlsx(memo, path, {}), Exception);
-    EXPECT_EQ(testing::readFile(path), "previous workbook");
+    EXPECT_EQ(testing_support::readFile(path), "previous workbook");
 
     MemoryRowSource infinite({{"VALOR", FieldType::Float}});
     infinite.addRow({std::numeric_limits<double>::infinity()});
     EXPECT_THROW(exportRowsToXlsx(infinite, path, {}), Exception);
-    EXPECT_EQ(testing::readFile(path), "previous workbook");
+    EXPECT_EQ(testing_support::readFile(path), "previous workbook");
 
     // Nothing is left behind in the folder but the kept file.
     int files = 0;
@@ -218,9 +220,9 @@ TEST_F(ListingTest, AWideGridTurnsLandscapeOnceAndLeavesOutWhatStillDoesNotFit) 
 
     const std::string path = folder.file("larga.pdf");
     listing.exportToPdf(path);
-    const std::string info = testing::runProgram({"pdfinfo", path});
+    const std::string info = testing_support::runProgram({"pdfinfo", path});
     EXPECT_NE(info.find("841.89 x 595.2"), std::string::npos) << info;
-    const std::string text = testing::pdfPageText(path, 1);
+    const std::string text = testing_support::pdfPageText(path, 1);
     EXPECT_NE(text.find("Lote"), std::string::npos);
     EXPECT_EQ(text.find("Peso"), std::string::npos);
 }
@@ -246,8 +248,8 @@ TEST_F(ListingTest, PrintsToPdfWithTitleFooterAndRows) {
     const std::string path = folder.file("listagem.pdf");
     listing.exportToPdf(path);
 
-    EXPECT_EQ(testing::pdfPageCount(path), 1);
-    const std::string text = testing::pdfPageText(path, 1);
+    EXPECT_EQ(testing_support::pdfPageCount(path), 1);
+    const std::string text = testing_support::pdfPageText(path, 1);
     for (const char* expected : {"Produtos", "Código", "Descrição", "Picanha resfriada", "1234,5",
                                  "15/03/2024", "Emissão:", "15/03/2024 09:05:00", "Página:",
                                  "QUELM"}) {

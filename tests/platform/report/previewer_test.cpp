@@ -8,12 +8,14 @@
 
 #include "platform/core/format_settings.h"
 #include "platform/report/memory_row_source.h"
-#include "report_test_support.h"
+#include "support/file_content.h"
+#include "support/pdf_tools.h"
+#include "support/scratch_folder.h"
 
 namespace quelm::report {
 namespace {
 
-using testing::ScratchFolder;
+using testing_support::ScratchFolder;
 
 // A report of three pages: 30 rows, ten to a page.
 class PreviewerTest : public ::testing::Test {
@@ -141,7 +143,7 @@ TEST_F(PreviewerTest, PrintsThroughTheCommandWithoutAShell) {
     PrintSettings settings;
     settings.command = {"cp", "{file}", copied};
     previewer.print(settings);
-    EXPECT_EQ(testing::pdfPageCount(copied), 3);
+    EXPECT_EQ(testing_support::pdfPageCount(copied), 3);
 
     // Without {file} the file comes last; a name with shell characters is
     // just a name.
@@ -160,7 +162,7 @@ TEST_F(PreviewerTest, PrintsThroughTheCommandWithoutAShell) {
     settings.command.clear();
     settings.pdfFile = folder.file("to-file.pdf");
     previewer.print(settings);
-    EXPECT_EQ(testing::pdfPageCount(settings.pdfFile), 3);
+    EXPECT_EQ(testing_support::pdfPageCount(settings.pdfFile), 3);
 
     EXPECT_THROW(previewer.print(PrintSettings{}), EInOutError);
     EXPECT_THROW(printReport(report, PrintSettings{}), EInOutError);

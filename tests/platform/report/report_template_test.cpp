@@ -8,7 +8,9 @@
 #include "platform/core/format_settings.h"
 #include "platform/report/memory_row_source.h"
 #include "platform/report/report_engine.h"
-#include "report_test_support.h"
+#include "support/file_content.h"
+#include "support/pdf_tools.h"
+#include "support/scratch_folder.h"
 
 namespace quelm::report {
 namespace {
@@ -16,7 +18,7 @@ namespace {
 // The template shown in docs/report-templates.md, so the page and the code
 // cannot drift apart.
 std::string documentedExample() {
-    const std::string doc = testing::readFile(std::string(QUELM_SOURCE_DIR) + "/docs/report-templates.md");
+    const std::string doc = testing_support::readFile(std::string(QUELM_SOURCE_DIR) + "/docs/report-templates.md");
     const std::string open = "```template\n";
     const size_t start = doc.find(open);
     const size_t end = doc.find("\n```", start + open.size());

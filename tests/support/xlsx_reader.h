@@ -5,12 +5,13 @@
 #include <zip.h>
 
 #include <map>
+#include <memory>
 #include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-namespace quelm::report::testing {
+namespace quelm::testing_support {
 
 struct XlsxCell {
     char kind = 'n';      // 'n' number, 's' shared string, 'b' Boolean, 'e' error
@@ -46,16 +47,15 @@ class XlsxReader {
 public:
     explicit XlsxReader(const std::string& path) {
         int error = 0;
-        zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
+        std::unique_ptr<zip_t, int (*)(zip_t*)> archive(zip_open(path.c_str(), ZIP_RDONLY, &error), zip_close);
         if (!archive) throw std::runtime_error("not a zip: " + path);
-        workbook = zipEntry(archive, "xl/workbook.xml");
-        sheet = zipEntry(archive, "xl/worksheets/sheet1.xml");
-        const std::string styles = zipEntry(archive, "xl/styles.xml");
+        workbook = zipEntry(archive.get(), "xl/workbook.xml");
+        sheet = zipEntry(archive.get(), "xl/worksheets/sheet1.xml");
+        const std::string styles = zipEntry(archive.get(), "xl/styles.xml");
         std::string shared;
-        if (zip_name_locate(archive, "xl/sharedStrings.xml", 0) >= 0) {
-            shared = zipEntry(archive, "xl/sharedStrings.xml");
+        if (zip_name_locate(archive.get(), "xl/sharedStrings.xml", 0) >= 0) {
+            shared = zipEntry(archive.get(), "xl/sharedStrings.xml");
         }
-        zip_close(archive);
         readStrings(shared);
         readStyles(styles);
         readCells();
@@ -67,6 +67,7 @@ public:
         return unescapeXml(m[1]);
     }
     bool has(const std::string& ref) const { return cells.count(ref) != 0; }
+    size_t cellCount() const { return cells.size(); }
     const XlsxCell& cell(const std::string& ref) const {
         auto it = cells.find(ref);
         if (it == cells.end()) throw std::runtime_error("no cell " + ref);
@@ -131,4 +132,4 @@ private:
     }
 };
 
-}  // namespace quelm::report::testing
+}  // namespace quelm::testing_support
