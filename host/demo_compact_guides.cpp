@@ -27,7 +27,7 @@ void loadCompactGuides(sql::Session& s) {
                {"DATA_PEDIDO", day(2026, 3, 6)}, {"SITUACAO", "F"}, {"SEQUENCIAL_ROMANEIO", kLoadList},
                {"ORDEM_CARREGAMENTO", 1}, {"OBSERVACAO_CERTIFICADO", "CARGA LACRADA NA ORIGEM"}});
     insertRow(s, "QUELM_MAT.NOTA_SAIDA",
-              {{"SEQUENCIAL_NOTA_SAIDA", kOrder}, {"NOTA_SAIDA", 140001}, {"SERIE", "1"}, {"CODIGO_EMPRESA", 3},
+              {{"SEQUENCIAL_NOTA_SAIDA", kOrder}, {"NOTA_SAIDA", 150001}, {"SERIE", "1"}, {"CODIGO_EMPRESA", 3},
                {"CODIGO_CLIENTE", kClient}, {"SEQUENCIAL_PEDIDO", kOrder}, {"SEQUENCIAL_ROMANEIO", kLoadList},
                {"DATA_EMISSAO", day(2026, 3, 9)}, {"MARCA", "SERRA AZUL"}, {"SITUACAO", "I"},
                {"VALOR_TOTAL", 0.0}});

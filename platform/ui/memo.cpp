@@ -5,7 +5,26 @@
 namespace quelm::ui {
 namespace {
 
-// The pieces of one line wrapped at width characters (width > 0).
+// The lines of a text: CR LF, CR or LF end a line; a break at the very end
+// adds no line.
+std::vector<std::string> splitMemoLines(const std::string& t) {
+    std::vector<std::string> out;
+    std::string line;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '\r' || c == '\n') {
+            out.push_back(line);
+            line.clear();
+            if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty()) out.push_back(line);
+    return out;
+}
+
+// Appends the pieces of one line wrapped at width characters (width > 0).
 void wrapLine(const std::u32string& line, size_t width, std::vector<std::string>& out) {
     size_t start = 0;
     while (line.size() - start > width) {
@@ -27,41 +46,26 @@ void wrapLine(const std::u32string& line, size_t width, std::vector<std::string>
         out.push_back(FromCodePoints(line.substr(start, end - start)));
         start = next;
     }
-    if (start < line.size() || out.empty()) out.push_back(FromCodePoints(line.substr(start)));
+    if (start < line.size() || start == 0) out.push_back(FromCodePoints(line.substr(start)));
 }
 
 }  // namespace
 
 Memo::Memo(Component* owner, std::string name) : CustomEdit(owner, std::move(name)) {}
 
-std::vector<std::string> Memo::lines() const {
-    std::vector<std::string> out;
-    const std::string& t = text();
-    std::string line;
-    for (size_t i = 0; i < t.size(); ++i) {
-        const char c = t[i];
-        if (c == '\r' || c == '\n') {
-            out.push_back(line);
-            line.clear();
-            if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
-        } else {
-            line += c;
-        }
+std::vector<std::string> Memo::lines() const { return splitMemoLines(text()); }
+
+std::vector<std::string> wordWrappedLines(const std::string& text, int width) {
+    std::vector<std::string> shown;
+    for (const std::string& line : splitMemoLines(text)) {
+        if (width < 1) shown.push_back(line);
+        else wrapLine(ToCodePoints(line), static_cast<size_t>(width), shown);
     }
-    if (!line.empty()) out.push_back(line);
-    return out;
+    return shown;
 }
 
 std::vector<std::string> Memo::displayLines() const {
-    std::vector<std::string> hard = lines();
-    if (!wordWrap_ || wrapWidth_ <= 0) return hard;
-    std::vector<std::string> shown;
-    for (const std::string& line : hard) {
-        std::vector<std::string> pieces;
-        wrapLine(ToCodePoints(line), static_cast<size_t>(wrapWidth_), pieces);
-        shown.insert(shown.end(), pieces.begin(), pieces.end());
-    }
-    return shown;
+    return wordWrap_ ? wordWrappedLines(text(), wrapWidth_) : lines();
 }
 
 void Memo::setLines(const std::vector<std::string>& lines) {

@@ -29,11 +29,8 @@ public:
     // created) when the memo has no width of its own.
     int wrapWidth() const { return wrapWidth_; }
     void setWrapWidth(int characters) { wrapWidth_ = characters < 0 ? 0 : characters; }
-    // The lines as the memo shows them: each line of lines(), and with word
-    // wrap on and a wrap width, cut into pieces of at most that many
-    // characters after the last blank that fits (the blanks at a cut are not
-    // shown); a word longer than the width is cut at the width. An empty line
-    // stays one empty line.
+    // The lines as the memo shows them: with word wrap on, wordWrappedLines
+    // of the text at wrapWidth(); otherwise lines().
     std::vector<std::string> displayLines() const;
     int displayLineCount() const { return static_cast<int>(displayLines().size()); }
 
@@ -49,5 +46,13 @@ private:
     bool wantReturns_ = true, wantTabs_ = false, wordWrap_ = true;
     int wrapWidth_ = 0;
 };
+
+// The lines of a memo text (CR LF, CR or LF end a line; a break at the very
+// end adds no line) as a word-wrapping memo width characters wide shows
+// them: a line longer than width is cut after the last blank among its first
+// width + 1 characters (the blanks at the cut are not shown, the next piece
+// starts at the next word), or at width when it has no blank there. An empty
+// line stays one empty line; width < 1 leaves the lines as they are.
+std::vector<std::string> wordWrappedLines(const std::string& text, int width);
 
 }  // namespace quelm::ui

@@ -47,6 +47,9 @@ TEST(MemoWrap, WithoutWidthOrWordWrapTheLinesAreTheTextsLines) {
     EXPECT_EQ(shown("MANTER CONGELADO A -18\r\nX", 0), (Lines{"MANTER CONGELADO A -18", "X"}));
     EXPECT_EQ(shown("MANTER CONGELADO A -18", 10, false), (Lines{"MANTER CONGELADO A -18"}));
     EXPECT_EQ(shown("", 10), Lines{});
+    // The same lines for a text without a memo control.
+    EXPECT_EQ(wordWrappedLines("MANTER CONGELADO A -18\r\n", 16), (Lines{"MANTER CONGELADO", "A -18"}));
+    EXPECT_EQ(wordWrappedLines("A B\r\nC", 0), (Lines{"A B", "C"}));
 }
 
 }  // namespace

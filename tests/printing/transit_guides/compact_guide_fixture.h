@@ -9,7 +9,7 @@
 
 #include "printing/certificates/compact_fixture.h"
 
-namespace quelm::printing::testing_guides {
+namespace quelm::printing::testing_compact_guides {
 
 using namespace testing_compact;
 
@@ -74,4 +74,4 @@ inline std::string itemsWithoutSealNumber(const std::vector<Item>& items) {
     return text;
 }
 
-}  // namespace quelm::printing::testing_guides
+}  // namespace quelm::printing::testing_compact_guides

@@ -5,7 +5,7 @@
 namespace quelm::printing {
 namespace {
 
-using namespace testing_guides;
+using namespace testing_compact_guides;
 
 const char* const kExports[] = {
     "ex_ImpressaoGuiaTransitoPradonel",        "ex_impressao_guia_transito_rocamba",

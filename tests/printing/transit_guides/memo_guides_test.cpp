@@ -7,7 +7,7 @@
 namespace quelm::printing {
 namespace {
 
-using namespace testing_guides;
+using namespace testing_compact_guides;
 
 // What a footer of one of these guides shows that changes between prints:
 // the footer totals the host left (the shared footers) or the page totals

@@ -5,7 +5,7 @@
 namespace quelm::printing {
 namespace {
 
-using namespace testing_guides;
+using namespace testing_compact_guides;
 
 constexpr ItemPlaces kItem{5, 77, 97, 114};
 constexpr const char* kExport = "ex_ImpressaoGuiaTransitoPradonel";

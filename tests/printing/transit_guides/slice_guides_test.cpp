@@ -6,7 +6,7 @@
 namespace quelm::printing {
 namespace {
 
-using namespace testing_guides;
+using namespace testing_compact_guides;
 
 // What a page of one of these guides shows besides its items and observation.
 struct FooterTexts {
