@@ -3,14 +3,15 @@
 // lines and an order note) and load list 9101 (company 1, its own short
 // footer).
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <memory>
 
 #include <gtest/gtest.h>
+
+#include "support/file_content.h"
+#include "support/scratch_folder.h"
 
 
 namespace quelm::host {
@@ -18,12 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string readFile(const fs::path& path) { return testing_support::readFile(path.string()); }
 
 int pageCount(const fs::path& folder) {
     int count = 0;
@@ -34,16 +30,13 @@ int pageCount(const fs::path& folder) {
 class CompactGuidesPrintCommand : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        char pattern[] = "/tmp/quelm-guides-XXXXXX";
-        folder_ = mkdtemp(pattern);
+        scratch_ = std::make_unique<testing_support::ScratchFolder>();
+        folder_ = scratch_->path();
         const std::string create = std::string(QUELM_BINARY_DIR) + "/host/quelm-host demo-db --db " +
                                    (folder_ / "demo.db").string() + " > /dev/null";
         ASSERT_EQ(std::system(create.c_str()), 0);
     }
-    static void TearDownTestSuite() {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
+    static void TearDownTestSuite() { scratch_.reset(); }
 
     // Runs quelm-host print (one process a print, as the host loads the
     // module once); returns its exit status and leaves the pages in out.
@@ -58,9 +51,11 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    static std::unique_ptr<testing_support::ScratchFolder> scratch_;
     static fs::path folder_;
 };
 
+std::unique_ptr<testing_support::ScratchFolder> CompactGuidesPrintCommand::scratch_;
 fs::path CompactGuidesPrintCommand::folder_;
 
 TEST_F(CompactGuidesPrintCommand, EveryCompactGuidePrintsTheDemoTruck) {
