@@ -7,6 +7,7 @@ namespace quelm::host {
 namespace demo { void loadCertificateExtras(sql::Session& session); }  // demo_certificates_extra.cpp
 namespace demo { void loadLargeGuides(sql::Session& session); }  // demo_large_guides.cpp
 namespace demo { void loadFullPageCertificates(sql::Session& session); }  // demo_full_page_certificates.cpp
+namespace demo { void loadCompactGuides(sql::Session& session); }  // demo_compact_guides.cpp
 
 void loadDemoData(sql::Session& session) {
     session.startTransaction();
@@ -18,6 +19,7 @@ void loadDemoData(sql::Session& session) {
         demo::loadCertificateExtras(session);
         demo::loadLargeGuides(session);
         demo::loadFullPageCertificates(session);
+        demo::loadCompactGuides(session);
         demo::loadPurchaseOrders(session);
         session.commit();
     } catch (...) {

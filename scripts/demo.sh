@@ -120,3 +120,15 @@ echo
 echo "== Sanitary certificate (nuvilo full-page layout) of load list 9202"
 "$HOST" print --db "$DB" --export ex_impressao_certificado_sanitario_nuvilo \
   --load-list 9202 --certificate-number 3 --out "$OUT"
+
+# A compact transit guide (kestrova layout) of load list 9301: nine items a
+# page, the body observation typed on the form and the order's note in
+# slices filled with "*".
+OUT="$DEMO/guia_kestrova"
+rm -rf "$OUT"
+echo
+echo "== Compact transit guide (kestrova layout) of load list 9301"
+"$HOST" print --db "$DB" --export ex_impressao_guia_transito_kestrova \
+  --load-list 9301 --document-kind 0 --certificate-number 9301 \
+  --set "Memo1=TRANSPORTE REFRIGERADO" --out "$OUT" > /dev/null
+echo "The guide's pages are in $OUT."

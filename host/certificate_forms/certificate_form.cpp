@@ -92,6 +92,8 @@ TF_CertificadoInspecao::TF_CertificadoInspecao(Component* owner, std::string nam
     DBMemo1.setReadOnly(true);
     tsDesdobramento.setCaption("Desdobramento de Transferência");
     edObsGeral.setCharCase(ui::CharCase::Upper);
+    // The body observation shows 74 characters a line and wraps its words.
+    Memo1.setWrapWidth(74);
     applyReportSetup(RDprint1, kRDprint1Designed);
     applyReportSetup(RDprint2, kRDprint2Designed);
 }

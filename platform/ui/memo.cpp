@@ -1,12 +1,14 @@
 #include "platform/ui/memo.h"
 
+#include "platform/core/text.h"
+
 namespace quelm::ui {
+namespace {
 
-Memo::Memo(Component* owner, std::string name) : CustomEdit(owner, std::move(name)) {}
-
-std::vector<std::string> Memo::lines() const {
+// The lines of a text: CR LF, CR or LF end a line; a break at the very end
+// adds no line.
+std::vector<std::string> splitMemoLines(const std::string& t) {
     std::vector<std::string> out;
-    const std::string& t = text();
     std::string line;
     for (size_t i = 0; i < t.size(); ++i) {
         const char c = t[i];
@@ -20,6 +22,50 @@ std::vector<std::string> Memo::lines() const {
     }
     if (!line.empty()) out.push_back(line);
     return out;
+}
+
+// Appends the pieces of one line wrapped at width characters (width > 0).
+void wrapLine(const std::u32string& line, size_t width, std::vector<std::string>& out) {
+    size_t start = 0;
+    while (line.size() - start > width) {
+        // The last blank among the first width + 1 characters ends the piece;
+        // the blanks before it are not shown, the next piece starts after them.
+        const size_t blank = line.rfind(U' ', start + width);
+        size_t end = blank;
+        if (blank != std::u32string::npos && blank >= start) {
+            while (end > start && line[end - 1] == U' ') --end;
+        }
+        size_t next;
+        if (blank == std::u32string::npos || blank < start || end == start) {
+            end = start + width;
+            next = end;
+        } else {
+            next = line.find_first_not_of(U' ', blank);
+            if (next == std::u32string::npos) next = line.size();
+        }
+        out.push_back(FromCodePoints(line.substr(start, end - start)));
+        start = next;
+    }
+    if (start < line.size() || start == 0) out.push_back(FromCodePoints(line.substr(start)));
+}
+
+}  // namespace
+
+Memo::Memo(Component* owner, std::string name) : CustomEdit(owner, std::move(name)) {}
+
+std::vector<std::string> Memo::lines() const { return splitMemoLines(text()); }
+
+std::vector<std::string> wordWrappedLines(const std::string& text, int width) {
+    std::vector<std::string> shown;
+    for (const std::string& line : splitMemoLines(text)) {
+        if (width < 1) shown.push_back(line);
+        else wrapLine(ToCodePoints(line), static_cast<size_t>(width), shown);
+    }
+    return shown;
+}
+
+std::vector<std::string> Memo::displayLines() const {
+    return wordWrap_ ? wordWrappedLines(text(), wrapWidth_) : lines();
 }
 
 void Memo::setLines(const std::vector<std::string>& lines) {

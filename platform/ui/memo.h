@@ -25,6 +25,15 @@ public:
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool v) { wordWrap_ = v; }
 
+    // The width of the memo in characters, where its words wrap; 0 (as
+    // created) when the memo has no width of its own.
+    int wrapWidth() const { return wrapWidth_; }
+    void setWrapWidth(int characters) { wrapWidth_ = characters < 0 ? 0 : characters; }
+    // The lines as the memo shows them: with word wrap on, wordWrappedLines
+    // of the text at wrapWidth(); otherwise lines().
+    std::vector<std::string> displayLines() const;
+    int displayLineCount() const { return static_cast<int>(displayLines().size()); }
+
     const PropertyTable& properties() const override { return classProperties(); }
     static const PropertyTable& classProperties();
     const char* kindName() const override { return "Memo"; }
@@ -35,6 +44,15 @@ protected:
 
 private:
     bool wantReturns_ = true, wantTabs_ = false, wordWrap_ = true;
+    int wrapWidth_ = 0;
 };
+
+// The lines of a memo text (CR LF, CR or LF end a line; a break at the very
+// end adds no line) as a word-wrapping memo width characters wide shows
+// them: a line longer than width is cut after the last blank among its first
+// width + 1 characters (the blanks at the cut are not shown, the next piece
+// starts at the next word), or at width when it has no blank there. An empty
+// line stays one empty line; width < 1 leaves the lines as they are.
+std::vector<std::string> wordWrappedLines(const std::string& text, int width);
 
 }  // namespace quelm::ui

@@ -28,7 +28,8 @@ void CompactPrint::printAt(int atLine, int column, const std::string& text, int 
 
 void CompactPrint::breakPage(MarkerLine marker) {
     if (footer) footer(*this);
-    printAt(marker == MarkerLine::LastItemLine ? lastItemLine : line, markerColumn, "CONTINUA...");
+    if (marker != MarkerLine::None)
+        printAt(marker == MarkerLine::LastItemLine ? lastItemLine : line, markerColumn, "CONTINUA...");
     line = firstLine;
     form.RDprint1.NovaPagina();
     pageQuantity = 0;

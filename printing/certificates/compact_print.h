@@ -26,6 +26,7 @@ namespace quelm::printing {
 enum class MarkerLine {
     AfterFooter,   // the line counter as the footer left it
     LastItemLine,  // the line of the last text of the last printed item
+    None,          // no marker: the layout's page break prints only its footer
 };
 
 class CompactPrint;

@@ -16,6 +16,13 @@ void queue(host::TF_CertificadoInspecao& form, int line, int column, const std::
     queueLayoutText(form.RDprint1, line, form.DeslocamentoColuna + column, text, style);
 }
 
+// A row's text at its line and column, from D or on the page as the row says.
+void queueRow(const FooterRow& row, host::TF_CertificadoInspecao& form, int line, int column,
+              const std::string& text) {
+    if (row.fromD) queue(form, line, column, text, row.style);
+    else queueLayoutText(form.RDprint1, line, column, text, row.style);
+}
+
 // Restores DeslocamentoColuna when the listing ends, however it ends.
 class ColumnShiftRestorer {
 public:
@@ -36,6 +43,12 @@ void listSif(const FooterRow& row, const FooterContext& context) {
     form.Q_SIF.open();
     if (form.Q_SIF.isEmpty()) return;
     const std::string prefix = row.content(context);
+    if (!row.fromD) {
+        int column = row.column;
+        for (form.Q_SIF.first(); !form.Q_SIF.eof(); form.Q_SIF.next(), column += 5)
+            queueRow(row, form, row.line, column, prefix + form.Q_SIF.fieldByName("SIF").asString());
+        return;
+    }
     ColumnShiftRestorer restorer(form);
     for (form.Q_SIF.first(); !form.Q_SIF.eof(); form.Q_SIF.next()) {
         queue(form, row.line, row.column, prefix + form.Q_SIF.fieldByName("SIF").asString(), row.style);
@@ -46,12 +59,12 @@ void listSif(const FooterRow& row, const FooterContext& context) {
 void printObservationLines(const FooterRow& row, const FooterContext& context) {
     std::string text = context.row("OBSERVACAO_CERTIFICADO");
     if (Trim(text).empty()) return;
-    queue(context.form, row.line, row.column,
-          Trim(RemoveQuebrasLinha(context.form, Copy(text, 1, kObservationWidth))), row.style);
+    queueRow(row, context.form, row.line, row.column,
+             Trim(RemoveQuebrasLinha(context.form, Copy(text, 1, kObservationWidth))));
     Delete(text, 1, kObservationWidth);
     if (Trim(text).empty()) return;
-    queue(context.form, row.line + 1, row.column,
-          Trim(RemoveQuebrasLinha(context.form, Copy(text, 1, kObservationWidth))), row.style);
+    queueRow(row, context.form, row.line + 1, row.column,
+             Trim(RemoveQuebrasLinha(context.form, Copy(text, 1, kObservationWidth))));
 }
 
 }  // namespace
@@ -77,7 +90,7 @@ void runFooter(const FooterTable& table, host::TF_CertificadoInspecao& form) {
         if (row.condition && !row.condition(context)) continue;
         switch (row.action) {
             case FooterAction::Text:
-                queue(form, row.line, row.column, row.content(context), row.style);
+                queueRow(row, form, row.line, row.column, row.content(context));
                 break;
             case FooterAction::CopyTotals:
                 form.TotalQuantidadeRodape = form.TotalQuantidade;

@@ -3,7 +3,8 @@
 // or does one of the few things a footer does besides printing: copy the
 // page totals into the footer totals, list the S.I.F. numbers of Q_SIF, or
 // print the two observation lines of the current items row. Columns count
-// from the form's DeslocamentoColuna (read when the row runs).
+// from the form's DeslocamentoColuna (read when the row runs), except in the
+// rows a layout marks as page columns.
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,6 +52,10 @@ struct FooterRow {
     std::function<std::string(const FooterContext&)> content = {};
     // Empty: the row always runs.
     std::function<bool(const FooterContext&)> condition = {};
+    // Whether the column counts from DeslocamentoColuna (the form's shared
+    // footers) or is a page column (a layout's own footer; its S.I.F. entries
+    // still stand 5 columns apart, DeslocamentoColuna left as it is).
+    bool fromD = true;
 };
 
 using FooterTable = std::vector<FooterRow>;

@@ -13,14 +13,6 @@ namespace quelm::printing {
     X(ImprimeCertificadoSanitarioOstrevoNorvia, TF_CertificadoInspecao) \
     X(ImprimeCertificadoSanitarioVindaro, TF_CertificadoInspecao)       \
     X(ImprimeCertificadoSanitarioLumiscar, TF_CertificadoInspecao)      \
-    X(ImprimeGuiaTransitoPradonel, TF_CertificadoInspecao)              \
-    X(ImprimeGuiaTransitoRocamba, TF_CertificadoInspecao)               \
-    X(ImprimeGuiaTransitoKestrova, TF_CertificadoInspecao)              \
-    X(ImprimeGuiaTransitoZfyAlimentos, TF_CertificadoInspecao)          \
-    X(ImprimeGuiaTransitoMiravelLavronde, TF_CertificadoInspecao)       \
-    X(ImprimeGuiaTransitoMiravel, TF_CertificadoInspecao)               \
-    X(ImprimeGuiaTransitoVarzel, TF_CertificadoInspecao)                \
-    X(ImprimeGuiaTransitoJarpena, TF_CertificadoInspecao)               \
     X(ImprimeGuiaTransitoLumiscar, TF_CertificadoInspecao)              \
     X(ImprimeGuiaTransitoTrevoralbeef, TF_CertificadoInspecao)          \
     X(ImprimeGuiaTransitoLumiscarnorte, TF_CertificadoInspecao)         \

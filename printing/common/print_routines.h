@@ -29,7 +29,8 @@
 //  - diversos_check.h (VerificaDiversos, after each item row),
 //    line_breaks.h (RemoveQuebrasLinha, on observation slices),
 //    document_type.h and entry_batch_update.h (the lots' document),
-//    no_products.h (the refusal when there is nothing to print);
+//    no_products.h (the refusal when there is nothing to print),
+//    form_state_on_failure.h (a failed print leaves the form as it was);
 //  and the fixed-width text routines of foundation/fixed_width_text.h,
 //  foundation/date_names.h and foundation/global_routines.h.
 // A routine that lands defines itself in its plant's file and leaves the

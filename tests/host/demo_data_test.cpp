@@ -27,8 +27,8 @@ TEST_F(DemoData, HasTheRowsOfASmallInstallation) {
         {"QUELM_FIN.CLIENTE", 9},          {"QUELM_VEN.PRODUTO", 12},
         {"QUELM_VEN.PROFORMA", 4},         {"QUELM_VEN.ORDEM_VENDA", 8},
         {"QUELM_VEN.ORDEM_VENDA_ITEM", 11}, {"QUELM_VEN.INVOICE", 6},
-        {"QUELM_VEN.CONTAINER", 7},        {"QUELM_VEN.ROMANEIO", 12},
-        {"QUELM_VEN.PEDIDO", 17},          {"QUELM_MAT.NOTA_SAIDA", 18},
+        {"QUELM_VEN.CONTAINER", 7},        {"QUELM_VEN.ROMANEIO", 13},
+        {"QUELM_VEN.PEDIDO", 18},          {"QUELM_MAT.NOTA_SAIDA", 19},
         {"QUELM_MAT.ORDEM_COMPRA", 7},     {"QUELM_VEN.PARAMETRO_EXPORTACAO", 3},
         {"QUELM.CONFIG_QUELM", 1},         {"QUELM.USUARIO_RESTRICAO", 3},
     };

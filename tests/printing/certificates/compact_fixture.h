@@ -93,13 +93,15 @@ struct CompactRun {
     std::vector<std::string> pages;  // text grids
     std::vector<ui::MessageBox> messages;
     bool aborted = false;
+    // The message of another error of the print, kept only when asked for.
+    std::string error;
 
     host::TF_CertificadoInspecao& form() { return *print->certificateForm(); }
 };
 
 // A print of the export with Q_Relatorio opened on the items text.
-inline CompactRun runWithItemsText(const std::string& exportName, const std::string& items,
-                                   host::PrintRequest request) {
+inline CompactRun runCompactOnText(const std::string& exportName, const std::string& items,
+                                   host::PrintRequest request, bool keepErrors = false) {
     request.exportName = exportName;
     if (request.orders.empty()) request.orders = {801};
     thunkState().realExport = dlsym(RTLD_DEFAULT, exportName.c_str());
@@ -116,6 +118,12 @@ inline CompactRun runWithItemsText(const std::string& exportName, const std::str
         run.print->run();
     } catch (const EAbort&) {
         run.aborted = true;
+    } catch (const Exception& error) {
+        if (!keepErrors) {
+            ui::setMessageService(previous);
+            throw;
+        }
+        run.error = error.message();
     } catch (...) {
         ui::setMessageService(previous);
         throw;
@@ -128,7 +136,7 @@ inline CompactRun runWithItemsText(const std::string& exportName, const std::str
 
 inline CompactRun runCompact(const std::string& exportName, const std::vector<Item>& items,
                              host::PrintRequest request) {
-    return runWithItemsText(exportName, itemsText(items), std::move(request));
+    return runCompactOnText(exportName, itemsText(items), std::move(request));
 }
 
 // An expected page: texts placed at (line, column) in order, later ones over

@@ -78,7 +78,7 @@ inline std::string textAt(const std::string& page, int line, int column, int len
 
 inline CompactRun runFullPage(const std::string& exportName, const std::vector<Row>& rows,
                               host::PrintRequest request = fullPageRequest()) {
-    return runWithItemsText(exportName, rowsText(rows), std::move(request));
+    return runCompactOnText(exportName, rowsText(rows), std::move(request));
 }
 
 }  // namespace quelm::printing::testing_full_page

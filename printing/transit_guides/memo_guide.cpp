@@ -1,0 +1,28 @@
+#include "printing/transit_guides/memo_guide.h"
+
+#include "printing/common/certificate_form.h"
+#include "printing/common/entry_batch_update.h"
+
+namespace quelm::printing {
+
+void printMemoGuide(host::TF_CertificadoInspecao& form, const MemoGuideLayout& layout, const std::string& consignee,
+                    const std::function<void(CompactPrint&)>& footer) {
+    CompactPrint print(form, layout.firstLine, layout.linesPerPage, 0);
+    print.firstConsignee = consignee;
+    print.firstDestination = itemValue(print, "DESTINO");
+    AtualizaLotesEntradaSelecao(form);
+
+    print.footer = footer;
+    print.itemMarker = MarkerLine::None;
+    print.printItems([&layout](CompactPrint& p) { printGuideItem(p, layout.item); });
+    printMemoObservation(print, layout.observation);
+    print.footer(print);
+}
+
+bool printsCompanyFooter(host::TF_CertificadoInspecao& form) {
+    db::Query& parameters = form.Q_Verifica_Imprime_Dados;
+    return parameters.fieldByName("IMPRIME_DADOS_CERTIFICADO").asInteger() == 1 &&
+           parameters.fieldByName("SOMA_FRETE_NOTA").asInteger() == 0;
+}
+
+}  // namespace quelm::printing
