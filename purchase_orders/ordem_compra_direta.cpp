@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "foundation/global_routines.h"
-#include "foundation/search/pesquisa_global_xe.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/ui/message_service.h"

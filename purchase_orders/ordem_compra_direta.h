@@ -13,7 +13,6 @@
 // The order workspace uses the form without showing it: it sets
 // OrigemOrdemCompra "O", IdOrdemVenda and vCodEmpresa, runs FormShow and
 // then one of the detail form's record-editor operations over MainTable.
-#include <memory>
 #include <string>
 
 #include "foundation/xe/entry_grid_xe.h"
