@@ -1,9 +1,9 @@
 #include "purchase_orders/ordem_compra_direta.h"
 
 #include <cmath>
+#include <utility>
 
 #include "foundation/global_routines.h"
-#include "foundation/search/pesquisa_global_xe.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/ui/message_service.h"
@@ -14,7 +14,6 @@
 namespace quelm::purchase_orders {
 
 using foundation::Global_Library;
-using foundation::TGlobal_Library;
 
 TF_OrdemCompraDireta* F_OrdemCompraDireta = nullptr;
 
@@ -59,23 +58,10 @@ bool OrdemCompraExiste(double ano, double numero) { return PossuiLinha(kOrdemCom
 
 // ---- construction ----------------------------------------------------------------
 
-detail::ListHolderSlot::ListHolderSlot(const Login* login) {
-    if (!login || Global_Library) return;
-    ownedHolder_ = std::make_unique<TGlobal_Library>();
-    db::Connection& connection = ownedHolder_->DBXConnection;
-    connection.close();
-    connection.params().setValue("Database", login->server);
-    connection.params().setValue("User_Name", login->user);
-    connection.params().setValue("Password", login->password);
-    connection.params().setValue("DEFAULT COMPANY", login->company);
-    connection.open();  // the holder is freed with this slot when it fails
-    Global_Library = ownedHolder_.get();
-}
+TF_OrdemCompraDireta::TF_OrdemCompraDireta(Component* AOwner) : TF_OrdemCompraDireta(AOwner, std::nullopt) {}
 
-TF_OrdemCompraDireta::TF_OrdemCompraDireta(Component* AOwner) : TF_OrdemCompraDireta(AOwner, nullptr) {}
-
-TF_OrdemCompraDireta::TF_OrdemCompraDireta(Component* AOwner, const Login* login)
-    : ListHolderSlot(login),
+TF_OrdemCompraDireta::TF_OrdemCompraDireta(Component* AOwner, const std::optional<Login>& login)
+    : OwnedConnectionHolder(login),
       TCF_EntryGridXE(AOwner, "F_OrdemCompraDireta"),
       cmbEmpresa(ui::create<ui::LookupComboBox>(*this, this, "cmbEmpresa")),
       edtDateInicial(ui::create<ui::DateEdit>(*this, this, "edtDateInicial")),
@@ -87,16 +73,15 @@ TF_OrdemCompraDireta::TF_OrdemCompraDireta(Component* AOwner, const Login* login
       Q_Parametros(make<db::Query>("Q_Parametros")),
       b_SelecionarTodos(ui::create<ui::Button>(*this, this, "b_SelecionarTodos")),
       b_DesmarcarTodos(ui::create<ui::Button>(*this, this, "b_DesmarcarTodos")),
-      b_InverterSelecao(ui::create<ui::Button>(*this, this, "b_InverterSelecao")) {
+      b_InverterSelecao(ui::create<ui::Button>(*this, this, "b_InverterSelecao")),
+      destroyGlobalLibrary_(ownsHolder()) {
     build();
 }
 
 TF_OrdemCompraDireta::TF_OrdemCompraDireta(Component* AOwner, const std::string& AServerName,
                                            const std::string& AUserName, const std::string& APassword,
                                            const std::string& ADefaultCompany)
-    : TF_OrdemCompraDireta(AOwner, std::make_unique<Login>(Login{AServerName, AUserName, APassword, ADefaultCompany}).get()) {
-    destroyGlobalLibrary_ = true;
-}
+    : TF_OrdemCompraDireta(AOwner, Login{AServerName, AUserName, APassword, ADefaultCompany}) {}
 
 void TF_OrdemCompraDireta::build() {
     setCaption("Compra Direta");
@@ -163,7 +148,8 @@ void TF_OrdemCompraDireta::build() {
     btnNovo.onClick = [this](Component* sender) { B_NovoClick(sender); };
     btnAltera.onClick = [this](Component* sender) { B_AlteraClick(sender); };
     btnExclui.onClick = [this](Component* sender) { B_ExcluiClick(sender); };
-    btnImprime.onClick = [this](Component*) { PrintGrid.Preview(); };
+    btnImprime.onClick = [this](Component* sender) { B_PrintClick(sender); };
+    Imprime1.onClick = [this](Component*) { btnImprime.click(); };
     Novo1.onClick = [this](Component*) { btnNovo.click(); };
     Altera1.onClick = [this](Component*) { btnAltera.click(); };
     Exclui1.onClick = [this](Component*) { btnExclui.click(); };
@@ -183,25 +169,22 @@ TF_OrdemCompraDireta::~TF_OrdemCompraDireta() {
 
 void TF_OrdemCompraDireta::FormCreate(Component* Sender) {
     TCF_EntryGridXE::FormCreate(Sender);
-    F_OrdemCompraDiretaDetalhe = &ui::createForm<TF_OrdemCompraDiretaDetalhe>(*this, *this);
+    detalhe_ = &ui::createForm<TF_OrdemCompraDiretaDetalhe>(*this, *this);
+    F_OrdemCompraDiretaDetalhe = detalhe_;
     OrigemOrdemCompra = "C";
     IdOrdemVenda = 0;
     vCodEmpresa = 0;
 }
 
 void TF_OrdemCompraDireta::FormDestroy(Component*) {
-    if (F_OrdemCompraDiretaDetalhe) {
-        F_OrdemCompraDiretaDetalhe->release();
-        F_OrdemCompraDiretaDetalhe = nullptr;
+    if (detalhe_) {
+        TF_OrdemCompraDiretaDetalhe* detalhe = std::exchange(detalhe_, nullptr);
+        if (F_OrdemCompraDiretaDetalhe == detalhe) F_OrdemCompraDiretaDetalhe = nullptr;
+        free(*detalhe);
     }
-    if (!destroyGlobalLibrary_ || !Global_Library) return;
-    MainTable.close();
-    qryEmpresa.close();
-    Q_Parametros.close();
-    Global_Library->DBXConnection.close();
-    Global_Library = nullptr;
-    // The holder this form made goes with the form (after its queries); one
-    // made by another owner stays that owner's to free.
+    // A holder this form made goes now, once; its connection closes the
+    // queries still open on it. One made by another owner stays.
+    releaseHolder();
 }
 
 void TF_OrdemCompraDireta::FormShow(Component* Sender) {
@@ -232,9 +215,10 @@ void TF_OrdemCompraDireta::B_LocalizaClick(Component*) {
     MainTable.open();
 }
 
-void TF_OrdemCompraDireta::B_NovoClick(Component*) { F_OrdemCompraDiretaDetalhe->NovoRegistro(MainTable); }
-void TF_OrdemCompraDireta::B_AlteraClick(Component*) { F_OrdemCompraDiretaDetalhe->AlteraRegistro(MainTable); }
-void TF_OrdemCompraDireta::B_ExcluiClick(Component*) { F_OrdemCompraDiretaDetalhe->ExcluiRegistro(MainTable, true); }
+void TF_OrdemCompraDireta::B_NovoClick(Component*) { detalhe_->NovoRegistro(MainTable); }
+void TF_OrdemCompraDireta::B_AlteraClick(Component*) { detalhe_->AlteraRegistro(MainTable); }
+void TF_OrdemCompraDireta::B_ExcluiClick(Component*) { detalhe_->ExcluiRegistro(MainTable, true); }
+void TF_OrdemCompraDireta::B_PrintClick(Component*) { PrintGrid.Preview(); }
 
 void TF_OrdemCompraDireta::MainTableAfterOpen(db::Dataset& DataSet) {
     TCF_EntryGridXE::MainTableAfterOpen(DataSet);
@@ -292,7 +276,7 @@ void TF_OrdemCompraDireta::MainTableAfterInsert(db::Dataset& DataSet) {
         campo("LOCAL_ENTREGA").setAsString(local->paramByName("DESCRICAO_LOCAL").asString());
     }
     campo("REDESPACHO").setAsString("0");
-    if (F_OrdemCompraDiretaDetalhe) F_OrdemCompraDiretaDetalhe->edtMoedaExit(this);
+    if (detalhe_) detalhe_->edtMoedaExit(this);
 }
 
 void TF_OrdemCompraDireta::MainTableBeforePost(db::Dataset& DataSet) {
@@ -332,7 +316,7 @@ bool TF_OrdemCompraDireta::possuiItens(double numeroOrdemCompra, double anoOrdem
     return PossuiLinha(kPossuiItensSql, anoOrdemCompra, numeroOrdemCompra);
 }
 
-std::string TF_OrdemCompraDireta::MotivoNaoSelecionavel() {
+std::string TF_OrdemCompraDireta::motivoNaoSelecionavel() {
     std::string motivo;
     const std::string situacao = MainTable.fieldByName("SITUACAO_COMPRA").asString();
     if (situacao == kPendente || situacao == kLiberadoAprovacao || situacao == kReprovado)
@@ -344,12 +328,12 @@ std::string TF_OrdemCompraDireta::MotivoNaoSelecionavel() {
     return motivo;
 }
 
-bool TF_OrdemCompraDireta::elegivel() { return MotivoNaoSelecionavel().empty(); }
+bool TF_OrdemCompraDireta::elegivel() { return motivoNaoSelecionavel().empty(); }
 
 void TF_OrdemCompraDireta::cxGridPrincipalDBTVSELECIONADOPropertiesValidate(Component*, std::string& DisplayValue,
                                                                             std::string& ErrorText, bool& Error) {
     if (DisplayValue != "1") return;  // unmarking is always accepted
-    const std::string motivo = MotivoNaoSelecionavel();
+    const std::string motivo = motivoNaoSelecionavel();
     if (motivo.empty()) return;
     Error = true;
     ErrorText = motivo;

@@ -6,55 +6,40 @@
 // working company; Q_Parametros holds that company's materials parameters.
 //
 // Built with the connection overload, the form owns the newer connection
-// holder: it creates and connects Global_Library when none exists and
-// closes and frees it when the form is destroyed. The password given to the
-// overload is kept only in the connection's parameters.
+// holder when it had to make it (owned_connection_holder.h): the holder is
+// freed exactly once, with the form. The password given to the overload is
+// kept only in the connection's parameters.
 //
 // The order workspace uses the form without showing it: it sets
 // OrigemOrdemCompra "O", IdOrdemVenda and vCodEmpresa, runs FormShow and
 // then one of the detail form's record-editor operations over MainTable.
-#include <memory>
 #include <string>
 
-#include "foundation/global_library.h"
 #include "foundation/xe/entry_grid_xe.h"
 #include "platform/db/query.h"
 #include "platform/ui/date_edit.h"
 #include "platform/ui/grid_control.h"
 #include "platform/ui/lookup_combo.h"
 #include "platform/ui/table_view.h"
+#include "purchase_orders/owned_connection_holder.h"
 
 namespace quelm::purchase_orders {
 
 class TF_OrdemCompraDiretaDetalhe;
 
-namespace detail {
-// Holds the connection holder a list form made, built before the form's
-// bases so that they attach their queries to it.
-class ListHolderSlot {
-protected:
-    struct Login {
-        const std::string& server;
-        const std::string& user;
-        const std::string& password;
-        const std::string& company;
-    };
-    // With a login: creates Global_Library when it is nil (with those
-    // parameters, connected); otherwise uses it unchanged.
-    explicit ListHolderSlot(const Login* login);
-    std::unique_ptr<foundation::TGlobal_Library> ownedHolder_;
-};
-}  // namespace detail
-
-class TF_OrdemCompraDireta : private detail::ListHolderSlot, public foundation::TCF_EntryGridXE {
+// The holder base comes first: the browse base attaches its queries to
+// Global_Library while it is built.
+class TF_OrdemCompraDireta : private OwnedConnectionHolder, public foundation::TCF_EntryGridXE {
 public:
     // The plain constructor: uses the Global_Library that exists (it must,
     // for the queries to have a connection); destroyGlobalLibrary is false.
     explicit TF_OrdemCompraDireta(Component* AOwner);
     // The order workspace's constructor: creates and connects Global_Library
     // when it is nil (Database, User_Name, Password, "DEFAULT COMPANY");
-    // connection errors reach the caller. The form then frees the holder
-    // when it is destroyed (destroyGlobalLibrary is true).
+    // connection errors reach the caller with nothing left behind. A holder
+    // made here is closed, cleared from Global_Library and freed when the
+    // form is destroyed (destroyGlobalLibrary is true); one that existed
+    // before is used unchanged and left to its maker.
     TF_OrdemCompraDireta(Component* AOwner, const std::string& AServerName, const std::string& AUserName,
                          const std::string& APassword, const std::string& ADefaultCompany);
     ~TF_OrdemCompraDireta() override;
@@ -75,8 +60,8 @@ public:
     ui::Button& b_SelecionarTodos;
     ui::Button& b_DesmarcarTodos;
     ui::Button& b_InverterSelecao;
-    TF_OrdemCompraDiretaDetalhe* F_OrdemCompraDiretaDetalhe = nullptr;
 
+    // True when this form made Global_Library and frees it when destroyed.
     bool destroyGlobalLibrary() const { return destroyGlobalLibrary_; }
 
     // True when the order (number, then year) has at least one item.
@@ -85,9 +70,6 @@ public:
     void SelecionaTodos(int selecao);
     // Flips the mark of every eligible order of the grid.
     void InverterSelecao();
-    // The reason the current row may not be marked for sending (the last
-    // failing condition), or empty when it may.
-    std::string MotivoNaoSelecionavel();
 
     // ---- handlers --------------------------------------------------------------
     void FormCreate(Component* Sender) override;
@@ -99,22 +81,29 @@ public:
     virtual void B_NovoClick(Component* Sender);
     virtual void B_AlteraClick(Component* Sender);
     virtual void B_ExcluiClick(Component* Sender);
+    virtual void B_PrintClick(Component* Sender);
     virtual void MainTableAfterInsert(db::Dataset& DataSet);
     // Numbering of a new row and the header checks (refusal: error box and
     // silent abort, the row stays in editing).
     virtual void MainTableBeforePost(db::Dataset& DataSet);
     void MainTableAfterOpen(db::Dataset& DataSet) override;
     virtual void cmbEmpresaCloseUp(Component* Sender);
+    // Checking a row's mark: refused (Error, ErrorText) unless the order is
+    // eligible for sending; unchecking is always accepted.
     virtual void cxGridPrincipalDBTVSELECIONADOPropertiesValidate(Component* Sender, std::string& DisplayValue,
                                                                     std::string& ErrorText, bool& Error);
 
 private:
-    TF_OrdemCompraDireta(Component* AOwner, const Login* login);
+    TF_OrdemCompraDireta(Component* AOwner, const std::optional<Login>& login);
     void build();
+    // Why the current row may not be marked for sending (the text of the
+    // last failing condition), or empty when it may.
+    std::string motivoNaoSelecionavel();
     bool elegivel();
     void mudaSelecao(bool inverter, int selecao);
 
     bool destroyGlobalLibrary_ = false;
+    TF_OrdemCompraDiretaDetalhe* detalhe_ = nullptr;  // owned by this form
 };
 
 // The list form's shared instance (set by whoever creates the list).

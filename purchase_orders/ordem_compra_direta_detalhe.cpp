@@ -1,5 +1,6 @@
 #include "purchase_orders/ordem_compra_direta_detalhe.h"
 
+#include "foundation/global_library.h"
 #include "foundation/global_routines.h"
 #include "foundation/search/pesquisa_global_xe.h"
 #include "platform/core/exceptions.h"
@@ -44,8 +45,16 @@ bool SemCodigo(const db::Field& field) { return field.isNull() || field.asString
 
 }  // namespace
 
+TF_OrdemCompraDiretaDetalhe* F_OrdemCompraDiretaDetalhe = nullptr;
+
 TF_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe(Component* AOwner, TF_OrdemCompraDireta& lista)
     : TCF_DetailGridXE(AOwner, "F_OrdemCompraDiretaDetalhe"),
+      Q_ItemCompra(make<db::Query>("Q_ItemCompra")),
+      DS_ItemCompra(make<foundation::LinkedDataSource>("DS_ItemCompra")),
+      Q_ItensOcorencias(make<db::Query>("Q_ItensOcorencias")),
+      DS_ItensOcorencias(make<foundation::LinkedDataSource>("DS_ItensOcorencias")),
+      Q_Historico(make<db::Query>("Q_Historico")),
+      DS_Historico(make<foundation::LinkedDataSource>("DS_Historico")),
       txtEmpresa(Bound<ui::DBText>(*this, this, "txtEmpresa", lista.dsMainTable, "DESCRICAO_EMPRESA")),
       edtFornecedor(Bound<ui::DBEdit>(*this, this, "edtFornecedor", lista.dsMainTable, "CODIGO_FORNECEDOR")),
       btnFornecedor(Botao(*this, this, "btnFornecedor")),
@@ -67,12 +76,24 @@ TF_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe(Component* AOwner, TF_O
       txtOrigem(Bound<ui::DBText>(*this, this, "txtOrigem", lista.dsMainTable, "ORIGEM_DESCRICAO")),
       lblOrdemVenda(ui::create<ui::Label>(*this, this, "lblOrdemVenda")),
       txtOrdemVenda(Bound<ui::DBText>(*this, this, "txtOrdemVenda", lista.dsMainTable, "ID_ORDEM_VENDA")),
+      imgBRCFOOD(ui::create<ui::Image>(*this, this, "imgBRCFOOD")),
       B_FecharReabrir(Botao(*this, this, "B_FecharReabrir", "&Fechar")),
       PageControl1(ui::create<ui::PageControl>(*this, this, "PageControl1")),
       tabItensComprados(Aba(*this, PageControl1, "tabItensComprados", "Itens Comprados")),
       B_Adiciona(Botao(*this, &tabItensComprados, "B_Adiciona", "Inclui Itens Compra")),
       B_Altera(Botao(*this, &tabItensComprados, "B_Altera", "Altera Itens Compra")),
       B_Exclui(Botao(*this, &tabItensComprados, "B_Exclui", "Exclui Itens Compra")),
+      cxGridItens(ui::create<ui::GridControl>(*this, &tabItensComprados, "cxGridItens")),
+      cxGridItensDBTV(make<ui::TableView>("cxGridItensDBTV")),
+      txtSubTotal(Bound<ui::DBText>(*this, &tabItensComprados, "txtSubTotal", DS_ItemCompra, "SUBTOTAL")),
+      txtTotalFrete(Bound<ui::DBText>(*this, &tabItensComprados, "txtTotalFrete", DS_ItemCompra, "TOTAL_FRETE")),
+      txtTotalDesconto(
+          Bound<ui::DBText>(*this, &tabItensComprados, "txtTotalDesconto", DS_ItemCompra, "TOTAL_DESCONTO")),
+      txtTotalAcrescimo(
+          Bound<ui::DBText>(*this, &tabItensComprados, "txtTotalAcrescimo", DS_ItemCompra, "TOTAL_ACRESCIMO")),
+      txtTotalIPI(Bound<ui::DBText>(*this, &tabItensComprados, "txtTotalIPI", DS_ItemCompra, "TOTAL_IPI")),
+      txtTotalST(Bound<ui::DBText>(*this, &tabItensComprados, "txtTotalST", DS_ItemCompra, "TOTAL_ST")),
+      txtTotalGeral(Bound<ui::DBText>(*this, &tabItensComprados, "txtTotalGeral", DS_ItemCompra, "TOTAL_GERAL")),
       tabCondicoesComerciais(Aba(*this, PageControl1, "tabCondicoesComerciais", "Condições Comerciais")),
       cmbPrazoPagamento(Bound<ui::DBComboBox>(*this, &tabCondicoesComerciais, "cmbPrazoPagamento", lista.dsMainTable,
                                               "ID_CONDICAO_PAGAMENTO_COMPRA")),
@@ -106,12 +127,83 @@ TF_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe(Component* AOwner, TF_O
       tabObservacao(Aba(*this, PageControl1, "tabObservacao", "Observação")),
       edtJustificativa(Bound<ui::DBMemo>(*this, &tabObservacao, "edtJustificativa", lista.dsMainTable, "OBSERVACAO")),
       tabOcorrenciasDivergencias(Aba(*this, PageControl1, "tabOcorrenciasDivergencias", "Ocorrências de Divergências")),
+      cxGridOcorrencias(ui::create<ui::GridControl>(*this, &tabOcorrenciasDivergencias, "cxGridOcorrencias")),
+      cxGridOcorrenciasDBTV(make<ui::TableView>("cxGridOcorrenciasDBTV")),
+      cxGridHistorico(ui::create<ui::GridControl>(*this, &tabOcorrenciasDivergencias, "cxGridHistorico")),
+      cxGridHistoricoDBTV(make<ui::TableView>("cxGridHistoricoDBTV")),
       lista_(lista) {
+    build();
+}
+
+void TF_OrdemCompraDiretaDetalhe::build() {
     setCaption("Detalhes Compra Direta");
     Destino.setCaption("Destino");
     lblOrdemVenda.setCaption("Ordem Venda");
     B_FecharReabrir.setHint("Fechar/Reabrir Compra Direta");
     cxGridParcelas.addLevel(*this, "cxGridParcelasLevel1", cxGridParcelasDBTV);
+    imgBRCFOOD.setVisible(false);
+
+    // The order's items and totals; their statement and rules come with the
+    // item editor.
+    Q_ItemCompra.setCachedUpdates(true);
+    DS_ItemCompra.setDataset(&Q_ItemCompra);
+    cxGridItens.addLevel(*this, "cxGridItensLevel1", cxGridItensDBTV);
+    cxGridItensDBTV.setDataSource(&DS_ItemCompra);
+    cxGridItensDBTV.setEditing(false);
+    cxGridItensDBTV.setInserting(false);
+    cxGridItensDBTV.setDeleting(false);
+    struct Coluna { const char* name; const char* field; const char* caption; };
+    const Coluna itens[] = {
+        {"cxGridItensDBTVCODIGO_MATERIAL", "CODIGO_MATERIAL", "Material"},
+        {"cxGridItensDBTVDESCRICAO_MATERIAL", "DESCRICAO_MATERIAL", "Descrição"},
+        {"cxGridItensDBTVMARCA", "MARCA", "Marca"},
+        {"cxGridItensDBTVQUANTIDADE", "QUANTIDADE", "Qtde"},
+        {"cxGridItensDBTVCODIGO_UNIDADE_MEDIDA", "CODIGO_UNIDADE_MEDIDA", "Und"},
+        {"cxGridItensDBTVVALOR_UNITARIO", "VALOR_UNITARIO", "Vlr. Unit."},
+        {"cxGridItensDBTVPERCENTUAL_IPI", "PERCENTUAL_IPI", "% IPI"},
+        {"cxGridItensDBTVVALOR_ICMS_ST", "VALOR_ICMS_ST", "ST"},
+        {"cxGridItensDBTVTOTAL_ITEM", "TOTAL_ITEM", "Valor Total"},
+    };
+    for (const Coluna& c : itens) cxGridItensDBTV.addColumn(*this, c.name, c.field, c.caption).setReadOnly(true);
+    cxGridItensDBTV.onDblClick = [this](Component*) { if (B_Altera.enabled()) B_Altera.click(); };
+
+    // The divergences of the order's receipts: read-only.
+    Q_ItensOcorencias.sql().setText(kItensOcorenciasSql);
+    Q_Historico.sql().setText(kHistoricoSql);
+    for (db::Query* query : {&Q_ItemCompra, &Q_ItensOcorencias, &Q_Historico})
+        if (foundation::Global_Library) query->setConnection(&foundation::Global_Library->DBXConnection);
+    DS_ItensOcorencias.setDataset(&Q_ItensOcorencias);
+    DS_Historico.setDataset(&Q_Historico);
+    const Coluna ocorrencias[] = {
+        {"cxGridOcorrenciasDBTVDESCRICAO_DIVERGENCIA", "DESCRICAO_DIVERGENCIA", "Divergência"},
+        {"cxGridOcorrenciasDBTVDESCRICAO_TIPO_DIVERGENCIA", "DESCRICAO_TIPO_DIVERGENCIA", "Tipo"},
+        {"cxGridOcorrenciasDBTVID_OCORRENCIAS_COMPRAS", "ID_OCORRENCIAS_COMPRAS", "Ocorrência"},
+        {"cxGridOcorrenciasDBTVDESCRICAO_OCORRENCIA_COMPRAS", "DESCRICAO_OCORRENCIA_COMPRAS", "Descrição"},
+        {"cxGridOcorrenciasDBTVJUSTIFICATIVA", "JUSTIFICATIVA", "Justificativa"},
+        {"cxGridOcorrenciasDBTVDESCRICAO_SITUACAO", "DESCRICAO_SITUACAO", "Situação"},
+        {"cxGridOcorrenciasDBTVUSUARIO_CRIACAO", "USUARIO_CRIACAO", "Usuário"},
+        {"cxGridOcorrenciasDBTVDATA_CRIACAO", "DATA_CRIACAO", "Data"},
+        {"cxGridOcorrenciasDBTVUSUARIO_APROVACAO", "USUARIO_APROVACAO", "Usuário"},
+        {"cxGridOcorrenciasDBTVDATA_APROVACAO", "DATA_APROVACAO", "Data"},
+    };
+    const Coluna historico[] = {
+        {"cxGridHistoricoDBTVDESCRICAO", "DESCRICAO", "Descrição"},
+        {"cxGridHistoricoDBTVDATA", "DATA", "Data"},
+        {"cxGridHistoricoDBTVUSUARIO", "USUARIO", "Usuário"},
+        {"cxGridHistoricoDBTVNOME_TERMINAL", "NOME_TERMINAL", "Nome"},
+    };
+    auto grade = [this](ui::GridControl& grid, ui::TableView& view, const char* level, ui::DatasetLink& source,
+                        const auto& colunas) {
+        grid.addLevel(*this, level, view);
+        view.setDataSource(&source);
+        view.setEditing(false);
+        view.setInserting(false);
+        view.setDeleting(false);
+        for (const Coluna& c : colunas) view.addColumn(*this, c.name, c.field, c.caption).setReadOnly(true);
+    };
+    grade(cxGridOcorrencias, cxGridOcorrenciasDBTV, "cxGridOcorrenciasLevel1", DS_ItensOcorencias, ocorrencias);
+    grade(cxGridHistorico, cxGridHistoricoDBTV, "cxGridHistoricoLevel1", DS_Historico, historico);
+    PageControl1.onChange = [this](Component* sender) { PageControl1Change(sender); };
     DBCkB_Redespacho.setValueChecked("1");
     rgFretePorConta.setColumns(3);
     rgFretePorConta.setItems({"Emitente", "Destinatário", "A Retirar"});
@@ -270,28 +362,43 @@ void TF_OrdemCompraDiretaDetalhe::edtTransportadoraExit(Component*) {
 void TF_OrdemCompraDiretaDetalhe::FormShow(Component* Sender) {
     FirstTabField = &edtFornecedor;
     TCF_DetailGridXE::FormShow(Sender);
-    lista_.Q_Parametros.close();
-    lista_.Q_Parametros.paramByName("CODIGO_EMPRESA")
-        .setAsFloat(lista_.qryEmpresa.fieldByName("CODIGO_EMPRESA").asFloat());
-    lista_.Q_Parametros.open();
+    db::Query& parametros = lista_.Q_Parametros;
+    parametros.close();
+    parametros.paramByName("CODIGO_EMPRESA").setAsFloat(lista_.qryEmpresa.fieldByName("CODIGO_EMPRESA").asFloat());
+    parametros.open();
+    FItensRastreados = -1;
     PageControl1.setActivePage(&tabItensComprados);
+
     db::Dataset& dados = ordem();
     const bool daOrdemVenda = dados.fieldByName("ORIGEM").asString() == "O";
     lblOrdemVenda.setVisible(daOrdemVenda);
     txtOrdemVenda.setVisible(daOrdemVenda);
+    condicaoPagamentoCompraOld = dados.fieldByName("ID_CONDICAO_PAGAMENTO_COMPRA").asFloat();
     AtualizaCorSituacao();
-    if (edtCategoria.enabled() && !dados.fieldByName("CODIGO_CATEGORIA").isNull()) {
-        const bool editando = dados.state() == db::DatasetState::Edit || dados.state() == db::DatasetState::Insert;
-        if (editando) edtCategoriaExit(Sender);
-    }
+    // The category's id, description and flags are refreshed from its code
+    // (only a row being edited can take them).
+    if (dados.state() == db::DatasetState::Edit || dados.state() == db::DatasetState::Insert)
+        edtCategoriaExit(Sender);
+
     const std::string situacao = dados.fieldByName("SITUACAO_COMPRA").asString();
     B_FecharReabrir.setEnabled(situacao == kPendente || situacao == kLiberadoAprovacao ||
                                situacao == kAguardandoRecebimento || situacao == kRecebimentoEmAtraso);
     B_FecharReabrir.setCaption(situacao == kPendente ? "&Fechar" : "&Reabrir");
     permiteAlteracao = B_FecharReabrir.caption() == "&Fechar";
     HabilitaCampos();
-    tabOcorrenciasDivergencias.setTabVisible(lista_.Q_Parametros.fieldByName("UTILIZA_CONSOLE_DIVERGENCIA").asInteger() == 1);
+    tabOcorrenciasDivergencias.setTabVisible(parametros.fieldByName("UTILIZA_CONSOLE_DIVERGENCIA").asInteger() == 1);
     DBCkB_RedespachoClick(Sender);
+}
+
+void TF_OrdemCompraDiretaDetalhe::PageControl1Change(Component*) {
+    if (PageControl1.activePage() != &tabOcorrenciasDivergencias) return;
+    db::Dataset& dados = ordem();
+    for (db::Query* query : {&Q_ItensOcorencias, &Q_Historico}) {
+        query->close();
+        query->paramByName("ANO_ORDEM_COMPRA").setAsFloat(dados.fieldByName("ANO_ORDEM_COMPRA").asFloat());
+        query->paramByName("NUMERO_ORDEM_COMPRA").setAsFloat(dados.fieldByName("NUMERO_ORDEM_COMPRA").asFloat());
+        query->open();
+    }
 }
 
 void TF_OrdemCompraDiretaDetalhe::AtualizaCorSituacao() {
@@ -300,7 +407,9 @@ void TF_OrdemCompraDiretaDetalhe::AtualizaCorSituacao() {
 }
 
 void TF_OrdemCompraDiretaDetalhe::HabilitaCampos() {
-    const bool pode = permiteAlteracao;
+    // A user without the update right sees a stored order read-only.
+    const bool alteraSemDireito = NO_Update && ordem().state() != db::DatasetState::Insert;
+    const bool pode = permiteAlteracao && !alteraSemDireito;
     const ui::Color cor = pode ? ui::Color::Window : ui::Color::BtnFace;
     for (ui::DBEdit* edit : {&edtFornecedor, &edtCategoria, &edtMoeda, &edtAcrescimo, &edtDesconto, &edtLocalEntrega,
                              &edtTransportadora, &edtValorFrete}) {

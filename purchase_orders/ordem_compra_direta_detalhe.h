@@ -5,9 +5,14 @@
 // list's current row in place. Header lookups (supplier, category,
 // currency, delivery place, carrier) search with F3 or their button and
 // check the typed code on exit; a code that does not exist is refused and
-// keeps the focus. Orders that are no longer "Pendente" open read-only.
+// keeps the focus. Orders that are no longer "Pendente" open read-only, and
+// so do all orders for a user without the update right.
+//
+// The list creates it once (owned by the list) and frees it with the list;
+// F_OrdemCompraDiretaDetalhe points at it meanwhile.
 #include <string>
 
+#include "foundation/forms/linked_data_source.h"
 #include "foundation/xe/detail_grid_xe.h"
 #include "platform/db/query.h"
 #include "platform/ui/check_box.h"
@@ -15,6 +20,7 @@
 #include "platform/ui/date_edit.h"
 #include "platform/ui/db_edit.h"
 #include "platform/ui/grid_control.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/page_control.h"
 #include "platform/ui/radio.h"
@@ -30,6 +36,14 @@ public:
 
     // True exactly when the close button reads "&Fechar" (the order is "Pendente").
     bool permiteAlteracao = false;
+
+    // ---- datasets (all on Global_Library.DBXConnection) ----------------------
+    db::Query& Q_ItemCompra;  // the order's items (cached updates)
+    foundation::LinkedDataSource& DS_ItemCompra;
+    db::Query& Q_ItensOcorencias;  // receipt divergences of the order (read-only)
+    foundation::LinkedDataSource& DS_ItensOcorencias;
+    db::Query& Q_Historico;  // their log, newest first (read-only)
+    foundation::LinkedDataSource& DS_Historico;
 
     // ---- header --------------------------------------------------------------
     ui::DBText& txtEmpresa;
@@ -53,6 +67,7 @@ public:
     ui::DBText& txtOrigem;
     ui::Label& lblOrdemVenda;
     ui::DBText& txtOrdemVenda;
+    ui::Image& imgBRCFOOD;  // shown when the order has tracked items
     ui::SpeedButton& B_FecharReabrir;  // "&Fechar" / "&Reabrir"
 
     // ---- tabs ------------------------------------------------------------------
@@ -61,6 +76,15 @@ public:
     ui::SpeedButton& B_Adiciona;
     ui::SpeedButton& B_Altera;
     ui::SpeedButton& B_Exclui;
+    ui::GridControl& cxGridItens;
+    ui::TableView& cxGridItensDBTV;
+    ui::DBText& txtSubTotal;
+    ui::DBText& txtTotalFrete;
+    ui::DBText& txtTotalDesconto;
+    ui::DBText& txtTotalAcrescimo;
+    ui::DBText& txtTotalIPI;
+    ui::DBText& txtTotalST;
+    ui::DBText& txtTotalGeral;
     ui::TabSheet& tabCondicoesComerciais;
     ui::DBComboBox& cmbPrazoPagamento;
     ui::DBEdit& edtDesconto;
@@ -85,9 +109,18 @@ public:
     ui::TabSheet& tabObservacao;
     ui::DBMemo& edtJustificativa;
     ui::TabSheet& tabOcorrenciasDivergencias;
+    ui::GridControl& cxGridOcorrencias;
+    ui::TableView& cxGridOcorrenciasDBTV;
+    ui::GridControl& cxGridHistorico;
+    ui::TableView& cxGridHistoricoDBTV;
 
     // ---- handlers --------------------------------------------------------------
+    // The show sequence: parameters of the working company, items tab,
+    // origin, status colour, category refresh, close button, read-only mode,
+    // divergences tab.
     void FormShow(Component* Sender) override;
+    // Entering the divergences tab reloads the order's divergences and log.
+    void PageControl1Change(Component* Sender);
     void btnFornecedorClick(Component* Sender);
     void edtFornecedorExit(Component* Sender);
     void btnCategoriaClick(Component* Sender);
@@ -109,9 +142,16 @@ private:
                     void (TF_OrdemCompraDiretaDetalhe::*exit)(Component*));
     void AtualizaCorSituacao();
     void HabilitaCampos();
+    void build();
 
     TF_OrdemCompraDireta& lista_;
+    // Tracked items of the order as last loaded, or -1.
+    int FItensRastreados = -1;
+    // The payment condition before the user's change.
+    double condicaoPagamentoCompraOld = 0;
 };
 
+// The detail form of the list that exists (nullptr when none).
+extern TF_OrdemCompraDiretaDetalhe* F_OrdemCompraDiretaDetalhe;
 
 }  // namespace quelm::purchase_orders

@@ -60,6 +60,49 @@ inline constexpr const char* kOrdemCompraExisteSql =
 
 inline constexpr const char* kSequenciaOrdemCompra = "QUELM_MAT.SQ_NUMERO_ORDEM_COMPRA";
 
+// ---- divergences of the order's receipts (detail form) ------------------------------
+inline constexpr const char* kItensOcorenciasSql =
+    "SELECT OI.*,\r\n"
+    "       D.DESCRICAO DESCRICAO_DIVERGENCIA,\r\n"
+    "       DECODE(OI.TIPO_DIVERGENCIA, 'NO', 'Nota Entrada x Ordem Compra',\r\n"
+    "                                   'NF', 'Nota Entrada x Físico') DESCRICAO_TIPO_DIVERGENCIA,\r\n"
+    "       DECODE(OI.SITUACAO, 'P', 'Pendente', 'N', 'Aguardando Aprovação',\r\n"
+    "                           'A', 'Aprovada', 'R', 'Reprovada') DESCRICAO_SITUACAO,\r\n"
+    "       OCC.DESCRICAO DESCRICAO_OCORRENCIA_COMPRAS,\r\n"
+    "       NVL(OCC.NECESSITA_JUSTIFICATIVA, 0) NECESSITA_JUSTIFICATIVA,\r\n"
+    "       NVL(OCC.NECESSITA_APROVACAO, 0) NECESSITA_APROVACAO,\r\n"
+    "       DECODE(O.SITUACAO_OCORRENCIA, 'P', 'Pendente', 'A', 'Aguardando Aprovação',\r\n"
+    "                                     'R', 'Resolvida', 'Pendente') SITUACAO_OCORRENCIA\r\n"
+    "  FROM QUELM_MAT.NOTA_ENTRADA_OCORR_ITEM OI,\r\n"
+    "       QUELM_MAT.NOTA_ENTRADA_OCORRENCIA O,\r\n"
+    "       QUELM_MAT.OCORRENCIAS_COMPRAS OCC,\r\n"
+    "       QUELM_MAT.NOTA_ENTRADA_DIVERGENCIA D\r\n"
+    " WHERE O.ID_NOTA_ENTRADA_OCORRENCIA = OI.ID_NOTA_ENTRADA_OCORRENCIA\r\n"
+    "   AND O.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA\r\n"
+    "   AND O.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA\r\n"
+    "   AND OCC.ID_OCORRENCIAS_COMPRAS = OI.ID_OCORRENCIAS_COMPRAS\r\n"
+    "   AND D.ID_NOTA_ENTRADA_DIVERGENCIA = OI.ID_NOTA_ENTRADA_DIVERGENCIA\r\n"
+    " ORDER BY OI.ID_NOTA_ENTRADA_OCORRENCIA";
+
+inline constexpr const char* kHistoricoSql =
+    "SELECT L.ID_NOTA_ENTRADA_OCORR_LOG,\r\n"
+    "       L.ID_OCORRENCIAS_COMPRAS,\r\n"
+    "       L.DATA,\r\n"
+    "       L.USUARIO,\r\n"
+    "       L.TIPO_DIVERGENCIA,\r\n"
+    "       L.OPERACAO,\r\n"
+    "       L.ID_NOTA_ENTRADA_OCORRENCIA,\r\n"
+    "       L.NOME_TERMINAL,\r\n"
+    "       L.DESCRICAO,\r\n"
+    "       DECODE(O.SITUACAO_OCORRENCIA, 'P', 'Pendente', 'A', 'Aguardando Aprovação',\r\n"
+    "                                     'R', 'Resolvida', 'Pendente') SITUACAO_OCORRENCIA\r\n"
+    "  FROM QUELM_MAT.NOTA_ENTRADA_OCORR_LOG L,\r\n"
+    "       QUELM_MAT.NOTA_ENTRADA_OCORRENCIA O\r\n"
+    " WHERE O.ID_NOTA_ENTRADA_OCORRENCIA = L.ID_NOTA_ENTRADA_OCORRENCIA\r\n"
+    "   AND O.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA\r\n"
+    "   AND O.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA\r\n"
+    " ORDER BY L.DATA DESC";
+
 // ---- search statements of the detail form's lookups ---------------------------------
 inline constexpr const char* kPesquisaFornecedorSql =
     "SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Razão Social\", CGC \"CNPJ\", CIDADE \"Cidade\"\r\n"
