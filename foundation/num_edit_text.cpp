@@ -22,7 +22,7 @@ void toggleSign(NumEditState& state, const std::string& ownName) {
     const double value = NumEditTextValue(state.text, ownName);
     const int fromEnd = Length(state.text) - state.selStart;
     if (value > 0)
-        state.text.insert(0, "-");
+        state.text = "-" + state.text;
     else if (value < 0)
         Delete(state.text, 1, 1);
     else

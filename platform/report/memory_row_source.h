@@ -1,6 +1,7 @@
 #pragma once
 // MemoryRowSource: a RowSource over rows held in memory.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/report/row_source.h"
@@ -8,6 +9,9 @@
 namespace quelm::report {
 
 struct MemoryField {
+    MemoryField(std::string name, FieldType type = FieldType::String, std::string label = {})
+        : name(std::move(name)), type(type), label(std::move(label)) {}
+
     std::string name;
     FieldType type = FieldType::String;
     std::string label;  // caption; the name when empty

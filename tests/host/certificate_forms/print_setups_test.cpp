@@ -16,7 +16,9 @@ TEST(PrintSetups, CoverEveryPrintExportOfTheModuleOnItsForm) {
         EXPECT_STREQ(setups[i].exportName, exports[i].exportName);
         const bool standalone = std::holds_alternative<foundation::StandaloneFormExport>(exports[i].entry);
         EXPECT_EQ(setups[i].form == HostForm::CertificadoInspecaoAvulsa, standalone) << setups[i].exportName;
-        if (standalone) EXPECT_EQ(setups[i].component, ReportComponent::RDprint1) << setups[i].exportName;
+        if (standalone) {
+            EXPECT_EQ(setups[i].component, ReportComponent::RDprint1) << setups[i].exportName;
+        }
         EXPECT_EQ(findPrintSetup(setups[i].exportName), &setups[i]);
     }
     EXPECT_EQ(findPrintSetup("ex_impressao_certificado_sanitario_inexistente"), nullptr);
