@@ -132,20 +132,24 @@ protected:
 // lines down to the block, the observation at the foot of the item area and
 // the footer. The year of the last footer moves to 148 on the calvoro
 // guides' edible plans, as the company prints its data on certificates.
+// Order 801 is edible, 804 not; 805 lists an inedible product before an
+// edible one and takes the edible plan.
 TEST_F(LargeGuideTest, EveryPlanOnAWholePage) {
+    writeMixedOrder();
     struct Case {
         const Member& member;
-        bool edible;
+        int order;
         const Plan& plan;
     } cases[] = {
-        {kCalvoro, true, kCalvoroEdible},        {kCalvoro, false, kCalvoroNotEdible},
-        {kOlmeira, true, kOlmeiraEdible},        {kOlmeira, false, kOlmeiraNotEdible},
-        {kVarzel, true, kVarzelEdible},          {kVarzel, false, kVarzelNotEdible},
-        {kGravessaMember, true, kGravessa},      {kGravessaMember, false, kGravessa},
+        {kCalvoro, 801, kCalvoroEdible},   {kCalvoro, 804, kCalvoroNotEdible},
+        {kOlmeira, 801, kOlmeiraEdible},   {kOlmeira, 804, kOlmeiraNotEdible},
+        {kVarzel, 801, kVarzelEdible},     {kVarzel, 804, kVarzelNotEdible},
+        {kGravessaMember, 801, kGravessa}, {kGravessaMember, 804, kGravessa},
+        {kCalvoro, 805, kCalvoroEdible},   {kVarzel, 805, kVarzelEdible},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.member.exportName) + (c.edible ? " edible" : " not edible"));
-        const int order = c.edible ? 801 : 804;
+        SCOPED_TRACE(std::string(c.member.exportName) + " order " + std::to_string(c.order));
+        const int order = c.order;
         host::PrintRequest request = guideRequest();
         request.orders = {order};
         GuideRun run = runGuide(c.member.exportName, twoItems(order), request);
