@@ -87,8 +87,12 @@ void FullPagePrint::printItems() {
     }
 }
 
+int FullPagePrint::blockForTheRest() const {
+    return std::min(std::max(observationLines, linesNeededFor(observation)), plan.bodyLines);
+}
+
 void FullPagePrint::keepLastBlockWhole() {
-    observationLines = std::min(std::max(observationLines, linesNeededFor(observation)), plan.bodyLines);
+    observationLines = blockForTheRest();
     lastFillerLine = plan.bodyEnd() - 1 - observationLines;
     if (!observation.empty() && line > lastFillerLine + 1) breakPage(FooterPlace::ClosingBreak);
 }
@@ -98,10 +102,8 @@ void FullPagePrint::closeBody() {
     while (!observation.empty() || line < bodyEnd) {
         if (bodyFull()) {
             breakPage(FooterPlace::ClosingBreak);
-            // The block of the new page holds the rest of the text: N lines,
-            // or more when the rest needs more (never beyond the body).
-            const int block = std::min(std::max(observationLines, linesNeededFor(observation)), plan.bodyLines);
-            lastFillerLine = bodyEnd - 1 - block;
+            // The block of the new page holds the rest of the text.
+            lastFillerLine = bodyEnd - 1 - blockForTheRest();
         }
         if (line < bodyEnd && line <= lastFillerLine) printFillerLine();
         if (line > lastFillerLine && line < bodyEnd) printObservationLine();

@@ -162,6 +162,9 @@ public:
 
 private:
     bool bodyFull() const { return line >= plan.bodyEnd(); }
+    // Lines of a block for the rest of the text: N, or more when the rest
+    // needs more, never beyond the body.
+    int blockForTheRest() const;
     void takeObservation(std::string text);
     void printItems();
     void keepLastBlockWhole();

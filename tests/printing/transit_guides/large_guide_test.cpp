@@ -263,6 +263,30 @@ TEST_F(LargeGuideTest, ALastObservationWithoutRoomGoesToANewPage) {
     EXPECT_EQ(run.pages[0].find('Z'), std::string::npos);
 }
 
+// A last page whose items pass the line above the block closes with its own
+// totals, and the block follows whole on a page of its own: it is never split
+// between two pages.
+TEST_F(LargeGuideTest, TheLastBlockIsNeverSplitBetweenPages) {
+    const std::string note = std::string(200, 'K');
+    std::vector<GuideItem> items = numberedGuideItems(33);
+    for (GuideItem& i : items) i.observation = note;
+    GuideRun run = runGuide(kCalvoro.exportName, items, guideRequest());
+    ASSERT_EQ(run.error, "");
+    ASSERT_EQ(run.pages.size(), 3u);
+    const Plan& p = kCalvoroEdible;
+    ExpectedPage second(57, 155);
+    for (int i = 17; i <= 33; ++i)
+        item(second, p, i, items[i - 1].description, std::to_string(100 + i) + ",000", std::to_string(i) + ",00");
+    footer(second, p, kCalvoro, "2.125,000", "425,00", false);
+    EXPECT_EQ(run.pages[1], second.text());
+
+    ExpectedPage third(57, 155);
+    cancelLines(third, p, 17, 32);
+    third.at(33, 8, std::string(120, 'K')).at(34, 8, std::string(80, 'K'));
+    footer(third, p, kCalvoro, "0,000", "0,00", true);
+    EXPECT_EQ(run.pages[2], third.text());
+}
+
 TEST_F(LargeGuideTest, NoInvoicedProductRefusesAndRecordsNothing) {
     host::PrintRequest request = guideRequest();
     request.orders = {803};
