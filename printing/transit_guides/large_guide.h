@@ -26,19 +26,12 @@
 #include <optional>
 #include <string>
 
-namespace quelm::host {
-class TF_CertificadoInspecao;
-}
+#include "printing/certificates/full_page_certificate.h"
 
 namespace quelm::printing {
 
-// A footer text's line and column.
-struct LargeGuidePosition {
-    int line;
-    int column;
-};
-
-// The positions of one plan.
+// The positions of one plan. The footer block and its date line are those of
+// the full-page certificates (full_page_certificate.h), with their contents.
 struct LargeGuidePlan {
     int firstLine;         // B
     int linesPerPage;      // N
@@ -48,21 +41,11 @@ struct LargeGuidePlan {
     int weightColumn;
     int quantityColumn;
     int kindColumn;
-    // Footer.
-    LargeGuidePosition notes, series, weightTotal, quantityTotal, degrees;
-    LargeGuidePosition boardingPoint, sender, brand, consignee;
-    LargeGuidePosition origin, shipper, plates, destination;
-    LargeGuidePosition sealTime, sealNumber, copies;
-    LargeGuidePosition city, day, month, year;
+    FullPageFooterPositions footer;
+    FullPageDateLine dateLine;
     // The year's column in the footer of the last page when the company
     // prints its data on certificates (IMPRIME_DADOS_CERTIFICADO = 1).
     std::optional<int> lastPageYearColumnWhenPrintingData = std::nullopt;
-};
-
-// How a member dates its guide when edit_data_emissao holds no date.
-enum class LargeGuideDateFallback {
-    Today,
-    IssueDate,  // DATA_EMISSAO of the first items row
 };
 
 struct LargeGuideMember {
@@ -70,7 +53,8 @@ struct LargeGuideMember {
     const LargeGuidePlan* notEdible;
     // The column of the vehicle plates after "ROD: ".
     const char* platesColumn = "PLACAS";
-    LargeGuideDateFallback dateFallback = LargeGuideDateFallback::Today;
+    // How the guide is dated when edit_data_emissao holds no date.
+    IssueDateFallback dateFallback = IssueDateFallback::Today;
     // The report set to 48 lines of 136 columns at 8 lines per inch first.
     bool setsReport = false;
     // Program tag after SELECT in the product check and in the batch block's
