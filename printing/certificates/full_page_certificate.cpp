@@ -28,24 +28,6 @@ std::string typedOrItem(const ui::Edit& edit, const host::TF_CertificadoInspecao
     return form.Q_Relatorio.fieldByName(column).asString();
 }
 
-// The named values of the print, from the first items row.
-void readNamedValues(FullPageCertificate& certificate) {
-    host::TF_CertificadoInspecao& form = certificate.form;
-    const FullPageCertificateLayout& layout = certificate.layout;
-    certificate.consignee = typedOrItem(form.edit_consignatario, form, "CONSIGNATARIO");
-    std::optional<std::string> fixedShipper;
-    if (layout.fixedShipper) fixedShipper = layout.fixedShipper(certificate);
-    certificate.shipper = fixedShipper ? *fixedShipper : typedOrItem(form.edit_embarcador, form, "EMBARCADOR");
-    if (layout.fixedSender.empty()) certificate.sender = typedOrItem(form.edit_remetente, form, "REMETENTE");
-    const std::optional<TDateTime>& typed = form.edit_data_emissao.date();
-    if (typed && *typed > 0)
-        certificate.issueDate = *typed;
-    else if (layout.issueDateFallback == IssueDateFallback::Today)
-        certificate.issueDate = Date();
-    else
-        certificate.issueDate = form.Q_Relatorio.fieldByName("DATA_EMISSAO").asDateTime();
-}
-
 // The memo, one blank and the current row's certificate observation, trimmed.
 std::string observationOf(const FullPageCertificate& certificate) {
     const host::TF_CertificadoInspecao& form = certificate.form;
@@ -70,6 +52,23 @@ void printFooter(const FullPageCertificate& certificate, const FullPagePrint& pr
 
 std::string FullPageFooterContext::row(const char* column) const {
     return form().Q_Relatorio.fieldByName(column).asString();
+}
+
+void readNamedValues(FullPageCertificate& certificate) {
+    host::TF_CertificadoInspecao& form = certificate.form;
+    const FullPageCertificateLayout& layout = certificate.layout;
+    certificate.consignee = typedOrItem(form.edit_consignatario, form, "CONSIGNATARIO");
+    std::optional<std::string> fixedShipper;
+    if (layout.fixedShipper) fixedShipper = layout.fixedShipper(certificate);
+    certificate.shipper = fixedShipper ? *fixedShipper : typedOrItem(form.edit_embarcador, form, "EMBARCADOR");
+    if (layout.fixedSender.empty()) certificate.sender = typedOrItem(form.edit_remetente, form, "REMETENTE");
+    const std::optional<TDateTime>& typed = form.edit_data_emissao.date();
+    if (typed && *typed > 0)
+        certificate.issueDate = *typed;
+    else if (layout.issueDateFallback == IssueDateFallback::Today)
+        certificate.issueDate = Date();
+    else
+        certificate.issueDate = form.Q_Relatorio.fieldByName("DATA_EMISSAO").asDateTime();
 }
 
 bool imprimeDadosCertificado(const host::TF_CertificadoInspecao& form) {

@@ -171,6 +171,10 @@ FullPageFooterTable fullPageFooterTable(const FullPageFooterPositions& positions
 // The date line's rows: the city, and the day, month and year of the context's date.
 FullPageFooterTable fullPageDateLineTable(const FullPageDateLine& dateLine);
 
+// Reads Consignatario, Embarcador, Remetente and DataEmissao of the print
+// from the form and the current (first) items row, by the layout's rules.
+void readNamedValues(FullPageCertificate& certificate);
+
 // Whether IMPRIME_DADOS_CERTIFICADO of Q_Verifica_Imprime_Dados is 1.
 bool imprimeDadosCertificado(const host::TF_CertificadoInspecao& form);
 

@@ -16,9 +16,12 @@ namespace quelm::printing {
 FullPagePrint::FullPagePrint(host::TF_CertificadoInspecao& form, const FullPagePlan& plan)
     : form(form), plan(plan), line(plan.firstLine), lastFillerLine(plan.firstLine) {}
 
+int FullPagePrint::linesNeededFor(const std::string& text) const {
+    return (Length(text) + plan.observationWidth - 1) / plan.observationWidth;
+}
+
 int FullPagePrint::blockLinesFor(const std::string& text) const {
-    const int length = Length(text);
-    const int lines = (length + plan.observationWidth - 1) / plan.observationWidth;
+    const int lines = linesNeededFor(text);
     return lines > plan.maxObservationLines ? 0 : lines;
 }
 
@@ -84,16 +87,23 @@ void FullPagePrint::printItems() {
     }
 }
 
+int FullPagePrint::blockForTheRest() const {
+    return std::min(std::max(observationLines, linesNeededFor(observation)), plan.bodyLines);
+}
+
+void FullPagePrint::keepLastBlockWhole() {
+    observationLines = blockForTheRest();
+    lastFillerLine = plan.bodyEnd() - 1 - observationLines;
+    if (!observation.empty() && line > lastFillerLine + 1) breakPage(FooterPlace::ClosingBreak);
+}
+
 void FullPagePrint::closeBody() {
     const int bodyEnd = plan.bodyEnd();
     while (!observation.empty() || line < bodyEnd) {
         if (bodyFull()) {
             breakPage(FooterPlace::ClosingBreak);
-            // The block of the new page holds the rest of the text: N lines,
-            // or more when the rest needs more (never beyond the body).
-            const int needed = (Length(observation) + plan.observationWidth - 1) / plan.observationWidth;
-            const int block = std::min(std::max(observationLines, needed), plan.bodyLines);
-            lastFillerLine = bodyEnd - 1 - block;
+            // The block of the new page holds the rest of the text.
+            lastFillerLine = bodyEnd - 1 - blockForTheRest();
         }
         if (line < bodyEnd && line <= lastFillerLine) printFillerLine();
         if (line > lastFillerLine && line < bodyEnd) printObservationLine();
@@ -118,6 +128,7 @@ void FullPagePrint::run() {
         observationLines = keptLines;
         lastFillerLine = keptLastFiller;
     }
+    if (lastBlock == LastBlock::WholeOnOnePage) keepLastBlockWhole();
     closeBody();
     footer(*this, FooterPlace::End);
 }

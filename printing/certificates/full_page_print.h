@@ -25,7 +25,8 @@
 //     remains and U < L < P + A.
 //  3. When the block was not printed under the last item (K differs from
 //     A - N), the observation text is built again from the current (last)
-//     row; N and U keep their values.
+//     row; N and U keep their values, unless the print's lastBlock rule is
+//     WholeOnOnePage (below).
 //  4. Closing the body, while text remains or L < P + A: when the body is
 //     full the page breaks (place ClosingBreak); a filler line at L while
 //     L <= U; an observation line (an empty one once the text is used up)
@@ -37,6 +38,13 @@
 // needs when that is more (up to the whole body), so every further page
 // prints part of the text. With a text that fits its block (the usual case)
 // this is exactly the block of N lines.
+//
+// Under the rule LastBlock::WholeOnOnePage the block of the last page takes
+// as many lines as the rebuilt text needs (never fewer than N, never more
+// than the body), U moves up to match, and when the items of the page have
+// already passed the line above the block (L > U + 1) while text remains, the
+// page breaks first (place ClosingBreak): the block is then printed whole on
+// one page, under filler lines, instead of right under the last item.
 //
 // The flow prints on the form's RDprint1 (opened by the host) in the plan's
 // style, through ImpF; positions the component refuses are dropped by it.
@@ -82,6 +90,16 @@ enum class FooterPlace {
     End,           // end of the print (the current row is the last)
 };
 
+// Where the observation block of the last page goes (step 3).
+enum class LastBlock {
+    // N and U as the first row's text set them; lines the block cannot take
+    // follow right under the last item and on further pages.
+    FollowsTheItems,
+    // Sized to the rebuilt text and printed whole on one page (the page
+    // breaks first when its items leave the block no room).
+    WholeOnOnePage,
+};
+
 class FullPagePrint {
 public:
     // The flow over the form's Q_Relatorio and RDprint1. The form outlives it.
@@ -106,6 +124,8 @@ public:
     // Prints the footer block and the date line of the current page with the
     // page totals. Required.
     std::function<void(FullPagePrint&, FooterPlace)> footer;
+    // The rule for the last page's observation block.
+    LastBlock lastBlock = LastBlock::FollowsTheItems;
 
     // ---- State of the print ---------------------------------------------
     int line;                 // L
@@ -124,6 +144,8 @@ public:
     // characters (line breaks count), 0 for an empty text and for a text
     // longer than maxObservationLines lines.
     int blockLinesFor(const std::string& text) const;
+    // Lines of observationWidth characters the text needs, without limit.
+    int linesNeededFor(const std::string& text) const;
 
     // ---- Pieces of the flow (the hooks may use them) ----------------------
     // Queues text at (atLine, C + column) in the plan's style.
@@ -140,8 +162,12 @@ public:
 
 private:
     bool bodyFull() const { return line >= plan.bodyEnd(); }
+    // Lines of a block for the rest of the text: N, or more when the rest
+    // needs more, never beyond the body.
+    int blockForTheRest() const;
     void takeObservation(std::string text);
     void printItems();
+    void keepLastBlockWhole();
     void closeBody();
 };
 

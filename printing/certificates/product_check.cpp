@@ -14,7 +14,8 @@ std::string productCheckText(const std::string& programTag) {
            "       QUELM_VEN.PRODUTO            PROD\n"
            " WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA\n"
            "   AND ITEM.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO\n"
-           "   AND NOTA.SEQUENCIAL_PEDIDO in (SELECT NUMERO FROM QUELM.CLAUSULA_IN WHERE CHAVE=0)";
+           "   AND NOTA.SEQUENCIAL_PEDIDO in (SELECT NUMERO FROM QUELM.CLAUSULA_IN WHERE CHAVE=0)\n"
+           " ORDER BY COMESTIVEL DESC";
 }
 
 int VerificaProdutos(const std::string& programTag) {

@@ -199,4 +199,25 @@ inline void writeInedibleOrder() {
                {"QUANTIDADE", 1}, {"PESO", 30}});
 }
 
+// An order (805) whose invoice lists a product that is not edible (SEBO)
+// before an edible one (PICANHA): a product check that takes whatever row
+// the database returns first would see the inedible one.
+inline void writeMixedOrder() {
+    static bool written = false;
+    if (written) return;
+    written = true;
+    sql::Session& s = HostDatabase::instance().hostSession();
+    insertRow(s, "QUELM_VEN.PEDIDO",
+              {{"SEQUENCIAL_PEDIDO", 805}, {"CODIGO_EMPRESA", 1}, {"CODIGO_CLIENTE", 202}, {"SITUACAO", "F"}});
+    insertRow(s, "QUELM_MAT.NOTA_SAIDA",
+              {{"SEQUENCIAL_NOTA_SAIDA", 905}, {"NOTA_SAIDA", 5005}, {"CODIGO_EMPRESA", 1}, {"CODIGO_CLIENTE", 202},
+               {"SEQUENCIAL_PEDIDO", 805}, {"DATA_EMISSAO", day(2026, 3, 2)}, {"MARCA", "ALFA"}, {"SITUACAO", "I"}});
+    insertRow(s, "QUELM_VEN.ITEM_SAIDA_PRODUTO",
+              {{"ID_ITEM_SAIDA_PRODUTO", 915}, {"SEQUENCIAL_NOTA_SAIDA", 905}, {"SEQUENCIAL_PRODUTO", 2},
+               {"QUANTIDADE", 1}, {"PESO", 30}});
+    insertRow(s, "QUELM_VEN.ITEM_SAIDA_PRODUTO",
+              {{"ID_ITEM_SAIDA_PRODUTO", 916}, {"SEQUENCIAL_NOTA_SAIDA", 905}, {"SEQUENCIAL_PRODUTO", 1},
+               {"QUANTIDADE", 1}, {"PESO", 20}});
+}
+
 }  // namespace quelm::printing::testing_compact

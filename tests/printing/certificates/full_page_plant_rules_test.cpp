@@ -83,12 +83,16 @@ TEST_F(FullPagePlantRulesTest, AnObservationBeyondEightLinesIsPrintedWhole) {
     EXPECT_EQ(printed, memo);
 }
 
-// An order with edible and non-edible products always takes the edible plan.
+// An order with edible and non-edible products always takes the edible plan,
+// whichever of them its invoice lists first (805: the inedible one).
 TEST_F(FullPagePlantRulesTest, AMixedOrderTakesTheEdiblePlan) {
-    CompactRun run = runFullPage(kCalvoro, numberedRows(2, 802, 2), fullPageRequest({802}));
-    ASSERT_EQ(run.pages.size(), 1u);
-    EXPECT_EQ(textAt(run.pages[0], 16, 8, 10), "PRODUTO 01");
-    EXPECT_EQ(textAt(run.pages[0], 50, 101, 2), "02");
+    writeMixedOrder();
+    for (int order : {802, 805}) {
+        CompactRun run = runFullPage(kCalvoro, numberedRows(2, order, 2), fullPageRequest({order}));
+        ASSERT_EQ(run.pages.size(), 1u) << order;
+        EXPECT_EQ(textAt(run.pages[0], 16, 8, 10), "PRODUTO 01") << order;
+        EXPECT_EQ(textAt(run.pages[0], 50, 101, 2), "02") << order;
+    }
 }
 
 TEST_F(FullPagePlantRulesTest, TypedValuesAndDiversosInTheFooter) {

@@ -160,6 +160,23 @@ TEST_F(PradonelCertificateTest, GoodsThatAreNotEdibleUseTheTallerArea) {
     EXPECT_EQ(run.pages[0], page.text());
 }
 
+// An order whose invoice lists a product that is not edible before an edible
+// one prints on the edible area, whatever order the database returns them in.
+TEST_F(PradonelCertificateTest, AMixedOrderTakesTheEdibleArea) {
+    writeMixedOrder();
+    CompactRun run = print({{"PICANHA BOVINA", 20, 1}}, request({805}));
+    ASSERT_FALSE(run.aborted);
+    ASSERT_EQ(run.pages.size(), 1u);
+    ExpectedPage page = ediblePage();
+    itemLine(page, 15, "PICANHA BOVINA", "20,000", "1,00");
+    const std::string note = run.form().DBMemo1.text();
+    int line = 16;
+    if (!note.empty()) page.at(line++, 4, "OBS: " + note + stars(132 - 5 - Length(note)));
+    for (; line <= 24; ++line) page.at(line, 4, stars(132));
+    edibleFooter(page, "20,000", "1,000");
+    EXPECT_EQ(run.pages[0], page.text());
+}
+
 TEST_F(PradonelCertificateTest, SeveralConsigneesAndDestinationsPrintDiversos) {
     setBillingMethod("METODO_C");
     host::PrintRequest r = request({801, 802});

@@ -132,20 +132,24 @@ protected:
 // lines down to the block, the observation at the foot of the item area and
 // the footer. The year of the last footer moves to 148 on the calvoro
 // guides' edible plans, as the company prints its data on certificates.
+// Order 801 is edible, 804 not; 805 lists an inedible product before an
+// edible one and takes the edible plan.
 TEST_F(LargeGuideTest, EveryPlanOnAWholePage) {
+    writeMixedOrder();
     struct Case {
         const Member& member;
-        bool edible;
+        int order;
         const Plan& plan;
     } cases[] = {
-        {kCalvoro, true, kCalvoroEdible},        {kCalvoro, false, kCalvoroNotEdible},
-        {kOlmeira, true, kOlmeiraEdible},        {kOlmeira, false, kOlmeiraNotEdible},
-        {kVarzel, true, kVarzelEdible},          {kVarzel, false, kVarzelNotEdible},
-        {kGravessaMember, true, kGravessa},      {kGravessaMember, false, kGravessa},
+        {kCalvoro, 801, kCalvoroEdible},   {kCalvoro, 804, kCalvoroNotEdible},
+        {kOlmeira, 801, kOlmeiraEdible},   {kOlmeira, 804, kOlmeiraNotEdible},
+        {kVarzel, 801, kVarzelEdible},     {kVarzel, 804, kVarzelNotEdible},
+        {kGravessaMember, 801, kGravessa}, {kGravessaMember, 804, kGravessa},
+        {kCalvoro, 805, kCalvoroEdible},   {kVarzel, 805, kVarzelEdible},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.member.exportName) + (c.edible ? " edible" : " not edible"));
-        const int order = c.edible ? 801 : 804;
+        SCOPED_TRACE(std::string(c.member.exportName) + " order " + std::to_string(c.order));
+        const int order = c.order;
         host::PrintRequest request = guideRequest();
         request.orders = {order};
         GuideRun run = runGuide(c.member.exportName, twoItems(order), request);
@@ -257,6 +261,30 @@ TEST_F(LargeGuideTest, ALastObservationWithoutRoomGoesToANewPage) {
     footer(second, p, kCalvoro, "0,000", "0,00", true);
     EXPECT_EQ(run.pages[1], second.text());
     EXPECT_EQ(run.pages[0].find('Z'), std::string::npos);
+}
+
+// A last page whose items pass the line above the block closes with its own
+// totals, and the block follows whole on a page of its own: it is never split
+// between two pages.
+TEST_F(LargeGuideTest, TheLastBlockIsNeverSplitBetweenPages) {
+    const std::string note = std::string(200, 'K');
+    std::vector<GuideItem> items = numberedGuideItems(33);
+    for (GuideItem& i : items) i.observation = note;
+    GuideRun run = runGuide(kCalvoro.exportName, items, guideRequest());
+    ASSERT_EQ(run.error, "");
+    ASSERT_EQ(run.pages.size(), 3u);
+    const Plan& p = kCalvoroEdible;
+    ExpectedPage second(57, 155);
+    for (int i = 17; i <= 33; ++i)
+        item(second, p, i, items[i - 1].description, std::to_string(100 + i) + ",000", std::to_string(i) + ",00");
+    footer(second, p, kCalvoro, "2.125,000", "425,00", false);
+    EXPECT_EQ(run.pages[1], second.text());
+
+    ExpectedPage third(57, 155);
+    cancelLines(third, p, 17, 32);
+    third.at(33, 8, std::string(120, 'K')).at(34, 8, std::string(80, 'K'));
+    footer(third, p, kCalvoro, "0,000", "0,00", true);
+    EXPECT_EQ(run.pages[2], third.text());
 }
 
 TEST_F(LargeGuideTest, NoInvoicedProductRefusesAndRecordsNothing) {
