@@ -4,10 +4,6 @@
 #include "platform/sql/database.h"
 
 namespace quelm::host {
-namespace demo { void loadCertificateExtras(sql::Session& session); }  // demo_certificates_extra.cpp
-namespace demo { void loadLargeGuides(sql::Session& session); }  // demo_large_guides.cpp
-namespace demo { void loadFullPageCertificates(sql::Session& session); }  // demo_full_page_certificates.cpp
-namespace demo { void loadCompactGuides(sql::Session& session); }  // demo_compact_guides.cpp
 
 void loadDemoData(sql::Session& session) {
     session.startTransaction();

@@ -47,6 +47,10 @@ void loadRegistryData(sql::Session& session);      // companies, countries, part
 void loadUsersAndRights(sql::Session& session);    // users, rights, permissions
 void loadExportOrders(sql::Session& session);      // proformas, orders, items, invoices, containers
 void loadShipments(sql::Session& session);         // sales orders, load lists, invoices, boxes
+void loadCertificateExtras(sql::Session& session);     // the compact certificates' truck
+void loadLargeGuides(sql::Session& session);           // the large transit guides' trucks
+void loadFullPageCertificates(sql::Session& session);  // the full-page certificates' trucks
+void loadCompactGuides(sql::Session& session);         // the compact transit guides' truck
 void loadPurchaseOrders(sql::Session& session);    // direct purchase orders
 
 }  // namespace quelm::host::demo

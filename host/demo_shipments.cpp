@@ -7,28 +7,13 @@
 
 #include "host/demo_data.h"
 #include "host/demo_rows.h"
+#include "host/demo_shipment_rows.h"
 #include "platform/core/datetime.h"
 #include "platform/sql/database.h"
 
 namespace quelm::host::demo {
 
 namespace {
-
-struct Plant {
-    int company;
-    int sif;
-    const char* code;  // ends the box numbers
-    int line;
-    int warehouse;
-};
-
-const Plant& plantOf(int company) {
-    static const Plant plants[] = {{1, 1234, "001", 1, 1}, {2, 2345, "002", 3, 2}, {3, 3456, "003", 4, 3}};
-    for (const Plant& p : plants) {
-        if (p.company == company) return p;
-    }
-    return plants[0];
-}
 
 struct Line {
     int product;
