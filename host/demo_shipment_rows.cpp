@@ -74,4 +74,26 @@ void insertInvoicedLine(sql::Session& s, const InvoicedOrder& order, const Boxed
     for (int unit = 0; unit < line.boxes; ++unit) insertBox(s, line, plant, orderItem, invoiceItem, ++lastId);
 }
 
+void insertTruckOrders(sql::Session& s, int company, const char* brand, const Variant& issued,
+                       const std::vector<TruckOrder>& orders, const UniformPacking& packing, int64_t& lastId) {
+    int loadingOrder = 0;
+    for (const TruckOrder& order : orders) {
+        const InvoicedOrder invoiced{.number = order.number,
+                                     .company = company,
+                                     .client = order.client,
+                                     .loadList = order.loadList,
+                                     .loadingOrder = ++loadingOrder,
+                                     .certificateNote = order.certificateNote,
+                                     .invoiceNumber = order.invoiceNumber,
+                                     .issued = issued,
+                                     .brand = brand};
+        insertInvoicedOrder(s, invoiced);
+        for (int product : order.products) {
+            const double boxWeight = packing.baseWeight + product * packing.weightStep;
+            insertInvoicedLine(s, invoiced, {product, packing.boxes, boxWeight, packing.produced, packing.expires},
+                               lastId);
+        }
+    }
+}
+
 }  // namespace quelm::host::demo

@@ -3,6 +3,7 @@
 // orders loaded on it with their outgoing invoices, and per product the order
 // item and invoice item with their boxes and the boxes' entry batches.
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/variant.h"
 
@@ -72,5 +73,33 @@ struct BoxedProduct {
 // (the box's id also makes its number), and `lastId` is left at the last one.
 void insertInvoicedLine(sql::Session& session, const InvoicedOrder& order, const BoxedProduct& line,
                         int64_t& lastId);
+
+// An order on a truck with the products it carries, all packed alike.
+struct TruckOrder {
+    int number;  // SEQUENCIAL_PEDIDO and SEQUENCIAL_NOTA_SAIDA
+    int loadList;
+    int client;
+    int invoiceNumber;  // NOTA_SAIDA
+    const char* certificateNote;
+    std::vector<int> products;  // one invoiced line each
+};
+
+// How every line of a set of orders is packed: `boxes` boxes of
+// baseWeight + product * weightStep kilograms each, packed and expiring on the
+// given days.
+struct UniformPacking {
+    int boxes;
+    double baseWeight;
+    double weightStep;
+    Variant produced;
+    Variant expires;
+};
+
+// Inserts `orders` of `company`, invoiced on `issued` under `brand` (as
+// insertInvoicedOrder), their loading order counted 1, 2... as listed, and an
+// invoiced line per product packed as `packing` says (as insertInvoicedLine,
+// with the ids after `lastId`).
+void insertTruckOrders(sql::Session& session, int company, const char* brand, const Variant& issued,
+                       const std::vector<TruckOrder>& orders, const UniformPacking& packing, int64_t& lastId);
 
 }  // namespace quelm::host::demo
