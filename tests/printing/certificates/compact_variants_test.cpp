@@ -8,24 +8,8 @@ namespace {
 
 using namespace testing_compact;
 
-class CompactVariantsTest : public testing::Test {
+class CompactVariantsTest : public PrintTest {
 protected:
-    void SetUp() override {
-        certificateDatabase();
-        clearDocuments();
-        SetClockForTesting(EncodeDate(2026, 5, 14) + 0.5);
-    }
-    void TearDown() override {
-        ClearClockForTesting();
-        setBillingMethod("METODO_J");
-    }
-    static host::PrintRequest request(std::vector<std::pair<std::string, std::string>> values = {}) {
-        host::PrintRequest r;
-        r.orders = {801};
-        r.values = {{"edVias", "3"}, {"AdrockDateTimeEdit3", "06:30"}};
-        r.values.insert(r.values.end(), values.begin(), values.end());
-        return r;
-    }
     static std::string number(int i) { return "PRODUTO " + std::string(i < 10 ? "0" : "") + std::to_string(i); }
 };
 
@@ -55,7 +39,7 @@ void kestrovaFooter(ExpectedPage& page, const std::string& weight, const std::st
 
 TEST_F(CompactVariantsTest, KestrovaBreaksAfterTenItemsWithTheTypedValues) {
     host::PrintRequest r =
-        request({{"edit_consignatario", "CONSIGNATARIO DIGITADO"}, {"edit_data_emissao", "10/04/2026"}});
+        printRequest({{"edit_consignatario", "CONSIGNATARIO DIGITADO"}, {"edit_data_emissao", "10/04/2026"}});
     r.documentKind = 0;
     r.certificateNumber = 31;
     CompactRun run = runCompact("ex_impressao_certificado_sanitario_kestrova", numberedItems(11), r);
@@ -86,7 +70,7 @@ TEST_F(CompactVariantsTest, KestrovaBreaksAfterTenItemsWithTheTypedValues) {
 TEST_F(CompactVariantsTest, ZfyCutsTheTypedConsigneeOnOnePage) {
     CompactRun run = runCompact("ex_impressao_certificado_sanitario_zfy_alimentos",
                                 {{"PICANHA BOVINA", 40, 2}, {"ALCATRA BOVINA", 25.5, 1}},
-                                request({{"edit_consignatario", "CONSIGNATARIO DIGITADO COM NOME MUITO LONGO"}}));
+                                printRequest({{"edit_consignatario", "CONSIGNATARIO DIGITADO COM NOME MUITO LONGO"}}));
     ASSERT_EQ(run.pages.size(), 1u);
     ExpectedPage page(44, 136);
     page.at(12, 7, "PICANHA BOVINA").at(12, 75, right("40,000", 15)).at(12, 95, right("2,00", 9)).at(12, 120, "CAIXA");
@@ -120,7 +104,7 @@ TEST_F(CompactVariantsTest, ZfyCutsTheTypedConsigneeOnOnePage) {
 TEST_F(CompactVariantsTest, KestrovaAndZfyRefuseWithoutProducts) {
     for (const char* exportName :
          {"ex_impressao_certificado_sanitario_kestrova", "ex_impressao_certificado_sanitario_zfy_alimentos"}) {
-        host::PrintRequest r = request();
+        host::PrintRequest r = printRequest();
         r.orders = {803};
         CompactRun run = runCompact(exportName, numberedItems(1), r);
         EXPECT_TRUE(run.aborted) << exportName;
@@ -158,7 +142,7 @@ void rocambaFooter(ExpectedPage& page, const std::string& weight) {
 TEST_F(CompactVariantsTest, RocambaPrintsProductionLinesAndBreaksAfterTheEleventhItem) {
     std::vector<Item> items = numberedItems(12);
     for (Item& item : items) item.productionAndExpiry = "FAB 20/02/2026 VAL 20/02/2027";
-    CompactRun run = runCompact("ex_impressao_certificado_sanitario_rocamba", items, request());
+    CompactRun run = runCompact("ex_impressao_certificado_sanitario_rocamba", items, printRequest());
     ASSERT_EQ(run.pages.size(), 2u);
     const std::string production = "FAB 20/02/2026 VAL 20/02/2027" + stars(150 - 29);
     ExpectedPage first(57, 155);
@@ -184,7 +168,7 @@ TEST_F(CompactVariantsTest, RocambaPrintsProductionLinesAndBreaksAfterTheElevent
 }
 
 TEST_F(CompactVariantsTest, RocambaWithoutItemsPrintsFillersAndRecordsNothing) {
-    CompactRun run = runCompact("ex_impressao_certificado_sanitario_rocamba", {}, request());
+    CompactRun run = runCompact("ex_impressao_certificado_sanitario_rocamba", {}, printRequest());
     ASSERT_EQ(run.pages.size(), 1u);
     for (int line = 15; line <= 36; ++line)
         EXPECT_EQ(run.pages[0].substr(156 * (line - 1) + 6, 149), stars(149)) << line;
@@ -198,7 +182,7 @@ TEST_F(CompactVariantsTest, JarpenaSeparatorObservationAndCertificateFooter) {
     std::string memo;
     for (int i = 0; i < 300; ++i) memo += static_cast<char>('A' + i % 26);
     CompactRun run = runCompact("ex_impressao_certificado_sanitario_jarpena", numberedItems(3),
-                                request({{"Memo1", memo}}));
+                                printRequest({{"Memo1", memo}}));
     ASSERT_EQ(run.pages.size(), 1u);
     host::TF_CertificadoInspecao& form = run.form();
     ExpectedPage page(44, 155);
@@ -244,7 +228,7 @@ TEST_F(CompactVariantsTest, JarpenaSeparatorObservationAndCertificateFooter) {
 // shows that page's totals; the page after the break starts from zero.
 TEST_F(CompactVariantsTest, JarpenaUnderMethodCBreaksWithPageTotals) {
     setBillingMethod("METODO_C");
-    CompactRun run = runCompact("ex_impressao_certificado_sanitario_jarpena", numberedItems(11), request());
+    CompactRun run = runCompact("ex_impressao_certificado_sanitario_jarpena", numberedItems(11), printRequest());
     ASSERT_EQ(run.pages.size(), 2u);
     const std::string& first = run.pages[0];
     auto cell = [](const std::string& page, int line, int column, int width) {

@@ -63,10 +63,7 @@ inline std::string rowsText(const std::vector<Row>& rows) {
 
 // The form as the tests fill it: three copies, seal time 06:30, -18 degrees.
 inline host::PrintRequest fullPageRequest(std::vector<int64_t> orders = {801}) {
-    host::PrintRequest r;
-    r.orders = std::move(orders);
-    r.values = {{"edVias", "3"}, {"AdrockDateTimeEdit3", "06:30"}, {"edGrau1", "-18"}};
-    return r;
+    return printRequest({{"edGrau1", "-18"}}, std::move(orders));
 }
 
 // The text of a page grid at (line, column), length characters.

@@ -6,26 +6,14 @@ namespace {
 
 using namespace testing_compact;
 
-class PradonelCertificateTest : public testing::Test {
+class PradonelCertificateTest : public PrintTest {
 protected:
     void SetUp() override {
-        certificateDatabase();
+        PrintTest::SetUp();
         writeInedibleOrder();
-        clearDocuments();
-        SetClockForTesting(EncodeDate(2026, 5, 14) + 0.5);
-    }
-    void TearDown() override {
-        ClearClockForTesting();
-        setBillingMethod("METODO_J");
     }
 
-    static host::PrintRequest request(std::vector<int64_t> orders = {801}) {
-        host::PrintRequest r;
-        r.orders = std::move(orders);
-        r.values = {{"edVias", "3"}, {"AdrockDateTimeEdit3", "06:30"}};
-        return r;
-    }
-    static CompactRun print(const std::vector<Item>& items, host::PrintRequest r = request()) {
+    static CompactRun print(const std::vector<Item>& items, host::PrintRequest r = printRequest()) {
         return runCompact("ex_impressao_certificado_sanitario_pradonel", items, std::move(r));
     }
 
@@ -91,7 +79,7 @@ TEST_F(PradonelCertificateTest, OnePageOfEdibleGoods) {
 }
 
 TEST_F(PradonelCertificateTest, ElevenItemsBreakThePageWithItsOwnTotals) {
-    host::PrintRequest r = request();
+    host::PrintRequest r = printRequest();
     r.documentKind = 0;
     r.certificateNumber = 77;
     CompactRun run = print(numberedItems(11), r);
@@ -119,7 +107,7 @@ TEST_F(PradonelCertificateTest, ElevenItemsBreakThePageWithItsOwnTotals) {
 // A page that holds only observation lines shows zero totals, in the footer
 // and in the form's working fields.
 TEST_F(PradonelCertificateTest, AnObservationPageHasNoItemTotals) {
-    host::PrintRequest r = request();
+    host::PrintRequest r = printRequest();
     r.values.push_back({"Memo1", std::string(127, 'M')});
     CompactRun run = print(numberedItems(10), r);
     ASSERT_EQ(run.pages.size(), 2u);
@@ -136,7 +124,7 @@ TEST_F(PradonelCertificateTest, AnObservationPageHasNoItemTotals) {
 }
 
 TEST_F(PradonelCertificateTest, GoodsThatAreNotEdibleUseTheTallerArea) {
-    CompactRun run = print({{"SEBO BOVINO", 30, 1, "FARDO"}}, request({804}));
+    CompactRun run = print({{"SEBO BOVINO", 30, 1, "FARDO"}}, printRequest({}, {804}));
     ASSERT_EQ(run.pages.size(), 1u);
     ExpectedPage page(44, 136);
     page.at(12, 4, "SEBO BOVINO").at(12, 76, right("30,000", 15)).at(12, 96, right("1,00", 9)).at(12, 113, "FARDO");
@@ -164,7 +152,7 @@ TEST_F(PradonelCertificateTest, GoodsThatAreNotEdibleUseTheTallerArea) {
 // one prints on the edible area, whatever order the database returns them in.
 TEST_F(PradonelCertificateTest, AMixedOrderTakesTheEdibleArea) {
     writeMixedOrder();
-    CompactRun run = print({{"PICANHA BOVINA", 20, 1}}, request({805}));
+    CompactRun run = print({{"PICANHA BOVINA", 20, 1}}, printRequest({}, {805}));
     ASSERT_FALSE(run.aborted);
     ASSERT_EQ(run.pages.size(), 1u);
     ExpectedPage page = ediblePage();
@@ -179,7 +167,7 @@ TEST_F(PradonelCertificateTest, AMixedOrderTakesTheEdibleArea) {
 
 TEST_F(PradonelCertificateTest, SeveralConsigneesAndDestinationsPrintDiversos) {
     setBillingMethod("METODO_C");
-    host::PrintRequest r = request({801, 802});
+    host::PrintRequest r = printRequest({}, {801, 802});
     CompactRun run = print({{"PICANHA BOVINA", 40, 2}, {"ALCATRA BOVINA", 25, 1, "CAIXA", "CASA DE CARNES LUA",
                                                          "CURITIBA - PR"}},
                            r);
@@ -198,7 +186,7 @@ TEST_F(PradonelCertificateTest, SeveralConsigneesAndDestinationsPrintDiversos) {
 }
 
 TEST_F(PradonelCertificateTest, NoInvoicedProductRefusesAndRecordsNothing) {
-    CompactRun run = print(numberedItems(2), request({803}));
+    CompactRun run = print(numberedItems(2), printRequest({}, {803}));
     EXPECT_TRUE(run.aborted);
     ASSERT_EQ(run.messages.size(), 1u);
     EXPECT_EQ(run.messages[0].text, "Não há produtos para imprimir!");

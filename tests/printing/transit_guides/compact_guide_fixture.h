@@ -13,26 +13,11 @@ namespace quelm::printing::testing_compact_guides {
 
 using namespace testing_compact;
 
-class GuideTest : public testing::Test {
+class GuideTest : public PrintTest {
 protected:
-    void SetUp() override {
-        certificateDatabase();
-        clearDocuments();
-        SetClockForTesting(EncodeDate(2026, 5, 14) + 0.5);
-    }
     void TearDown() override {
-        ClearClockForTesting();
-        setBillingMethod("METODO_J");
+        PrintTest::TearDown();
         setFreightOnInvoice(0);
-    }
-
-    // Order 801 (company 1), three copies, seal time 06:30, and the values given.
-    static host::PrintRequest request(std::vector<std::pair<std::string, std::string>> values = {}) {
-        host::PrintRequest r;
-        r.orders = {801};
-        r.values = {{"edVias", "3"}, {"AdrockDateTimeEdit3", "06:30"}};
-        r.values.insert(r.values.end(), values.begin(), values.end());
-        return r;
     }
 
     // SOMA_FRETE_NOTA of company 1 (its IMPRIME_DADOS_CERTIFICADO is 1).

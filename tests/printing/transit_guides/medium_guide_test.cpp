@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_F(MediumGuideTest, OstrevoOnePage) {
-    GuideRun run = runGuide("ex_impressao_guia_transito_ostrevo", twoItems(), guideRequest());
+    GuideRun run = runGuide("ex_impressao_guia_transito_ostrevo", twoItems(), printRequest());
     ASSERT_EQ(run.error, "");
     ASSERT_EQ(run.pages.size(), 1u);
     ExpectedPage page(50, 136);
@@ -83,7 +83,7 @@ TEST_F(MediumGuideTest, OstrevoOnePage) {
 
 TEST_F(MediumGuideTest, OstrevoNorviaOnePage) {
     GuideRun run = runGuide("ex_impressao_guia_transito_ostrevo_norvia", twoItems(),
-                            guideRequest({{"Memo1", "  CARGA PALETIZADA  "}, {"edit_data_emissao", "09/04/2026"}}));
+                            printRequest({{"Memo1", "  CARGA PALETIZADA  "}, {"edit_data_emissao", "09/04/2026"}}));
     ASSERT_EQ(run.error, "");
     ASSERT_EQ(run.pages.size(), 1u);
     ExpectedPage page(50, 136);
@@ -115,7 +115,7 @@ TEST_F(MediumGuideTest, OstrevoNorviaOnePage) {
 
 TEST_F(MediumGuideTest, DunqueraOnePageOnTheBillingDate) {
     setBillingDate(EncodeDate(2026, 4, 10));
-    host::PrintRequest request = guideRequest({{"edit_data_emissao", "09/04/2026"},
+    host::PrintRequest request = printRequest({{"edit_data_emissao", "09/04/2026"},
                                                {"CheckBox2", "1"},
                                                {"edtRemetente", "REMETENTE TRANSFERIDO"},
                                                {"edtMarca", ""}});
@@ -153,7 +153,7 @@ TEST_F(MediumGuideTest, DunqueraOnePageOnTheBillingDate) {
 }
 
 TEST_F(MediumGuideTest, SaltorinaOnePageOnItsTallerForm) {
-    host::PrintRequest request = guideRequest({{"Memo1", "PALETES"}, {"Contador", "2"}});
+    host::PrintRequest request = printRequest({{"Memo1", "PALETES"}, {"Contador", "2"}});
     request.orders = {801, 802};
     std::vector<GuideItem> items = twoItems();
     // Neither the host's reference consignee (the load list's first) nor the first row's.
@@ -206,7 +206,7 @@ TEST_F(MediumGuideTest, OneItemMoreThanAPageBreaksWithThePageTotals) {
     items[0].observation = "MANTER CONGELADO";
     items[10].notes = "5009";
     items[10].destination = "CAMPINAS - SP";
-    GuideRun run = runGuide("ex_impressao_guia_transito_ostrevo", items, guideRequest());
+    GuideRun run = runGuide("ex_impressao_guia_transito_ostrevo", items, printRequest());
     ASSERT_EQ(run.pages.size(), 2u);
     ExpectedPage first(50, 136);
     for (int i = 1; i <= 10; ++i)
@@ -228,14 +228,14 @@ TEST_F(MediumGuideTest, OneItemMoreThanAPageBreaksWithThePageTotals) {
 // zero totals. A long memo wraps, and "OBS:" returns on every new page.
 TEST_F(MediumGuideTest, AFullPageAndTheObservationThatFollowsIt) {
     {
-        GuideRun run = runGuide("ex_impressao_guia_transito_ostrevo", numberedGuideItems(10), guideRequest());
+        GuideRun run = runGuide("ex_impressao_guia_transito_ostrevo", numberedGuideItems(10), printRequest());
         ASSERT_EQ(run.pages.size(), 1u);
         EXPECT_EQ(run.pages[0].find('*'), std::string::npos);
     }
     std::string memo;
     for (int i = 1; i <= 11; ++i) memo += "LINHA" + std::string(i < 10 ? "0" : "") + std::to_string(i) + "\r\n";
     GuideRun run = runGuide("ex_impressao_guia_transito_ostrevo", numberedGuideItems(10),
-                            guideRequest({{"Memo1", memo}}));
+                            printRequest({{"Memo1", memo}}));
     ASSERT_EQ(run.pages.size(), 3u);
     ExpectedPage second(50, 136);
     for (int i = 1; i <= 10; ++i) second.at(14 + i, 12, " LINHA" + std::string(i < 10 ? "0" : "") + std::to_string(i));
@@ -253,7 +253,7 @@ TEST_F(MediumGuideTest, AFullPageAndTheObservationThatFollowsIt) {
 // come from the edits.
 TEST_F(MediumGuideTest, NoItemsPrintTheObservationAndTheFooter) {
     GuideRun run = runGuide("ex_impressao_guia_transito_ostrevo_norvia", {},
-                            guideRequest({{"Memo1", "SEM ITENS"}, {"edit_remetente", "REMETENTE DIGITADO"}}));
+                            printRequest({{"Memo1", "SEM ITENS"}, {"edit_remetente", "REMETENTE DIGITADO"}}));
     ASSERT_EQ(run.error, "");
     ASSERT_EQ(run.pages.size(), 1u);
     EXPECT_EQ(run.pages[0].find('*'), std::string::npos);
@@ -277,7 +277,7 @@ TEST_F(MediumGuideTest, TheDocumentDateOfEachPlant) {
         {"ex_impressao_guia_transito_saltorina", "20/01/2026", "20 Janeiro"},
     };
     for (const Case& c : cases) {
-        GuideRun run = runGuide(c.exportName, twoItems(), guideRequest({{"edit_data_emissao", c.typed}}));
+        GuideRun run = runGuide(c.exportName, twoItems(), printRequest({{"edit_data_emissao", c.typed}}));
         ASSERT_EQ(run.pages.size(), 1u) << c.exportName;
         const std::string expected = c.dayAndMonth;
         const std::string day = expected.substr(0, 2), month = expected.substr(3);
@@ -293,7 +293,7 @@ TEST_F(MediumGuideTest, AFailingBillingDateIsToday) {
     std::string items = guideItemsText(twoItems());
     for (size_t at = items.find(", 1 CODIGO_EMPRESA"); at != std::string::npos; at = items.find(", 1 CODIGO_EMPRESA"))
         items.replace(at, 18, ", 1 CODIGO_FILIAL");
-    GuideRun run = runGuideSql("ex_impressao_guia_transito_dunquera", items, guideRequest());
+    GuideRun run = runGuideSql("ex_impressao_guia_transito_dunquera", items, printRequest());
     ASSERT_EQ(run.error, "");
     ASSERT_EQ(run.pages.size(), 1u);
     ExpectedPage dateLine(50, 136);
@@ -304,7 +304,7 @@ TEST_F(MediumGuideTest, AFailingBillingDateIsToday) {
 }
 
 TEST_F(MediumGuideTest, DiversosInEveryFooter) {
-    host::PrintRequest request = guideRequest({{"Contador", "2"}});
+    host::PrintRequest request = printRequest({{"Contador", "2"}});
     request.orders = {801, 802};
     std::vector<GuideItem> items = numberedGuideItems(11);
     for (size_t i = 1; i < items.size(); ++i) {
@@ -327,7 +327,7 @@ TEST_F(MediumGuideTest, MemoGivenBackWhenThePrintFails) {
     for (size_t at = items.find(" NATUREZA_VOLUME"); at != std::string::npos; at = items.find(" NATUREZA_VOLUME"))
         items.replace(at, 16, " ESPECIE");
     for (const char* exportName : {"ex_impressao_guia_transito_ostrevo", "ex_impressao_guia_transito_dunquera"}) {
-        GuideRun run = runGuideSql(exportName, items, guideRequest({{"Memo1", " CARGA "}}));
+        GuideRun run = runGuideSql(exportName, items, printRequest({{"Memo1", " CARGA "}}));
         EXPECT_NE(run.error.find("NATUREZA_VOLUME"), std::string::npos) << run.error;
         EXPECT_EQ(run.form().Memo1.text(), " CARGA ") << exportName;
     }

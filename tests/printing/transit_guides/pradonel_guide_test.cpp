@@ -35,7 +35,7 @@ protected:
             .at(36, 108, "Maio")
             .at(36, 131, "26");
     }
-    static CompactRun print(const std::vector<Item>& items, host::PrintRequest r = request()) {
+    static CompactRun print(const std::vector<Item>& items, host::PrintRequest r = printRequest()) {
         return runCompact(kExport, items, std::move(r));
     }
 };
@@ -64,7 +64,7 @@ TEST_F(PradonelGuideTest, OnePageWithTheOrdersNoteAndFillerLines) {
 
 // Ten items fill the page: the observation's first slice breaks it.
 TEST_F(PradonelGuideTest, TheObservationAfterAFullPageStartsTheNextOne) {
-    host::PrintRequest r = request();
+    host::PrintRequest r = printRequest();
     r.documentKind = 0;
     r.certificateNumber = 77;
     CompactRun run = print(numberedItems(10), r);
@@ -110,7 +110,7 @@ TEST_F(PradonelGuideTest, TheObservationFillsSlicesOf132) {
         {112, {"OBS: " + std::string(112, 'M') + "MANTER CONGELAD", "O" + stars(131)}},
     };
     for (const auto& c : cases) {
-        CompactRun run = print({{"PICANHA BOVINA", 40, 2}}, request({{"Memo1", std::string(c.memoLength, 'M')}}));
+        CompactRun run = print({{"PICANHA BOVINA", 40, 2}}, printRequest({{"Memo1", std::string(c.memoLength, 'M')}}));
         ASSERT_EQ(run.pages.size(), 1u);
         ExpectedPage expected = page();
         itemLine(expected, 15, kItem, "PICANHA BOVINA", "40,000", "2,00");
@@ -138,7 +138,7 @@ TEST_F(PradonelGuideTest, FirstConsigneeCurrentDestinationOrDiversos) {
     };
     for (const auto& c : cases) {
         setBillingMethod(c.orders.size() > 1 ? "METODO_C" : "METODO_J");
-        host::PrintRequest r = request();
+        host::PrintRequest r = printRequest();
         r.orders = c.orders;
         CompactRun run = print(items, r);
         ASSERT_EQ(run.pages.size(), 1u);
@@ -153,7 +153,7 @@ TEST_F(PradonelGuideTest, FirstConsigneeCurrentDestinationOrDiversos) {
 }
 
 TEST_F(PradonelGuideTest, NoInvoicedProductRefusesAndLeavesEverythingAsItWas) {
-    host::PrintRequest r = request({{"Memo1", "OBSERVACAO DO USUARIO"}});
+    host::PrintRequest r = printRequest({{"Memo1", "OBSERVACAO DO USUARIO"}});
     r.orders = {803};
     CompactRun run = print(numberedItems(2), r);
     EXPECT_TRUE(run.aborted);
