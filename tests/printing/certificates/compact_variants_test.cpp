@@ -8,12 +8,12 @@ namespace {
 
 using namespace testing_compact;
 
-class CompactVariantsTest : public PrintTest {
-protected:
-    static std::string number(int i) { return "PRODUTO " + std::string(i < 10 ? "0" : "") + std::to_string(i); }
-};
+class CompactVariantsTest : public PrintTest {};
 
 // ---- kestrova and zfy --------------------------------------------------------
+
+constexpr ItemPlaces kKestrovaItem{5, 78, 95, 111};
+constexpr ItemPlaces kZfyItem{7, 75, 95, 120};
 
 void kestrovaFooter(ExpectedPage& page, const std::string& weight, const std::string& quantity) {
     page.at(24, 20, "5001")
@@ -45,17 +45,13 @@ TEST_F(CompactVariantsTest, KestrovaBreaksAfterTenItemsWithTheTypedValues) {
     CompactRun run = runCompact("ex_impressao_certificado_sanitario_kestrova", numberedItems(11), r);
     ASSERT_EQ(run.pages.size(), 2u);
     ExpectedPage first(44, 136);
-    for (int i = 1; i <= 10; ++i)
-        first.at(13 + i, 5, number(i))
-            .at(13 + i, 78, right(std::to_string(100 + i) + ",000", 15))
-            .at(13 + i, 95, right(std::to_string(i) + ",00", 9))
-            .at(13 + i, 111, "CAIXA");
+    numberedLines(first, 14, kKestrovaItem, 1, 10);
     kestrovaFooter(first, "1.055,000", "55,000");
     first.at(25, 125, "CONTINUA...");
     EXPECT_EQ(run.pages[0], first.text());
 
     ExpectedPage second(44, 136);
-    second.at(14, 5, "PRODUTO 11").at(14, 78, right("111,000", 15)).at(14, 95, right("11,00", 9)).at(14, 111, "CAIXA");
+    numberedLines(second, 14, kKestrovaItem, 11, 11);
     second.at(15, 5, "OBS: MANTER CONGELADO" + stars(132 - 21));
     for (int line = 16; line <= 23; ++line) second.at(line, 5, stars(132));
     kestrovaFooter(second, "111,000", "11,000");
@@ -73,8 +69,8 @@ TEST_F(CompactVariantsTest, ZfyCutsTheTypedConsigneeOnOnePage) {
                                 printRequest({{"edit_consignatario", "CONSIGNATARIO DIGITADO COM NOME MUITO LONGO"}}));
     ASSERT_EQ(run.pages.size(), 1u);
     ExpectedPage page(44, 136);
-    page.at(12, 7, "PICANHA BOVINA").at(12, 75, right("40,000", 15)).at(12, 95, right("2,00", 9)).at(12, 120, "CAIXA");
-    page.at(13, 7, "ALCATRA BOVINA").at(13, 75, right("25,500", 15)).at(13, 95, right("1,00", 9)).at(13, 120, "CAIXA");
+    itemLine(page, 12, kZfyItem, "PICANHA BOVINA", "40,000", "2,00");
+    itemLine(page, 13, kZfyItem, "ALCATRA BOVINA", "25,500", "1,00");
     page.at(14, 7, "OBS: MANTER CONGELADO" + stars(130 - 21));
     for (int line = 15; line <= 22; ++line) page.at(line, 7, stars(130));
     page.at(24, 25, "5001")
@@ -148,9 +144,9 @@ TEST_F(CompactVariantsTest, RocambaPrintsProductionLinesAndBreaksAfterTheElevent
     ExpectedPage first(57, 155);
     for (int i = 1; i <= 11; ++i) {
         const int line = 13 + 2 * i;
-        first.at(line, 7, number(i))
-            .at(line, 93, right(std::to_string(100 + i) + ",000", 15))
-            .at(line, 113, right(std::to_string(i) + ",00", 12))
+        first.at(line, 7, productName(i))
+            .at(line, 93, right(weightOf(i), 15))
+            .at(line, 113, right(quantityOf(i), 12))
             .at(line, 130, "CAIXA")
             .at(line + 1, 7, production);
     }
@@ -187,9 +183,9 @@ TEST_F(CompactVariantsTest, JarpenaSeparatorObservationAndCertificateFooter) {
     host::TF_CertificadoInspecao& form = run.form();
     ExpectedPage page(44, 155);
     for (int i = 1; i <= 3; ++i)
-        page.at(11 + i, 20, number(i))
-            .at(11 + i, 98, right(std::to_string(100 + i) + ",000", 15))
-            .at(11 + i, 117, right(std::to_string(i) + ",00", 12))
+        page.at(11 + i, 20, productName(i))
+            .at(11 + i, 98, right(weightOf(i), 15))
+            .at(11 + i, 117, right(quantityOf(i), 12))
             .at(11 + i, 137, "CAIXA");
     page.at(15, 15, stars(89));
     page.at(16, 15, memo.substr(0, 126)).at(17, 15, memo.substr(126, 126)).at(18, 15, memo.substr(252));

@@ -34,11 +34,6 @@ inline std::vector<Row> numberedRows(int n, int order = 801, int product = 1) {
     return rows;
 }
 
-// The weight and quantity texts of numbered row i.
-inline std::string weightOf(int i) { return std::to_string(100 + i) + ",000"; }
-inline std::string quantityOf(int i) { return std::to_string(i) + ",00"; }
-inline std::string descriptionOf(int i) { return "PRODUTO " + std::string(i < 10 ? "0" : "") + std::to_string(i); }
-
 // A SELECT over DUAL with the columns the full-page layouts read.
 inline std::string rowsText(const std::vector<Row>& rows) {
     const auto select = [](const Row& row) {

@@ -21,10 +21,8 @@ protected:
     static ExpectedPage ediblePage() { return ExpectedPage(44, 136); }
     static void itemLine(ExpectedPage& page, int line, const std::string& description, const std::string& weight,
                          const std::string& quantity, int shift = -4) {
-        page.at(line, 4, description)
-            .at(line, 76 + shift, right(weight, 15))
-            .at(line, 96 + shift, right(quantity, 9))
-            .at(line, 113 + shift, "CAIXA");
+        testing_compact::itemLine(page, line, {4, 76 + shift, 96 + shift, 113 + shift}, description, weight,
+                                  quantity);
     }
     static void edibleFooter(ExpectedPage& page, const std::string& weight, const std::string& quantity,
                              const std::string& consignee = "MERCADO SOL LTDA",
@@ -86,8 +84,8 @@ TEST_F(PradonelCertificateTest, ElevenItemsBreakThePageWithItsOwnTotals) {
     ASSERT_EQ(run.pages.size(), 2u);
     ExpectedPage first = ediblePage();
     for (int i = 1; i <= 10; ++i)
-        itemLine(first, 14 + i, "PRODUTO " + std::string(i < 10 ? "0" : "") + std::to_string(i),
-                 std::to_string(100 + i) + ",000", std::to_string(i) + ",00");
+        itemLine(first, 14 + i, productName(i),
+                 weightOf(i), quantityOf(i));
     edibleFooter(first, "1.055,000", "55,000");
     first.at(25, 124, "CONTINUA...");
     EXPECT_EQ(run.pages[0], first.text());

@@ -26,30 +26,6 @@ protected:
     }
 };
 
-// "PRODUTO 01" ... as numberedItems names them.
-inline std::string productName(int i) { return "PRODUTO " + std::string(i < 10 ? "0" : "") + std::to_string(i); }
-// Weight and quantity of numbered item i as the item lines print them.
-inline std::string weightOf(int i) { return std::to_string(100 + i) + ",000"; }
-inline std::string quantityOf(int i) { return std::to_string(i) + ",00"; }
-
-// The page columns of an item line.
-struct ItemPlaces {
-    int description, weight, quantity, kind;
-};
-
-inline void itemLine(ExpectedPage& page, int line, const ItemPlaces& at, const std::string& description,
-                     const std::string& weight, const std::string& quantity, const std::string& kind = "CAIXA") {
-    page.at(line, at.description, description)
-        .at(line, at.weight, right(weight, 15))
-        .at(line, at.quantity, right(quantity, 9))
-        .at(line, at.kind, kind);
-}
-
-// Numbered items first..last from line, one a line.
-inline void numberedLines(ExpectedPage& page, int line, const ItemPlaces& at, int first, int last) {
-    for (int i = first; i <= last; ++i) itemLine(page, line++, at, productName(i), weightOf(i), quantityOf(i));
-}
-
 // The items of the fixture, all but the seal number that every footer reads:
 // a print that fails in its first footer, after its items.
 inline std::string itemsWithoutSealNumber(const std::vector<Item>& items) {

@@ -178,7 +178,7 @@ TEST_F(LargeGuideTest, SeveralPagesCarryTheObservationOnTheFirstAndTheLast) {
     const Plan& p = kCalvoroEdible;
     ExpectedPage first(57, 155);
     for (int i = 1; i <= 17; ++i)
-        item(first, p, 16 + i, items[i - 1].description, std::to_string(100 + i) + ",000", std::to_string(i) + ",00");
+        item(first, p, 16 + i, items[i - 1].description, weightOf(i), quantityOf(i));
     first.at(34, 8, note);
     footer(first, p, kCalvoro, "1.853,000", "153,00", false, "5018");
     EXPECT_EQ(run.pages[0], first.text());
@@ -235,7 +235,7 @@ TEST_F(LargeGuideTest, TheFirstPageBlockFollowsTheItemsThatFillIt) {
     const Plan& p = kCalvoroEdible;
     ExpectedPage page(57, 155);
     for (int i = 1; i <= 16; ++i)
-        item(page, p, 16 + i, items[i - 1].description, std::to_string(100 + i) + ",000", std::to_string(i) + ",00");
+        item(page, p, 16 + i, items[i - 1].description, weightOf(i), quantityOf(i));
     page.at(33, 8, std::string(50, 'A') + "  " + std::string(68, 'B'));  // cut at 120 characters
     page.at(34, 8, std::string(80, 'B'));
     footer(page, p, kCalvoro, "1.736,000", "136,00", true);
@@ -273,7 +273,7 @@ TEST_F(LargeGuideTest, TheLastBlockIsNeverSplitBetweenPages) {
     const Plan& p = kCalvoroEdible;
     ExpectedPage second(57, 155);
     for (int i = 17; i <= 33; ++i)
-        item(second, p, i, items[i - 1].description, std::to_string(100 + i) + ",000", std::to_string(i) + ",00");
+        item(second, p, i, items[i - 1].description, weightOf(i), quantityOf(i));
     footer(second, p, kCalvoro, "2.125,000", "425,00", false);
     EXPECT_EQ(run.pages[1], second.text());
 

@@ -38,8 +38,7 @@ protected:
 
     static void ostrevoItem(ExpectedPage& page, int line, const std::string& description, const std::string& weight,
                             const std::string& quantity) {
-        page.at(line, 6, description).at(line, 70, right(weight, 15)).at(line, 90, right(quantity, 9)).at(line, 110,
-                                                                                                           "CAIXA");
+        itemLine(page, line, {6, 70, 90, 110}, description, weight, quantity);
     }
     static void ostrevoFooter(ExpectedPage& page, const std::string& weight, const std::string& quantity,
                               const std::string& notes = "5001", const std::string& consignee = "MERCADO SOL LTDA",
@@ -89,8 +88,7 @@ TEST_F(MediumGuideTest, OstrevoNorviaOnePage) {
     ExpectedPage page(50, 136);
     for (auto [line, description, weight, quantity] :
          {std::tuple{15, "PICANHA BOVINA", "1.234,500", "50,00"}, std::tuple{16, "ALCATRA BOVINA", "20,250", "2,00"}})
-        page.at(line, 4, description).at(line, 66, right(weight, 15)).at(line, 85, right(quantity, 9)).at(line, 108,
-                                                                                                          "CAIXA");
+        itemLine(page, line, {4, 66, 85, 108}, description, weight, quantity);
     page.at(17, 4, std::string(74, '*'));
     // The memo, trimmed, and the order's observation make one line, widened to 72.
     page.at(18, 4, "OBS:").at(18, 10, " " + foundation::Justifica("CARGA PALETIZADA MANTER CONGELADO", 72));
@@ -210,8 +208,7 @@ TEST_F(MediumGuideTest, OneItemMoreThanAPageBreaksWithThePageTotals) {
     ASSERT_EQ(run.pages.size(), 2u);
     ExpectedPage first(50, 136);
     for (int i = 1; i <= 10; ++i)
-        ostrevoItem(first, 14 + i, items[i - 1].description, std::to_string(100 + i) + ",000",
-                    std::to_string(i) + ",00");
+        ostrevoItem(first, 14 + i, items[i - 1].description, weightOf(i), quantityOf(i));
     ostrevoFooter(first, "1.055,000", "55,00", "5009", "MERCADO SOL LTDA", "CAMPINAS - SP");
     EXPECT_EQ(run.pages[0], first.text());
 
