@@ -229,6 +229,14 @@ inline void numberedLines(ExpectedPage& page, int line, const ItemPlaces& at, in
     for (int i = first; i <= last; ++i) itemLine(page, line++, at, productName(i), weightOf(i), quantityOf(i));
 }
 
+// The close of an item area at column, width wide: the text filled with '*'
+// on line, then lines of '*' down to lastLine.
+inline void observationArea(ExpectedPage& page, int line, int lastLine, int column, int width,
+                            const std::string& text) {
+    page.at(line, column, text + stars(width - Length(text)));
+    while (++line <= lastLine) page.at(line, column, stars(width));
+}
+
 // TIPO_DOCUMENTO and NUMERO_DOCUMENTO of a batch ("" and 0 when none).
 inline std::pair<std::string, int> batchDocument(int batch) {
     return {scalar("SELECT TIPO_DOCUMENTO FROM QUELM_PCP.LOTE_ENTRADA WHERE ID_LOTE_ENTRADA = :B", {{"B", batch}})

@@ -52,8 +52,7 @@ TEST_F(CompactVariantsTest, KestrovaBreaksAfterTenItemsWithTheTypedValues) {
 
     ExpectedPage second(44, 136);
     numberedLines(second, 14, kKestrovaItem, 11, 11);
-    second.at(15, 5, "OBS: MANTER CONGELADO" + stars(132 - 21));
-    for (int line = 16; line <= 23; ++line) second.at(line, 5, stars(132));
+    observationArea(second, 15, 23, 5, 132, "OBS: MANTER CONGELADO");
     kestrovaFooter(second, "111,000", "11,000");
     EXPECT_EQ(run.pages[1], second.text());
 
@@ -71,8 +70,7 @@ TEST_F(CompactVariantsTest, ZfyCutsTheTypedConsigneeOnOnePage) {
     ExpectedPage page(44, 136);
     itemLine(page, 12, kZfyItem, "PICANHA BOVINA", "40,000", "2,00");
     itemLine(page, 13, kZfyItem, "ALCATRA BOVINA", "25,500", "1,00");
-    page.at(14, 7, "OBS: MANTER CONGELADO" + stars(130 - 21));
-    for (int line = 15; line <= 22; ++line) page.at(line, 7, stars(130));
+    observationArea(page, 14, 22, 7, 130, "OBS: MANTER CONGELADO");
     page.at(24, 25, "5001")
         .at(24, 55, "0")
         .at(24, 75, right("65,500", 15))

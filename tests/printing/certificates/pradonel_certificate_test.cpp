@@ -58,8 +58,7 @@ TEST_F(PradonelCertificateTest, OnePageOfEdibleGoods) {
     itemLine(page, 15, "PICANHA BOVINA", "1.234,500", "50,00");
     itemLine(page, 16, "ALCATRA BOVINA", "20,250", "2,00");
     // The order's observation (DBMemo1) after "OBS: ", padded with "*".
-    page.at(17, 4, "OBS: MANTER CONGELADO" + stars(132 - 21));
-    for (int line = 18; line <= 24; ++line) page.at(line, 4, stars(132));
+    observationArea(page, 17, 24, 4, 132, "OBS: MANTER CONGELADO");
     edibleFooter(page, "1.254,750", "52,000");
     EXPECT_EQ(run.pages[0], page.text());
 
@@ -92,8 +91,7 @@ TEST_F(PradonelCertificateTest, ElevenItemsBreakThePageWithItsOwnTotals) {
 
     ExpectedPage second = ediblePage();
     itemLine(second, 15, "PRODUTO 11", "111,000", "11,00");
-    second.at(16, 4, "OBS: MANTER CONGELADO" + stars(132 - 21));
-    for (int line = 17; line <= 24; ++line) second.at(line, 4, stars(132));
+    observationArea(second, 16, 24, 4, 132, "OBS: MANTER CONGELADO");
     edibleFooter(second, "111,000", "11,000");
     EXPECT_EQ(run.pages[1], second.text());
 
@@ -113,8 +111,7 @@ TEST_F(PradonelCertificateTest, AnObservationPageHasNoItemTotals) {
     ExpectedPage second = ediblePage();
     // "OBS: " + 127 characters fill one line; the order's note follows.
     second.at(15, 4, "OBS: " + std::string(127, 'M'));
-    second.at(16, 4, "MANTER CONGELADO" + stars(132 - 16));
-    for (int line = 17; line <= 24; ++line) second.at(line, 4, stars(132));
+    observationArea(second, 16, 24, 4, 132, "MANTER CONGELADO");
     edibleFooter(second, "0,000", "0,000");
     EXPECT_EQ(run.pages[1], second.text());
     EXPECT_DOUBLE_EQ(run.form().TotalPeso, 0);
@@ -127,8 +124,7 @@ TEST_F(PradonelCertificateTest, GoodsThatAreNotEdibleUseTheTallerArea) {
     ExpectedPage page(44, 136);
     page.at(12, 4, "SEBO BOVINO").at(12, 76, right("30,000", 15)).at(12, 96, right("1,00", 9)).at(12, 113, "FARDO");
     // DBMemo1 shows the note of the grid's current order (801, the first of the load list).
-    page.at(13, 4, "OBS: MANTER CONGELADO" + stars(132 - 21));
-    for (int line = 14; line <= 23; ++line) page.at(line, 4, stars(132));
+    observationArea(page, 13, 23, 4, 132, "OBS: MANTER CONGELADO");
     page.at(25, 22, "5001")
         .at(25, 55, "0")
         .at(25, 76, right("30,000", 15))

@@ -48,8 +48,7 @@ TEST_F(PradonelGuideTest, OnePageWithTheOrdersNoteAndFillerLines) {
     itemLine(expected, 15, kItem, "PICANHA BOVINA", "1.234,500", "50,00");
     itemLine(expected, 16, kItem, "ALCATRA BOVINA", "20,250", "2,00");
     // DBMemo1 holds the note of the grid's order (801).
-    expected.at(17, 5, "OBS: MANTER CONGELADO" + stars(132 - 21));
-    for (int line = 18; line <= 24; ++line) expected.at(line, 5, stars(132));
+    observationArea(expected, 17, 24, 5, 132, "OBS: MANTER CONGELADO");
     footer(expected, "1.254,750", "52,000");
     EXPECT_EQ(run.pages[0], expected.text());
 
@@ -76,8 +75,7 @@ TEST_F(PradonelGuideTest, TheObservationAfterAFullPageStartsTheNextOne) {
     EXPECT_EQ(run.pages[0], first.text());
 
     ExpectedPage second = page();
-    second.at(15, 5, "OBS: MANTER CONGELADO" + stars(132 - 21));
-    for (int line = 16; line <= 24; ++line) second.at(line, 5, stars(132));
+    observationArea(second, 15, 24, 5, 132, "OBS: MANTER CONGELADO");
     footer(second, "0,000", "0,000");
     EXPECT_EQ(run.pages[1], second.text());
 
@@ -91,8 +89,7 @@ TEST_F(PradonelGuideTest, ElevenItemsGiveTheSecondPageItsOwnTotals) {
     ASSERT_EQ(run.pages.size(), 2u);
     ExpectedPage second = page();
     numberedLines(second, 15, kItem, 11, 11);
-    second.at(16, 5, "OBS: MANTER CONGELADO" + stars(132 - 21));
-    for (int line = 17; line <= 24; ++line) second.at(line, 5, stars(132));
+    observationArea(second, 16, 24, 5, 132, "OBS: MANTER CONGELADO");
     footer(second, "111,000", "11,000");
     EXPECT_EQ(run.pages[1], second.text());
     EXPECT_DOUBLE_EQ(run.form().TotalPeso, 111);
