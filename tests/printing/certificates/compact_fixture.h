@@ -99,9 +99,14 @@ struct CompactRun {
     host::TF_CertificadoInspecao& form() { return *print->certificateForm(); }
 };
 
-// A print of the export with Q_Relatorio opened on the items text.
+// Which errors of a print, besides an abort, the run keeps in its error text
+// instead of letting them reach the test.
+enum class KeptErrors { none, platform, any };
+
+// A print of the export with Q_Relatorio opened on the items text; the
+// message boxes it shows are answered Ok and kept.
 inline CompactRun runCompactOnText(const std::string& exportName, const std::string& items,
-                                   host::PrintRequest request, bool keepErrors = false) {
+                                   host::PrintRequest request, KeptErrors kept = KeptErrors::none) {
     request.exportName = exportName;
     if (request.orders.empty()) request.orders = {801};
     thunkState().realExport = dlsym(RTLD_DEFAULT, exportName.c_str());
@@ -113,22 +118,23 @@ inline CompactRun runCompactOnText(const std::string& exportName, const std::str
     ui::FailureLog failures;
     ui::ScriptedMessageService messages(failures);
     messages.answer(ui::MessageButton::Ok);
-    ui::MessageService* previous = ui::setMessageService(&messages);
-    try {
-        run.print->run();
-    } catch (const EAbort&) {
-        run.aborted = true;
-    } catch (const Exception& error) {
-        if (!keepErrors) {
-            ui::setMessageService(previous);
-            throw;
+    {
+        struct RestoredService {
+            ui::MessageService* previous;
+            ~RestoredService() { ui::setMessageService(previous); }
+        } restored{ui::setMessageService(&messages)};
+        try {
+            run.print->run();
+        } catch (const EAbort&) {
+            run.aborted = true;
+        } catch (const Exception& error) {
+            if (kept == KeptErrors::none) throw;
+            run.error = error.message();
+        } catch (const std::exception& error) {
+            if (kept != KeptErrors::any) throw;
+            run.error = error.what();
         }
-        run.error = error.message();
-    } catch (...) {
-        ui::setMessageService(previous);
-        throw;
     }
-    ui::setMessageService(previous);
     run.messages = messages.shown();
     for (const auto& page : run.print->report().pages()) run.pages.push_back(dotmatrix::renderTextGrid(page));
     return run;
@@ -138,6 +144,33 @@ inline CompactRun runCompact(const std::string& exportName, const std::vector<It
                              host::PrintRequest request) {
     return runCompactOnText(exportName, itemsText(items), std::move(request));
 }
+
+// The form as most tests fill it: three copies, seal time 06:30, then the
+// values given; order 801 unless others are given.
+inline host::PrintRequest printRequest(std::vector<std::pair<std::string, std::string>> values = {},
+                                       std::vector<int64_t> orders = {801}) {
+    host::PrintRequest r;
+    r.orders = std::move(orders);
+    r.values = {{"edVias", "3"}, {"AdrockDateTimeEdit3", "06:30"}};
+    for (auto& value : values) r.values.push_back(std::move(value));
+    return r;
+}
+
+// Prints over the shipment: no entry batch has a document when a test
+// starts, today is 14/05/2026 at noon, and the billing method goes back to
+// "METODO_J" after each test.
+class PrintTest : public testing::Test {
+protected:
+    void SetUp() override {
+        certificateDatabase();
+        clearDocuments();
+        SetClockForTesting(EncodeDate(2026, 5, 14) + 0.5);
+    }
+    void TearDown() override {
+        ClearClockForTesting();
+        setBillingMethod("METODO_J");
+    }
+};
 
 // An expected page: texts placed at (line, column) in order, later ones over
 // earlier ones, cut at the last column.
@@ -171,6 +204,38 @@ inline std::string right(const std::string& text, int width) {
 }
 
 inline std::string stars(int count) { return std::string(count, '*'); }
+
+// "PRODUTO 01" ... as numberedItems names them.
+inline std::string productName(int i) { return "PRODUTO " + std::string(i < 10 ? "0" : "") + std::to_string(i); }
+// Weight and quantity of numbered item i as the item lines print them.
+inline std::string weightOf(int i) { return std::to_string(100 + i) + ",000"; }
+inline std::string quantityOf(int i) { return std::to_string(i) + ",00"; }
+
+// The page columns of an item line.
+struct ItemPlaces {
+    int description, weight, quantity, kind;
+};
+
+inline void itemLine(ExpectedPage& page, int line, const ItemPlaces& at, const std::string& description,
+                     const std::string& weight, const std::string& quantity, const std::string& kind = "CAIXA") {
+    page.at(line, at.description, description)
+        .at(line, at.weight, right(weight, 15))
+        .at(line, at.quantity, right(quantity, 9))
+        .at(line, at.kind, kind);
+}
+
+// Numbered items first..last from line, one a line.
+inline void numberedLines(ExpectedPage& page, int line, const ItemPlaces& at, int first, int last) {
+    for (int i = first; i <= last; ++i) itemLine(page, line++, at, productName(i), weightOf(i), quantityOf(i));
+}
+
+// The close of an item area at column, width wide: the text filled with '*'
+// on line, then lines of '*' down to lastLine.
+inline void observationArea(ExpectedPage& page, int line, int lastLine, int column, int width,
+                            const std::string& text) {
+    page.at(line, column, text + stars(width - Length(text)));
+    while (++line <= lastLine) page.at(line, column, stars(width));
+}
 
 // TIPO_DOCUMENTO and NUMERO_DOCUMENTO of a batch ("" and 0 when none).
 inline std::pair<std::string, int> batchDocument(int batch) {

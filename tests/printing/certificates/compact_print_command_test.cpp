@@ -9,8 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "host/certificate_forms/print_command.h"
+#include "printing/print_command_call.h"
 #include "support/certificate_fixture.h"
+#include "support/file_content.h"
 
 namespace quelm::host {
 namespace {
@@ -18,12 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace quelm::testing_fixture;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::readFile;
 
 TEST(CompactPrintCommand, TheDemoTruckPrintsTwoPages) {
     char pattern[] = "/tmp/quelm-compact-XXXXXX";
@@ -37,14 +33,8 @@ TEST(CompactPrintCommand, TheDemoTruckPrintsTwoPages) {
                                           "ex_impressao_certificado_sanitario_pradonel", "--load-list", "9101",
                                           "--document-kind", "0", "--set", "Contador=2", "--out",
                                           (folder / "out").string()};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int status = runPrintCommand(static_cast<int>(argv.size()), argv.data());
-    testing::internal::GetCapturedStdout();
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(status, 0) << err;
+    const auto command = printing::testing_print_command::callPrintCommand(std::move(arguments));
+    EXPECT_EQ(command.status, 0) << command.errors;
 
     const std::string first = readFile(folder / "out" / "RDprint1-page-001.txt");
     const std::string second = readFile(folder / "out" / "RDprint1-page-002.txt");

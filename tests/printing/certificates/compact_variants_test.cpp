@@ -8,28 +8,12 @@ namespace {
 
 using namespace testing_compact;
 
-class CompactVariantsTest : public testing::Test {
-protected:
-    void SetUp() override {
-        certificateDatabase();
-        clearDocuments();
-        SetClockForTesting(EncodeDate(2026, 5, 14) + 0.5);
-    }
-    void TearDown() override {
-        ClearClockForTesting();
-        setBillingMethod("METODO_J");
-    }
-    static host::PrintRequest request(std::vector<std::pair<std::string, std::string>> values = {}) {
-        host::PrintRequest r;
-        r.orders = {801};
-        r.values = {{"edVias", "3"}, {"AdrockDateTimeEdit3", "06:30"}};
-        r.values.insert(r.values.end(), values.begin(), values.end());
-        return r;
-    }
-    static std::string number(int i) { return "PRODUTO " + std::string(i < 10 ? "0" : "") + std::to_string(i); }
-};
+class CompactVariantsTest : public PrintTest {};
 
 // ---- kestrova and zfy --------------------------------------------------------
+
+constexpr ItemPlaces kKestrovaItem{5, 78, 95, 111};
+constexpr ItemPlaces kZfyItem{7, 75, 95, 120};
 
 void kestrovaFooter(ExpectedPage& page, const std::string& weight, const std::string& quantity) {
     page.at(24, 20, "5001")
@@ -55,25 +39,20 @@ void kestrovaFooter(ExpectedPage& page, const std::string& weight, const std::st
 
 TEST_F(CompactVariantsTest, KestrovaBreaksAfterTenItemsWithTheTypedValues) {
     host::PrintRequest r =
-        request({{"edit_consignatario", "CONSIGNATARIO DIGITADO"}, {"edit_data_emissao", "10/04/2026"}});
+        printRequest({{"edit_consignatario", "CONSIGNATARIO DIGITADO"}, {"edit_data_emissao", "10/04/2026"}});
     r.documentKind = 0;
     r.certificateNumber = 31;
     CompactRun run = runCompact("ex_impressao_certificado_sanitario_kestrova", numberedItems(11), r);
     ASSERT_EQ(run.pages.size(), 2u);
     ExpectedPage first(44, 136);
-    for (int i = 1; i <= 10; ++i)
-        first.at(13 + i, 5, number(i))
-            .at(13 + i, 78, right(std::to_string(100 + i) + ",000", 15))
-            .at(13 + i, 95, right(std::to_string(i) + ",00", 9))
-            .at(13 + i, 111, "CAIXA");
+    numberedLines(first, 14, kKestrovaItem, 1, 10);
     kestrovaFooter(first, "1.055,000", "55,000");
     first.at(25, 125, "CONTINUA...");
     EXPECT_EQ(run.pages[0], first.text());
 
     ExpectedPage second(44, 136);
-    second.at(14, 5, "PRODUTO 11").at(14, 78, right("111,000", 15)).at(14, 95, right("11,00", 9)).at(14, 111, "CAIXA");
-    second.at(15, 5, "OBS: MANTER CONGELADO" + stars(132 - 21));
-    for (int line = 16; line <= 23; ++line) second.at(line, 5, stars(132));
+    numberedLines(second, 14, kKestrovaItem, 11, 11);
+    observationArea(second, 15, 23, 5, 132, "OBS: MANTER CONGELADO");
     kestrovaFooter(second, "111,000", "11,000");
     EXPECT_EQ(run.pages[1], second.text());
 
@@ -86,13 +65,12 @@ TEST_F(CompactVariantsTest, KestrovaBreaksAfterTenItemsWithTheTypedValues) {
 TEST_F(CompactVariantsTest, ZfyCutsTheTypedConsigneeOnOnePage) {
     CompactRun run = runCompact("ex_impressao_certificado_sanitario_zfy_alimentos",
                                 {{"PICANHA BOVINA", 40, 2}, {"ALCATRA BOVINA", 25.5, 1}},
-                                request({{"edit_consignatario", "CONSIGNATARIO DIGITADO COM NOME MUITO LONGO"}}));
+                                printRequest({{"edit_consignatario", "CONSIGNATARIO DIGITADO COM NOME MUITO LONGO"}}));
     ASSERT_EQ(run.pages.size(), 1u);
     ExpectedPage page(44, 136);
-    page.at(12, 7, "PICANHA BOVINA").at(12, 75, right("40,000", 15)).at(12, 95, right("2,00", 9)).at(12, 120, "CAIXA");
-    page.at(13, 7, "ALCATRA BOVINA").at(13, 75, right("25,500", 15)).at(13, 95, right("1,00", 9)).at(13, 120, "CAIXA");
-    page.at(14, 7, "OBS: MANTER CONGELADO" + stars(130 - 21));
-    for (int line = 15; line <= 22; ++line) page.at(line, 7, stars(130));
+    itemLine(page, 12, kZfyItem, "PICANHA BOVINA", "40,000", "2,00");
+    itemLine(page, 13, kZfyItem, "ALCATRA BOVINA", "25,500", "1,00");
+    observationArea(page, 14, 22, 7, 130, "OBS: MANTER CONGELADO");
     page.at(24, 25, "5001")
         .at(24, 55, "0")
         .at(24, 75, right("65,500", 15))
@@ -120,7 +98,7 @@ TEST_F(CompactVariantsTest, ZfyCutsTheTypedConsigneeOnOnePage) {
 TEST_F(CompactVariantsTest, KestrovaAndZfyRefuseWithoutProducts) {
     for (const char* exportName :
          {"ex_impressao_certificado_sanitario_kestrova", "ex_impressao_certificado_sanitario_zfy_alimentos"}) {
-        host::PrintRequest r = request();
+        host::PrintRequest r = printRequest();
         r.orders = {803};
         CompactRun run = runCompact(exportName, numberedItems(1), r);
         EXPECT_TRUE(run.aborted) << exportName;
@@ -158,15 +136,15 @@ void rocambaFooter(ExpectedPage& page, const std::string& weight) {
 TEST_F(CompactVariantsTest, RocambaPrintsProductionLinesAndBreaksAfterTheEleventhItem) {
     std::vector<Item> items = numberedItems(12);
     for (Item& item : items) item.productionAndExpiry = "FAB 20/02/2026 VAL 20/02/2027";
-    CompactRun run = runCompact("ex_impressao_certificado_sanitario_rocamba", items, request());
+    CompactRun run = runCompact("ex_impressao_certificado_sanitario_rocamba", items, printRequest());
     ASSERT_EQ(run.pages.size(), 2u);
     const std::string production = "FAB 20/02/2026 VAL 20/02/2027" + stars(150 - 29);
     ExpectedPage first(57, 155);
     for (int i = 1; i <= 11; ++i) {
         const int line = 13 + 2 * i;
-        first.at(line, 7, number(i))
-            .at(line, 93, right(std::to_string(100 + i) + ",000", 15))
-            .at(line, 113, right(std::to_string(i) + ",00", 12))
+        first.at(line, 7, productName(i))
+            .at(line, 93, right(weightOf(i), 15))
+            .at(line, 113, right(quantityOf(i), 12))
             .at(line, 130, "CAIXA")
             .at(line + 1, 7, production);
     }
@@ -184,7 +162,7 @@ TEST_F(CompactVariantsTest, RocambaPrintsProductionLinesAndBreaksAfterTheElevent
 }
 
 TEST_F(CompactVariantsTest, RocambaWithoutItemsPrintsFillersAndRecordsNothing) {
-    CompactRun run = runCompact("ex_impressao_certificado_sanitario_rocamba", {}, request());
+    CompactRun run = runCompact("ex_impressao_certificado_sanitario_rocamba", {}, printRequest());
     ASSERT_EQ(run.pages.size(), 1u);
     for (int line = 15; line <= 36; ++line)
         EXPECT_EQ(run.pages[0].substr(156 * (line - 1) + 6, 149), stars(149)) << line;
@@ -198,14 +176,14 @@ TEST_F(CompactVariantsTest, JarpenaSeparatorObservationAndCertificateFooter) {
     std::string memo;
     for (int i = 0; i < 300; ++i) memo += static_cast<char>('A' + i % 26);
     CompactRun run = runCompact("ex_impressao_certificado_sanitario_jarpena", numberedItems(3),
-                                request({{"Memo1", memo}}));
+                                printRequest({{"Memo1", memo}}));
     ASSERT_EQ(run.pages.size(), 1u);
     host::TF_CertificadoInspecao& form = run.form();
     ExpectedPage page(44, 155);
     for (int i = 1; i <= 3; ++i)
-        page.at(11 + i, 20, number(i))
-            .at(11 + i, 98, right(std::to_string(100 + i) + ",000", 15))
-            .at(11 + i, 117, right(std::to_string(i) + ",00", 12))
+        page.at(11 + i, 20, productName(i))
+            .at(11 + i, 98, right(weightOf(i), 15))
+            .at(11 + i, 117, right(quantityOf(i), 12))
             .at(11 + i, 137, "CAIXA");
     page.at(15, 15, stars(89));
     page.at(16, 15, memo.substr(0, 126)).at(17, 15, memo.substr(126, 126)).at(18, 15, memo.substr(252));
@@ -244,7 +222,7 @@ TEST_F(CompactVariantsTest, JarpenaSeparatorObservationAndCertificateFooter) {
 // shows that page's totals; the page after the break starts from zero.
 TEST_F(CompactVariantsTest, JarpenaUnderMethodCBreaksWithPageTotals) {
     setBillingMethod("METODO_C");
-    CompactRun run = runCompact("ex_impressao_certificado_sanitario_jarpena", numberedItems(11), request());
+    CompactRun run = runCompact("ex_impressao_certificado_sanitario_jarpena", numberedItems(11), printRequest());
     ASSERT_EQ(run.pages.size(), 2u);
     const std::string& first = run.pages[0];
     auto cell = [](const std::string& page, int line, int column, int width) {

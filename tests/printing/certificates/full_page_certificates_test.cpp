@@ -131,7 +131,7 @@ protected:
     }
 
     static void itemLine(ExpectedPage& page, const Plan& plan, int line, int i) {
-        page.at(line, plan.column, descriptionOf(i))
+        page.at(line, plan.column, productName(i))
             .at(line, plan.weight, right(weightOf(i), 15))
             .at(line, plan.quantity, right(quantityOf(i), 10))
             .at(line, plan.packing, "CAIXA");

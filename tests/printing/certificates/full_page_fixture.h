@@ -34,11 +34,6 @@ inline std::vector<Row> numberedRows(int n, int order = 801, int product = 1) {
     return rows;
 }
 
-// The weight and quantity texts of numbered row i.
-inline std::string weightOf(int i) { return std::to_string(100 + i) + ",000"; }
-inline std::string quantityOf(int i) { return std::to_string(i) + ",00"; }
-inline std::string descriptionOf(int i) { return "PRODUTO " + std::string(i < 10 ? "0" : "") + std::to_string(i); }
-
 // A SELECT over DUAL with the columns the full-page layouts read.
 inline std::string rowsText(const std::vector<Row>& rows) {
     const auto select = [](const Row& row) {
@@ -63,10 +58,7 @@ inline std::string rowsText(const std::vector<Row>& rows) {
 
 // The form as the tests fill it: three copies, seal time 06:30, -18 degrees.
 inline host::PrintRequest fullPageRequest(std::vector<int64_t> orders = {801}) {
-    host::PrintRequest r;
-    r.orders = std::move(orders);
-    r.values = {{"edVias", "3"}, {"AdrockDateTimeEdit3", "06:30"}, {"edGrau1", "-18"}};
-    return r;
+    return printRequest({{"edGrau1", "-18"}}, std::move(orders));
 }
 
 // The text of a page grid at (line, column), length characters.

@@ -13,16 +13,14 @@ constexpr const char* kTurvelo = "ex_impressao_certificado_sanitario_calvoro_tur
 constexpr const char* kCelvina = "ex_impressao_certificado_sanitario_celvina";
 constexpr const char* kNuvilo = "ex_impressao_certificado_sanitario_nuvilo";
 
-class FullPagePlantRulesTest : public testing::Test {
+class FullPagePlantRulesTest : public PrintTest {
 protected:
     void SetUp() override {
-        certificateDatabase();
+        PrintTest::SetUp();
         writeInedibleOrder();
-        clearDocuments();
-        SetClockForTesting(EncodeDate(2026, 5, 14) + 0.5);
     }
     void TearDown() override {
-        ClearClockForTesting();
+        PrintTest::TearDown();
         setPrintsCompanyData(1);
     }
     static void setPrintsCompanyData(int value) {

@@ -14,20 +14,16 @@
 #include <gtest/gtest.h>
 
 #include "foundation/library.h"
-#include "host/certificate_forms/print_command.h"
 #include "platform/core/text.h"
+#include "printing/print_command_call.h"
+#include "support/file_content.h"
 
 namespace quelm::host {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::readFile;
 
 // Line n (1-based) of a page file, without its trailing blanks.
 std::string pageLine(const std::string& page, int n) {
@@ -71,14 +67,8 @@ protected:
         std::vector<std::string> arguments = {"quelm-host", "print", "--db", database_.string(), "--out",
                                               (folder_ / name).string()};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        const int status = runPrintCommand(static_cast<int>(argv.size()), argv.data());
-        testing::internal::GetCapturedStdout();
-        const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(status, 0) << err;
+        const auto command = printing::testing_print_command::callPrintCommand(std::move(arguments));
+        EXPECT_EQ(command.status, 0) << command.errors;
         return folder_ / name;
     }
     // The value of a one-column query (the output's last line, under the header).

@@ -6,26 +6,14 @@ namespace {
 
 using namespace testing_compact;
 
-class PradonelCertificateTest : public testing::Test {
+class PradonelCertificateTest : public PrintTest {
 protected:
     void SetUp() override {
-        certificateDatabase();
+        PrintTest::SetUp();
         writeInedibleOrder();
-        clearDocuments();
-        SetClockForTesting(EncodeDate(2026, 5, 14) + 0.5);
-    }
-    void TearDown() override {
-        ClearClockForTesting();
-        setBillingMethod("METODO_J");
     }
 
-    static host::PrintRequest request(std::vector<int64_t> orders = {801}) {
-        host::PrintRequest r;
-        r.orders = std::move(orders);
-        r.values = {{"edVias", "3"}, {"AdrockDateTimeEdit3", "06:30"}};
-        return r;
-    }
-    static CompactRun print(const std::vector<Item>& items, host::PrintRequest r = request()) {
+    static CompactRun print(const std::vector<Item>& items, host::PrintRequest r = printRequest()) {
         return runCompact("ex_impressao_certificado_sanitario_pradonel", items, std::move(r));
     }
 
@@ -33,10 +21,8 @@ protected:
     static ExpectedPage ediblePage() { return ExpectedPage(44, 136); }
     static void itemLine(ExpectedPage& page, int line, const std::string& description, const std::string& weight,
                          const std::string& quantity, int shift = -4) {
-        page.at(line, 4, description)
-            .at(line, 76 + shift, right(weight, 15))
-            .at(line, 96 + shift, right(quantity, 9))
-            .at(line, 113 + shift, "CAIXA");
+        testing_compact::itemLine(page, line, {4, 76 + shift, 96 + shift, 113 + shift}, description, weight,
+                                  quantity);
     }
     static void edibleFooter(ExpectedPage& page, const std::string& weight, const std::string& quantity,
                              const std::string& consignee = "MERCADO SOL LTDA",
@@ -72,8 +58,7 @@ TEST_F(PradonelCertificateTest, OnePageOfEdibleGoods) {
     itemLine(page, 15, "PICANHA BOVINA", "1.234,500", "50,00");
     itemLine(page, 16, "ALCATRA BOVINA", "20,250", "2,00");
     // The order's observation (DBMemo1) after "OBS: ", padded with "*".
-    page.at(17, 4, "OBS: MANTER CONGELADO" + stars(132 - 21));
-    for (int line = 18; line <= 24; ++line) page.at(line, 4, stars(132));
+    observationArea(page, 17, 24, 4, 132, "OBS: MANTER CONGELADO");
     edibleFooter(page, "1.254,750", "52,000");
     EXPECT_EQ(run.pages[0], page.text());
 
@@ -91,23 +76,22 @@ TEST_F(PradonelCertificateTest, OnePageOfEdibleGoods) {
 }
 
 TEST_F(PradonelCertificateTest, ElevenItemsBreakThePageWithItsOwnTotals) {
-    host::PrintRequest r = request();
+    host::PrintRequest r = printRequest();
     r.documentKind = 0;
     r.certificateNumber = 77;
     CompactRun run = print(numberedItems(11), r);
     ASSERT_EQ(run.pages.size(), 2u);
     ExpectedPage first = ediblePage();
     for (int i = 1; i <= 10; ++i)
-        itemLine(first, 14 + i, "PRODUTO " + std::string(i < 10 ? "0" : "") + std::to_string(i),
-                 std::to_string(100 + i) + ",000", std::to_string(i) + ",00");
+        itemLine(first, 14 + i, productName(i),
+                 weightOf(i), quantityOf(i));
     edibleFooter(first, "1.055,000", "55,000");
     first.at(25, 124, "CONTINUA...");
     EXPECT_EQ(run.pages[0], first.text());
 
     ExpectedPage second = ediblePage();
     itemLine(second, 15, "PRODUTO 11", "111,000", "11,00");
-    second.at(16, 4, "OBS: MANTER CONGELADO" + stars(132 - 21));
-    for (int line = 17; line <= 24; ++line) second.at(line, 4, stars(132));
+    observationArea(second, 16, 24, 4, 132, "OBS: MANTER CONGELADO");
     edibleFooter(second, "111,000", "11,000");
     EXPECT_EQ(run.pages[1], second.text());
 
@@ -119,7 +103,7 @@ TEST_F(PradonelCertificateTest, ElevenItemsBreakThePageWithItsOwnTotals) {
 // A page that holds only observation lines shows zero totals, in the footer
 // and in the form's working fields.
 TEST_F(PradonelCertificateTest, AnObservationPageHasNoItemTotals) {
-    host::PrintRequest r = request();
+    host::PrintRequest r = printRequest();
     r.values.push_back({"Memo1", std::string(127, 'M')});
     CompactRun run = print(numberedItems(10), r);
     ASSERT_EQ(run.pages.size(), 2u);
@@ -127,8 +111,7 @@ TEST_F(PradonelCertificateTest, AnObservationPageHasNoItemTotals) {
     ExpectedPage second = ediblePage();
     // "OBS: " + 127 characters fill one line; the order's note follows.
     second.at(15, 4, "OBS: " + std::string(127, 'M'));
-    second.at(16, 4, "MANTER CONGELADO" + stars(132 - 16));
-    for (int line = 17; line <= 24; ++line) second.at(line, 4, stars(132));
+    observationArea(second, 16, 24, 4, 132, "MANTER CONGELADO");
     edibleFooter(second, "0,000", "0,000");
     EXPECT_EQ(run.pages[1], second.text());
     EXPECT_DOUBLE_EQ(run.form().TotalPeso, 0);
@@ -136,13 +119,12 @@ TEST_F(PradonelCertificateTest, AnObservationPageHasNoItemTotals) {
 }
 
 TEST_F(PradonelCertificateTest, GoodsThatAreNotEdibleUseTheTallerArea) {
-    CompactRun run = print({{"SEBO BOVINO", 30, 1, "FARDO"}}, request({804}));
+    CompactRun run = print({{"SEBO BOVINO", 30, 1, "FARDO"}}, printRequest({}, {804}));
     ASSERT_EQ(run.pages.size(), 1u);
     ExpectedPage page(44, 136);
     page.at(12, 4, "SEBO BOVINO").at(12, 76, right("30,000", 15)).at(12, 96, right("1,00", 9)).at(12, 113, "FARDO");
     // DBMemo1 shows the note of the grid's current order (801, the first of the load list).
-    page.at(13, 4, "OBS: MANTER CONGELADO" + stars(132 - 21));
-    for (int line = 14; line <= 23; ++line) page.at(line, 4, stars(132));
+    observationArea(page, 13, 23, 4, 132, "OBS: MANTER CONGELADO");
     page.at(25, 22, "5001")
         .at(25, 55, "0")
         .at(25, 76, right("30,000", 15))
@@ -164,7 +146,7 @@ TEST_F(PradonelCertificateTest, GoodsThatAreNotEdibleUseTheTallerArea) {
 // one prints on the edible area, whatever order the database returns them in.
 TEST_F(PradonelCertificateTest, AMixedOrderTakesTheEdibleArea) {
     writeMixedOrder();
-    CompactRun run = print({{"PICANHA BOVINA", 20, 1}}, request({805}));
+    CompactRun run = print({{"PICANHA BOVINA", 20, 1}}, printRequest({}, {805}));
     ASSERT_FALSE(run.aborted);
     ASSERT_EQ(run.pages.size(), 1u);
     ExpectedPage page = ediblePage();
@@ -179,7 +161,7 @@ TEST_F(PradonelCertificateTest, AMixedOrderTakesTheEdibleArea) {
 
 TEST_F(PradonelCertificateTest, SeveralConsigneesAndDestinationsPrintDiversos) {
     setBillingMethod("METODO_C");
-    host::PrintRequest r = request({801, 802});
+    host::PrintRequest r = printRequest({}, {801, 802});
     CompactRun run = print({{"PICANHA BOVINA", 40, 2}, {"ALCATRA BOVINA", 25, 1, "CAIXA", "CASA DE CARNES LUA",
                                                          "CURITIBA - PR"}},
                            r);
@@ -198,7 +180,7 @@ TEST_F(PradonelCertificateTest, SeveralConsigneesAndDestinationsPrintDiversos) {
 }
 
 TEST_F(PradonelCertificateTest, NoInvoicedProductRefusesAndRecordsNothing) {
-    CompactRun run = print(numberedItems(2), request({803}));
+    CompactRun run = print(numberedItems(2), printRequest({}, {803}));
     EXPECT_TRUE(run.aborted);
     ASSERT_EQ(run.messages.size(), 1u);
     EXPECT_EQ(run.messages[0].text, "Não há produtos para imprimir!");

@@ -13,26 +13,11 @@ namespace quelm::printing::testing_compact_guides {
 
 using namespace testing_compact;
 
-class GuideTest : public testing::Test {
+class GuideTest : public PrintTest {
 protected:
-    void SetUp() override {
-        certificateDatabase();
-        clearDocuments();
-        SetClockForTesting(EncodeDate(2026, 5, 14) + 0.5);
-    }
     void TearDown() override {
-        ClearClockForTesting();
-        setBillingMethod("METODO_J");
+        PrintTest::TearDown();
         setFreightOnInvoice(0);
-    }
-
-    // Order 801 (company 1), three copies, seal time 06:30, and the values given.
-    static host::PrintRequest request(std::vector<std::pair<std::string, std::string>> values = {}) {
-        host::PrintRequest r;
-        r.orders = {801};
-        r.values = {{"edVias", "3"}, {"AdrockDateTimeEdit3", "06:30"}};
-        r.values.insert(r.values.end(), values.begin(), values.end());
-        return r;
     }
 
     // SOMA_FRETE_NOTA of company 1 (its IMPRIME_DADOS_CERTIFICADO is 1).
@@ -40,30 +25,6 @@ protected:
         execute("UPDATE QUELM_VEN.PARAMETROS SET SOMA_FRETE_NOTA = :V WHERE CODIGO_EMPRESA = 1", {{"V", value}});
     }
 };
-
-// "PRODUTO 01" ... as numberedItems names them.
-inline std::string productName(int i) { return "PRODUTO " + std::string(i < 10 ? "0" : "") + std::to_string(i); }
-// Weight and quantity of numbered item i as the item lines print them.
-inline std::string weightOf(int i) { return std::to_string(100 + i) + ",000"; }
-inline std::string quantityOf(int i) { return std::to_string(i) + ",00"; }
-
-// The page columns of an item line.
-struct ItemPlaces {
-    int description, weight, quantity, kind;
-};
-
-inline void itemLine(ExpectedPage& page, int line, const ItemPlaces& at, const std::string& description,
-                     const std::string& weight, const std::string& quantity, const std::string& kind = "CAIXA") {
-    page.at(line, at.description, description)
-        .at(line, at.weight, right(weight, 15))
-        .at(line, at.quantity, right(quantity, 9))
-        .at(line, at.kind, kind);
-}
-
-// Numbered items first..last from line, one a line.
-inline void numberedLines(ExpectedPage& page, int line, const ItemPlaces& at, int first, int last) {
-    for (int i = first; i <= last; ++i) itemLine(page, line++, at, productName(i), weightOf(i), quantityOf(i));
-}
 
 // The items of the fixture, all but the seal number that every footer reads:
 // a print that fails in its first footer, after its items.

@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) { return testing_support::readFile(path.string()); }
+using testing_support::readFile;
 
 int pageCount(const fs::path& folder) {
     int count = 0;

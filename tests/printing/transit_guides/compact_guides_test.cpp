@@ -23,7 +23,7 @@ TEST_F(CompactGuidesTest, EveryGuideRecordsItsDocumentInTheSelectedBatches) {
     for (const char* exportName : kExports) {
         for (int kind : {0, 2}) {
             clearDocuments();
-            host::PrintRequest r = request();
+            host::PrintRequest r = printRequest();
             r.documentKind = kind;
             r.certificateNumber = ++number;
             CompactRun run = runCompact(exportName, {{"PICANHA BOVINA", 40, 2}}, r);
@@ -41,7 +41,7 @@ TEST_F(CompactGuidesTest, EveryGuideRecordsItsDocumentInTheSelectedBatches) {
 TEST_F(CompactGuidesTest, NoItemsRecordNothing) {
     for (const char* exportName : kExports) {
         clearDocuments();
-        CompactRun run = runCompact(exportName, {}, request());
+        CompactRun run = runCompact(exportName, {}, printRequest());
         ASSERT_FALSE(run.aborted) << exportName;
         EXPECT_EQ(run.pages.size(), 1u) << exportName;
         EXPECT_EQ(batchDocument(851), std::make_pair(std::string(""), 0)) << exportName;
@@ -55,7 +55,7 @@ TEST_F(CompactGuidesTest, AFailedPrintLeavesTheFormAsItWas) {
     for (const char* exportName : kExports) {
         CompactRun run =
             runCompactOnText(exportName, itemsWithoutSealNumber({{"PICANHA BOVINA", 40, 2}, {"ALCATRA", 25, 1}}),
-                             request({{"Memo1", memo}}), true);
+                             printRequest({{"Memo1", memo}}), KeptErrors::platform);
         EXPECT_FALSE(run.error.empty()) << exportName;
         ASSERT_FALSE(run.print->report().pages()[0].texts.empty()) << exportName << ": the items were printed";
         host::TF_CertificadoInspecao& form = run.form();

@@ -3,8 +3,6 @@
 // of rows standing in for the host's item text (every column the guides
 // read), a print run through the module's own export and the host's own
 // preparation, and the expected pages of the certificate tests.
-#include <dlfcn.h>
-
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,8 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "host/certificate_forms/certificate_print.h"
-#include "platform/dotmatrix/text_grid.h"
-#include "platform/ui/scripted_services.h"
 #include "printing/certificates/compact_fixture.h"
 #include "printing/common/certificate_form.h"
 
@@ -77,72 +73,18 @@ inline std::string guideItemsText(const std::vector<GuideItem>& items) {
     return text;
 }
 
-struct GuideThunkState {
-    void* realExport = nullptr;
-    std::string items;
-};
-inline GuideThunkState& guideThunkState() {
-    static GuideThunkState state;
-    return state;
-}
-
-// Loads the items into Q_Relatorio and calls the module's export.
-inline void guideItemsThunk(host::TF_CertificadoInspecao*& form) {
-    form->Q_Relatorio.close();
-    form->Q_Relatorio.sql().setText(guideThunkState().items);
-    form->Q_Relatorio.open();
-    reinterpret_cast<void (*)(host::TF_CertificadoInspecao*&)>(guideThunkState().realExport)(form);
-}
-
-struct GuideRun {
-    std::unique_ptr<host::CertificatePrint> print;
-    std::vector<std::string> pages;  // text grids
-    std::vector<ui::MessageBox> messages;
-    bool aborted = false;
-    std::string error;  // the text of any other error
-
-    host::TF_CertificadoInspecao& form() { return *print->certificateForm(); }
-};
+// The guide tests keep any error of a print in its run.
+using GuideRun = CompactRun;
 
 // A print of the export over the items SQL, through the host's preparation.
 inline GuideRun runGuideSql(const std::string& exportName, const std::string& itemsSql,
                             host::PrintRequest request) {
-    request.exportName = exportName;
-    if (request.orders.empty()) request.orders = {801};
-    guideThunkState().realExport = dlsym(RTLD_DEFAULT, exportName.c_str());
-    EXPECT_NE(guideThunkState().realExport, nullptr) << exportName;
-    guideThunkState().items = itemsSql;
-    GuideRun run;
-    run.print = std::make_unique<host::CertificatePrint>(
-        request, [](const std::string&) { return reinterpret_cast<void*>(&guideItemsThunk); });
-    ui::FailureLog failures;
-    ui::ScriptedMessageService messages(failures);
-    messages.answer(ui::MessageButton::Ok);
-    ui::MessageService* previous = ui::setMessageService(&messages);
-    try {
-        run.print->run();
-    } catch (const EAbort&) {
-        run.aborted = true;
-    } catch (const std::exception& error) {
-        run.error = error.what();
-    }
-    ui::setMessageService(previous);
-    run.messages = messages.shown();
-    for (const auto& page : run.print->report().pages()) run.pages.push_back(dotmatrix::renderTextGrid(page));
-    return run;
+    return runCompactOnText(exportName, itemsSql, std::move(request), KeptErrors::any);
 }
 
 inline GuideRun runGuide(const std::string& exportName, const std::vector<GuideItem>& items,
                          host::PrintRequest request) {
     return runGuideSql(exportName, guideItemsText(items), std::move(request));
-}
-
-// The request of most tests: 3 copies, seal time 06:30.
-inline host::PrintRequest guideRequest(std::vector<std::pair<std::string, std::string>> values = {}) {
-    host::PrintRequest r;
-    r.values = {{"edVias", "3"}, {"AdrockDateTimeEdit3", "06:30"}};
-    for (auto& value : values) r.values.push_back(std::move(value));
-    return r;
 }
 
 inline std::string crosses(int count) { return std::string(count, 'x'); }

@@ -10,17 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/file_content.h"
+
 namespace quelm::host {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::readFile;
 
 class GuidePrintCommand : public testing::Test {
 protected:

@@ -74,15 +74,12 @@ const Member kVarzel{"ex_ImpressaoGuiaTransitoCalvoroVarzel", 57, 155, "ABC1D23/
 // The gravessa guide sets 48 lines of 136 columns and dates by the first invoice.
 const Member kGravessaMember{"ex_impressao_guia_transito_gravessa", 48, 136, "ABC1D23/ABC1D24", "02", "Março"};
 
-class LargeGuideTest : public testing::Test {
+class LargeGuideTest : public PrintTest {
 protected:
     void SetUp() override {
-        certificateDatabase();
+        PrintTest::SetUp();
         writeInedibleOrder();
-        clearDocuments();
-        SetClockForTesting(EncodeDate(2026, 5, 14) + 0.5);
     }
-    void TearDown() override { ClearClockForTesting(); }
 
     static void item(ExpectedPage& page, const Plan& plan, int line, const std::string& description,
                      const std::string& weight, const std::string& quantity) {
@@ -150,7 +147,7 @@ TEST_F(LargeGuideTest, EveryPlanOnAWholePage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.member.exportName) + " order " + std::to_string(c.order));
         const int order = c.order;
-        host::PrintRequest request = guideRequest();
+        host::PrintRequest request = printRequest();
         request.orders = {order};
         GuideRun run = runGuide(c.member.exportName, twoItems(order), request);
         ASSERT_EQ(run.error, "");
@@ -176,12 +173,12 @@ TEST_F(LargeGuideTest, SeveralPagesCarryTheObservationOnTheFirstAndTheLast) {
     std::vector<GuideItem> items = numberedGuideItems(18);
     for (GuideItem& i : items) i.observation = note;
     items[17].notes = "5018";
-    GuideRun run = runGuide(kCalvoro.exportName, items, guideRequest());
+    GuideRun run = runGuide(kCalvoro.exportName, items, printRequest());
     ASSERT_EQ(run.pages.size(), 2u);
     const Plan& p = kCalvoroEdible;
     ExpectedPage first(57, 155);
     for (int i = 1; i <= 17; ++i)
-        item(first, p, 16 + i, items[i - 1].description, std::to_string(100 + i) + ",000", std::to_string(i) + ",00");
+        item(first, p, 16 + i, items[i - 1].description, weightOf(i), quantityOf(i));
     first.at(34, 8, note);
     footer(first, p, kCalvoro, "1.853,000", "153,00", false, "5018");
     EXPECT_EQ(run.pages[0], first.text());
@@ -210,7 +207,7 @@ TEST_F(LargeGuideTest, TheObservationBlockGrowsByLinesOfItsWidth) {
         SCOPED_TRACE(std::string(c.member.exportName) + " " + std::to_string(c.length));
         std::vector<GuideItem> items = numberedGuideItems(5);
         for (GuideItem& i : items) i.observation = std::string(c.length, 'Q');
-        GuideRun run = runGuide(c.member.exportName, items, guideRequest());
+        GuideRun run = runGuide(c.member.exportName, items, printRequest());
         ASSERT_EQ(run.error, "");
         ASSERT_EQ(run.pages.size(), 1u);
         const bool gravessa = &c.member == &kGravessaMember;
@@ -233,12 +230,12 @@ TEST_F(LargeGuideTest, TheFirstPageBlockFollowsTheItemsThatFillIt) {
     const std::string note = std::string(50, 'A') + "\r\n" + std::string(148, 'B');  // 200 characters
     std::vector<GuideItem> items = numberedGuideItems(16);
     for (GuideItem& i : items) i.observation = note;
-    GuideRun run = runGuide(kCalvoro.exportName, items, guideRequest());
+    GuideRun run = runGuide(kCalvoro.exportName, items, printRequest());
     ASSERT_EQ(run.pages.size(), 1u);
     const Plan& p = kCalvoroEdible;
     ExpectedPage page(57, 155);
     for (int i = 1; i <= 16; ++i)
-        item(page, p, 16 + i, items[i - 1].description, std::to_string(100 + i) + ",000", std::to_string(i) + ",00");
+        item(page, p, 16 + i, items[i - 1].description, weightOf(i), quantityOf(i));
     page.at(33, 8, std::string(50, 'A') + "  " + std::string(68, 'B'));  // cut at 120 characters
     page.at(34, 8, std::string(80, 'B'));
     footer(page, p, kCalvoro, "1.736,000", "136,00", true);
@@ -251,7 +248,7 @@ TEST_F(LargeGuideTest, TheFirstPageBlockFollowsTheItemsThatFillIt) {
 TEST_F(LargeGuideTest, ALastObservationWithoutRoomGoesToANewPage) {
     std::vector<GuideItem> items = numberedGuideItems(17);
     items[16].observation = std::string(200, 'Z');
-    GuideRun run = runGuide(kCalvoro.exportName, items, guideRequest());
+    GuideRun run = runGuide(kCalvoro.exportName, items, printRequest());
     ASSERT_EQ(run.error, "");
     ASSERT_EQ(run.pages.size(), 2u);
     const Plan& p = kCalvoroEdible;
@@ -270,13 +267,13 @@ TEST_F(LargeGuideTest, TheLastBlockIsNeverSplitBetweenPages) {
     const std::string note = std::string(200, 'K');
     std::vector<GuideItem> items = numberedGuideItems(33);
     for (GuideItem& i : items) i.observation = note;
-    GuideRun run = runGuide(kCalvoro.exportName, items, guideRequest());
+    GuideRun run = runGuide(kCalvoro.exportName, items, printRequest());
     ASSERT_EQ(run.error, "");
     ASSERT_EQ(run.pages.size(), 3u);
     const Plan& p = kCalvoroEdible;
     ExpectedPage second(57, 155);
     for (int i = 17; i <= 33; ++i)
-        item(second, p, i, items[i - 1].description, std::to_string(100 + i) + ",000", std::to_string(i) + ",00");
+        item(second, p, i, items[i - 1].description, weightOf(i), quantityOf(i));
     footer(second, p, kCalvoro, "2.125,000", "425,00", false);
     EXPECT_EQ(run.pages[1], second.text());
 
@@ -288,7 +285,7 @@ TEST_F(LargeGuideTest, TheLastBlockIsNeverSplitBetweenPages) {
 }
 
 TEST_F(LargeGuideTest, NoInvoicedProductRefusesAndRecordsNothing) {
-    host::PrintRequest request = guideRequest();
+    host::PrintRequest request = printRequest();
     request.orders = {803};
     request.documentKind = 0;
     GuideRun run = runGuide(kCalvoro.exportName, twoItems(803), request);
@@ -311,7 +308,7 @@ TEST_F(LargeGuideTest, TheFirstRowsBatchesRecordTheDocument) {
     } cases[] = {{0, "G"}, {1, "C"}, {2, "C"}};
     for (const Case& c : cases) {
         clearDocuments();
-        host::PrintRequest request = guideRequest();
+        host::PrintRequest request = printRequest();
         request.orders = {801, 802};
         request.documentKind = c.documentKind;
         request.certificateNumber = 77 + c.documentKind;
@@ -331,7 +328,7 @@ TEST_F(LargeGuideTest, TheFirstRowsBatchesRecordTheDocument) {
 // "Com Desdobramento de Transferência", DIVERSOS, the degrees and copies
 // printed only when set.
 TEST_F(LargeGuideTest, TheFooterPrefersWhatTheUserTyped) {
-    host::PrintRequest request = guideRequest({{"edit_notas", "7001 A 7003"},
+    host::PrintRequest request = printRequest({{"edit_notas", "7001 A 7003"},
                                                {"edit_destino", "RIO DE JANEIRO - RJ"},
                                                {"edGrau1", "-18"},
                                                {"edVias", "0"},

@@ -38,8 +38,7 @@ protected:
 
     static void ostrevoItem(ExpectedPage& page, int line, const std::string& description, const std::string& weight,
                             const std::string& quantity) {
-        page.at(line, 6, description).at(line, 70, right(weight, 15)).at(line, 90, right(quantity, 9)).at(line, 110,
-                                                                                                           "CAIXA");
+        itemLine(page, line, {6, 70, 90, 110}, description, weight, quantity);
     }
     static void ostrevoFooter(ExpectedPage& page, const std::string& weight, const std::string& quantity,
                               const std::string& notes = "5001", const std::string& consignee = "MERCADO SOL LTDA",
@@ -67,7 +66,7 @@ protected:
 };
 
 TEST_F(MediumGuideTest, OstrevoOnePage) {
-    GuideRun run = runGuide("ex_impressao_guia_transito_ostrevo", twoItems(), guideRequest());
+    GuideRun run = runGuide("ex_impressao_guia_transito_ostrevo", twoItems(), printRequest());
     ASSERT_EQ(run.error, "");
     ASSERT_EQ(run.pages.size(), 1u);
     ExpectedPage page(50, 136);
@@ -83,14 +82,13 @@ TEST_F(MediumGuideTest, OstrevoOnePage) {
 
 TEST_F(MediumGuideTest, OstrevoNorviaOnePage) {
     GuideRun run = runGuide("ex_impressao_guia_transito_ostrevo_norvia", twoItems(),
-                            guideRequest({{"Memo1", "  CARGA PALETIZADA  "}, {"edit_data_emissao", "09/04/2026"}}));
+                            printRequest({{"Memo1", "  CARGA PALETIZADA  "}, {"edit_data_emissao", "09/04/2026"}}));
     ASSERT_EQ(run.error, "");
     ASSERT_EQ(run.pages.size(), 1u);
     ExpectedPage page(50, 136);
     for (auto [line, description, weight, quantity] :
          {std::tuple{15, "PICANHA BOVINA", "1.234,500", "50,00"}, std::tuple{16, "ALCATRA BOVINA", "20,250", "2,00"}})
-        page.at(line, 4, description).at(line, 66, right(weight, 15)).at(line, 85, right(quantity, 9)).at(line, 108,
-                                                                                                          "CAIXA");
+        itemLine(page, line, {4, 66, 85, 108}, description, weight, quantity);
     page.at(17, 4, std::string(74, '*'));
     // The memo, trimmed, and the order's observation make one line, widened to 72.
     page.at(18, 4, "OBS:").at(18, 10, " " + foundation::Justifica("CARGA PALETIZADA MANTER CONGELADO", 72));
@@ -115,7 +113,7 @@ TEST_F(MediumGuideTest, OstrevoNorviaOnePage) {
 
 TEST_F(MediumGuideTest, DunqueraOnePageOnTheBillingDate) {
     setBillingDate(EncodeDate(2026, 4, 10));
-    host::PrintRequest request = guideRequest({{"edit_data_emissao", "09/04/2026"},
+    host::PrintRequest request = printRequest({{"edit_data_emissao", "09/04/2026"},
                                                {"CheckBox2", "1"},
                                                {"edtRemetente", "REMETENTE TRANSFERIDO"},
                                                {"edtMarca", ""}});
@@ -153,7 +151,7 @@ TEST_F(MediumGuideTest, DunqueraOnePageOnTheBillingDate) {
 }
 
 TEST_F(MediumGuideTest, SaltorinaOnePageOnItsTallerForm) {
-    host::PrintRequest request = guideRequest({{"Memo1", "PALETES"}, {"Contador", "2"}});
+    host::PrintRequest request = printRequest({{"Memo1", "PALETES"}, {"Contador", "2"}});
     request.orders = {801, 802};
     std::vector<GuideItem> items = twoItems();
     // Neither the host's reference consignee (the load list's first) nor the first row's.
@@ -206,12 +204,11 @@ TEST_F(MediumGuideTest, OneItemMoreThanAPageBreaksWithThePageTotals) {
     items[0].observation = "MANTER CONGELADO";
     items[10].notes = "5009";
     items[10].destination = "CAMPINAS - SP";
-    GuideRun run = runGuide("ex_impressao_guia_transito_ostrevo", items, guideRequest());
+    GuideRun run = runGuide("ex_impressao_guia_transito_ostrevo", items, printRequest());
     ASSERT_EQ(run.pages.size(), 2u);
     ExpectedPage first(50, 136);
     for (int i = 1; i <= 10; ++i)
-        ostrevoItem(first, 14 + i, items[i - 1].description, std::to_string(100 + i) + ",000",
-                    std::to_string(i) + ",00");
+        ostrevoItem(first, 14 + i, items[i - 1].description, weightOf(i), quantityOf(i));
     ostrevoFooter(first, "1.055,000", "55,00", "5009", "MERCADO SOL LTDA", "CAMPINAS - SP");
     EXPECT_EQ(run.pages[0], first.text());
 
@@ -228,14 +225,14 @@ TEST_F(MediumGuideTest, OneItemMoreThanAPageBreaksWithThePageTotals) {
 // zero totals. A long memo wraps, and "OBS:" returns on every new page.
 TEST_F(MediumGuideTest, AFullPageAndTheObservationThatFollowsIt) {
     {
-        GuideRun run = runGuide("ex_impressao_guia_transito_ostrevo", numberedGuideItems(10), guideRequest());
+        GuideRun run = runGuide("ex_impressao_guia_transito_ostrevo", numberedGuideItems(10), printRequest());
         ASSERT_EQ(run.pages.size(), 1u);
         EXPECT_EQ(run.pages[0].find('*'), std::string::npos);
     }
     std::string memo;
     for (int i = 1; i <= 11; ++i) memo += "LINHA" + std::string(i < 10 ? "0" : "") + std::to_string(i) + "\r\n";
     GuideRun run = runGuide("ex_impressao_guia_transito_ostrevo", numberedGuideItems(10),
-                            guideRequest({{"Memo1", memo}}));
+                            printRequest({{"Memo1", memo}}));
     ASSERT_EQ(run.pages.size(), 3u);
     ExpectedPage second(50, 136);
     for (int i = 1; i <= 10; ++i) second.at(14 + i, 12, " LINHA" + std::string(i < 10 ? "0" : "") + std::to_string(i));
@@ -253,7 +250,7 @@ TEST_F(MediumGuideTest, AFullPageAndTheObservationThatFollowsIt) {
 // come from the edits.
 TEST_F(MediumGuideTest, NoItemsPrintTheObservationAndTheFooter) {
     GuideRun run = runGuide("ex_impressao_guia_transito_ostrevo_norvia", {},
-                            guideRequest({{"Memo1", "SEM ITENS"}, {"edit_remetente", "REMETENTE DIGITADO"}}));
+                            printRequest({{"Memo1", "SEM ITENS"}, {"edit_remetente", "REMETENTE DIGITADO"}}));
     ASSERT_EQ(run.error, "");
     ASSERT_EQ(run.pages.size(), 1u);
     EXPECT_EQ(run.pages[0].find('*'), std::string::npos);
@@ -277,7 +274,7 @@ TEST_F(MediumGuideTest, TheDocumentDateOfEachPlant) {
         {"ex_impressao_guia_transito_saltorina", "20/01/2026", "20 Janeiro"},
     };
     for (const Case& c : cases) {
-        GuideRun run = runGuide(c.exportName, twoItems(), guideRequest({{"edit_data_emissao", c.typed}}));
+        GuideRun run = runGuide(c.exportName, twoItems(), printRequest({{"edit_data_emissao", c.typed}}));
         ASSERT_EQ(run.pages.size(), 1u) << c.exportName;
         const std::string expected = c.dayAndMonth;
         const std::string day = expected.substr(0, 2), month = expected.substr(3);
@@ -293,7 +290,7 @@ TEST_F(MediumGuideTest, AFailingBillingDateIsToday) {
     std::string items = guideItemsText(twoItems());
     for (size_t at = items.find(", 1 CODIGO_EMPRESA"); at != std::string::npos; at = items.find(", 1 CODIGO_EMPRESA"))
         items.replace(at, 18, ", 1 CODIGO_FILIAL");
-    GuideRun run = runGuideSql("ex_impressao_guia_transito_dunquera", items, guideRequest());
+    GuideRun run = runGuideSql("ex_impressao_guia_transito_dunquera", items, printRequest());
     ASSERT_EQ(run.error, "");
     ASSERT_EQ(run.pages.size(), 1u);
     ExpectedPage dateLine(50, 136);
@@ -304,7 +301,7 @@ TEST_F(MediumGuideTest, AFailingBillingDateIsToday) {
 }
 
 TEST_F(MediumGuideTest, DiversosInEveryFooter) {
-    host::PrintRequest request = guideRequest({{"Contador", "2"}});
+    host::PrintRequest request = printRequest({{"Contador", "2"}});
     request.orders = {801, 802};
     std::vector<GuideItem> items = numberedGuideItems(11);
     for (size_t i = 1; i < items.size(); ++i) {
@@ -327,7 +324,7 @@ TEST_F(MediumGuideTest, MemoGivenBackWhenThePrintFails) {
     for (size_t at = items.find(" NATUREZA_VOLUME"); at != std::string::npos; at = items.find(" NATUREZA_VOLUME"))
         items.replace(at, 16, " ESPECIE");
     for (const char* exportName : {"ex_impressao_guia_transito_ostrevo", "ex_impressao_guia_transito_dunquera"}) {
-        GuideRun run = runGuideSql(exportName, items, guideRequest({{"Memo1", " CARGA "}}));
+        GuideRun run = runGuideSql(exportName, items, printRequest({{"Memo1", " CARGA "}}));
         EXPECT_NE(run.error.find("NATUREZA_VOLUME"), std::string::npos) << run.error;
         EXPECT_EQ(run.form().Memo1.text(), " CARGA ") << exportName;
     }

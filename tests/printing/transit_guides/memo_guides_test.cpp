@@ -173,7 +173,7 @@ TEST_F(MemoGuidesTest, OnePageWithTheMemoAsTheFormWrapsIt) {
     const std::string memo = std::string(60, 'A') + " " + std::string(20, 'B');
     for (const MemoGuide& g : guides()) {
         CompactRun run = runCompact(g.exportName, {{"PICANHA BOVINA", 1234.5, 50}, {"ALCATRA BOVINA", 20.25, 2}},
-                                    request({{"Memo1", memo}}));
+                                    printRequest({{"Memo1", memo}}));
         ASSERT_FALSE(run.aborted) << g.name;
         ASSERT_EQ(run.pages.size(), 1u) << g.name;
         ExpectedPage page(44, g.columns);
@@ -212,14 +212,14 @@ TEST_F(MemoGuidesTest, AFullPageAndTheMemo) {
                 g.pageTotals ? Totals{FormatFloat(",0.000", weight), FormatFloat(",0.00", quantity)} : kHostTotals;
             const std::string label = std::string(g.name) + (company ? " company" : " guide");
 
-            CompactRun plain = runCompact(g.exportName, numberedItems(n), request());
+            CompactRun plain = runCompact(g.exportName, numberedItems(n), printRequest());
             ASSERT_EQ(plain.pages.size(), 1u) << label;
             ExpectedPage only(44, g.columns);
             numberedLines(only, g.firstLine, g.item, 1, n);
             g.footer(only, all, company);
             EXPECT_EQ(plain.pages[0], only.text()) << label;
 
-            CompactRun run = runCompact(g.exportName, numberedItems(n), request({{"Memo1", "LINHA UM\r\nLINHA DOIS"}}));
+            CompactRun run = runCompact(g.exportName, numberedItems(n), printRequest({{"Memo1", "LINHA UM\r\nLINHA DOIS"}}));
             ASSERT_EQ(run.pages.size(), 2u) << label;
             EXPECT_EQ(run.pages[0], only.text()) << label;
             ExpectedPage second(44, g.columns);
@@ -237,7 +237,7 @@ TEST_F(MemoGuidesTest, AFullPageAndTheMemo) {
 TEST_F(MemoGuidesTest, AMemoLineThatFindsThePageFullOpensTheNext) {
     const MemoGuide& g = guides()[0];  // miravel, 12 lines from 11
     const std::string memo = std::string(60, 'A') + " " + std::string(20, 'B');
-    CompactRun run = runCompact(g.exportName, numberedItems(10), request({{"Memo1", memo}}));
+    CompactRun run = runCompact(g.exportName, numberedItems(10), printRequest({{"Memo1", memo}}));
     ASSERT_EQ(run.pages.size(), 2u);
     ExpectedPage first(44, g.columns);
     numberedLines(first, 11, g.item, 1, 10);
@@ -256,7 +256,7 @@ TEST_F(MemoGuidesTest, AMemoLineThatFindsThePageFullOpensTheNext) {
 // note, and afterwards holds its own text in one line.
 TEST_F(MemoGuidesTest, VarzelPrintsEveryItemOnOnePage) {
     const MemoGuide& g = guides()[3];
-    CompactRun run = runCompact(g.exportName, numberedItems(30), request({{"Memo1", "LINHA UM\r\n  LINHA DOIS  "}}));
+    CompactRun run = runCompact(g.exportName, numberedItems(30), printRequest({{"Memo1", "LINHA UM\r\n  LINHA DOIS  "}}));
     ASSERT_EQ(run.pages.size(), 1u);
     ExpectedPage page(44, g.columns);
     numberedLines(page, 15, g.item, 1, 30);
@@ -274,7 +274,7 @@ TEST_F(MemoGuidesTest, VarzelPrintsEveryItemOnOnePage) {
 TEST_F(MemoGuidesTest, MiravelLavrondeUnderMetodoC) {
     setBillingMethod("METODO_C");
     const MemoGuide& g = guides()[2];
-    host::PrintRequest r = request({{"edit_data_emissao", "10/04/2026"}});
+    host::PrintRequest r = printRequest({{"edit_data_emissao", "10/04/2026"}});
     r.orders = {801, 802};
     CompactRun run = runCompact(g.exportName, {{"PICANHA BOVINA", 40, 2}}, r);
     ASSERT_EQ(run.pages.size(), 1u);

@@ -35,7 +35,7 @@ protected:
             .at(36, 108, "Maio")
             .at(36, 131, "26");
     }
-    static CompactRun print(const std::vector<Item>& items, host::PrintRequest r = request()) {
+    static CompactRun print(const std::vector<Item>& items, host::PrintRequest r = printRequest()) {
         return runCompact(kExport, items, std::move(r));
     }
 };
@@ -48,8 +48,7 @@ TEST_F(PradonelGuideTest, OnePageWithTheOrdersNoteAndFillerLines) {
     itemLine(expected, 15, kItem, "PICANHA BOVINA", "1.234,500", "50,00");
     itemLine(expected, 16, kItem, "ALCATRA BOVINA", "20,250", "2,00");
     // DBMemo1 holds the note of the grid's order (801).
-    expected.at(17, 5, "OBS: MANTER CONGELADO" + stars(132 - 21));
-    for (int line = 18; line <= 24; ++line) expected.at(line, 5, stars(132));
+    observationArea(expected, 17, 24, 5, 132, "OBS: MANTER CONGELADO");
     footer(expected, "1.254,750", "52,000");
     EXPECT_EQ(run.pages[0], expected.text());
 
@@ -64,7 +63,7 @@ TEST_F(PradonelGuideTest, OnePageWithTheOrdersNoteAndFillerLines) {
 
 // Ten items fill the page: the observation's first slice breaks it.
 TEST_F(PradonelGuideTest, TheObservationAfterAFullPageStartsTheNextOne) {
-    host::PrintRequest r = request();
+    host::PrintRequest r = printRequest();
     r.documentKind = 0;
     r.certificateNumber = 77;
     CompactRun run = print(numberedItems(10), r);
@@ -76,8 +75,7 @@ TEST_F(PradonelGuideTest, TheObservationAfterAFullPageStartsTheNextOne) {
     EXPECT_EQ(run.pages[0], first.text());
 
     ExpectedPage second = page();
-    second.at(15, 5, "OBS: MANTER CONGELADO" + stars(132 - 21));
-    for (int line = 16; line <= 24; ++line) second.at(line, 5, stars(132));
+    observationArea(second, 15, 24, 5, 132, "OBS: MANTER CONGELADO");
     footer(second, "0,000", "0,000");
     EXPECT_EQ(run.pages[1], second.text());
 
@@ -91,8 +89,7 @@ TEST_F(PradonelGuideTest, ElevenItemsGiveTheSecondPageItsOwnTotals) {
     ASSERT_EQ(run.pages.size(), 2u);
     ExpectedPage second = page();
     numberedLines(second, 15, kItem, 11, 11);
-    second.at(16, 5, "OBS: MANTER CONGELADO" + stars(132 - 21));
-    for (int line = 17; line <= 24; ++line) second.at(line, 5, stars(132));
+    observationArea(second, 16, 24, 5, 132, "OBS: MANTER CONGELADO");
     footer(second, "111,000", "11,000");
     EXPECT_EQ(run.pages[1], second.text());
     EXPECT_DOUBLE_EQ(run.form().TotalPeso, 111);
@@ -110,7 +107,7 @@ TEST_F(PradonelGuideTest, TheObservationFillsSlicesOf132) {
         {112, {"OBS: " + std::string(112, 'M') + "MANTER CONGELAD", "O" + stars(131)}},
     };
     for (const auto& c : cases) {
-        CompactRun run = print({{"PICANHA BOVINA", 40, 2}}, request({{"Memo1", std::string(c.memoLength, 'M')}}));
+        CompactRun run = print({{"PICANHA BOVINA", 40, 2}}, printRequest({{"Memo1", std::string(c.memoLength, 'M')}}));
         ASSERT_EQ(run.pages.size(), 1u);
         ExpectedPage expected = page();
         itemLine(expected, 15, kItem, "PICANHA BOVINA", "40,000", "2,00");
@@ -138,7 +135,7 @@ TEST_F(PradonelGuideTest, FirstConsigneeCurrentDestinationOrDiversos) {
     };
     for (const auto& c : cases) {
         setBillingMethod(c.orders.size() > 1 ? "METODO_C" : "METODO_J");
-        host::PrintRequest r = request();
+        host::PrintRequest r = printRequest();
         r.orders = c.orders;
         CompactRun run = print(items, r);
         ASSERT_EQ(run.pages.size(), 1u);
@@ -153,7 +150,7 @@ TEST_F(PradonelGuideTest, FirstConsigneeCurrentDestinationOrDiversos) {
 }
 
 TEST_F(PradonelGuideTest, NoInvoicedProductRefusesAndLeavesEverythingAsItWas) {
-    host::PrintRequest r = request({{"Memo1", "OBSERVACAO DO USUARIO"}});
+    host::PrintRequest r = printRequest({{"Memo1", "OBSERVACAO DO USUARIO"}});
     r.orders = {803};
     CompactRun run = print(numberedItems(2), r);
     EXPECT_TRUE(run.aborted);

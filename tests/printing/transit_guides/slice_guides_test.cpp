@@ -155,7 +155,7 @@ class SliceGuidesTest : public GuideTest {};
 TEST_F(SliceGuidesTest, OnePage) {
     for (const SliceGuide& g : guides()) {
         CompactRun run = runCompact(g.exportName, {{"PICANHA BOVINA", 1234.5, 50}, {"ALCATRA BOVINA", 20.25, 2}},
-                                    request(g.values));
+                                    printRequest(g.values));
         ASSERT_EQ(run.pages.size(), 1u) << g.name;
         ExpectedPage page(g.lines, g.columns);
         itemLine(page, g.firstLine, g.item, "PICANHA BOVINA", "1.234,500", "50,00");
@@ -173,7 +173,7 @@ TEST_F(SliceGuidesTest, OnePage) {
 TEST_F(SliceGuidesTest, OneItemMoreThanThePageHolds) {
     for (const SliceGuide& g : guides()) {
         const int n = g.linesPerPage;
-        CompactRun run = runCompact(g.exportName, numberedItems(n + 1), request(g.values));
+        CompactRun run = runCompact(g.exportName, numberedItems(n + 1), printRequest(g.values));
         ASSERT_EQ(run.pages.size(), 2u) << g.name;
         double weight = 0, quantity = 0;
         for (int i = 1; i <= n; ++i) weight += 100 + i, quantity += i;
@@ -201,7 +201,7 @@ TEST_F(SliceGuidesTest, TypedConsigneeAndIssueDate) {
         auto values = g.values;
         values.push_back({"edit_consignatario", typed});
         values.push_back({"edit_data_emissao", "10/04/2026"});
-        CompactRun run = runCompact(g.exportName, {{"PICANHA BOVINA", 40, 2}}, request(values));
+        CompactRun run = runCompact(g.exportName, {{"PICANHA BOVINA", 40, 2}}, printRequest(values));
         ASSERT_EQ(run.pages.size(), 1u) << g.name;
         ExpectedPage page(g.lines, g.columns);
         itemLine(page, g.firstLine, g.item, "PICANHA BOVINA", "40,000", "2,00");
@@ -220,7 +220,7 @@ TEST_F(SliceGuidesTest, RocambaValidityLinesEndThePage) {
     const SliceGuide& g = guides()[0];
     std::vector<Item> items = numberedItems(23);
     items[21].productionAndExpiry = " PROD 20/02/2026 VAL 20/02/2027 ";
-    CompactRun run = runCompact(g.exportName, items, request({{"Memo1", "TRANSPORTAR CONGELADO"}}));
+    CompactRun run = runCompact(g.exportName, items, printRequest({{"Memo1", "TRANSPORTAR CONGELADO"}}));
     ASSERT_EQ(run.pages.size(), 2u);
     ExpectedPage first(g.lines, g.columns);
     numberedLines(first, 15, g.item, 1, 22);
@@ -242,10 +242,10 @@ TEST_F(SliceGuidesTest, RocambaValidityLinesEndThePage) {
 TEST_F(SliceGuidesTest, RocambaOriginFollowsTheBillingMethod) {
     setBillingMethod("METODO_C");
     const SliceGuide& g = guides()[0];
-    CompactRun plain = runCompact(g.exportName, {{"PICANHA BOVINA", 40, 2}}, request());
+    CompactRun plain = runCompact(g.exportName, {{"PICANHA BOVINA", 40, 2}}, printRequest());
     EXPECT_EQ(plain.pages[0].substr((g.columns + 1) * 42 + 34, 15), std::string(15, ' '));
     CompactRun transfer = runCompact(g.exportName, {{"PICANHA BOVINA", 40, 2}},
-                                     request({{"CheckBox2", "1"}, {"edtEstabelecimentoOrigem", "ORIGEM DIGITADA"}}));
+                                     printRequest({{"CheckBox2", "1"}, {"edtEstabelecimentoOrigem", "ORIGEM DIGITADA"}}));
     EXPECT_EQ(transfer.pages[0].substr((g.columns + 1) * 42 + 34, 15), "ORIGEM DIGITADA");
 }
 
