@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "export_order/order_address_dialog.h"
+#include "export_order/data_base_query.h"
 #include "export_order/edit_lock.h"
+#include "export_order/informed_code.h"
 #include "export_order/order_detail_form.h"
 #include "export_order/order_detail_statements.h"
 #include "export_order/order_header_lookups.h"
@@ -21,30 +23,6 @@
 namespace quelm::export_order {
 
 namespace {
-
-// A query on "Data_Base" opened with the values bound.
-std::unique_ptr<db::Query> OpenQuery(const std::string& sql, const SearchParams& params) {
-    auto query = std::make_unique<db::Query>();
-    query->setDatabaseName("Data_Base");
-    query->sql().setText(sql);
-    for (const auto& [name, value] : params) query->paramByName(name).setValue(value);
-    query->open();
-    return query;
-}
-
-// The first column of the first row, Null when there is none.
-Variant FirstValue(const std::string& sql, const SearchParams& params) {
-    auto query = OpenQuery(sql, params);
-    return query->isEmpty() ? Variant::null() : query->field(0).value();
-}
-
-// A code that counts as given: not empty and not 0.
-bool Informado(const Variant& code) {
-    if (code.isNullOrEmpty()) return false;
-    if (code.isNumeric()) return code.toDouble() != 0;
-    const std::string text = Trim(code.toString());
-    return !text.empty() && text != "0";
-}
 
 
 }  // namespace

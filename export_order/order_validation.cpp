@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "export_order/data_base_query.h"
+#include "export_order/informed_code.h"
 #include "export_order/order_detail_form.h"
 #include "export_order/order_detail_statements.h"
 #include "export_order/order_header_lookups.h"
@@ -87,14 +89,6 @@ void Show(Box box, const std::string& text) {
     }
 }
 
-// A code that counts as given: not empty and not 0.
-bool Informado(const Variant& code) {
-    if (code.isNullOrEmpty()) return false;
-    if (code.isNumeric()) return code.toDouble() != 0;
-    const std::string text = Trim(code.toString());
-    return !text.empty() && text != "0";
-}
-
 // An empty number counts as 0.
 double NumeroOuZero(const Variant& value) { return value.isNullOrEmpty() ? 0 : value.toDouble(); }
 
@@ -102,21 +96,6 @@ bool Differs(const Variant& a, const Variant& b) {
     if (a.isNullOrEmpty() || b.isNullOrEmpty()) return a.isNullOrEmpty() != b.isNullOrEmpty();
     if (a.isNumeric() && b.isNumeric()) return a.toDouble() != b.toDouble();
     return a.toString() != b.toString();
-}
-
-std::unique_ptr<db::Query> OpenQuery(const std::string& sql,
-                                     const std::vector<std::pair<std::string, Variant>>& params) {
-    auto query = std::make_unique<db::Query>();
-    query->setDatabaseName("Data_Base");
-    query->sql().setText(sql);
-    for (const auto& [name, value] : params) query->paramByName(name).setValue(value);
-    query->open();
-    return query;
-}
-
-Variant FirstValue(const std::string& sql, const std::vector<std::pair<std::string, Variant>>& params) {
-    auto query = OpenQuery(sql, params);
-    return query->isEmpty() ? Variant::null() : query->field(0).value();
 }
 
 }  // namespace
