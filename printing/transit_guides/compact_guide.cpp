@@ -5,6 +5,7 @@
 #include "foundation/fixed_width_text.h"
 #include "platform/core/text.h"
 #include "printing/common/certificate_form.h"
+#include "printing/common/entry_batch_update.h"
 #include "printing/common/print_values.h"
 
 namespace quelm::printing {
@@ -112,6 +113,29 @@ void printMemoObservation(CompactPrint& p, const MemoObservation& layout) {
         p.printAt(p.line, layout.labelColumn + kMemoTextOffset, lines[i], kMemoStyle);
         ++p.line;
     }
+}
+
+void printSliceGuide(host::TF_CertificadoInspecao& form, const SliceGuide& guide) {
+    CompactPrint print(form, guide.firstLine, guide.linesPerPage, 0);
+    form.Q_Relatorio.first();
+    const SettledNames names = guide.settle ? guide.settle(print) : settleNames(form);
+    print.firstConsignee = names.consignee;
+    print.firstDestination = names.destination;
+    AtualizaLotesEntradaSelecao(form);
+
+    print.footer = [&guide, &names](CompactPrint& p) {
+        p.line += guide.linesBeforeFooter;
+        printGuideFooter(p, guide.footer, names);
+        p.line += guide.linesAfterFooter;
+    };
+    print.itemMarker = MarkerLine::AfterFooter;
+    print.markerColumn = guide.markerColumn;
+
+    print.printItems(guide.printItem);
+    print.printObservation(sliceObservation(guide.observation(form)), guide.width, guide.textColumn,
+                           MarkerLine::AfterFooter);
+    print.printFillers(guide.width, guide.textColumn);
+    print.footer(print);
 }
 
 }  // namespace quelm::printing

@@ -8,6 +8,7 @@
 // Every column here is a page column: the tables of the guides hold the
 // columns the stationery shows, with the plant's column base already in
 // them, so the flow runs with column base 0.
+#include <functional>
 #include <string>
 
 #include "platform/core/datetime.h"
@@ -86,6 +87,30 @@ void printGuideFooter(CompactPrint& print, const GuideFooterTable& table, const 
 std::string sliceObservation(const std::string& text);
 // The text of edObsGeral, Memo1 and DBMemo1, each trimmed, in this order.
 std::string formObservations(const host::TF_CertificadoInspecao& form);
+
+// A slice guide's run on the compact flow: Q_Relatorio to its first row,
+// the names settled, the entry batches of the selection marked, the items
+// with "CONTINUA..." after the footer of a full page, the observation in
+// slices of `width` filled with "*" from `textColumn`, filler lines, and the
+// closing footer. The footer moves the line counter down
+// `linesBeforeFooter` before its table and `linesAfterFooter` after it.
+struct SliceGuide {
+    int firstLine;
+    int linesPerPage;
+    int width;
+    int textColumn;
+    int markerColumn;
+    const GuideFooterTable& footer;
+    int linesBeforeFooter = 0;
+    int linesAfterFooter = 0;
+    // Prints the current items row at the line counter.
+    std::function<void(CompactPrint&)> printItem;
+    // The observation text before slicing, read after the items.
+    std::function<std::string(const host::TF_CertificadoInspecao&)> observation = formObservations;
+    // The names of the first items row (settleNames when empty).
+    std::function<SettledNames(CompactPrint&)> settle = {};
+};
+void printSliceGuide(host::TF_CertificadoInspecao& form, const SliceGuide& guide);
 
 // The observation of the memo guides: after the items, a separator line of
 // "*" and the memo's lines as the memo shows them (Memo1.displayLines()),

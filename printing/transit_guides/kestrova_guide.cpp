@@ -3,7 +3,6 @@
 // with a taller footer; the observation in slices of 128 filled with "*";
 // the footers dated with the issue date.
 #include "printing/common/certificate_form.h"
-#include "printing/common/entry_batch_update.h"
 #include "printing/common/form_state_on_failure.h"
 #include "printing/common/print_routines.h"
 #include "printing/common/print_values.h"
@@ -77,29 +76,18 @@ const GuideFooterTable& alternativeFooter() {
 
 void printGuide(host::TF_CertificadoInspecao& form) {
     const bool alternative = form.LayoutAlternativo != 0;
-    CompactPrint print(form, alternative ? 16 : 15, alternative ? 12 : 9, 0);
     const ItemColumns item{8, 70, 90, alternative ? 114 : 110};
-    form.Q_Relatorio.first();
-    const SettledNames names = settleNames(form);
-    print.firstConsignee = names.consignee;
-    print.firstDestination = names.destination;
-    AtualizaLotesEntradaSelecao(form);
-
     // One line down before the totals and one after them: "CONTINUA..."
     // goes on the line after the totals.
-    const GuideFooterTable& table = alternative ? alternativeFooter() : footer();
-    print.footer = [&names, &table](CompactPrint& p) {
-        ++p.line;
-        printGuideFooter(p, table, names);
-        ++p.line;
-    };
-    print.itemMarker = MarkerLine::AfterFooter;
-    print.markerColumn = 125;
-
-    print.printItems([&item](CompactPrint& p) { printGuideItem(p, item); });
-    print.printObservation(sliceObservation(formObservations(form)), kWidth, kTextColumn, MarkerLine::AfterFooter);
-    print.printFillers(kWidth, kTextColumn);
-    print.footer(print);
+    printSliceGuide(form, {.firstLine = alternative ? 16 : 15,
+                           .linesPerPage = alternative ? 12 : 9,
+                           .width = kWidth,
+                           .textColumn = kTextColumn,
+                           .markerColumn = 125,
+                           .footer = alternative ? alternativeFooter() : footer(),
+                           .linesBeforeFooter = 1,
+                           .linesAfterFooter = 1,
+                           .printItem = [item](CompactPrint& p) { printGuideItem(p, item); }});
 }
 
 }  // namespace

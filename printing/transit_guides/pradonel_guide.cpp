@@ -4,7 +4,6 @@
 #include "platform/core/datetime.h"
 #include "printing/certificates/product_check.h"
 #include "printing/common/certificate_form.h"
-#include "printing/common/entry_batch_update.h"
 #include "printing/common/form_state_on_failure.h"
 #include "printing/common/print_routines.h"
 #include "printing/common/print_values.h"
@@ -52,25 +51,21 @@ const GuideFooterTable& footer() {
 
 void printGuide(host::TF_CertificadoInspecao& form) {
     VerificaProdutos("PRG#8637");
-    CompactPrint print(form, kFirstLine, kLinesPerPage, 0);
-    form.Q_Relatorio.first();
-    SettledNames names;
-    names.consignee = itemValue(print, "CONSIGNATARIO");
-    print.firstConsignee = names.consignee;
-    print.firstDestination = itemValue(print, "DESTINO");
-    AtualizaLotesEntradaSelecao(form);
-
-    print.footer = [&names](CompactPrint& p) {
-        ++p.line;
-        printGuideFooter(p, footer(), names);
-    };
-    print.itemMarker = MarkerLine::AfterFooter;
-    print.markerColumn = 125;
-
-    print.printItems([](CompactPrint& p) { printGuideItem(p, kItem); });
-    print.printObservation(sliceObservation(formObservations(form)), kWidth, kTextColumn, MarkerLine::AfterFooter);
-    print.printFillers(kWidth, kTextColumn);
-    print.footer(print);
+    printSliceGuide(form, {.firstLine = kFirstLine,
+                           .linesPerPage = kLinesPerPage,
+                           .width = kWidth,
+                           .textColumn = kTextColumn,
+                           .markerColumn = 125,
+                           .footer = footer(),
+                           .linesBeforeFooter = 1,
+                           .printItem = [](CompactPrint& p) { printGuideItem(p, kItem); },
+                           // Only the consignee is read from the first row.
+                           .settle = [](CompactPrint& p) {
+                               SettledNames names;
+                               names.consignee = itemValue(p, "CONSIGNATARIO");
+                               names.destination = itemValue(p, "DESTINO");
+                               return names;
+                           }});
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "platform/core/text.h"
 #include "printing/certificates/footer_table.h"
 #include "printing/common/certificate_form.h"
-#include "printing/common/entry_batch_update.h"
 #include "printing/common/form_state_on_failure.h"
 #include "printing/common/print_routines.h"
 #include "printing/common/print_values.h"
@@ -62,23 +61,15 @@ void printItem(CompactPrint& p) {
 }
 
 void printGuide(host::TF_CertificadoInspecao& form) {
-    CompactPrint print(form, kFirstLine, kLinesPerPage, 0);
-    form.Q_Relatorio.first();
-    const SettledNames names = settleNames(form);
-    print.firstConsignee = names.consignee;
-    print.firstDestination = names.destination;
-    AtualizaLotesEntradaSelecao(form);
-
     // The footer leaves the line counter where it is: "CONTINUA..." goes there.
-    print.footer = [&names](CompactPrint& p) { printGuideFooter(p, footer(), names); };
-    print.itemMarker = MarkerLine::AfterFooter;
-    print.markerColumn = 135;
-
-    print.printItems(printItem);
-    print.printObservation(sliceObservation(Trim(form.Memo1.text())), kWidth, kTextColumn,
-                           MarkerLine::AfterFooter);
-    print.printFillers(kWidth, kTextColumn);
-    print.footer(print);
+    printSliceGuide(form, {.firstLine = kFirstLine,
+                           .linesPerPage = kLinesPerPage,
+                           .width = kWidth,
+                           .textColumn = kTextColumn,
+                           .markerColumn = 135,
+                           .footer = footer(),
+                           .printItem = printItem,
+                           .observation = [](const host::TF_CertificadoInspecao& f) { return Trim(f.Memo1.text()); }});
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // print the same guide.
 #include "platform/core/text.h"
 #include "printing/common/certificate_form.h"
-#include "printing/common/entry_batch_update.h"
 #include "printing/common/form_state_on_failure.h"
 #include "printing/common/print_routines.h"
 #include "printing/common/print_values.h"
@@ -54,23 +53,15 @@ const GuideFooterTable& footer() {
 }
 
 void printGuide(host::TF_CertificadoInspecao& form) {
-    CompactPrint print(form, kFirstLine, kLinesPerPage, 0);
-    form.Q_Relatorio.first();
-    const SettledNames names = settleNames(form);
-    print.firstConsignee = names.consignee;
-    print.firstDestination = names.destination;
-    AtualizaLotesEntradaSelecao(form);
-
     // The footer leaves the line counter on its own first line, where
     // "CONTINUA..." goes.
-    print.footer = [&names](CompactPrint& p) { printGuideFooter(p, footer(), names); };
-    print.itemMarker = MarkerLine::AfterFooter;
-    print.markerColumn = 125;
-
-    print.printItems([](CompactPrint& p) { printGuideItem(p, kItem); });
-    print.printObservation(sliceObservation(formObservations(form)), kWidth, kTextColumn, MarkerLine::AfterFooter);
-    print.printFillers(kWidth, kTextColumn);
-    print.footer(print);
+    printSliceGuide(form, {.firstLine = kFirstLine,
+                           .linesPerPage = kLinesPerPage,
+                           .width = kWidth,
+                           .textColumn = kTextColumn,
+                           .markerColumn = 125,
+                           .footer = footer(),
+                           .printItem = [](CompactPrint& p) { printGuideItem(p, kItem); }});
 }
 
 }  // namespace
