@@ -74,8 +74,12 @@ void TF_OrdemVendaExportacaoDetalhe::Grava() {
     db::Query& row = order();
     db::CustomConnection* database = row.connection();
     if (!database) throw EDatabaseError(row.name() + ": Missing Database property");
+    // Every save of the edited order ("&Grava", "&Novo", the close
+    // question's Yes) queues the update it is due, once.
+    const bool filaJaTemLinha = Q_Integracao_ZOZU.active() && Q_Integracao_ZOZU.updatesPending();
     if (!database->inTransaction()) database->startTransaction();
     try {
+        if (!filaJaTemLinha && atualizacaoDevida()) insereLinhaFila("U");
         AdiaEscrita adia(*this);
         for (db::Query* child : filhosGravados())
             if (child->active() && child->updatesPending()) child->applyUpdates();
@@ -115,7 +119,6 @@ void TF_OrdemVendaExportacaoDetalhe::B_GravaClick(Component* Sender) {
     try {
         AdiaEscrita adia(*this);
         postaPendentes({&Q_Invoice, &Q_Container, &Q_ContainerProduto, &Q_Desconto, &Q_OrdemLinhaOP});
-        if (atualizacaoDevida()) insereLinhaFila("U");
         ExecutaOnExit();
         Grava();
     } catch (...) {

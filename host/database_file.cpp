@@ -1,8 +1,13 @@
 #include "host/database_file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <fstream>
+#include <sstream>
+#include <vector>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -15,12 +20,66 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The files SQLite keeps beside a database file.
+const char* const kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
+
+void removeWithCompanions(const fs::path& file) {
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    for (const char* suffix : kCompanionSuffixes) fs::remove(file.string() + suffix, ignored);
+}
+
+// True when some process (this one included) holds a lock on the file: a
+// connection that has the database open keeps one on its shared-memory file,
+// a transaction on the database file. Read from the kernel's list of locks,
+// without opening the file (closing a descriptor would drop this process's
+// own locks on it).
+bool isLocked(const fs::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) return false;
+    std::ifstream locks("/proc/locks");
+    std::string line;
+    const std::string inode = ":" + std::to_string(info.st_ino);
+    while (std::getline(locks, line)) {
+        // "1: POSIX  ADVISORY  READ 1234 fe:00:5308417 128 128"
+        std::istringstream fields(line);
+        std::string field;
+        while (fields >> field) {
+            if (field.size() > inode.size() && field.compare(field.size() - inode.size(), inode.size(), inode) == 0 &&
+                std::count(field.begin(), field.end(), ':') == 2)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool isHeldOpen(const fs::path& file) { return isLocked(file) || isLocked(file.string() + "-shm"); }
+
+// "<name>.XXXXXX" of a temporary file beside the target.
+std::string temporaryPrefix(const fs::path& target) { return "." + target.filename().string() + "."; }
+
+// Removes what an earlier run that was killed left behind: temporary files
+// of this target that no process holds open.
+void removeLeftovers(const fs::path& target, const fs::path& folder) {
+    const std::string prefix = temporaryPrefix(target);
+    std::error_code error;
+    std::vector<fs::path> leftovers;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0)
+            leftovers.push_back(entry.path());
+    }
+    for (const fs::path& leftover : leftovers)
+        if (!isHeldOpen(leftover)) removeWithCompanions(leftover);
+}
+
 // A new empty file beside the target, removed again unless released.
 class TemporaryFile {
 public:
     explicit TemporaryFile(const fs::path& target) {
         fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-        std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+        removeLeftovers(target, folder);
+        std::string pattern = (folder / (temporaryPrefix(target) + "XXXXXX")).string();
         int fd = ::mkstemp(pattern.data());
         if (fd < 0) {
             throw EInOutError("cannot create a temporary file in " + folder.string() + ": " + std::strerror(errno));
@@ -29,19 +88,21 @@ public:
         path_ = pattern;
     }
     ~TemporaryFile() {
-        if (path_.empty()) return;
-        std::error_code ignored;
-        fs::remove(path_, ignored);
-        fs::remove(path_.string() + "-journal", ignored);
-        fs::remove(path_.string() + "-wal", ignored);
-        fs::remove(path_.string() + "-shm", ignored);
+        if (!path_.empty()) removeWithCompanions(path_);
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     const fs::path& path() const { return path_; }
     // Renames the file onto the target; the file is then no longer removed.
+    // What SQLite kept beside an earlier file of that name (a write-ahead log
+    // left by a writer that died) goes first: it belongs to the old file.
     void moveTo(const fs::path& target) {
+        for (const char* suffix : kCompanionSuffixes) {
+            std::error_code error;
+            fs::remove(target.string() + suffix, error);
+            if (error) throw EInOutError("cannot remove " + target.string() + suffix + ": " + error.message());
+        }
         std::error_code error;
         fs::rename(path_, target, error);
         if (error) throw EInOutError("cannot write " + target.string() + ": " + error.message());
@@ -60,11 +121,17 @@ void createDatabaseFile(const fs::path& file, bool overwrite, const std::functio
         throw EInOutError(file.string() + " already exists (use --force to replace it)");
     }
     if (fs::is_directory(file, error)) throw EInOutError(file.string() + " is a folder");
+    if (isHeldOpen(file)) {
+        throw EInOutError(file.string() + " is open in another program; close it before replacing the database");
+    }
     TemporaryFile temporary(file);
     {
-        std::shared_ptr<sql::Database> database = sql::Database::open(temporary.path().string());
+        std::shared_ptr<sql::Database> database = sql::Database::create(temporary.path().string());
         std::unique_ptr<sql::Session> session = database->openSession();
         fill(*session);
+    }
+    if (isHeldOpen(file)) {
+        throw EInOutError(file.string() + " is open in another program; close it before replacing the database");
     }
     temporary.moveTo(file);
 }

@@ -13,6 +13,10 @@ namespace quelm::host {
 // database is built in a temporary file in the same folder and renamed into
 // place only when fill returned; when anything fails the temporary file is
 // removed, an existing file stays as it was, and the error propagates.
+// The new file never takes over what SQLite kept beside the old one (its
+// write-ahead log and shared memory go with it). A file that a process has
+// open is refused (EInOutError) and stays as it was. Temporary files that an
+// earlier, killed run left beside the file are removed.
 void createDatabaseFile(const std::filesystem::path& file, bool overwrite,
                         const std::function<void(sql::Session&)>& fill);
 

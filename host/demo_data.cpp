@@ -5,7 +5,10 @@
 
 namespace quelm::host {
 
-void loadDemoData(sql::Session& session) {
+TDateTime demoPresentAsWritten() { return EncodeDate(2026, 3, 31); }
+
+void loadDemoData(sql::Session& session, TDateTime present) {
+    const demo::PresentShift shift(present);
     session.startTransaction();
     try {
         demo::loadRegistryData(session);

@@ -81,8 +81,9 @@ struct ProformaPlan {
     std::vector<int> productionCompanies;
 };
 
-const std::vector<ProformaPlan>& proformaPlans() {
-    static const std::vector<ProformaPlan> plans = {
+// The plans are built on each call: their dates follow the demo's present.
+std::vector<ProformaPlan> proformaPlans() {
+    const std::vector<ProformaPlan> plans = {
         {"VV-0001", 1, 101, 1, 2, 4, 2, 2, 2, day(2026, 1, 12), {{1, 54000, 7.85}, {2, 27000, 6.90}}, {1, 2}},
         {"VV-0002", 1, 102, 2, 3, 6, 2, 1, 2, day(2026, 1, 5), {{7, 24000, 2.95}, {8, 3000, 5.40}}, {1}},
         {"VV-0003", 1, 103, 3, 4, 7, 2, 3, 3, day(2026, 1, 30), {{6, 27000, 5.05}}, {1}},
@@ -91,8 +92,8 @@ const std::vector<ProformaPlan>& proformaPlans() {
     return plans;
 }
 
-const std::vector<OrderPlan>& orderPlans() {
-    static const std::vector<OrderPlan> plans = {
+std::vector<OrderPlan> orderPlans() {
+    const std::vector<OrderPlan> plans = {
         {1, "CHINA - CONTRAFILE E ALCATRA - MAR/26", "VV-0012/26", "HX-26-0331", 101, Variant(101), Variant(101),
          2, 4, 2, 2, 2, Variant(501), 2.0, "G", Variant(301), 1, "C", "ED", Variant("VV-0001"), Variant(22),
          Variant(1), 4, moment(2026, 1, 15, 9, 12), Variant::null(), 2026, 10, 12,
@@ -316,6 +317,8 @@ void loadExportOrders(sql::Session& s) {
     for (const OrderPlan& plan : orderPlans()) {
         const int64_t order = nextValue(s, "QUELM_VEN.SQ_ORDEM_VENDA");
         const bool fob = plan.company == 1;
+        const YearWeek shipFrom = week(plan.shipYear, plan.shipWeekFrom);
+        const YearWeek shipTo = week(plan.shipYear, plan.shipWeekTo);
         Variant proformaId = plan.proforma.isNull() ? Variant::null()
                                                     : Variant::int64(proformas.at(plan.proforma.toString()));
         if (!proformaId.isNull()) {
@@ -344,8 +347,8 @@ void loadExportOrders(sql::Session& s) {
                    {"OBSERVACAO_EXIGENCIA", plan.country == 5 ? Variant("CERTIFICADO HALAL OBRIGATORIO EM TODOS OS EMBARQUES")
                                                               : Variant::null()},
                    {"USUARIO_CRIACAO", kDemoUserAdmin},
-                   {"SHIP_ANO_INICIO", plan.shipYear}, {"SHIP_ANO_FINAL", plan.shipYear},
-                   {"SHIP_SEMANA_INICIO", plan.shipWeekFrom}, {"SHIP_SEMANA_FINAL", plan.shipWeekTo},
+                   {"SHIP_ANO_INICIO", shipFrom.year}, {"SHIP_ANO_FINAL", shipTo.year},
+                   {"SHIP_SEMANA_INICIO", shipFrom.week}, {"SHIP_SEMANA_FINAL", shipTo.week},
                    {"ID_PROFORMA", proformaId}, {"ID_IDIOMA", plan.language}, {"PRE_PAGAMENTO", "P"},
                    {"CATEGORIA", plan.category}, {"MARCA", plan.company == 3 ? "SERRA AZUL" : "VALE VERDE"},
                    {"TIPO_EXPORTACAO_ZOZU", plan.company == 1 ? "01" : "08"}, {"TIPO", plan.type},

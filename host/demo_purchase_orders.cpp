@@ -100,14 +100,15 @@ struct PurchasePlan {
 
 void loadPurchaseOrders(sql::Session& s) {
     loadMaterialsRegistries(s);
+    // Two orders lie in the purchase list's default period (the last 30 days).
     const std::vector<PurchasePlan> plans = {
         {3, 401, 2, "O", Variant(6), day(2026, 2, 12), day(2026, 3, 20), Variant::null(), 0, 0, Variant::null(),
          {{7001, 2400, 4.85, 120}, {7002, 2400, 0.62, 120}}},
         {3, 403, 2, "O", Variant(6), day(2026, 2, 12), day(2026, 4, 10), Variant("S"), 0, 1, Variant::null(),
          {{7003, 40, 38.90, 120}}},
-        {1, 402, 3, "C", Variant::null(), day(2026, 2, 25), day(2026, 3, 16), Variant::null(), 1, 0, Variant::null(),
+        {1, 402, 3, "C", Variant::null(), day(2026, 3, 17), day(2026, 4, 6), Variant::null(), 1, 0, Variant::null(),
          {{7004, 30, 219.00, 130}, {7005, 50, 42.50, 130}}},
-        {1, 401, 2, "C", Variant::null(), day(2026, 2, 26), day(2026, 3, 30), Variant("S"), 0, 0, Variant::null(),
+        {1, 401, 2, "C", Variant::null(), day(2026, 3, 20), day(2026, 4, 14), Variant("S"), 0, 0, Variant::null(),
          {{7001, 5000, 4.79, 110}}},
         {1, 403, 2, "C", Variant::null(), day(2026, 1, 28), day(2026, 2, 20), Variant("S"), 0, 1, Variant::null(),
          {{7003, 60, 38.50, 110}}},
@@ -116,11 +117,12 @@ void loadPurchaseOrders(sql::Session& s) {
         {1, 401, 2, "C", Variant::null(), day(2026, 1, 10), day(2026, 1, 30), Variant("S"), 0, 1, day(2026, 1, 29),
          {{7002, 10000, 0.60, 110}}},
     };
+    int receivedYear = 0;  // the year of the seventh order, the one checked in
     for (const PurchasePlan& p : plans) {
         const int64_t sequential = nextValue(s, "QUELM_MAT.SQ_NUMERO_ORDEM_COMPRA");
         double total = 0;
         for (const PurchaseItem& item : p.items) total += item.quantity * item.unitPrice;
-        const int year = 2026;
+        const int year = yearOf(p.issued);
         insertRow(s, "QUELM_MAT.ORDEM_COMPRA",
                   {{"SEQUENCIAL_ORDEM_COMPRA", sequential}, {"ANO_ORDEM_COMPRA", year},
                    {"NUMERO_ORDEM_COMPRA", sequential},
@@ -139,6 +141,7 @@ void loadPurchaseOrders(sql::Session& s) {
                    {"DATA_APROVADO", p.approved.isNull() ? Variant::null() : daysAfter(p.issued, 1)},
                    {"DATA_ENVIO", p.sent ? daysAfter(p.issued, 1) : Variant::null()},
                    {"DATA_BAIXA", p.received}});
+        if (sequential == 7) receivedYear = year;
         for (const PurchaseItem& item : p.items) {
             const double value = item.quantity * item.unitPrice;
             const int64_t itemId = nextValue(s, "QUELM_MAT.SQ_ITEM_COMPRA");
@@ -169,7 +172,7 @@ void loadPurchaseOrders(sql::Session& s) {
     insertRow(s, "QUELM_MAT.NOTA_ENTRADA_DIVERGENCIA",
               {{"ID_NOTA_ENTRADA_DIVERGENCIA", 1}, {"DESCRICAO", "QUANTIDADE DA NOTA DIFERENTE DA ORDEM"}});
     insertRow(s, "QUELM_MAT.NOTA_ENTRADA_OCORRENCIA",
-              {{"ID_NOTA_ENTRADA_OCORRENCIA", 1}, {"ANO_ORDEM_COMPRA", 2026}, {"NUMERO_ORDEM_COMPRA", 7},
+              {{"ID_NOTA_ENTRADA_OCORRENCIA", 1}, {"ANO_ORDEM_COMPRA", receivedYear}, {"NUMERO_ORDEM_COMPRA", 7},
                {"SITUACAO_OCORRENCIA", "R"}});
     insertRow(s, "QUELM_MAT.NOTA_ENTRADA_OCORR_ITEM",
               {{"ID_NOTA_ENTRADA_OCORR_ITEM", 1}, {"ID_NOTA_ENTRADA_OCORRENCIA", 1}, {"ID_OCORRENCIAS_COMPRAS", 1},

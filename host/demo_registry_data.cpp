@@ -162,13 +162,15 @@ void loadCurrencies(sql::Session& s) {
     insertRow(s, "QUELM_FIN.INDICE", {{"CODIGO_INDICE", 1}, {"DESCRICAO", "REAL"}, {"CIFRA", "R$"}});
     insertRow(s, "QUELM_FIN.INDICE", {{"CODIGO_INDICE", 2}, {"DESCRICAO", "DOLAR AMERICANO"}, {"CIFRA", "US$"}});
     insertRow(s, "QUELM_FIN.INDICE", {{"CODIGO_INDICE", 3}, {"DESCRICAO", "EURO"}, {"CIFRA", "EUR"}});
-    // Business-day rates from 02/01/2026 to 31/03/2026.
-    const TDateTime first = EncodeDate(2026, 1, 2);
-    const TDateTime last = EncodeDate(2026, 3, 31);
+    // Business-day rates from 02/01/2026 to the demo's present, 31/03/2026
+    // as written (moved with the other dates); the present has its rate
+    // whatever day of the week it is.
+    const TDateTime first = day(2026, 1, 2).toDateTime();
+    const TDateTime last = day(2026, 3, 31).toDateTime();
     int n = 0;
     for (TDateTime d = first; d <= last; d += 1) {
         int weekDay = DayOfWeek(d);
-        if (weekDay == 1 || weekDay == 7) continue;
+        if ((weekDay == 1 || weekDay == 7) && d != last) continue;
         const double dollar = std::round((5.4200 + 0.0800 * std::sin(n / 6.0)) * 10000) / 10000;
         const double euro = std::round((5.9100 + 0.0700 * std::cos(n / 7.0)) * 10000) / 10000;
         insertRow(s, "QUELM_FIN.COTACAO_INDICE", {{"CODIGO_INDICE", 2}, {"DATA", Variant::date(d)}, {"VALOR", dollar}});

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "host/demo_data.h"
 #include "platform/core/datetime.h"
 #include "platform/sql/database.h"
 
@@ -30,12 +31,34 @@ int64_t nextValue(sql::Session& session, const std::string& sequence) {
     return statement->value(0).toInt64();
 }
 
+namespace {
+
+// Days every written date moves by while a PresentShift lives.
+thread_local int shiftDays = 0;
+
+}  // namespace
+
+PresentShift::PresentShift(TDateTime present) {
+    shiftDays = static_cast<int>(std::floor(present) - demoPresentAsWritten());
+}
+
+PresentShift::~PresentShift() { shiftDays = 0; }
+
 Variant day(int year, int month, int dayOfMonth) {
-    return Variant::date(EncodeDate(year, month, dayOfMonth));
+    return Variant::date(EncodeDate(year, month, dayOfMonth) + shiftDays);
 }
 
 Variant moment(int year, int month, int dayOfMonth, int hour, int minute, int second) {
-    return Variant::date(EncodeDate(year, month, dayOfMonth) + EncodeTime(hour, minute, second));
+    return Variant::date(EncodeDate(year, month, dayOfMonth) + shiftDays + EncodeTime(hour, minute, second));
+}
+
+int yearOf(const Variant& date) { return DecodeDate(date.toDateTime()).year; }
+
+YearWeek week(int year, int weekOfYear) {
+    constexpr int kWeeks = 52;
+    const int weeks = static_cast<int>(std::floor(shiftDays / 7.0));
+    const int index = year * kWeeks + (weekOfYear - 1) + weeks;
+    return {index / kWeeks, index % kWeeks + 1};
 }
 
 Variant daysAfter(const Variant& date, int days) {

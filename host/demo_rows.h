@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/datetime.h"
 #include "platform/core/variant.h"
 
 namespace quelm::sql {
@@ -23,11 +24,33 @@ void insertRow(sql::Session& session, const std::string& table, const std::vecto
 // The next value of a sequence ("QUELM_VEN.SQ_ORDEM_VENDA").
 int64_t nextValue(sql::Session& session, const std::string& sequence);
 
-// A day (midnight) and a moment as date values.
+// While it lives, every date the demo writes moves by the days from
+// demoPresentAsWritten() to present (a whole day), so that the demo's present
+// becomes that day. One at a time, on the loading thread.
+class PresentShift {
+public:
+    explicit PresentShift(TDateTime present);
+    ~PresentShift();
+    PresentShift(const PresentShift&) = delete;
+    PresentShift& operator=(const PresentShift&) = delete;
+};
+
+// A day (midnight) and a moment as date values, moved to the demo's present.
 Variant day(int year, int month, int dayOfMonth);
 Variant moment(int year, int month, int dayOfMonth, int hour, int minute, int second = 0);
 // A day moved by a number of days.
 Variant daysAfter(const Variant& date, int days);
+// The year of a date value.
+int yearOf(const Variant& date);
+
+// A week of the year as the order plans count them (1 to 52).
+struct YearWeek {
+    int year;
+    int week;
+};
+// The week that lies as many whole weeks after the written week as the
+// demo's present moved.
+YearWeek week(int year, int weekOfYear);
 
 // A small deterministic generator (the same sequence on every platform).
 class DemoRandom {

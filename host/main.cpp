@@ -2,7 +2,10 @@
 // data), runs Oracle statements on it, and runs the module in it.
 #include <filesystem>
 #include <iostream>
+#include <limits>
+#include <stdexcept>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,7 @@
 #include "host/schema.h"
 #include "host/host_main_form.h"
 #include "platform/core/application.h"
+#include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/settings/module_config.h"
 #include "platform/sql/database.h"
@@ -33,7 +37,10 @@ const char kUsage[] =
     "\n"
     "Commands:\n"
     "  init-db --db FILE [--force]       create a database with the host schema\n"
-    "  demo-db --db FILE [--force]       create a database with the schema and the demo data;\n"
+    "  demo-db --db FILE [--force] [--day DD/MM/YYYY]\n"
+    "                                    create a database with the schema and the demo data;\n"
+    "                                    the demo's present is the day given (default today):\n"
+    "                                    its dates move with it, the same day gives the same file;\n"
     "                                    writes the module configuration ($QUELM_CONFIG) when missing\n"
     "  sql --db FILE \"STATEMENT\"         run one Oracle statement or PL/SQL block and commit it;\n"
     "                                    a query prints its column names, then one line per row,\n"
@@ -49,6 +56,7 @@ const char kUsage[] =
     "Options:\n"
     "  --db FILE        the database file\n"
     "  --force          replace an existing database file\n"
+    "  --day DD/MM/YYYY the demo's present (demo-db)\n"
     "  --user NAME      database user of the session (default QUELM)\n"
     "  --company N      current company of the session (default 1)\n"
     "  --script FILE    the test-driver script (run)\n"
@@ -63,10 +71,22 @@ struct CommandLine {
     std::string command;
     std::optional<std::string> database;
     std::optional<std::string> script;
+    std::optional<TDateTime> day;
     std::vector<std::string> arguments;
     bool force = false;
     host::HostSessionSettings session;
 };
+
+// A calendar day written dd/mm/yyyy.
+TDateTime parseDay(const std::string& text) {
+    static const std::regex pattern(R"(^(\d{2})/(\d{2})/(\d{4})$)");
+    std::smatch match;
+    if (std::regex_match(text, match, pattern)) {
+        const int day = std::stoi(match[1].str()), month = std::stoi(match[2].str()), year = std::stoi(match[3].str());
+        if (IsValidDate(year, month, day)) return EncodeDate(year, month, day);
+    }
+    throw UsageError{"--day needs a day written DD/MM/YYYY, not \"" + text + "\""};
+}
 
 CommandLine parseCommandLine(int argc, char** argv) {
     CommandLine line;
@@ -83,6 +103,8 @@ CommandLine parseCommandLine(int argc, char** argv) {
             line.database = value("--db");
         } else if (argument == "--script") {
             line.script = value("--script");
+        } else if (argument == "--day") {
+            line.day = parseDay(value("--day"));
         } else if (argument == "--force") {
             line.force = true;
         } else if (argument == "--user") {
@@ -93,6 +115,9 @@ CommandLine parseCommandLine(int argc, char** argv) {
                 size_t used = 0;
                 line.session.company = std::stoi(text, &used);
                 if (used != text.size()) throw std::invalid_argument(text);
+            } catch (const std::out_of_range&) {
+                throw UsageError{"--company is out of range: " + text + " (the largest is " +
+                                 std::to_string(std::numeric_limits<int>::max()) + ")"};
             } catch (const std::exception&) {
                 throw UsageError{"--company needs a whole number, not \"" + text + "\""};
             }
@@ -118,6 +143,7 @@ void requireNoArguments(const CommandLine& line) {
 
 int createDatabase(const CommandLine& line, bool withDemoData) {
     requireNoArguments(line);
+    if (line.day && !withDemoData) throw UsageError{"--day is an option of demo-db"};
     const fs::path file = requireDatabase(line);
     if (withDemoData) {
         const fs::path config = settings::moduleConfigPath();
@@ -128,7 +154,7 @@ int createDatabase(const CommandLine& line, bool withDemoData) {
     }
     host::createDatabaseFile(file, line.force, [&](sql::Session& session) {
         host::createSchema(session);
-        if (withDemoData) host::loadDemoData(session);
+        if (withDemoData) host::loadDemoData(session, line.day.value_or(Date()));
     });
     std::cout << "created " << file.string() << (withDemoData ? " (schema and demo data)\n" : " (schema)\n");
     return 0;

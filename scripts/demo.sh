@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds, creates the demo database and shows what
-# it holds through the host stand-in (export orders, their invoices and
-# containers, the outgoing invoices of the load lists, purchase orders).
+# Installs the dependencies, builds the demo's programs, creates the demo
+# database (its present is today: its dates end on the day it is made) and
+# shows what it holds through the host stand-in (export orders, their
+# invoices and containers, the outgoing invoices of the load lists, purchase
+# orders).
 #
 # The demo keeps its files in build/demo: the database demo.db and, unless
 # QUELM_CONFIG names another file, the module configuration module.ini that
@@ -9,7 +11,10 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$ROOT/scripts/install-deps.sh"
-bash "$ROOT/scripts/build.sh" "$ROOT/build"
+# Only what the demo runs: quelm-host, the module it loads and the platform
+# library both link (the tests and benchmarks are scripts/test.sh's).
+cmake -S "$ROOT" -B "$ROOT/build" -G Ninja >/dev/null
+cmake --build "$ROOT/build" --parallel "${QUELM_JOBS:-$(nproc)}" --target quelm-host quelm_export quelm_platform
 HOST="$ROOT/build/host/quelm-host"
 DEMO="$ROOT/build/demo"
 mkdir -p "$DEMO"

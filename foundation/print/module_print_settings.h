@@ -21,8 +21,12 @@
 
 namespace quelm::foundation {
 
-// The file printing writes to when nothing configures one: "QUELM/impressao.pdf"
-// in the system's temporary folder.
+// The file printing writes to when nothing configures one: "impressao.pdf" in
+// the user's private folder "quelm-print-<uid>" (mode 0700) under the
+// session's runtime folder ($XDG_RUNTIME_DIR), else under the system's
+// temporary folder; the folder is created when missing. Raises EInOutError
+// when it cannot be created, or when the name is taken by a link, a file or
+// a folder of another user or one that others may enter.
 std::string DefaultPrintPdfFile();
 
 // Splits a configured command into its arguments as described above. Raises

@@ -190,7 +190,7 @@ void CertificatePrint::prepareStandaloneForm(TF_CertificadoInspecaoAvulsa& form)
     for (const auto& [name, value] : request_.values) setFormValue(form, name, value);
 }
 
-void CertificatePrint::run() {
+void CertificatePrint::runExport() {
     const void* address = exportAddress();
     if (setup_->form == HostForm::CertificadoInspecao) {
         certificateForm_ = ui::makeForm<TF_CertificadoInspecao>();
@@ -212,8 +212,23 @@ void CertificatePrint::run() {
     }
 }
 
+void CertificatePrint::run() {
+    try {
+        runExport();
+    } catch (...) {
+        // A failed print leaves no selection behind for the next one.
+        try {
+            hostQuery("DELETE QUELM.CLAUSULA_IN WHERE CHAVE = 0")->execSql();
+        } catch (...) {
+            // The print's own failure is the one reported.
+        }
+        throw;
+    }
+}
+
 std::vector<std::filesystem::path> writePrintFiles(const dotmatrix::TextReport& report,
                                                    const std::filesystem::path& folder) {
+    dotmatrix::removeTextPages(folder);
     std::vector<std::filesystem::path> pages = dotmatrix::writeTextPages(report, folder);
     const std::filesystem::path job = folder / "print.prn";
     std::ofstream out(job, std::ios::binary | std::ios::trunc);

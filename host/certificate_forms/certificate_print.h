@@ -60,7 +60,8 @@ public:
     // unknown order, company or control, a value that does not fit, an export
     // the module lacks) are raised before the report opens. Once the export
     // is called the report is closed whatever happens, and the routine's
-    // error (the silent abort included) is raised afterwards unchanged.
+    // error (the silent abort included) is raised afterwards unchanged. A
+    // failed print leaves no selection rows (QUELM.CLAUSULA_IN key 0).
     void run();
 
     const PrintSetup& setup() const { return *setup_; }
@@ -71,6 +72,7 @@ public:
     TF_CertificadoInspecaoAvulsa* standaloneForm() { return standaloneForm_.get(); }
 
 private:
+    void runExport();
     void prepareCertificateForm(TF_CertificadoInspecao& form);
     void prepareStandaloneForm(TF_CertificadoInspecaoAvulsa& form);
     void* exportAddress() const;
@@ -84,7 +86,8 @@ private:
 
 // The files of a printed report written into folder (created when missing):
 // "<component>-page-NNN.txt" per page, "print.prn" (ESC/P, the report's
-// copies) and "print.pdf". Returns the text pages' paths in page order.
+// copies) and "print.pdf"; the page files of an earlier print in the folder
+// are removed first. Returns the text pages' paths in page order.
 // EInOutError when a file cannot be written.
 std::vector<std::filesystem::path> writePrintFiles(const dotmatrix::TextReport& report,
                                                    const std::filesystem::path& folder);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -51,6 +52,17 @@ int64_t wholeNumber(const std::string& option, const std::string& text) {
     return *number;
 }
 
+// A whole number that the form holds in a 32-bit integer: refused when it
+// does not fit, never cut.
+int integerOption(const std::string& option, const std::string& text) {
+    const int64_t number = wholeNumber(option, text);
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+        throw UsageError{option + " is out of range: " + Trim(text) + " (the largest is " +
+                         std::to_string(std::numeric_limits<int>::max()) + ")"};
+    }
+    return static_cast<int>(number);
+}
+
 std::vector<int64_t> orderList(const std::string& text) {
     std::vector<int64_t> orders;
     for (const std::string& part : SplitString(text, ',')) orders.push_back(wholeNumber("--orders", part));
@@ -73,13 +85,13 @@ PrintCommandLine parse(int argc, char** argv) {
         } else if (argument == "--out") {
             out = value();
         } else if (argument == "--company") {
-            line.request.company = static_cast<int>(wholeNumber(argument, value()));
+            line.request.company = integerOption(argument, value());
         } else if (argument == "--orders") {
             line.request.orders = orderList(value());
         } else if (argument == "--load-list") {
             line.request.loadList = wholeNumber(argument, value());
         } else if (argument == "--certificate-number") {
-            line.request.certificateNumber = static_cast<int>(wholeNumber(argument, value()));
+            line.request.certificateNumber = integerOption(argument, value());
         } else if (argument == "--document-kind") {
             const int64_t kind = wholeNumber(argument, value());
             if (kind < 0 || kind > 2) throw UsageError{"--document-kind is 0, 1 or 2"};

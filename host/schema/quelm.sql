@@ -12,21 +12,23 @@ CREATE TABLE QUELM.DUAL (
 INSERT INTO QUELM.DUAL (DUMMY) VALUES ('X');
 
 -- Session parameters the host leaves for the module ("*BDE*..." rows are
--- consumed by the module; other rows belong to the host).
-CREATE TABLE QUELM.QUELM_SESSION (
+-- consumed by the module; other rows belong to the host). Each session sees
+-- only the rows it wrote.
+CREATE GLOBAL TEMPORARY TABLE QUELM.QUELM_SESSION (
   NAME    VARCHAR2(100) NOT NULL,
   C_VALUE VARCHAR2(4000),
   N_VALUE NUMBER
-);
+) ON COMMIT PRESERVE ROWS;
 
 -- Selection table: values travel under a numeric key (0 = print selection).
--- Exactly one of NUMERO, CARACTER, DATA is filled per row.
-CREATE TABLE QUELM.CLAUSULA_IN (
+-- Exactly one of NUMERO, CARACTER, DATA is filled per row. Each session sees
+-- only the rows it wrote.
+CREATE GLOBAL TEMPORARY TABLE QUELM.CLAUSULA_IN (
   CHAVE    NUMBER(10) NOT NULL,
   NUMERO   NUMBER,
   CARACTER VARCHAR2(4000),
   DATA     DATE
-);
+) ON COMMIT PRESERVE ROWS;
 CREATE INDEX QUELM.IX_CLAUSULA_IN_CHAVE ON QUELM.CLAUSULA_IN (CHAVE);
 
 -- Installation configuration: one row, one column per setting.

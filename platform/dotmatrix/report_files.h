@@ -21,6 +21,12 @@ struct ReportFiles {
 // The file-name base of a report.
 std::string reportFileBase(const TextReport& report);
 
+// Removes from folder every text page a report wrote there before (files
+// named "<name>-page-NNN.txt", any name), so that a folder that held an
+// earlier print ends with the pages of the next one only. Other files stay.
+// EInOutError when a page file cannot be removed.
+void removeTextPages(const std::filesystem::path& folder);
+
 // Writes one text grid per page into folder (created when missing) and
 // returns the paths in page order. EInOutError when a file cannot be written.
 std::vector<std::filesystem::path> writeTextPages(const TextReport& report, const std::filesystem::path& folder);

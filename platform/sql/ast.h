@@ -209,7 +209,8 @@ struct CreateTable {
     std::vector<ColumnDef> columns;
     std::vector<TableConstraint> constraints;
     SelectPtr asSelect;
-    bool temporary = false;
+    bool temporary = false;     // GLOBAL TEMPORARY: each session sees its own rows
+    bool preserveRows = false;  // ON COMMIT PRESERVE ROWS (else DELETE ROWS)
 };
 
 struct CreateSequence {

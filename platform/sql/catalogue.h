@@ -19,6 +19,9 @@ namespace quelm::sql {
 // Names of this layer's own tables in the file.
 inline constexpr const char* kSequencesTable = "SQL$SEQUENCES";
 inline constexpr const char* kViewColumnsTable = "SQL$VIEW_COLUMNS";
+// Names of the global temporary tables: the file holds their definition
+// (always empty); each session works on its own copy of the same name.
+inline constexpr const char* kTemporaryTablesTable = "SQL$TEMPORARY_TABLES";
 
 struct CatalogueTable {
     std::string name;  // stored name: "QUELM_VEN.ORDEM_VENDA"

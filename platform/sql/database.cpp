@@ -1,5 +1,9 @@
 #include "platform/sql/database.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 
@@ -16,8 +20,6 @@ namespace quelm::sql {
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 5000;
-
 std::string upperAscii(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
@@ -32,7 +34,19 @@ std::string afterColon(const std::string& msg) {
 
 }  // namespace
 
-void raiseSqliteError(sqlite3* db, int rc) {
+namespace {
+
+// True when the SQLite text is a DELETE.
+bool deletes(const char* sqliteSql) {
+    if (!sqliteSql) return false;
+    const std::string text = upperAscii(sqliteSql);
+    const size_t start = text.find_first_not_of(" \t\r\n");
+    return start != std::string::npos && text.compare(start, 6, "DELETE") == 0;
+}
+
+}  // namespace
+
+void raiseSqliteError(sqlite3* db, int rc, const char* sqliteSql) {
     std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     int extended = db ? sqlite3_extended_errcode(db) : rc;
     switch (extended) {
@@ -52,12 +66,17 @@ void raiseSqliteError(sqlite3* db, int rc) {
             raiseOracle(ora::NotNullViolated, "cannot insert NULL into " + quoted);
         }
         case SQLITE_CONSTRAINT_FOREIGNKEY:
-            raiseOracle(ora::ParentKeyNotFound, "integrity constraint violated - parent key not found or child record found");
+            // A delete can only fail by the rows that point at the deleted one.
+            if (deletes(sqliteSql))
+                raiseOracle(ora::ChildRecordFound, "integrity constraint violated - child record found");
+            raiseOracle(ora::ParentKeyNotFound, "integrity constraint violated - parent key not found");
         case SQLITE_CONSTRAINT_CHECK:
             raiseOracle(ora::CheckViolated, "check constraint (" + afterColon(msg) + ") violated");
         default: break;
     }
     int primary = rc & 0xff;
+    if (primary == SQLITE_READONLY)
+        raiseOracle(ora::ReadOnlyDatabase, "database open for read-only access: nothing can be written to it");
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         raiseOracle(ora::ResourceBusy, "resource busy and acquire with NOWAIT specified or timeout expired");
     if (msg.rfind("no such table", 0) == 0 || msg.rfind("no such view", 0) == 0)
@@ -85,24 +104,57 @@ void Database::Impl::schemaChanged() {
 Database::Database() : impl_(std::make_unique<Impl>()) {}
 Database::~Database() = default;
 
-std::shared_ptr<Database> Database::open(const std::string& path) {
-    std::shared_ptr<Database> db(new Database());
-    db->impl_->path = path;
-    // Create the file and this layer's tables once, with a first connection.
+namespace {
+
+[[noreturn]] void refuseFile(const std::string& path, const std::string& reason) {
+    raiseOracle(ora::CannotOpenDatabase, "could not open the database " + path + ": " + reason);
+}
+
+sqlite3* openConnection(const std::string& path, int flags) {
     sqlite3* conn = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &conn, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string msg = conn ? sqlite3_errmsg(conn) : sqlite3_errstr(rc);
         sqlite3_close(conn);
-        raiseOracle(12154, "could not open the database " + path + ": " + msg);
+        refuseFile(path, msg);
     }
-    sqlite3_busy_timeout(conn, kBusyTimeoutMs);
+    sqlite3_busy_timeout(conn, SessionOptions{}.busyTimeoutMs);
+    return conn;
+}
+
+// True when the file holds this layer's own tables; an error when it is not
+// a database at all. Only reads.
+bool holdsSystemTables(sqlite3* conn, const std::string& path) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(conn, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1", -1, &st,
+                                nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, kSequencesTable, -1, SQLITE_STATIC);
+        rc = sqlite3_step(st);
+    }
+    const bool found = rc == SQLITE_ROW;
+    const std::string msg = sqlite3_errmsg(conn);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) refuseFile(path, "it is not a database of this system (" + msg + ")");
+    return found;
+}
+
+}  // namespace
+
+std::shared_ptr<Database> Database::create(const std::string& path) {
+    std::shared_ptr<Database> db(new Database());
+    db->impl_->path = path;
+    // Create the file and this layer's tables once, with a first connection.
+    sqlite3* conn = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     try {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) == 0 && info.st_size > 0)
+            refuseFile(path, "the file already holds data; a new database needs a missing or empty file");
         char* err = nullptr;
         if (sqlite3_exec(conn, "PRAGMA journal_mode=WAL", nullptr, nullptr, &err) != SQLITE_OK) {
             std::string msg = err ? err : "";
             sqlite3_free(err);
-            raiseOracle(12154, "could not open the database " + path + ": " + msg);
+            refuseFile(path, msg);
         }
         createSystemTables(conn);
     } catch (...) {
@@ -113,20 +165,42 @@ std::shared_ptr<Database> Database::open(const std::string& path) {
     return db;
 }
 
+std::shared_ptr<Database> Database::open(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return create(path);
+    if (info.st_size == 0) refuseFile(path, "the file is empty, not a database of this system");
+    std::shared_ptr<Database> db(new Database());
+    db->impl_->path = path;
+    // Read-only: a file marked so (no write permission for anyone, which
+    // also holds for the superuser) or one this process may not write.
+    db->impl_->readOnly = (info.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+    sqlite3* conn = openConnection(path, db->impl_->readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    try {
+        if (!holdsSystemTables(conn, path)) refuseFile(path, "it is not a database of this system");
+    } catch (...) {
+        sqlite3_close(conn);
+        throw;
+    }
+    sqlite3_close(conn);
+    return db;
+}
+
+bool Database::readOnly() const { return impl_->readOnly; }
+
 const std::string& Database::path() const { return impl_->path; }
 
 std::unique_ptr<Session> Database::openSession(const SessionOptions& options) {
     auto impl = std::make_unique<Session::Impl>();
     impl->database = shared_from_this();
     impl->options = options;
-    int rc = sqlite3_open_v2(impl_->path.c_str(), &impl->db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int access = impl_->readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    int rc = sqlite3_open_v2(impl_->path.c_str(), &impl->db, access | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         std::string msg = impl->db ? sqlite3_errmsg(impl->db) : sqlite3_errstr(rc);
         raiseOracle(12154, "could not open the database " + impl_->path + ": " + msg);
     }
     sqlite3* db = impl->db;
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db, std::max(0, options.busyTimeoutMs));
     sqlite3_extended_result_codes(db, 1);
     // Double-quoted names are names, never text: an unknown one is an error.
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -135,6 +209,8 @@ std::unique_ptr<Session> Database::openSession(const SessionOptions& options) {
     impl->exec("PRAGMA foreign_keys=ON");
     impl->exec("PRAGMA synchronous=NORMAL");
     registerOracleFunctions(db, impl.get());
+    impl->createSessionTables();
+    impl->sessionTablesMade = true;
     std::unique_ptr<Session> session(new Session(std::move(impl)));
     session->impl_->owner = session.get();
     return session;
@@ -157,13 +233,58 @@ void Session::Impl::exec(const std::string& sql) {
     if (rc != SQLITE_OK) raiseStepError(rc);
 }
 
-void Session::Impl::raiseStepError(int rc) {
+void Session::Impl::createSessionTables() {
+    // Global temporary tables this session has no copy of yet: their copy
+    // is made from the definition in the file, under the same name, in the
+    // connection's own temporary schema, where names are looked up first.
+    const std::string sql = std::string(
+                                "SELECT M.SQL FROM main.sqlite_schema M JOIN main.\"") + kTemporaryTablesTable +
+                            "\" T ON T.NAME = M.NAME WHERE M.TYPE = 'table' AND NOT EXISTS "
+                            "(SELECT 1 FROM temp.sqlite_schema X WHERE X.NAME = M.NAME)";
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);  // no global temporary table was ever made in this file
+        return;
+    }
+    std::vector<std::string> definitions;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        definitions.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    static const std::string kCreateTable = "CREATE TABLE ";
+    for (const std::string& definition : definitions) {
+        if (definition.compare(0, kCreateTable.size(), kCreateTable) != 0) continue;
+        exec("CREATE TEMP TABLE " + definition.substr(kCreateTable.size()));
+    }
+}
+
+void Session::Impl::prepareWrite() {
+    // Outside a transaction the statement takes the write lock as it starts
+    // and waits for it by itself; a transaction that already writes holds it.
+    if (sqlite3_get_autocommit(db) || sqlite3_txn_state(db, "main") != SQLITE_TXN_READ) return;
+    // A transaction that has only read keeps the snapshot of its first read,
+    // and SQLite refuses at once to turn a snapshot into a write while
+    // another connection writes or has written since. Nothing has been
+    // written yet, so the transaction starts again on the latest committed
+    // data, holding the write lock (waited for up to the busy timeout). A
+    // cursor still reading the snapshot keeps it.
+    for (sqlite3_stmt* st = sqlite3_next_stmt(db, nullptr); st; st = sqlite3_next_stmt(db, st))
+        if (sqlite3_stmt_busy(st)) return;
+    exec("COMMIT");
+    const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        // Still inside the caller's transaction, then the clear error.
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        raiseSqliteError(db, rc);
+    }
+}
+
+void Session::Impl::raiseStepError(int rc, const char* sqliteSql) {
     if (pendingError) {
         std::exception_ptr e = pendingError;
         pendingError = nullptr;
         std::rethrow_exception(e);
     }
-    raiseSqliteError(db, rc);
+    raiseSqliteError(db, rc, sqliteSql);
 }
 
 sqlite3_stmt* Session::Impl::acquire(const std::string& sqliteSql, StatementPool*& pool) {
@@ -254,6 +375,12 @@ const Session::Impl::CachedText& Session::Impl::lookup(const std::string& oracle
         // The schema changed: statements prepared before describe the old one.
         trimCaches();
         poolGeneration = gen;
+        sessionTablesMade = false;
+    }
+    // Made outside a transaction only: a rollback would take the copies away.
+    if (!sessionTablesMade && sqlite3_get_autocommit(db)) {
+        createSessionTables();
+        sessionTablesMade = true;
     }
     auto it = texts.find(oracleSql);
     if (it != texts.end() && it->second.generation == gen) return it->second;
@@ -346,6 +473,18 @@ int64_t Session::Impl::nextValue(const std::string& sequence) {
     if (rc != SQLITE_DONE) raiseStepError(rc);
     currentValues[sequence] = value;
     return value;
+}
+
+int64_t Session::Impl::nextValueInRow(const std::string& sequence, int64_t statement, int place) {
+    if (rowDraws.size() > 256) rowDraws.clear();  // statements long gone
+    RowDraw& draw = rowDraws[{statement, sequence}];
+    if (draw.places.empty() || draw.places.count(place)) {
+        draw.value = nextValue(sequence);
+        draw.places = {place};
+    } else {
+        draw.places.insert(place);
+    }
+    return draw.value;
 }
 
 int64_t Session::Impl::currentValue(const std::string& sequence) {

@@ -61,20 +61,32 @@ struct SessionOptions {
     // Role checked by "SET ROLE <role> IDENTIFIED BY <password>".
     std::string roleName;
     std::string rolePassword;
+    // How long a statement waits for a write lock another session or process
+    // holds before it fails with ORA-00054.
+    int busyTimeoutMs = 5000;
 };
 
 class Database : public std::enable_shared_from_this<Database> {
 public:
-    // Opens or creates the file (WAL journal, this layer's own tables and
-    // DUAL created when missing); EDatabaseError when it cannot be opened.
+    // Opens the file, or creates it when there is none (as create does).
+    // A file that exists must be a database of this layer: an empty file or
+    // another program's file is refused (EDatabaseError, ORA-12154 naming
+    // the reason) and left exactly as it was. A file marked read-only (or
+    // one this process may not write) opens read-only: sessions read, nothing is written, and a write
+    // fails with ORA-16000. EDatabaseError when the file cannot be opened.
     static std::shared_ptr<Database> open(const std::string& path);
+    // Makes a new database in a missing or empty file (WAL journal, this
+    // layer's own tables and DUAL); a file that holds data is refused.
+    static std::shared_ptr<Database> create(const std::string& path);
     virtual ~Database();
 
     const std::string& path() const;
+    // True when the file opened read-only.
+    bool readOnly() const;
 
-    // Opens a new session (its own connection, waiting up to 5 s for a lock
-    // held by another session) on this database; the Session keeps the
-    // Database alive.
+    // Opens a new session (its own connection, waiting up to the options'
+    // busy timeout for a lock held by another session) on this database; the
+    // Session keeps the Database alive.
     std::unique_ptr<Session> openSession(const SessionOptions& options = {});
 
     Database(const Database&) = delete;
@@ -89,7 +101,11 @@ private:
 };
 
 // One connection. One transaction at a time, no nesting; outside a
-// transaction every statement commits by itself.
+// transaction every statement commits by itself. A write that meets another
+// session's or process's write waits for it up to the busy timeout, also
+// inside a transaction that has read before (its first write starts from
+// the latest committed data, as a statement of Oracle does); after the
+// timeout the write fails with ORA-00054.
 class Session {
 public:
     ~Session();

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <functional>
@@ -200,6 +201,8 @@ private:
     std::vector<ParameterSlot> slots_;
     size_t bindCount_ = 0;
     int aliasCounter_ = 0;
+    int64_t nextvalStatement_ = 0;  // the statement's number for NEXTVAL, 0 before the first
+    int nextvalPlaces_ = 0;         // NEXTVAL places emitted so far
 
     // ---- names -------------------------------------------------------------
     std::string qualifiedObjectName(const Name& name) {
@@ -214,13 +217,18 @@ private:
             raiseOracleAt(ora::TableNotFound, "table or view does not exist: " + nameText(name),
                           name[0].pos);
         stored = storedName(name);
-        if (auto t = ctx_.catalogue->table(ctx_.db, stored)) {
+        // A quoted part keeps its case: "bar_a" is not the table BAR_A.
+        const bool quoted = std::any_of(name.begin(), name.end(), [](const Identifier& part) { return part.quoted; });
+        auto matches = [quoted](const std::shared_ptr<const CatalogueTable>& t, const std::string& wanted) {
+            return t && (!quoted || t->name == wanted);
+        };
+        if (auto t = ctx_.catalogue->table(ctx_.db, stored); matches(t, stored)) {
             stored = t->name;
             return t;
         }
         if (name.size() == 1 && !ctx_.userName.empty()) {
             std::string own = ctx_.userName + "." + name[0].text;
-            if (auto t = ctx_.catalogue->table(ctx_.db, own)) {
+            if (auto t = ctx_.catalogue->table(ctx_.db, own); matches(t, own)) {
                 stored = t->name;
                 return t;
             }
@@ -394,7 +402,16 @@ private:
             if (!last.quoted && (last.text == "NEXTVAL" || last.text == "CURRVAL")) {
                 std::string seq = resolveSequence(qualifier, e.pos);
                 Typed t;
-                t.sql = (last.text == "NEXTVAL" ? "ORA_NEXTVAL(" : "ORA_CURRVAL(") + quoteLiteral(seq) + ")";
+                if (last.text == "NEXTVAL") {
+                    // One value per row however often the row names it: each
+                    // place is told apart by the statement and its number.
+                    static std::atomic<int64_t> statements{0};
+                    if (nextvalStatement_ == 0) nextvalStatement_ = ++statements;
+                    t.sql = "ORA_NEXTVAL(" + quoteLiteral(seq) + ", " + std::to_string(nextvalStatement_) + ", " +
+                            std::to_string(nextvalPlaces_++) + ")";
+                } else {
+                    t.sql = "ORA_CURRVAL(" + quoteLiteral(seq) + ")";
+                }
                 t.type = typeOf(ColumnType::Number);
                 return t;
             }
@@ -433,7 +450,7 @@ private:
         }
         if (!v.type.column.empty()) return v;  // a text column: the file's affinity decides
         if (target == ColumnType::Date) {
-            v.sql = "ORA_TO_DATE(" + v.sql + ", NULL)";
+            v.sql = "ORA_TO_DATE(" + v.sql + ", NULL, NULL)";
             v.type = typeOf(ColumnType::Date);
         } else if (isNumeric(target)) {
             v.sql = "ORA_TO_NUMBER(" + v.sql + ", NULL, NULL)";
@@ -670,7 +687,7 @@ private:
         describeDeclaredType(decl, info);
         switch (info.type) {
             case ColumnType::Date:
-                if (v.type.type == ColumnType::Text) return Typed{"ORA_TO_DATE(" + v.sql + ", NULL)", info};
+                if (v.type.type == ColumnType::Text) return Typed{"ORA_TO_DATE(" + v.sql + ", NULL, NULL)", info};
                 return Typed{v.sql, info};
             case ColumnType::Integer:
                 return Typed{"ORA_ROUND(ORA_TO_NUMBER(" + v.sql + ", NULL, NULL), NULL, 'N')", info};
@@ -927,8 +944,15 @@ private:
             arity(e, 1, 3);
             std::vector<Typed> a = args();
             if (a[0].type.type == ColumnType::Date) return Typed{a[0].sql, typeOf(ColumnType::Date)};
-            return Typed{"ORA_TO_DATE(" + a[0].sql + ", " + (a.size() > 1 ? a[1].sql : "NULL") + ")",
+            return Typed{"ORA_TO_DATE(" + a[0].sql + ", " + (a.size() > 1 ? a[1].sql : "NULL") + ", " +
+                             (a.size() > 2 ? a[2].sql : "NULL") + ")",
                          typeOf(ColumnType::Date)};
+        }
+        if (f == "CONCAT") {
+            // As ||: a NULL operand counts as empty text.
+            arity(e, 2, 2);
+            std::vector<Typed> a = args();
+            return Typed{"ORA_CONCAT(" + textOf(a[0]) + ", " + textOf(a[1]) + ")", typeOf(ColumnType::Text)};
         }
         if (f == "INSTR") {
             arity(e, 2, 4);
@@ -1223,6 +1247,13 @@ private:
         }
         if (ref.kind == TableRef::SubSelect) {
             QueryResult q = select(*ref.sub, outer);
+            // An ordered inline view keeps its order for the query around it
+            // (ROWNUM over it takes its first rows): SQLite drops the ORDER
+            // BY of a subquery without a LIMIT.
+            const size_t orderAt = q.sql.rfind(" ORDER BY ");
+            if (!ref.sub->orderBy.empty() && orderAt != std::string::npos &&
+                q.sql.find(" LIMIT ", orderAt) == std::string::npos)
+                q.sql += " LIMIT -1";
             e.columns = q.columns;
             e.columnsKnown = true;
             e.emitAlias = ref.alias ? ref.alias->text : "$Q" + std::to_string(++aliasCounter_);
@@ -1687,8 +1718,9 @@ private:
             t.script.push_back("INSERT INTO " + quoteIdentifier(name) + " " + q.sql);
             return;
         }
-        if (ct.temporary)
-            raiseOracleAt(ora::UnimplementedFeature, "unimplemented feature: GLOBAL TEMPORARY TABLE",
+        if (ct.temporary && !ct.preserveRows)
+            raiseOracleAt(ora::UnimplementedFeature,
+                          "unimplemented feature: GLOBAL TEMPORARY TABLE without ON COMMIT PRESERVE ROWS",
                           ct.name[0].pos);
         Scope tableScope;
         ScopeEntry self;
@@ -1723,6 +1755,14 @@ private:
             }
         }
         t.script.push_back(sql + ")");
+        if (ct.temporary) {
+            // Each session makes its own copy when it opens (or sees the
+            // schema change): the one in the file stays empty.
+            t.script.push_back(std::string("CREATE TABLE IF NOT EXISTS \"") + kTemporaryTablesTable +
+                               "\" (NAME TEXT PRIMARY KEY)");
+            t.script.push_back(std::string("INSERT INTO \"") + kTemporaryTablesTable + "\" (NAME) VALUES (" +
+                               quoteLiteral(name) + ")");
+        }
     }
 
     static std::string declaredFor(const ColumnInfo& c) {

@@ -19,6 +19,8 @@ struct SourcePosition {
 namespace ora {
 constexpr int UniqueViolated = 1;
 constexpr int ResourceBusy = 54;
+constexpr int CannotOpenDatabase = 12154;
+constexpr int ReadOnlyDatabase = 16000;
 constexpr int InvalidSqlStatement = 900;
 constexpr int InvalidIdentifier = 904;
 constexpr int MissingRightParenthesis = 907;

@@ -492,11 +492,38 @@ int isoWeek(TDateTime date) {
 
 }  // namespace
 
+TDateTime platformDate(double stored) {
+    const double day = std::floor(stored);
+    const double time = stored - day;
+    return day < 0 ? day - time : stored;
+}
+
+double storedDate(TDateTime value) {
+    if (value >= 0) return value;
+    const double day = std::trunc(value);
+    return day + std::fabs(value - day);
+}
+
+double checkedStoredDate(double stored) {
+    static const double first = EncodeDate(1, 1, 1);
+    static const double afterLast = EncodeDate(9999, 12, 31) + 1;
+    if (!(stored >= first && stored < afterLast))
+        raiseOracle(1841, "(full) year must be between -4713 and +9999, and not be 0");
+    return stored;
+}
+
+namespace {
+
+DateParts storedDateParts(double stored) { return DecodeDate(platformDate(checkedStoredDate(stored))); }
+TimeParts storedTimeParts(double stored) { return DecodeTime(platformDate(stored)); }
+
+}  // namespace
+
 std::string formatDate(TDateTime value, const std::string& format, const NlsSettings& nls) {
     const LanguageNames& names = namesFor(nls);
     std::vector<DateToken> tokens = parseDateModel(format);
-    DateParts p = DecodeDate(value);
-    TimeParts t = DecodeTime(value);
+    DateParts p = storedDateParts(value);
+    TimeParts t = storedTimeParts(value);
     std::string out;
     bool fm = false;
     for (const DateToken& tok : tokens) {
@@ -694,8 +721,8 @@ TDateTime parseDate(const std::string& text, const std::string& format, const Nl
 
 TDateTime truncDate(TDateTime value, const std::string& format) {
     std::string f = upperText(format);
-    DateParts p = DecodeDate(value);
-    TimeParts t = DecodeTime(value);
+    DateParts p = storedDateParts(value);
+    TimeParts t = storedTimeParts(value);
     TDateTime day = EncodeDate(p.year, p.month, p.day);
     if (f.empty() || f == "DD" || f == "DDD" || f == "J") return day;
     if (f == "MM" || f == "MON" || f == "MONTH" || f == "RM") return EncodeDate(p.year, p.month, 1);
@@ -712,21 +739,27 @@ TDateTime truncDate(TDateTime value, const std::string& format) {
 
 TDateTime roundDate(TDateTime value, const std::string& format) {
     std::string f = upperText(format);
-    DateParts p = DecodeDate(value);
-    TimeParts t = DecodeTime(value);
+    DateParts p = storedDateParts(value);
+    TimeParts t = storedTimeParts(value);
     TDateTime day = EncodeDate(p.year, p.month, p.day);
     if (f.empty() || f == "DD" || f == "DDD" || f == "J") return t.hour >= 12 ? day + 1 : day;
     if (f == "MM" || f == "MON" || f == "MONTH")
         return p.day >= 16 ? addMonths(EncodeDate(p.year, p.month, 1), 1) : EncodeDate(p.year, p.month, 1);
     if (f == "YYYY" || f == "YYY" || f == "YY" || f == "Y" || f == "YEAR" || f == "RRRR" || f == "RR")
         return p.month >= 7 ? EncodeDate(p.year + 1, 1, 1) : EncodeDate(p.year, 1, 1);
+    if (f == "Q") {
+        // Rounds up on the sixteenth day of the quarter's second month.
+        const int first = (p.month - 1) / 3 * 3 + 1;
+        const bool up = p.month > first + 1 || (p.month == first + 1 && p.day >= 16);
+        return up ? addMonths(EncodeDate(p.year, first, 1), 3) : EncodeDate(p.year, first, 1);
+    }
     if (f == "HH" || f == "HH12" || f == "HH24") return day + (t.hour + (t.minute >= 30 ? 1 : 0)) / 24.0;
     if (f == "MI") return day + (t.hour * 60 + t.minute + (t.second >= 30 ? 1 : 0)) / 1440.0;
     raiseOracle(ora::DateFormatNotRecognized, "date format not recognized");
 }
 
 TDateTime addMonths(TDateTime value, int months) {
-    DateParts p = DecodeDate(value);
+    DateParts p = storedDateParts(value);
     TDateTime time = value - EncodeDate(p.year, p.month, p.day);
     int total = p.year * 12 + (p.month - 1) + months;
     int year = total / 12, month = total % 12 + 1;
@@ -736,13 +769,13 @@ TDateTime addMonths(TDateTime value, int months) {
 }
 
 TDateTime lastDay(TDateTime value) {
-    DateParts p = DecodeDate(value);
+    DateParts p = storedDateParts(value);
     TDateTime time = value - EncodeDate(p.year, p.month, p.day);
     return EncodeDate(p.year, p.month, DaysInMonth(p.year, p.month)) + time;
 }
 
 double monthsBetween(TDateTime a, TDateTime b) {
-    DateParts pa = DecodeDate(a), pb = DecodeDate(b);
+    DateParts pa = storedDateParts(a), pb = storedDateParts(b);
     double months = (pa.year - pb.year) * 12 + (pa.month - pb.month);
     bool lastA = pa.day == DaysInMonth(pa.year, pa.month);
     bool lastB = pb.day == DaysInMonth(pb.year, pb.month);

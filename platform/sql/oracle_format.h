@@ -30,6 +30,18 @@ std::string formatNumber(double value, const std::string& format, const NlsSetti
 // TO_NUMBER(text[, format]): ORA-01722 when the text is not a number.
 OracleNumber parseNumber(const std::string& text, const std::string* format, const NlsSettings& nls);
 
+// Dates in the database count forward from 30/12/1899: the day is
+// floor(value) and the time of day value - floor(value), so that date
+// arithmetic holds before that day too. The platform's TDateTime keeps the
+// time as the size of the fraction there (-1.25 is 29/12/1899 06:00). These
+// convert a value between the two; they agree from 30/12/1899 on.
+TDateTime platformDate(double stored);
+double storedDate(TDateTime value);
+// The stored date unchanged; ORA-01841 unless it lies in the years 1 to 9999.
+double checkedStoredDate(double stored);
+
+// The functions below take and give stored dates.
+
 // TO_CHAR(date, format); ORA-01821 for an unknown format element.
 std::string formatDate(TDateTime value, const std::string& format, const NlsSettings& nls);
 

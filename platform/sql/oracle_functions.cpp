@@ -227,10 +227,12 @@ ORA_FUNCTION(oraSysdate) {
 
 ORA_FUNCTION(oraUser) { resultText(ctx, sessionOf(ctx).options.userName); }
 
+// ORA_NEXTVAL(sequence, statement, place)
 ORA_FUNCTION(oraNextval) {
     guarded(ctx, [&] {
         std::string name(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])));
-        sqlite3_result_int64(ctx, sessionOf(ctx).nextValue(name));
+        sqlite3_result_int64(ctx, sessionOf(ctx).nextValueInRow(name, sqlite3_value_int64(argv[1]),
+                                                                sqlite3_value_int(argv[2])));
     });
 }
 
@@ -336,7 +338,11 @@ ORA_FUNCTION(oraToDate) {
             return sqlite3_result_double(ctx, sqlite3_value_double(argv[0]));
         std::string text(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])), sqlite3_value_bytes(argv[0]));
         auto format = formatArg(argv[1]);
-        sqlite3_result_double(ctx, parseDate(text, format ? *format : nls.dateFormat, nls, Now()));
+        // TO_DATE(text, format, 'NLS_DATE_LANGUAGE = ...') reads month and day
+        // names of that language.
+        const auto parameter = formatArg(argv[2]);
+        const NlsSettings settings = parameter ? withNlsParameter(nls, *parameter) : nls;
+        sqlite3_result_double(ctx, parseDate(text, format ? *format : nls.dateFormat, settings, Now()));
     });
 }
 
@@ -468,8 +474,8 @@ ORA_FUNCTION(oraExtract) {
         std::string field(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])));
         auto d = doubleArg(argv[1], nlsOf(ctx));
         if (!d) return sqlite3_result_null(ctx);
-        DateParts p = DecodeDate(*d);
-        TimeParts t = DecodeTime(*d);
+        DateParts p = DecodeDate(platformDate(checkedStoredDate(*d)));
+        TimeParts t = DecodeTime(platformDate(*d));
         int v = field == "YEAR" ? p.year : field == "MONTH" ? p.month : field == "DAY" ? p.day
               : field == "HOUR" ? t.hour : field == "MINUTE" ? t.minute : t.second;
         sqlite3_result_int(ctx, v);
@@ -528,11 +534,12 @@ ORA_FUNCTION(oraColumnDate) {
         } else {
             v = *doubleArg(argv[0], nls);
         }
-        // DATE keeps whole seconds (the fraction is the time of day, also
-        // before 1899 where the day count is negative).
-        double day = std::trunc(v);
-        double seconds = std::floor(std::fabs(v - day) * 86400.0 + 1e-6);
-        sqlite3_result_double(ctx, day + (v < 0 ? -seconds : seconds) / 86400.0);
+        // DATE keeps whole seconds of a stored date (the time counts forward
+        // from the day's start, also before 1899), in the years 1 to 9999.
+        checkedStoredDate(v);
+        double day = std::floor(v);
+        double seconds = std::floor((v - day) * 86400.0 + 1e-6);
+        sqlite3_result_double(ctx, checkedStoredDate(day + seconds / 86400.0));
     });
 }
 
@@ -826,12 +833,12 @@ void registerOracleFunctions(sqlite3* db, Session::Impl* session) {
         {"like", 3, oraLike, true},
         {"ORA_SYSDATE", 0, oraSysdate, false},
         {"ORA_USER", 0, oraUser, false},
-        {"ORA_NEXTVAL", 1, oraNextval, false},
+        {"ORA_NEXTVAL", 3, oraNextval, false},
         {"ORA_CURRVAL", 1, oraCurrval, false},
         {"ORA_HOST", -1, oraHost, false},
         {"ORA_TO_CHAR", 4, oraToChar, true},
         {"ORA_TO_NUMBER", 3, oraToNumber, true},
-        {"ORA_TO_DATE", 2, oraToDate, false},
+        {"ORA_TO_DATE", 3, oraToDate, false},
         {"ORA_TRUNC", 3, oraTrunc, true},
         {"ORA_ROUND", 3, oraRound, true},
         {"ORA_CEIL", 1, oraCeil, true},

@@ -607,13 +607,15 @@ private:
     }
 
     // Storage, tablespace and logging clauses carry no meaning here.
-    void skipPhysicalAttributes() {
+    // Skips storage clauses; an ON COMMIT clause sets *preserveRows.
+    void skipPhysicalAttributes(bool* preserveRows = nullptr) {
         while (!atEnd() && !isSymbol(";") && !isWord("AS")) {
             if (isWord("ON") && ahead(1).isWord("COMMIT")) {
                 at_ += 2;
-                acceptWord("DELETE");
-                acceptWord("PRESERVE");
+                const bool preserve = acceptWord("PRESERVE");
+                if (!preserve) acceptWord("DELETE");
                 acceptWord("ROWS");
+                if (preserveRows) *preserveRows = preserve;
                 continue;
             }
             static const std::set<std::string> known = {
@@ -659,7 +661,7 @@ private:
             }
         } while (acceptSymbol(","));
         expectSymbol(")");
-        skipPhysicalAttributes();
+        skipPhysicalAttributes(&ct->preserveRows);
         if (acceptWord("AS")) ct->asSelect = parseSelect();
         return ct;
     }

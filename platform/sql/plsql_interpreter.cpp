@@ -389,7 +389,7 @@ private:
         const NlsSettings& nls = s_.options.nls;
         switch (type) {
             case ColumnType::Date:
-                if (v.isText()) return Variant::date(parseDate(v.toString(), nls.dateFormat, nls, Now()));
+                if (v.isText()) return Variant::date(platformDate(parseDate(v.toString(), nls.dateFormat, nls, Now())));
                 if (v.isNumeric() || v.type() == VarType::Date) return Variant::date(v.toDouble());
                 return v;
             case ColumnType::Integer:
@@ -438,7 +438,7 @@ private:
             if (rc == SQLITE_ROW) return true;
             if (rc == SQLITE_DONE) return false;
             sqlite3_reset(st);
-            s.raiseStepError(rc);
+            s.raiseStepError(rc, sqlite3_sql(st));
         }
     };
 
@@ -467,6 +467,7 @@ private:
     }
 
     void dml(const Translation& t) {
+        s_.prepareWrite();
         Cursor c(s_, t.sql);
         bindAll(c.st, t);
         s_.pendingError = nullptr;

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,6 +20,7 @@ namespace quelm::sql {
 
 struct Database::Impl {
     std::string path;
+    bool readOnly = false;  // the file may not be written: sessions only read
     Catalogue catalogue;
     std::atomic<uint64_t> generation{0};
 
@@ -63,6 +65,7 @@ struct Session::Impl {
     std::unordered_map<std::string, CachedText> texts;          // by Oracle text
     std::unordered_map<std::string, StatementPool> pools;       // by SQLite text
     uint64_t poolGeneration = 0;  // schema generation the idle statements were prepared in
+    bool sessionTablesMade = false;  // copies of the global temporary tables made for that generation
 
     // Past these sizes the caches are trimmed (texts built at run time would
     // otherwise grow them without end).
@@ -81,12 +84,28 @@ struct Session::Impl {
 
     // Runs SQLite text with no result (transaction control, DDL scripts).
     void exec(const std::string& sql);
+    // Makes the session's own copy of each global temporary table that has
+    // none yet (at open, and after a change of schema).
+    void createSessionTables();
+    // Called before a statement that writes: a transaction that has only
+    // read so far is moved onto the latest data with the write lock, waiting
+    // for another writer up to the busy timeout (ORA-00054 after it).
+    void prepareWrite();
     // Raises the pending error of a function, or the SQLite error as an
-    // Oracle-style error.
-    [[noreturn]] void raiseStepError(int rc);
+    // Oracle-style error (sqliteSql: the statement that failed, when known).
+    [[noreturn]] void raiseStepError(int rc, const char* sqliteSql = nullptr);
 
     // NEXTVAL and CURRVAL of a stored sequence.
     int64_t nextValue(const std::string& sequence);
+    // NEXTVAL at one of a statement's places: a place evaluated again starts
+    // a new row and draws a new value; the other places of that row give
+    // the same value, as Oracle moves a sequence once per row.
+    int64_t nextValueInRow(const std::string& sequence, int64_t statement, int place);
+    struct RowDraw {
+        std::set<int> places;  // places evaluated in the current row
+        int64_t value = 0;
+    };
+    std::map<std::pair<int64_t, std::string>, RowDraw> rowDraws;
     int64_t currentValue(const std::string& sequence);
 
     void createSequence(const Translation& t);
@@ -97,8 +116,9 @@ struct Session::Impl {
 // registered again meanwhile); null when there is none.
 std::shared_ptr<const HostProgramInfo> hostProgram(const std::string& fullName);
 
-// Maps a SQLite error to its Oracle-style message and code.
-[[noreturn]] void raiseSqliteError(sqlite3* db, int rc);
+// Maps a SQLite error to its Oracle-style message and code; sqliteSql, the
+// statement that failed when known, tells a foreign key's two errors apart.
+[[noreturn]] void raiseSqliteError(sqlite3* db, int rc, const char* sqliteSql = nullptr);
 
 // Registers the Oracle functions on a connection (user data: the session).
 void registerOracleFunctions(sqlite3* db, Session::Impl* session);

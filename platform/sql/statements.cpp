@@ -66,7 +66,7 @@ void bindValue(sqlite3_stmt* stmt, int index, const Variant& value, ColumnType e
         case VarType::Single:
         case VarType::Double:
         case VarType::Currency:
-        case VarType::Date: sqlite3_bind_double(stmt, index, value.toDouble()); return;
+        case VarType::Date: sqlite3_bind_double(stmt, index, storedDate(value.toDouble())); return;
         case VarType::String: {
             std::string bytes = value.toString();
             if (bytes.empty()) return (void)sqlite3_bind_null(stmt, index);
@@ -110,12 +110,12 @@ Variant columnValue(sqlite3_stmt* stmt, int index, ColumnType type) {
         case SQLITE_NULL: return Variant::null();
         case SQLITE_INTEGER: {
             int64_t v = sqlite3_column_int64(stmt, index);
-            if (type == ColumnType::Date) return Variant::date(static_cast<double>(v));
+            if (type == ColumnType::Date) return Variant::date(platformDate(checkedStoredDate(static_cast<double>(v))));
             return Variant(static_cast<long long>(v));
         }
         case SQLITE_FLOAT: {
             double v = sqlite3_column_double(stmt, index);
-            if (type == ColumnType::Date) return Variant::date(v);
+            if (type == ColumnType::Date) return Variant::date(platformDate(checkedStoredDate(v)));
             return Variant(v);
         }
         case SQLITE_BLOB: {
@@ -179,6 +179,7 @@ public:
     SqlStatement(Session::Impl& session, std::shared_ptr<const Translation> t, StatementPool* pool)
         : StatementBase(session, std::move(t)), pool_(pool) {
         stmt_ = session_.acquire(t_->sql, pool_);
+        writes_ = t_->kind == Translation::Kind::Dml || t_->sql.find("ORA_NEXTVAL(") != std::string::npos;
     }
     ~SqlStatement() override { Session::Impl::release(stmt_, pool_); }
 
@@ -193,6 +194,7 @@ public:
             bindValue(stmt_, static_cast<int>(i + 1), i < values_.size() ? values_[i] : Variant(),
                       slot.expected, nls);
         }
+        if (writes_) session_.prepareWrite();
         session_.pendingError = nullptr;
         executed_ = true;
         if (t_->kind == Translation::Kind::Query) return;
@@ -201,7 +203,7 @@ public:
         }
         if (rc != SQLITE_DONE) {
             sqlite3_reset(stmt_);
-            session_.raiseStepError(rc);
+            session_.raiseStepError(rc, t_->sql.c_str());
         }
         changes_ = sqlite3_changes64(session_.db);
         sqlite3_reset(stmt_);
@@ -243,6 +245,7 @@ public:
 private:
     StatementPool* pool_;
     sqlite3_stmt* stmt_ = nullptr;
+    bool writes_ = false;  // DML, or a query that draws a sequence value
     bool executed_ = false;
     bool onRow_ = false;
     int64_t changes_ = 0;

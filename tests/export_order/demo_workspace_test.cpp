@@ -9,12 +9,19 @@ namespace {
 
 using namespace quelm::host::testing;
 
+// The script takes the order list's default period, the year up to the
+// host's today; the demo's dates end on the day it is made. So the demo is
+// made the way the main job makes it, for today, and the run sees the same
+// rows on any day.
 TEST(DemoWorkspace, PlaysTheWorkspaceScriptOnTheDemoDatabase) {
-    TestDatabase demo(demoTemplate());
     TempFolder folder;
     ScopedEnv config("QUELM_CONFIG", (folder / "module.ini").string());
+    const fs::path file = folder / "demo.db";
+    const ProcessResult created = runHost({"demo-db", "--db", file.string()}, folder.path());
+    ASSERT_EQ(created.exitCode, 0) << created.err;
+    auto database = sql::Database::open(file.string());
     const ProcessResult result =
-        runHost({"run", "--db", demo.file().string(), "--script",
+        runHost({"run", "--db", file.string(), "--script",
                  (fs::path(QUELM_SOURCE_DIR) / "scripts/demo_workspace.script").string()},
                 folder.path());
     ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -22,7 +29,7 @@ TEST(DemoWorkspace, PlaysTheWorkspaceScriptOnTheDemoDatabase) {
     EXPECT_NE(result.out.find("HONG KONG - MUSCULO"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("COMISSARIA PARANAGUA LTDA"), std::string::npos);
     EXPECT_NE(result.out.find("(2 rows)"), std::string::npos);
-    auto session = demo.session();
+    auto session = database->openSession();
     EXPECT_EQ(scalar(*session, "SELECT CODIGO_CONSIGNATARIO FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 7")
                   .toInt64(),
               101);

@@ -1,6 +1,7 @@
 // The save of the order detail: the pending child rows and the order in one
 // transaction, all or nothing; the integration queue rows of a first send
-// ("Integrar ZOZU") and of later saves; "&Novo".
+// ("Integrar ZOZU") and of later saves, through "&Grava", "&Novo" and the
+// close question.
 #include <sqlite3.h>
 
 #include "export_order/integration_queue.h"
@@ -237,7 +238,40 @@ TEST_F(OrderSave, IntegrarZozuSendsTheOrderOnceAndNeedsAnExportType) {
     EXPECT_EQ(rows(kLinhasFila), "I:P:ORDEM_VENDA:1:QUELM;");
 }
 
-TEST_F(OrderSave, NovoSavesAndStartsANewOrderWithoutQueueRows) {
+// "&Novo" and the close question's Yes save as "&Grava" does: an integrated
+// order's change queues its one update, none while one is pending.
+TEST_F(OrderSave, EverySaveOfTheEditedOrderQueuesItsUpdate) {
+    const char* question = "Dados alterados. Deseja gravar o registro?";
+    auto saveThroughTheCloseQuestion = [&](const char* descricao) {
+        withDetail(kLinhaOrdemChina, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
+            detail.orderField("DESCRICAO").setAsString(descricao);
+            services().messages.queue({ui::MessageButton::Yes, std::string(question), 0});
+            EXPECT_TRUE(press(detail.B_Sair)) << lastError;
+        });
+        EXPECT_EQ(database().value(kDescricao1).toString(), descricao);
+    };
+    auto saveThroughNovo = [&](const char* descricao) {
+        withDetail(kLinhaOrdemChina, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
+            detail.orderField("DESCRICAO").setAsString(descricao);
+            EXPECT_TRUE(press(detail.B_Novo)) << lastError;
+        });
+        EXPECT_EQ(database().value(kDescricao1).toString(), descricao);
+    };
+    const struct {
+        const char* path;
+        std::function<void(const char*)> save;
+    } paths[] = {{"close question", saveThroughTheCloseQuestion}, {"&Novo", saveThroughNovo}};
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path.path);
+        prepareValidOrder();  // order 1's inclusion was integrated
+        path.save("CHINA ALTERADA");
+        EXPECT_EQ(rows(kLinhasFila), "I:I:ORDEM_VENDA:1:QUELM;U:P:ORDEM_VENDA:1:QUELM;");
+        path.save("CHINA OUTRA VEZ");  // the update is still pending
+        EXPECT_EQ(rows(kLinhasFila), "I:I:ORDEM_VENDA:1:QUELM;U:P:ORDEM_VENDA:1:QUELM;");
+    }
+}
+
+TEST_F(OrderSave, NovoSavesAndStartsANewOrder) {
     prepareValidOrder();
     const int64_t novo = database().value("SELECT QUELM_VEN.SQ_ORDEM_VENDA.NEXTVAL FROM DUAL").toInt64() + 1;
     services().messages.queue({std::nullopt, std::string(kDescricaoObrigatoria), 0});
@@ -259,7 +293,7 @@ TEST_F(OrderSave, NovoSavesAndStartsANewOrderWithoutQueueRows) {
     });
     EXPECT_EQ(database().value(kDescricao1).toString(), "CHINA ANTES DA NOVA");
     EXPECT_EQ(count(kInvoice60), 1);
-    EXPECT_EQ(rows(kLinhasFila), "I:I:ORDEM_VENDA:1:QUELM;");
+    EXPECT_EQ(rows(kLinhasFila), "I:I:ORDEM_VENDA:1:QUELM;U:P:ORDEM_VENDA:1:QUELM;");
 }
 
 }  // namespace

@@ -1,6 +1,13 @@
 // Creating the database file: never overwriting by accident, never leaving a
 // half-written file behind.
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include "host_test_support.h"
 #include "platform/core/exceptions.h"
@@ -62,6 +69,135 @@ TEST(DatabaseFile, OpeningAMissingFileCreatesNothing) {
     TempFolder folder;
     EXPECT_THROW(openExistingDatabase(folder / "missing.db"), EInOutError);
     EXPECT_TRUE(folderEntries(folder.path()).empty());
+}
+
+
+// ---- replacing a file that another process used --------------------------------
+
+// A child process on the database file: it runs body, reports through a pipe
+// when body calls ready(), and is killed at the latest after a minute.
+class ChildOnFile {
+public:
+    template <typename Body>
+    explicit ChildOnFile(Body body) {
+        int fds[2];
+        if (::pipe(fds) != 0) throw std::runtime_error("pipe failed");
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(fds[0]);
+            ::alarm(60);
+            const int out = fds[1];
+            try {
+                body([out] {
+                    const char byte = 1;
+                    if (::write(out, &byte, 1) != 1) ::_exit(3);
+                });
+            } catch (...) {
+                ::_exit(2);
+            }
+            ::_exit(0);
+        }
+        ::close(fds[1]);
+        readFd_ = fds[0];
+    }
+    ~ChildOnFile() {
+        kill();
+        ::close(readFd_);
+    }
+    // Waits until the child reported (false when it ended first).
+    bool waitReady() {
+        char byte = 0;
+        return ::read(readFd_, &byte, 1) == 1;
+    }
+    void kill() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int readFd_ = -1;
+};
+
+std::string integrityCheck(const fs::path& file) {
+    sqlite3* db = nullptr;
+    std::string result = "cannot open";
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            result = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+class DatabaseFileReplaced : public ::testing::Test {
+protected:
+    void SetUp() override {
+        createDatabaseFile(file_, false, [](sql::Session& s) {
+            s.execute("CREATE TABLE QUELM.REGISTRO (ID NUMBER(10) PRIMARY KEY, TEXTO VARCHAR2(100))");
+        });
+    }
+    ProcessResult demoDb() {
+        return runHost({"demo-db", "--day", "31/03/2026", "--force", "--db", file_.string()}, output_.path());
+    }
+
+    TempFolder folder_, output_;
+    ScopedEnv config_{"QUELM_CONFIG", (output_ / "module.ini").string()};
+    fs::path file_ = folder_ / "demo.db";
+};
+
+TEST_F(DatabaseFileReplaced, TheLogOfAKilledWriterIsNotReplayedOntoTheNewFile) {
+    const fs::path file = file_;
+    ChildOnFile writer([file](auto ready) {
+        auto session = sql::Database::open(file.string())->openSession();
+        for (int i = 0;; ++i) {
+            session->execute("INSERT INTO QUELM.REGISTRO (ID, TEXTO) VALUES (:ID, :TEXTO)",
+                             {{"ID", Variant(i)}, {"TEXTO", Variant(std::string(80, 'x'))}});
+            if (i == 200) ready();
+        }
+    });
+    ASSERT_TRUE(writer.waitReady());
+    writer.kill();
+    ASSERT_TRUE(fs::exists(file_.string() + "-wal")) << "the killed writer left its log";
+
+    const ProcessResult created = demoDb();
+    ASSERT_EQ(created.exitCode, 0) << created.err;
+    EXPECT_EQ(integrityCheck(file_), "ok");
+    auto session = openExistingDatabase(file_)->openSession();
+    EXPECT_EQ(scalar(*session, "SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA").toInt64(), 8);
+}
+
+TEST_F(DatabaseFileReplaced, AFileThatAnotherProcessHasOpenIsRefused) {
+    const fs::path file = file_;
+    {
+        ChildOnFile reader([file](auto ready) {
+            auto session = sql::Database::open(file.string())->openSession();
+            scalar(*session, "SELECT COUNT(*) FROM QUELM.REGISTRO");
+            ready();
+            ::pause();
+        });
+        ASSERT_TRUE(reader.waitReady());
+        const std::string before = readWhole(file_);
+        const ProcessResult refused = demoDb();
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_NE(refused.err.find("demo.db is open in another program"), std::string::npos) << refused.err;
+        EXPECT_EQ(readWhole(file_), before);
+    }
+    const ProcessResult created = demoDb();
+    EXPECT_EQ(created.exitCode, 0) << created.err;
+}
+
+TEST_F(DatabaseFileReplaced, TemporaryFilesOfAKilledRunAreRemovedByTheNext) {
+    for (const char* name : {".demo.db.Ab12Cd", ".demo.db.Ab12Cd-wal", ".demo.db.Xy34Zw"})
+        std::ofstream(folder_ / name) << "left behind";
+    std::ofstream(folder_ / ".other.db.Ab12Cd") << "not ours";
+    createDatabaseFile(file_, true, [](sql::Session& s) { s.execute("CREATE TABLE QUELM.T (X NUMBER)"); });
+    EXPECT_EQ(folderEntries(folder_.path()), (std::vector<std::string>{".other.db.Ab12Cd", "demo.db"}));
 }
 
 }  // namespace

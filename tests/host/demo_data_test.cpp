@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/datetime.h"
+#include "platform/core/format.h"
 
 #include "host_test_support.h"
 
@@ -235,6 +240,88 @@ TEST(DemoDataLoad, IsTheSameOnEveryLoad) {
     auto a = first.session();
     auto b = second->openSession();
     for (const char* query : queries) EXPECT_EQ(rows(*a, query), rows(*b, query)) << query;
+}
+
+
+// ---- the demo's present ------------------------------------------------------------
+
+// The demo made for a given present, in its own file.
+fs::path demoFor(const TempFolder& folder, const std::string& name, TDateTime present) {
+    registerHostPrograms();
+    const fs::path file = folder / name;
+    createDatabaseFile(file, false, [present](sql::Session& session) {
+        createSchema(session);
+        loadDemoData(session, present);
+    });
+    return file;
+}
+
+std::string fileBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+TEST(DemoDataPresent, TheSameDayGivesTheSameFile) {
+    TempFolder folder;
+    const TDateTime sunday = EncodeDate(2027, 2, 14);
+    const std::string first = fileBytes(demoFor(folder, "a.db", sunday));
+    EXPECT_EQ(fileBytes(demoFor(folder, "b.db", sunday)), first);
+    EXPECT_NE(fileBytes(demoFor(folder, "c.db", EncodeDate(2027, 2, 15))), first);
+}
+
+// Two pinned days: the day the rows are written for, and a Sunday 320 days
+// (45 weeks and 5 days) later, past a turn of the year.
+TEST(DemoDataPresent, EveryDateMovesWithThePresent) {
+    TempFolder folder;
+    const struct {
+        TDateTime present;
+        const char* firstOrderCreated;
+        const char* firstOrderWeeks;            // ship year and weeks, from / to
+        std::vector<std::vector<std::string>> purchaseYears;  // year, orders
+    } cases[] = {
+        {EncodeDate(2026, 3, 31), "15/01/2026 09:12:00", "2026 10 2026 12", {{"2026", "7"}}},
+        {EncodeDate(2027, 2, 14), "01/12/2026 09:12:00", "2027 3 2027 5", {{"2026", "5"}, {"2027", "2"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(FormatDateTime("dd/mm/yyyy", c.present));
+        auto database = sql::Database::open(demoFor(folder, "demo-" + std::to_string(int(c.present)) + ".db").string());
+        auto session = database->openSession();
+        const std::map<std::string, Variant> present = {{"HOJE", Variant::date(c.present)}};
+        // The rate history reaches the present, whatever day of the week it is.
+        EXPECT_EQ(rows(*session, "SELECT CODIGO_INDICE, TO_CHAR(MAX(DATA), 'DD/MM/YYYY') FROM QUELM_FIN.COTACAO_INDICE "
+                                 "GROUP BY CODIGO_INDICE ORDER BY 1"),
+                  (std::vector<std::vector<std::string>>{{"2", FormatDateTime("dd/mm/yyyy", c.present)},
+                                                         {"3", FormatDateTime("dd/mm/yyyy", c.present)}}));
+        EXPECT_EQ(scalar(*session, "SELECT COUNT(*) FROM QUELM_FIN.COTACAO_INDICE WHERE DATA > :HOJE", present).toInt64(), 0);
+        EXPECT_EQ(scalar(*session, "SELECT TO_CHAR(DATA_CRIACAO, 'DD/MM/YYYY HH24:MI:SS') FROM QUELM_VEN.ORDEM_VENDA "
+                                   "WHERE ID_ORDEM_VENDA = 1").toString(),
+                  c.firstOrderCreated);
+        EXPECT_EQ(scalar(*session, "SELECT SHIP_ANO_INICIO || ' ' || SHIP_SEMANA_INICIO || ' ' || SHIP_ANO_FINAL || ' ' || "
+                                   "SHIP_SEMANA_FINAL FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 1").toString(),
+                  c.firstOrderWeeks);
+        // A purchase order's year is its issue's.
+        EXPECT_EQ(rows(*session, "SELECT ANO_ORDEM_COMPRA, COUNT(*) FROM QUELM_MAT.ORDEM_COMPRA "
+                                 "WHERE ANO_ORDEM_COMPRA = TO_NUMBER(TO_CHAR(DATA_EMISSAO, 'YYYY')) "
+                                 "GROUP BY ANO_ORDEM_COMPRA ORDER BY 1"),
+                  c.purchaseYears);
+        // Nothing of the demo lies after its present but what is planned ahead
+        // (shipments, deliveries, expiry dates).
+        EXPECT_EQ(scalar(*session, "SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA WHERE DATA_CRIACAO > :HOJE", present)
+                      .toInt64(),
+                  0);
+        // The order list's default period (the last year) holds every export
+        // order; the purchase list's (the last 30 days), two purchase orders.
+        EXPECT_EQ(scalar(*session, "SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA "
+                                   "WHERE DATA_CRIACAO >= :HOJE - 365 AND DATA_CRIACAO < :HOJE + 1", present)
+                      .toInt64(),
+                  8);
+        EXPECT_EQ(scalar(*session, "SELECT COUNT(*) FROM QUELM_MAT.V_ORDEM_COMPRA_DIRETA "
+                                   "WHERE DATA_EMISSAO BETWEEN :HOJE - 30 AND :HOJE", present)
+                      .toInt64(),
+                  2);
+    }
 }
 
 }  // namespace

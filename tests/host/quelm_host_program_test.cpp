@@ -37,7 +37,7 @@ TEST_F(QuelmHost, InitDbCreatesTheSchemaAndRefusesToOverwrite) {
 }
 
 TEST_F(QuelmHost, DemoDbWritesTheConfigurationOwnerOnly) {
-    ProcessResult created = run({"demo-db", "--db", db()});
+    ProcessResult created = run({"demo-db", "--day", "31/03/2026", "--db", db()});
     ASSERT_EQ(created.exitCode, 0) << created.err;
     struct stat info {};
     ASSERT_EQ(::stat((folder_ / "module.ini").c_str(), &info), 0);
@@ -56,7 +56,7 @@ TEST_F(QuelmHost, DemoDbWritesTheConfigurationOwnerOnly) {
 }
 
 TEST_F(QuelmHost, SqlPrintsQueriesAsTabSeparatedLines) {
-    ASSERT_EQ(run({"demo-db", "--db", db()}).exitCode, 0);
+    ASSERT_EQ(run({"demo-db", "--day", "31/03/2026", "--db", db()}).exitCode, 0);
     ProcessResult companies =
         run({"sql", "--db", db(), "select codigo_empresa, nome_fantasia, sif, logotipo from quelm_fis.empresa order by 1"});
     ASSERT_EQ(companies.exitCode, 0) << companies.err;

@@ -64,6 +64,12 @@ TEST_F(PrintCommandTest, CommandLineErrorsNameTheProblem) {
          "--set needs CONTROL=VALUE"},
         {{"--db", "x.db", "--export", "ex_impressao_guia_transito_calvoro", "--out", "x", "--page"},
          "unknown option --page"},
+        // Numbers the form holds in 32 bits are refused, never cut.
+        {{"--db", "x.db", "--export", "ex_impressao_guia_transito_calvoro", "--out", "x", "--certificate-number",
+          "4294976597"},
+         "--certificate-number is out of range: 4294976597 (the largest is 2147483647)"},
+        {{"--db", "x.db", "--export", "ex_impressao_guia_transito_calvoro", "--out", "x", "--company", "4294967297"},
+         "--company is out of range: 4294967297 (the largest is 2147483647)"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = run(c.arguments);
@@ -99,6 +105,28 @@ TEST_F(PrintCommandTest, RunsTheExportAndWritesWhatWasPrinted) {
     std::string firstLine;
     std::getline(page, firstLine);
     EXPECT_EQ(firstLine.size(), 136u) << "the layout's column count";
+}
+
+// A folder that held a longer print ends with the new print's pages only.
+TEST_F(PrintCommandTest, AReusedFolderHoldsTheNewPrintsPagesOnly) {
+    for (const char* stale : {"RDprint2-page-001.txt", "RDprint2-page-002.txt", "RDprint2-page-006.txt",
+                              "RDprint1-page-003.txt"}) {
+        std::ofstream(folder_ / stale) << "an earlier print\n";
+    }
+    std::ofstream(folder_ / "notas.txt") << "not a page\n";
+    const Outcome outcome = run({"--db", database(), "--export", "ex_impressao_certificado_sanitario_lumiscar",
+                                 "--load-list", "700", "--document-kind", "0", "--out", folder_.string()});
+    EXPECT_EQ(outcome.status, 1) << outcome.err;
+    std::vector<std::string> pages;
+    for (const auto& entry : fs::directory_iterator(folder_))
+        if (entry.path().filename().string().find("-page-") != std::string::npos)
+            pages.push_back(entry.path().filename().string());
+    EXPECT_EQ(pages, std::vector<std::string>{"RDprint2-page-001.txt"});
+    std::ifstream page(folder_ / "RDprint2-page-001.txt");
+    std::string firstLine;
+    std::getline(page, firstLine);
+    EXPECT_EQ(firstLine.size(), 136u) << "the new print's page";
+    EXPECT_TRUE(fs::exists(folder_ / "notas.txt"));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST(CompactPrintCommand, TheDemoTruckPrintsTwoPages) {
     const fs::path folder = mkdtemp(pattern);
     const fs::path database = folder / "demo.db";
     const std::string create =
-        std::string(QUELM_BINARY_DIR) + "/host/quelm-host demo-db --db " + database.string() + " > /dev/null";
+        std::string(QUELM_BINARY_DIR) + "/host/quelm-host demo-db --day 31/03/2026 --db " + database.string() + " > /dev/null";
     ASSERT_EQ(std::system(create.c_str()), 0);
 
     std::vector<std::string> arguments = {"quelm-host", "print", "--db", database.string(), "--export",

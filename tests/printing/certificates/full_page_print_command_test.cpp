@@ -47,7 +47,7 @@ protected:
         char pattern[] = "/tmp/quelm-full-page-XXXXXX";
         folder_ = mkdtemp(pattern);
         database_ = folder_ / "demo.db";
-        const std::string create = host() + " demo-db --db " + database_.string() + " > /dev/null";
+        const std::string create = host() + " demo-db --day 31/03/2026 --db " + database_.string() + " > /dev/null";
         ASSERT_EQ(std::system(create.c_str()), 0);
     }
     void TearDown() override {

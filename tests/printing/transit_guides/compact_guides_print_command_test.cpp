@@ -32,7 +32,7 @@ protected:
     static void SetUpTestSuite() {
         scratch_ = std::make_unique<testing_support::ScratchFolder>();
         folder_ = scratch_->path();
-        const std::string create = std::string(QUELM_BINARY_DIR) + "/host/quelm-host demo-db --db " +
+        const std::string create = std::string(QUELM_BINARY_DIR) + "/host/quelm-host demo-db --day 31/03/2026 --db " +
                                    (folder_ / "demo.db").string() + " > /dev/null";
         ASSERT_EQ(std::system(create.c_str()), 0);
     }

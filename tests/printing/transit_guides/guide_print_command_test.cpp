@@ -24,7 +24,7 @@ protected:
     static void SetUpTestSuite() {
         char pattern[] = "/tmp/quelm-guides-XXXXXX";
         folder_ = mkdtemp(pattern);
-        const std::string create = std::string(QUELM_BINARY_DIR) + "/host/quelm-host demo-db --db " +
+        const std::string create = std::string(QUELM_BINARY_DIR) + "/host/quelm-host demo-db --day 31/03/2026 --db " +
                                    (folder_ / "demo.db").string() + " > /dev/null";
         ASSERT_EQ(std::system(create.c_str()), 0);
     }

@@ -1,0 +1,158 @@
+// Writers on one database file at the same time: separate processes (fork)
+// and separate connections on threads, each bounded in time.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/core/exceptions.h"
+#include "sql_fixture.h"
+
+namespace quelm::sql::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Runs body in a child process that ends within the time limit; returns the
+// child's exit status (0 when body returned normally).
+pid_t startChild(const std::function<void()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(60);
+        int status = 0;
+        try {
+            body();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "child %d: %s\n", ::getpid(), e.what());
+            status = 1;
+        }
+        std::fflush(stderr);
+        ::_exit(status);
+    }
+    return pid;
+}
+
+int waitChild(pid_t pid) {
+    const auto deadline = std::chrono::steady_clock::now() + 90s;
+    int status = 0;
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class ConcurrentWritersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        session_ = db_.database().openSession();
+        session_->execute("CREATE TABLE QUELM.MOVIMENTO (ID NUMBER(10) PRIMARY KEY, ORIGEM VARCHAR2(10), VALOR NUMBER(12,2))");
+    }
+    std::string path() { return db_.database().path(); }
+
+    TempDatabase db_;
+    std::unique_ptr<Session> session_;
+};
+
+// Each child reads the table inside its transaction before it writes (the
+// pattern of a record editor: look the key up, then insert), 200 times.
+TEST_F(ConcurrentWritersTest, TwoProcessesInsertingAtOnceLoseNoRow) {
+    const std::string file = path();
+    std::vector<pid_t> children;
+    for (int writer = 0; writer < 2; ++writer) {
+        children.push_back(startChild([file, writer] {
+            std::shared_ptr<Database> database = Database::open(file);
+            std::unique_ptr<Session> session = database->openSession();
+            for (int i = 0; i < 200; ++i) {
+                session->startTransaction();
+                queryRows(*session, "SELECT COUNT(*) FROM QUELM.MOVIMENTO WHERE ORIGEM = :ORIGEM",
+                          {{"ORIGEM", Variant("P" + std::to_string(writer))}});
+                session->execute("INSERT INTO QUELM.MOVIMENTO (ID, ORIGEM, VALOR) VALUES (:ID, :ORIGEM, :VALOR)",
+                                 {{"ID", Variant(writer * 1000 + i)},
+                                  {"ORIGEM", Variant("P" + std::to_string(writer))},
+                                  {"VALOR", Variant(i * 1.5)}});
+                session->commit();
+            }
+        }));
+    }
+    for (pid_t child : children) EXPECT_EQ(waitChild(child), 0);
+    EXPECT_EQ(queryValue(*session_, "SELECT COUNT(*) FROM QUELM.MOVIMENTO").toInt64(), 400);
+    EXPECT_EQ(queryValue(*session_, "SELECT COUNT(DISTINCT ORIGEM) FROM QUELM.MOVIMENTO").toInt64(), 2);
+}
+
+// A transaction that read before another connection committed still writes.
+TEST_F(ConcurrentWritersTest, AWriteAfterAReadTakesTheLatestData) {
+    std::unique_ptr<Session> other = db_.database().openSession();
+    session_->startTransaction();
+    EXPECT_EQ(queryValue(*session_, "SELECT COUNT(*) FROM QUELM.MOVIMENTO").toInt64(), 0);
+    other->execute("INSERT INTO QUELM.MOVIMENTO (ID, ORIGEM) VALUES (1, 'OUTRA')");
+    session_->execute("INSERT INTO QUELM.MOVIMENTO (ID, ORIGEM) VALUES (2, 'ESTA')");
+    EXPECT_EQ(queryValue(*session_, "SELECT COUNT(*) FROM QUELM.MOVIMENTO").toInt64(), 2);
+    session_->rollback();
+    EXPECT_EQ(queryValue(*session_, "SELECT COUNT(*) FROM QUELM.MOVIMENTO").toInt64(), 1);
+}
+
+// The writer waits while another holds the lock, and writes once it is let go.
+TEST_F(ConcurrentWritersTest, AWriterWaitsForAnotherWritersCommit) {
+    std::unique_ptr<Session> holder = db_.database().openSession();
+    holder->startTransaction();
+    holder->execute("INSERT INTO QUELM.MOVIMENTO (ID, ORIGEM) VALUES (1, 'PRIMEIRO')");
+
+    std::shared_ptr<Database> database = db_.shared();
+    auto waiting = std::async(std::launch::async, [database] {
+        std::unique_ptr<Session> session = database->openSession();
+        session->startTransaction();
+        queryRows(*session, "SELECT COUNT(*) FROM QUELM.MOVIMENTO");
+        session->execute("INSERT INTO QUELM.MOVIMENTO (ID, ORIGEM) VALUES (2, 'SEGUNDO')");
+        session->commit();
+    });
+    EXPECT_EQ(waiting.wait_for(300ms), std::future_status::timeout);
+    holder->commit();
+    ASSERT_EQ(waiting.wait_for(10s), std::future_status::ready);
+    EXPECT_NO_THROW(waiting.get());
+    EXPECT_EQ(queryValue(*session_, "SELECT COUNT(*) FROM QUELM.MOVIMENTO").toInt64(), 2);
+}
+
+// After the session's busy timeout the write fails with ORA-00054 and the
+// transaction stays open for a rollback.
+TEST_F(ConcurrentWritersTest, AfterTheBusyTimeoutTheWriteFailsWithResourceBusy) {
+    std::unique_ptr<Session> holder = db_.database().openSession();
+    holder->startTransaction();
+    holder->execute("INSERT INTO QUELM.MOVIMENTO (ID, ORIGEM) VALUES (1, 'PRIMEIRO')");
+
+    SessionOptions options;
+    options.busyTimeoutMs = 200;
+    for (bool readFirst : {false, true}) {
+        SCOPED_TRACE(readFirst ? "read before the write" : "write first");
+        std::unique_ptr<Session> session = db_.database().openSession(options);
+        session->startTransaction();
+        if (readFirst) queryRows(*session, "SELECT COUNT(*) FROM QUELM.MOVIMENTO");
+        const auto started = std::chrono::steady_clock::now();
+        try {
+            session->execute("INSERT INTO QUELM.MOVIMENTO (ID, ORIGEM) VALUES (2, 'SEGUNDO')");
+            ADD_FAILURE() << "the write did not wait for the lock";
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(e.code(), 54) << e.what();
+            EXPECT_NE(std::string(e.what()).find("ORA-00054"), std::string::npos) << e.what();
+        }
+        EXPECT_GE(std::chrono::steady_clock::now() - started, 150ms);
+        EXPECT_TRUE(session->inTransaction());
+        session->rollback();
+    }
+    holder->rollback();
+}
+
+}  // namespace
+}  // namespace quelm::sql::testing
