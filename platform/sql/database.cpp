@@ -271,11 +271,11 @@ void Session::Impl::prepareWrite() {
         if (sqlite3_stmt_busy(st)) return;
     exec("COMMIT");
     const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        // Still inside the caller's transaction, then the clear error.
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        raiseSqliteError(db, rc);
-    }
+    if (rc != SQLITE_OK) sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    // A running PL/SQL block keeps its savepoint (nothing was written since).
+    if (blockDepth > 0) exec("SAVEPOINT plsql_block");
+    // Still inside the caller's transaction, then the clear error.
+    if (rc != SQLITE_OK) raiseSqliteError(db, rc);
 }
 
 void Session::Impl::raiseStepError(int rc, const char* sqliteSql) {

@@ -1174,6 +1174,28 @@ private:
         return result;
     }
 
+    // ORDER BY terms naming output columns (by name or position), or none
+    // when a term is anything else.
+    static std::optional<std::string> outputColumnOrder(const std::vector<OrderItem>& orderBy,
+                                                        const std::vector<ColumnInfo>& columns) {
+        std::string out;
+        for (size_t i = 0; i < orderBy.size(); ++i) {
+            const OrderItem& o = orderBy[i];
+            const Expr& x = *o.expr;
+            std::string term;
+            if (x.kind == ExprKind::Number) {
+                term = x.text;
+            } else if (x.kind == ExprKind::Name) {
+                for (const ColumnInfo& c : columns)
+                    if (nameMatches(c.name, false, x.name.back())) term = quoteIdentifier(c.name);
+            }
+            if (term.empty()) return std::nullopt;
+            out += (i ? ", " : "") + term + (o.descending ? " DESC" : "") +
+                   (o.nullsFirst.value_or(o.descending) ? " NULLS FIRST" : " NULLS LAST");
+        }
+        return out;
+    }
+
     // Splits a condition into its AND-ed parts.
     static void conjuncts(const Expr* e, std::vector<const Expr*>& out) {
         if (!e) return;
@@ -1492,9 +1514,21 @@ private:
         }
         if (q.having) sql += " HAVING " + expr(*q.having, scope).sql;
         if (orderBy && !orderBy->empty()) {
-            scope.selectColumns = &result.columns;
-            sql += " ORDER BY " + orderList(*orderBy, scope, true);
-            scope.selectColumns = nullptr;
+            // ROWNUM numbers the rows before ORDER BY sorts them: with a ROWNUM
+            // limit the first rows are taken, then sorted (when every sort key
+            // is an output column, by name or position).
+            const std::optional<std::string> afterLimit =
+                limit.empty() ? std::nullopt : outputColumnOrder(*orderBy, result.columns);
+            if (afterLimit) {
+                // OFFSET 0 keeps SQLite from flattening the limited rows
+                // into the sorted query (which would sort before limiting).
+                sql = "SELECT * FROM (" + sql + " LIMIT " + limit + " OFFSET 0) ORDER BY " + *afterLimit;
+                limit.clear();
+            } else {
+                scope.selectColumns = &result.columns;
+                sql += " ORDER BY " + orderList(*orderBy, scope, true);
+                scope.selectColumns = nullptr;
+            }
         }
         result.sql = std::move(sql);
         return result;

@@ -121,6 +121,8 @@ NlsSettings withNlsParameter(const NlsSettings& nls, const std::string& paramete
                 out.dateLanguage = "AMERICAN";
             else if (up.find("PORTUGUESE") != std::string::npos)
                 out.dateLanguage = "BRAZILIAN PORTUGUESE";
+            else
+                raiseOracle(12702, "invalid NLS parameter string used in SQL function");
             return out;
         }
         raiseOracle(12702, "invalid NLS parameter string used in SQL function");

@@ -608,17 +608,27 @@ void runBlock(Session::Impl& session, const CompiledBlock& block, std::vector<Va
     // The block is atomic: an unhandled error undoes what it did since its
     // start (or its last COMMIT); outside a transaction it commits at the end.
     session.exec("SAVEPOINT plsql_block");
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(++d) {}
+        ~Depth() { --depth; }
+    } depth(session.blockDepth);
     Runner runner(session, block, binds);
+    // A write may have moved the block onto a transaction of its own (see
+    // prepareWrite): outside the caller's transaction it ends with the block.
+    auto ownTransaction = [&] { return !session.explicitTransaction && !sqlite3_get_autocommit(session.db); };
     try {
         runner.run();
     } catch (...) {
         if (!sqlite3_get_autocommit(session.db)) {
             sqlite3_exec(session.db, "ROLLBACK TO plsql_block", nullptr, nullptr, nullptr);
             sqlite3_exec(session.db, "RELEASE plsql_block", nullptr, nullptr, nullptr);
+            if (ownTransaction()) sqlite3_exec(session.db, "ROLLBACK", nullptr, nullptr, nullptr);
         }
         throw;
     }
     session.exec("RELEASE plsql_block");
+    if (ownTransaction()) session.exec("COMMIT");
 }
 
 }  // namespace quelm::sql

@@ -50,6 +50,7 @@ struct Session::Impl {
     SessionOptions options;
     sqlite3* db = nullptr;
     bool explicitTransaction = false;
+    int blockDepth = 0;  // PL/SQL blocks running (each holds the savepoint "plsql_block")
     std::map<std::string, Variant> state;
     std::unordered_map<std::string, int64_t> currentValues;  // CURRVAL per sequence
     bool roleEnabled = false;

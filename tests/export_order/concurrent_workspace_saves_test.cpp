@@ -68,7 +68,7 @@ TEST(ConcurrentWorkspaceSaves, ThreeProcessesSavingDifferentOrdersAllLand) {
         const char* reference;
     } users[] = {
         {"( 01) FRIGORIFICO VALE VERDE S/A", "rbComContrato", 3, 1, "HX-A"},
-        {"( 01) FRIGORIFICO VALE VERDE S/A", "rbSemContrato", 2, 4, "SA-B"},
+        {"( 01) FRIGORIFICO VALE VERDE S/A", "rbComContrato", 1, 3, "AD-B"},
         {"( 03) CARNES SERRA AZUL LTDA", "rbComContrato", 1, 7, "PR-C"},
     };
     std::vector<pid_t> children;

@@ -241,33 +241,29 @@ TEST_F(OrderSave, IntegrarZozuSendsTheOrderOnceAndNeedsAnExportType) {
 // "&Novo" and the close question's Yes save as "&Grava" does: an integrated
 // order's change queues its one update, none while one is pending.
 TEST_F(OrderSave, EverySaveOfTheEditedOrderQueuesItsUpdate) {
-    const char* question = "Dados alterados. Deseja gravar o registro?";
-    auto saveThroughTheCloseQuestion = [&](const char* descricao) {
-        withDetail(kLinhaOrdemChina, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
-            detail.orderField("DESCRICAO").setAsString(descricao);
-            services().messages.queue({ui::MessageButton::Yes, std::string(question), 0});
-            EXPECT_TRUE(press(detail.B_Sair)) << lastError;
-        });
-        EXPECT_EQ(database().value(kDescricao1).toString(), descricao);
-    };
-    auto saveThroughNovo = [&](const char* descricao) {
-        withDetail(kLinhaOrdemChina, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
-            detail.orderField("DESCRICAO").setAsString(descricao);
-            EXPECT_TRUE(press(detail.B_Novo)) << lastError;
-        });
-        EXPECT_EQ(database().value(kDescricao1).toString(), descricao);
-    };
+    const std::string openChina = "row grdOVDBTableView1 " + std::to_string(kLinhaOrdemChina) + "\nclick B_Altera\n";
     const struct {
         const char* path;
-        std::function<void(const char*)> save;
-    } paths[] = {{"close question", saveThroughTheCloseQuestion}, {"&Novo", saveThroughNovo}};
+        std::string lines;  // %s: the new description
+    } paths[] = {
+        {"close question", openChina + "text DBEdit1 %s\n"
+                                       "answer Yes \"Dados alterados. Deseja gravar o registro?\"\n"
+                                       "click B_Sair\n"},
+        {"&Novo", openChina + "text DBEdit1 %s\nclick B_Novo\n"
+                              "answer No \"Dados alterados. Deseja gravar o registro?\"\n"
+                              "click B_Sair\n"},
+    };
     for (const auto& path : paths) {
         SCOPED_TRACE(path.path);
         prepareValidOrder();  // order 1's inclusion was integrated
-        path.save("CHINA ALTERADA");
-        EXPECT_EQ(rows(kLinhasFila), "I:I:ORDEM_VENDA:1:QUELM;U:P:ORDEM_VENDA:1:QUELM;");
-        path.save("CHINA OUTRA VEZ");  // the update is still pending
-        EXPECT_EQ(rows(kLinhasFila), "I:I:ORDEM_VENDA:1:QUELM;U:P:ORDEM_VENDA:1:QUELM;");
+        for (const char* descricao : {"CHINA ALTERADA", "CHINA OUTRA VEZ"}) {
+            std::string lines = path.lines;
+            lines.replace(lines.find("%s"), 2, descricao);
+            runInWorkspace(lines);
+            EXPECT_EQ(database().value(kDescricao1).toString(), descricao);
+            // One update row; the second save finds it still pending.
+            EXPECT_EQ(rows(kLinhasFila), "I:I:ORDEM_VENDA:1:QUELM;U:P:ORDEM_VENDA:1:QUELM;");
+        }
     }
 }
 

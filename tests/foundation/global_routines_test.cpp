@@ -56,8 +56,10 @@ protected:
         holder_.reset();
     }
 
-    std::vector<std::string> clausulaIn(int chave) {
-        auto statement = host_->hostSession().prepare(
+    // The selection rows of a key as the session sees them (the host's own
+    // by default): each session sees only the rows it wrote.
+    std::vector<std::string> clausulaIn(int chave, sql::Session* session = nullptr) {
+        auto statement = (session ? *session : host_->hostSession()).prepare(
             "SELECT NUMERO, CARACTER, TO_CHAR(DATA, 'DD/MM/YYYY') FROM QUELM.CLAUSULA_IN "
             "WHERE CHAVE = :C ORDER BY NUMERO, CARACTER, DATA");
         statement->bind("C", Variant(chave));
@@ -169,7 +171,9 @@ TEST_F(GlobalRoutinesTest, InsereClausulaInTwinsBindTextOrTheTypedValue) {
     InsereClausulaInXE(2, 7.25);
     InsereClausulaInXE(2, Variant::date(EncodeDate(2026, 1, 31)));
     LimpaClausulaInXE(3);
-    EXPECT_EQ(clausulaIn(2), (std::vector<std::string>{"7,25||", "12,5||", "||31/01/2026"}));
+    EXPECT_EQ(clausulaIn(2), (std::vector<std::string>{"12,5||"}));
+    EXPECT_EQ(clausulaIn(2, &holder_->DBXConnection.session()),
+              (std::vector<std::string>{"7,25||", "||31/01/2026"}));
 }
 
 TEST_F(GlobalRoutinesTest, CompanyRoutines) {

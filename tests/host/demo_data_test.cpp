@@ -286,7 +286,8 @@ TEST(DemoDataPresent, EveryDateMovesWithThePresent) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(FormatDateTime("dd/mm/yyyy", c.present));
-        auto database = sql::Database::open(demoFor(folder, "demo-" + std::to_string(int(c.present)) + ".db").string());
+        auto database =
+            sql::Database::open(demoFor(folder, "demo-" + std::to_string(int(c.present)) + ".db", c.present).string());
         auto session = database->openSession();
         const std::map<std::string, Variant> present = {{"HOJE", Variant::date(c.present)}};
         // The rate history reaches the present, whatever day of the week it is.

@@ -28,9 +28,11 @@ TEST(SessionParameters, AreWrittenAsTheFiveRowsInOrder) {
                                                      {"*BDE*SERVER NAME", "/data/quelm.db", "3"},
                                                      {"*BDE*USER NAME", "VENDAS", "4"},
                                                      {"*BDE*PASSWORD", "<null>", "5"}}));
-    // Committed: another connection sees them.
+    // The rows are the session's own: another connection, another host
+    // session printing at the same time, sees none of them.
     auto other = db.session();
-    EXPECT_EQ(scalar(*other, "SELECT COUNT(*) FROM QUELM.QUELM_SESSION WHERE NAME LIKE '*BDE*%'").toInt64(), 5);
+    EXPECT_EQ(scalar(*other, "SELECT COUNT(*) FROM QUELM.QUELM_SESSION").toInt64(), 0);
+    EXPECT_EQ(scalar(*session, "SELECT COUNT(*) FROM QUELM.QUELM_SESSION WHERE NAME LIKE '*BDE*%'").toInt64(), 5);
 }
 
 // A stand-in of the module's two lifecycle exports that records its calls.

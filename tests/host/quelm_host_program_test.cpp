@@ -82,15 +82,18 @@ TEST_F(QuelmHost, SqlPrintsQueriesAsTabSeparatedLines) {
 TEST_F(QuelmHost, SqlCommitsStatementsAndBlocksSilently) {
     ASSERT_EQ(run({"init-db", "--db", db()}).exitCode, 0);
     ProcessResult insert =
-        run({"sql", "--db", db(), "INSERT INTO QUELM.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 5101)"});
+        run({"sql", "--db", db(), "INSERT INTO QUELM_FIS.PAIS (ID_PAIS, CODIGO_PAIS, DESCRICAO) VALUES (1, 1058, 'BRASIL')"});
     EXPECT_EQ(insert.exitCode, 0) << insert.err;
     EXPECT_EQ(insert.out, "");
     ProcessResult block = run({"sql", "--db", db(),
-                               "BEGIN INSERT INTO QUELM.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 5102); "
-                               "DELETE QUELM.CLAUSULA_IN WHERE NUMERO = 5101; END;"});
+                               "BEGIN INSERT INTO QUELM_FIS.PAIS (ID_PAIS, CODIGO_PAIS, DESCRICAO) VALUES (2, 1600, 'CHINA'); "
+                               "DELETE QUELM_FIS.PAIS WHERE ID_PAIS = 1; END;"});
     EXPECT_EQ(block.exitCode, 0) << block.err;
     EXPECT_EQ(block.out, "");
-    EXPECT_EQ(run({"sql", "--db", db(), "SELECT NUMERO FROM QUELM.CLAUSULA_IN"}).out, "NUMERO\n5102\n");
+    EXPECT_EQ(run({"sql", "--db", db(), "SELECT ID_PAIS FROM QUELM_FIS.PAIS"}).out, "ID_PAIS\n2\n");
+    // The selection rows are the session's own: the next command starts without them.
+    run({"sql", "--db", db(), "INSERT INTO QUELM.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 5101)"});
+    EXPECT_EQ(run({"sql", "--db", db(), "SELECT COUNT(*) N FROM QUELM.CLAUSULA_IN"}).out, "N\n0\n");
 }
 
 TEST_F(QuelmHost, ReportsErrorsWithoutLeavingFilesBehind) {
@@ -121,9 +124,9 @@ TEST_F(QuelmHost, ReportsErrorsWithoutLeavingFilesBehind) {
     }
     EXPECT_FALSE(fs::exists(missing));
     // A failed statement commits nothing.
-    run({"sql", "--db", db(), "BEGIN INSERT INTO QUELM.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 1); "
+    run({"sql", "--db", db(), "BEGIN INSERT INTO QUELM_FIS.PAIS (ID_PAIS, CODIGO_PAIS, DESCRICAO) VALUES (1, 1058, 'BRASIL'); "
                               "INSERT INTO QUELM.NAO_EXISTE VALUES (1); END;"});
-    EXPECT_EQ(run({"sql", "--db", db(), "SELECT COUNT(*) N FROM QUELM.CLAUSULA_IN"}).out, "N\n0\n");
+    EXPECT_EQ(run({"sql", "--db", db(), "SELECT COUNT(*) N FROM QUELM_FIS.PAIS"}).out, "N\n0\n");
 }
 
 TEST_F(QuelmHost, PrintsItsUsage) {

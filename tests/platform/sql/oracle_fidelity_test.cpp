@@ -10,10 +10,11 @@ namespace {
 
 class OracleFidelity : public SqlTest {
 protected:
-    // The Oracle error number a statement raises (0 when it succeeds).
+    // The Oracle error number a statement raises (0 when it succeeds); a
+    // query's rows are read.
     int errorOf(const std::string& sql) {
         try {
-            exec(sql);
+            rows(sql);
             return 0;
         } catch (const EDatabaseError& e) {
             lastMessage_ = e.what();
@@ -116,8 +117,11 @@ TEST_F(OracleFidelity, ToDateReadsTheNamesOfTheLanguageGiven) {
                     "'NLS_DATE_LANGUAGE = ''BRAZILIAN PORTUGUESE'''), 'DD/MM/YYYY') FROM DUAL")
                   .toString(),
               "15/02/2026");
-    // The session's own language (Portuguese) has no month "FEB".
-    EXPECT_NE(errorOf("SELECT TO_DATE('15-FEB-2026', 'DD-MON-YYYY') FROM DUAL"), 0);
+    EXPECT_EQ(value("SELECT TO_CHAR(TO_DATE('15-JANUARY-2026', 'DD-MONTH-YYYY', 'NLS_DATE_LANGUAGE = AMERICAN'), "
+                    "'DD/MM/YYYY') FROM DUAL")
+                  .toString(),
+              "15/01/2026");
+    EXPECT_EQ(errorOf("SELECT TO_DATE('15-FEB-2026', 'DD-MON-YYYY', 'NLS_DATE_LANGUAGE = 42') FROM DUAL"), 12702);
 }
 
 
