@@ -85,7 +85,7 @@ protected:
         database();
         config_ = settings::ModuleConfig::load(settings::moduleConfigPath());
         useMailKey(kMailKey);
-        attachment_ = std::filesystem::temp_directory_path() / "quelm-email-Invoice 7.pdf";
+        attachment_ = database().folder() / "Invoice 7.pdf";
         std::ofstream(attachment_, std::ios::binary) << "%PDF-1.4 invoice";
     }
     void TearDown() override {
@@ -157,7 +157,7 @@ TEST_F(DocumentEmailTest, SendsFromTheEmployeesAccountAndClearsAPasswordNoLonger
     EXPECT_EQ(mails[0].login, "");  // the company's server wants no login
     EXPECT_EQ(mails[0].subject, "Documentos da invoice 7");
     EXPECT_EQ(mails[0].body, "Segue o documento.");
-    EXPECT_EQ(mails[0].attachments.at("quelm-email-Invoice 7.pdf"), "%PDF-1.4 invoice");
+    EXPECT_EQ(mails[0].attachments.at("Invoice 7.pdf"), "%PDF-1.4 invoice");
     EXPECT_EQ(database().kept(), std::make_pair(std::optional<std::string>(), 0));
 }
 
