@@ -26,8 +26,8 @@
 #include "platform/core/datetime.h"
 #include "platform/core/format.h"
 #include "platform/ui/script_driver.h"
-#include "purchase_orders/ordem_compra_direta.h"
-#include "purchase_orders/ordem_compra_direta_detalhe.h"
+#include "purchase_orders/purchase_order_list_form.h"
+#include "purchase_orders/purchase_order_detail_form.h"
 
 namespace quelm::purchase_orders::testing_support {
 

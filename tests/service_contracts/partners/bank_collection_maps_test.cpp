@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "service_contracts/partners/u_de_dados_para_json.h"
+#include "service_contracts/partners/bank_collection_field_maps.h"
 
 namespace {
 

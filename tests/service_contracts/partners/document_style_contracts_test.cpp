@@ -8,11 +8,11 @@
 
 #include "platform/soap/namespaces.h"
 #include "platform/soap/registries.h"
-#include "service_contracts/partners/invoice_care_services1.h"
+#include "service_contracts/partners/electronic_invoice_contract.h"
 #include "service_contracts/partners/provider_hosts.h"
-#include "service_contracts/partners/u_roterizacao_visilog_ws.h"
-#include "service_contracts/partners/ws_integracao_safe_trace.h"
-#include "service_contracts/partners/ws_pam_card.h"
+#include "service_contracts/partners/route_planning_contract.h"
+#include "service_contracts/partners/meat_traceability_contract.h"
+#include "service_contracts/partners/freight_payment_contract.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "service_contracts/partners/u_de_dados_para_json.h"
+#include "service_contracts/partners/bank_collection_field_maps.h"
 
 #include <span>
 #include <string_view>

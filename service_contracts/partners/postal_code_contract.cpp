@@ -1,4 +1,4 @@
-#include "service_contracts/partners/ws_cep.h"
+#include "service_contracts/partners/postal_code_contract.h"
 
 #include "service_contracts/partners/remote_data_provider_operations.h"
 

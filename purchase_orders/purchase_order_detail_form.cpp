@@ -1,4 +1,4 @@
-#include "purchase_orders/ordem_compra_direta_detalhe.h"
+#include "purchase_orders/purchase_order_detail_form.h"
 
 #include "foundation/global_library.h"
 #include "foundation/global_routines.h"
@@ -6,7 +6,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/ui/color.h"
 #include "platform/ui/message_service.h"
-#include "purchase_orders/ordem_compra_direta.h"
+#include "purchase_orders/purchase_order_list_form.h"
 #include "purchase_orders/purchase_order_messages.h"
 #include "purchase_orders/purchase_order_statements.h"
 

@@ -1,4 +1,4 @@
-#include "service_contracts/partners/ws_integracao_safe_trace.h"
+#include "service_contracts/partners/meat_traceability_contract.h"
 
 #include "service_contracts/partners/provider_hosts.h"
 

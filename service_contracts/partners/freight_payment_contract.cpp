@@ -1,4 +1,4 @@
-#include "service_contracts/partners/ws_pam_card.h"
+#include "service_contracts/partners/freight_payment_contract.h"
 
 #include "platform/soap/option_strings.h"
 #include "service_contracts/partners/provider_hosts.h"

@@ -1,4 +1,4 @@
-#include "service_contracts/partners/ws_mde.h"
+#include "service_contracts/partners/received_invoice_contract.h"
 
 #include "service_contracts/partners/remote_data_provider_operations.h"
 

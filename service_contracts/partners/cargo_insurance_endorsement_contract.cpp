@@ -1,4 +1,4 @@
-#include "service_contracts/partners/u_averbacao_seguro_atm.h"
+#include "service_contracts/partners/cargo_insurance_endorsement_contract.h"
 
 namespace quelm::service_contracts::partners::U_AverbacaoSeguroATM {
 

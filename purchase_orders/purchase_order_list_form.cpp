@@ -1,4 +1,4 @@
-#include "purchase_orders/ordem_compra_direta.h"
+#include "purchase_orders/purchase_order_list_form.h"
 
 #include <cmath>
 #include <utility>
@@ -7,7 +7,7 @@
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/ui/message_service.h"
-#include "purchase_orders/ordem_compra_direta_detalhe.h"
+#include "purchase_orders/purchase_order_detail_form.h"
 #include "purchase_orders/purchase_order_messages.h"
 #include "purchase_orders/purchase_order_statements.h"
 

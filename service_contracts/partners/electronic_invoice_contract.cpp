@@ -1,4 +1,4 @@
-#include "service_contracts/partners/invoice_care_services1.h"
+#include "service_contracts/partners/electronic_invoice_contract.h"
 
 #include <string>
 
