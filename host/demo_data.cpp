@@ -20,6 +20,7 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadFullPageCertificates(session);
         demo::loadCompactGuides(session);
         demo::loadPurchaseOrders(session);
+        demo::loadMailAccounts(session);
         session.commit();
     } catch (...) {
         session.rollback();
