@@ -3,6 +3,7 @@
 #include <mutex>
 #include <ranges>
 
+#include "service_contracts/cargo/ws_cargas.h"
 #include "service_contracts/partners/invoice_care_services1.h"
 #include "service_contracts/partners/u_averbacao_seguro_atm.h"
 #include "service_contracts/partners/u_de_dados_para_json.h"
@@ -16,6 +17,7 @@ namespace quelm::service_contracts {
 
 namespace {
 
+namespace cargo = service_contracts::cargo;
 namespace partners = service_contracts::partners;
 
 template <const soap::ContractScope& scope, void (*registration)(soap::Registries&)>
@@ -26,13 +28,12 @@ constexpr ContractUnit contract(std::string_view unitName) {
 // Slots whose contracts arrive with later work keep their place in the order.
 constexpr ContractUnit pending(std::string_view unitName) { return {unitName}; }
 
-// The load order. A pending slot is filled when its contract is built (the
-// cargo contract lives in service_contracts/cargo: this folder then depends
-// on it too). The load-invoice interface (WSNFe) declares no interface
+// The load order. A pending slot is filled when its contract is built. The
+// load-invoice interface (WSNFe) declares no interface
 // identifier: its descriptor keeps the identifier empty, as InterfaceInfo
 // allows, and nothing keys on it.
 constexpr ContractUnit kUnits[] = {
-    pending("WSCargas"),  // cargo contract: always first
+    contract<cargo::WSCargas::kContractScope, &cargo::WSCargas::registerContract>("WSCargas"),  // always first
     pending("WSNFe"),
     pending("WSCTe"),
     pending("WSMDFe"),
