@@ -1,7 +1,7 @@
 // The cargo contract's classes (unit WSCargas) of the result wrappers (ZUR.WebService)
 // namespaces: the descriptors and destructors of each type class and its
 // element class.
-#include "service_contracts/cargo/ws_cargas_types.h"
+#include "service_contracts/cargo/cargo_contract_types.h"
 
 namespace quelm::service_contracts::cargo::WSCargas {
 

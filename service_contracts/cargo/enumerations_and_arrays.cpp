@@ -1,6 +1,6 @@
 // The cargo contract's enumerations (with their values' wire names) and
 // arrays (unit WSCargas).
-#include "service_contracts/cargo/ws_cargas_types.h"
+#include "service_contracts/cargo/cargo_contract_types.h"
 
 namespace quelm::service_contracts::cargo::WSCargas {
 

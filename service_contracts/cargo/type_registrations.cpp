@@ -3,9 +3,9 @@
 // (ordered by XML name), each type class directly followed by its
 // global-element class. registerTypes() registers each class's array item
 // names right after it.
-#include "service_contracts/cargo/ws_cargas.h"
+#include "service_contracts/cargo/cargo_contract.h"
 
-#include "service_contracts/cargo/ws_cargas_types.h"
+#include "service_contracts/cargo/cargo_contract_types.h"
 
 namespace quelm::service_contracts::cargo::WSCargas {
 

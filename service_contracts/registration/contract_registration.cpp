@@ -3,15 +3,15 @@
 #include <mutex>
 #include <ranges>
 
-#include "service_contracts/cargo/ws_cargas.h"
-#include "service_contracts/partners/invoice_care_services1.h"
-#include "service_contracts/partners/u_averbacao_seguro_atm.h"
-#include "service_contracts/partners/u_de_dados_para_json.h"
-#include "service_contracts/partners/u_roterizacao_visilog_ws.h"
-#include "service_contracts/partners/ws_cep.h"
-#include "service_contracts/partners/ws_integracao_safe_trace.h"
-#include "service_contracts/partners/ws_mde.h"
-#include "service_contracts/partners/ws_pam_card.h"
+#include "service_contracts/cargo/cargo_contract.h"
+#include "service_contracts/partners/electronic_invoice_contract.h"
+#include "service_contracts/partners/cargo_insurance_endorsement_contract.h"
+#include "service_contracts/partners/bank_collection_field_maps.h"
+#include "service_contracts/partners/route_planning_contract.h"
+#include "service_contracts/partners/postal_code_contract.h"
+#include "service_contracts/partners/meat_traceability_contract.h"
+#include "service_contracts/partners/received_invoice_contract.h"
+#include "service_contracts/partners/freight_payment_contract.h"
 
 namespace quelm::service_contracts {
 
@@ -29,8 +29,7 @@ constexpr ContractUnit contract(std::string_view unitName) {
 constexpr ContractUnit pending(std::string_view unitName) { return {unitName}; }
 
 // The load order. A pending slot is filled when its contract is built. The
-// load-invoice interface (WSNFe) declares no interface
-// identifier: its descriptor keeps the identifier empty, as InterfaceInfo
+// load-invoice interface (WSNFe) declares no interface identifier: its descriptor keeps the identifier empty, as InterfaceInfo
 // allows, and nothing keys on it.
 constexpr ContractUnit kUnits[] = {
     contract<cargo::WSCargas::kContractScope, &cargo::WSCargas::registerContract>("WSCargas"),  // always first

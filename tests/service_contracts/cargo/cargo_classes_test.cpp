@@ -14,7 +14,7 @@
 
 #include "platform/soap/namespaces.h"
 #include "platform/soap/registries.h"
-#include "service_contracts/cargo/ws_cargas.h"
+#include "service_contracts/cargo/cargo_contract.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "platform/soap/namespaces.h"
 #include "platform/soap/registries.h"
-#include "service_contracts/cargo/ws_cargas.h"
-#include "service_contracts/cargo/ws_cargas_types.h"
+#include "service_contracts/cargo/cargo_contract.h"
+#include "service_contracts/cargo/cargo_contract_types.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/soap/simple_types.h"
-#include "service_contracts/cargo/ws_cargas_types.h"
+#include "service_contracts/cargo/cargo_contract_types.h"
 
 namespace {
 

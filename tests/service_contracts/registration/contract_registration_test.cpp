@@ -11,7 +11,7 @@
 
 #include "support/contract_journal_check.h"
 #include "platform/soap/registries.h"
-#include "service_contracts/partners/u_de_dados_para_json.h"
+#include "service_contracts/partners/bank_collection_field_maps.h"
 #include "service_contracts/registration/contract_registration.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // ICargas, 101 operations through which an outside system exchanges loads,
 // orders, loadings, bookings, cancellations, toll vouchers, freight values
 // and transport documents, with its 468 classes, 89 arrays and 91
-// enumerations (ws_cargas_types.h). Registered at module load, first of all
+// enumerations (cargo_contract_types.h). Registered at module load, first of all
 // contracts; nothing calls it.
 #include <span>
 

@@ -9,7 +9,7 @@
 // Classes whose field table is QUELM_SOAP_NO_FIELDS are registered with
 // their names and namespaces; their properties are not declared yet.
 #include "platform/soap/data_contract.h"
-#include "service_contracts/cargo/ws_cargas.h"
+#include "service_contracts/cargo/cargo_contract.h"
 #include "service_contracts/wire_types/enumeration_values.h"
 #include "service_contracts/wire_types/load_integration_fields.h"
 #include "service_contracts/wire_types/product_freight_fields.h"

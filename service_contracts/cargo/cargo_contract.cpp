@@ -1,4 +1,4 @@
-#include "service_contracts/cargo/ws_cargas.h"
+#include "service_contracts/cargo/cargo_contract.h"
 
 #include <string>
 

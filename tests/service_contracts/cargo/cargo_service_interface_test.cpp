@@ -12,7 +12,7 @@
 #include "support/contract_journal_check.h"
 #include "platform/soap/namespaces.h"
 #include "platform/soap/registries.h"
-#include "service_contracts/cargo/ws_cargas.h"
+#include "service_contracts/cargo/cargo_contract.h"
 #include "service_contracts/registration/contract_registration.h"
 
 namespace {

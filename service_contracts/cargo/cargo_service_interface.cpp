@@ -1,8 +1,8 @@
 // ICargas, the cargo integration service's interface (unit WSCargas): 101
 // operations in declaration order, each answering with a result envelope.
-#include "service_contracts/cargo/ws_cargas.h"
+#include "service_contracts/cargo/cargo_contract.h"
 
-#include "service_contracts/cargo/ws_cargas_types.h"
+#include "service_contracts/cargo/cargo_contract_types.h"
 
 namespace quelm::service_contracts::cargo::WSCargas {
 
