@@ -114,9 +114,9 @@ TEST_F(PrintCommandTest, AReusedFolderHoldsTheNewPrintsPagesOnly) {
         std::ofstream(folder_ / stale) << "an earlier print\n";
     }
     std::ofstream(folder_ / "notas.txt") << "not a page\n";
-    const Outcome outcome = run({"--db", database(), "--export", "ex_impressao_certificado_sanitario_lumiscar",
+    const Outcome outcome = run({"--db", database(), "--export", "ex_impressao_certificado_sanitario_lumiscarnorte",
                                  "--load-list", "700", "--document-kind", "0", "--out", folder_.string()});
-    EXPECT_EQ(outcome.status, 1) << outcome.err;
+    EXPECT_EQ(outcome.status, 1) << outcome.err;  // refused after its first page, as above
     std::vector<std::string> pages;
     for (const auto& entry : fs::directory_iterator(folder_))
         if (entry.path().filename().string().find("-page-") != std::string::npos)
