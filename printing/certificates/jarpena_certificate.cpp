@@ -6,7 +6,7 @@
 #include "printing/certificates/compact_print.h"
 #include "printing/certificates/footer_table.h"
 #include "printing/certificates/shared_footers.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/entry_batch_update.h"
 #include "printing/common/line_breaks.h"
 #include "printing/common/print_routines.h"

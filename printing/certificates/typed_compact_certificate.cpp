@@ -5,7 +5,7 @@
 #include "foundation/fixed_width_text.h"
 #include "printing/certificates/compact_print.h"
 #include "printing/certificates/product_check.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/entry_batch_update.h"
 #include "printing/common/print_values.h"
 

@@ -4,7 +4,7 @@
 #include "platform/db/query.h"
 #include "printing/certificates/full_page_print.h"
 #include "printing/certificates/order_product_check.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/entry_batch_update.h"
 
 namespace quelm::printing {

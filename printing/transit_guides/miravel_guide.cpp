@@ -2,7 +2,7 @@
 // under "OBS : " and the form's guide footer, or its shorter footer for a
 // company that prints its own data.
 #include "printing/certificates/shared_footers.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/form_state_on_failure.h"
 #include "printing/common/print_routines.h"
 #include "printing/transit_guides/memo_guide.h"

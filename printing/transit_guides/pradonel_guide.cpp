@@ -3,7 +3,7 @@
 // with the day of printing.
 #include "platform/core/datetime.h"
 #include "printing/certificates/product_check.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/form_state_on_failure.h"
 #include "printing/common/print_routines.h"
 #include "printing/common/print_values.h"

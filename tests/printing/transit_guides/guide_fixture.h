@@ -12,7 +12,7 @@
 
 #include "host/certificate_forms/certificate_print.h"
 #include "printing/certificates/compact_fixture.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 
 namespace quelm::printing::testing_guides {
 

@@ -49,7 +49,9 @@ TEST(ContractRegistration, UnitsFollowTheFixedLoadOrder) {
     for (const auto& unit : contracts::contractUnits()) {
         SCOPED_TRACE(unit.unitName);
         EXPECT_EQ(unit.scope != nullptr, unit.registerContract != nullptr);
-        if (unit.scope) EXPECT_EQ(unit.scope->unitName, unit.unitName);
+        if (unit.scope) {
+            EXPECT_EQ(unit.scope->unitName, unit.unitName);
+        }
         EXPECT_EQ(unit.initialize != nullptr, unit.finalize != nullptr);
     }
 }
@@ -177,7 +179,9 @@ TEST(ContractRegistration, EveryRegisteredContractHoldsTogether) {
             // Every class a property names is registered too.
             for (const soap::PropertyInfo* property : soap::publishedProperties(cls)) {
                 const soap::TypeInfo& type = property->type();
-                if (type.scope) EXPECT_TRUE(registered.count(&type)) << property->name << ": " << type.name;
+                if (type.scope) {
+                    EXPECT_TRUE(registered.count(&type)) << property->name << ": " << type.name;
+                }
             }
         }
         // Every contract type an operation takes or returns is registered.
@@ -185,10 +189,14 @@ TEST(ContractRegistration, EveryRegisteredContractHoldsTogether) {
             EXPECT_EQ(info->scope, unit.scope);
             EXPECT_FALSE(info->operations.empty());
             for (const auto& operation : info->operations) {
-                for (const auto& parameter : operation.parameters)
-                    if (parameter.type().scope) EXPECT_TRUE(registered.count(&parameter.type())) << parameter.name;
-                if (operation.result && operation.result().scope)
+                for (const auto& parameter : operation.parameters) {
+                    if (parameter.type().scope) {
+                        EXPECT_TRUE(registered.count(&parameter.type())) << parameter.name;
+                    }
+                }
+                if (operation.result && operation.result().scope) {
                     EXPECT_TRUE(registered.count(&operation.result())) << operation.name;
+                }
             }
         }
     }
