@@ -193,7 +193,7 @@ void CertificatePrint::prepareStandaloneForm(TF_CertificadoInspecaoAvulsa& form)
 
 void CertificatePrint::run() {
     const print_exports::PrintExportFunction function = exportFunction();
-    if (setup_->form == HostForm::CertificadoInspecao) {
+    if (setup_->form == HostForm::InspectionCertificate) {
         const auto* printExport = std::get_if<print_exports::CertificateFormExport>(&function);
         if (!printExport) throw Exception("the export \"" + request_.exportName + "\" does not take the certificate form");
         certificateForm_ = ui::makeForm<TF_CertificadoInspecao>();

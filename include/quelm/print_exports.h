@@ -91,7 +91,7 @@ enum class PrintDocument {
 
 // The host form an export takes: the certificate form, or the standalone
 // form for the two standalone documents.
-enum class PrintForm { CertificadoInspecao, CertificadoInspecaoAvulsa };
+enum class PrintForm { InspectionCertificate, StandaloneInspectionCertificate };
 
 // The C signatures of the two kinds of export.
 using CertificateFormExport = void (*)(host::TF_CertificadoInspecao*& form);
@@ -102,9 +102,9 @@ using PrintExportFunction = std::variant<CertificateFormExport, StandaloneFormEx
 template <class Form>
 constexpr PrintForm printFormOf();
 template <>
-constexpr PrintForm printFormOf<host::TF_CertificadoInspecao>() { return PrintForm::CertificadoInspecao; }
+constexpr PrintForm printFormOf<host::TF_CertificadoInspecao>() { return PrintForm::InspectionCertificate; }
 template <>
-constexpr PrintForm printFormOf<host::TF_CertificadoInspecaoAvulsa>() { return PrintForm::CertificadoInspecaoAvulsa; }
+constexpr PrintForm printFormOf<host::TF_CertificadoInspecaoAvulsa>() { return PrintForm::StandaloneInspectionCertificate; }
 
 // One row of the list, as data.
 struct PrintExportName {

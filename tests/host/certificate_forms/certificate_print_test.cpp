@@ -45,7 +45,7 @@ void probeStandaloneExport(TF_CertificadoInspecaoAvulsa*& form) {
 ExportResolver probeResolver() {
     return [](const std::string& name) -> std::optional<print_exports::PrintExportFunction> {
         const PrintSetup* setup = findPrintSetup(name);
-        if (setup && setup->form == HostForm::CertificadoInspecaoAvulsa) return &probeStandaloneExport;
+        if (setup && setup->form == HostForm::StandaloneInspectionCertificate) return &probeStandaloneExport;
         return &probeExport;
     };
 }

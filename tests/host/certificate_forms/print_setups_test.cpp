@@ -16,7 +16,7 @@ TEST(PrintSetups, CoverEveryPrintExportOfTheModuleOnItsForm) {
         EXPECT_EQ(setups[i].exportName, exports[i].exportName);
         const bool standalone = exports[i].document == print_exports::PrintDocument::StandaloneSanitaryCertificate ||
                                 exports[i].document == print_exports::PrintDocument::StandaloneTransitGuide;
-        EXPECT_EQ(setups[i].form == HostForm::CertificadoInspecaoAvulsa, standalone) << setups[i].exportName;
+        EXPECT_EQ(setups[i].form == HostForm::StandaloneInspectionCertificate, standalone) << setups[i].exportName;
         if (standalone) {
             EXPECT_EQ(setups[i].component, ReportComponent::RDprint1) << setups[i].exportName;
         }
