@@ -61,8 +61,10 @@ bool allowed(const std::string& from, const std::string& to) {
     if (from == "host") return isPlatform(to) || to == "include/quelm";
     if (from == "printing/common")
         return isPlatform(to) || to == "foundation" || to == "include/quelm";
+    if (from == "service_contracts/wire_types") return isPlatform(to);
     if (kSubsystems.count(from))
-        return isPlatform(to) || to == "foundation" || to == "include/quelm" || to == "printing/common";
+        return isPlatform(to) || to == "foundation" || to == "include/quelm" || to == "printing/common" ||
+               (from.rfind("service_contracts/", 0) == 0 && to == "service_contracts/wire_types");
     if (from == "service_contracts/registration")
         return isPlatform(to) || to == "foundation" || to.rfind("service_contracts/", 0) == 0;
     if (from == "module") return to != "host" && to != "tests" && to != "bench";
@@ -112,6 +114,7 @@ std::vector<fs::path> layeredSources(const fs::path& root) {
 // declares none this way (host) has no entry: its table row is the rule.
 struct Declarations {
     std::map<std::string, std::set<std::string>> depends;
+    std::set<std::string> targets;  // the units that are a CMake target
 };
 
 Declarations readDeclarations(const fs::path& root, const std::set<std::string>& units) {
@@ -132,6 +135,7 @@ Declarations readDeclarations(const fs::path& root, const std::set<std::string>&
         isLayer[unit] = match[1] == "platform_layer";
     }
     Declarations result;
+    for (const auto& entry : unitOfName) result.targets.insert(entry.second);
     for (const auto& [unit, text] : declared) {
         std::set<std::string>& depends = result.depends[unit];
         std::string rest = text;
@@ -161,8 +165,10 @@ std::optional<std::string> violation(const fs::path& root, const Include& includ
     if (!allowed(from, to)) return from + "/ may not include from " + to + "/";
     const auto declared = declarations.depends.find(from);
     if (declared == declarations.depends.end()) return std::nullopt;
-    // Every module part stands on the platform without naming it.
+    // Every module part stands on the platform without naming it; a folder of
+    // headers only (no target) cannot be named.
     if (!isPlatform(from) && isPlatform(to)) return std::nullopt;
+    if (to != "include/quelm" && !declarations.targets.count(to)) return std::nullopt;
     if (!declared->second.count(to))
         return from + "/ includes from " + to + "/, which its CMakeLists.txt does not name in DEPENDS";
     return std::nullopt;
@@ -234,6 +240,9 @@ TEST(IncludeLayering, TheTableAllowsOnlyTheDesignedEdges) {
         {"printing/common", "printing/certificates", false},
         {"printing/common", "foundation", true},
         {"service_contracts/cargo", "service_contracts/partners", false},
+        {"service_contracts/cargo", "service_contracts/wire_types", true},
+        {"service_contracts/wire_types", "foundation", false},
+        {"export_order", "service_contracts/wire_types", false},
         {"service_contracts/registration", "service_contracts/cargo", true},
         {"service_contracts/registration", "export_order", false},
         {"module", "export_order", true},

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/contract_journal_check.h"
 #include "platform/soap/registries.h"
 #include "service_contracts/partners/bank_collection_field_maps.h"
 #include "service_contracts/registration/contract_registration.h"
@@ -73,11 +74,13 @@ TEST(ContractRegistration, TheSequenceRegistersUnitAfterUnit) {
         ASSERT_NE(scope, nullptr);
         if (order.empty() || order.back() != scope->unitName) order.emplace_back(scope->unitName);
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"WSIntegracaoSafeTrace", "InvoiceCareServices1", "WS_PamCard",
+    EXPECT_EQ(order, (std::vector<std::string>{"WSCargas", "WSIntegracaoSafeTrace", "InvoiceCareServices1", "WS_PamCard",
                                                "U_RoterizacaoVisilogWS", "WS_CEP", "WS_MDE", "U_AverbacaoSeguroATM"}));
-    EXPECT_EQ(journal.size(), 21u + 10u);
-    EXPECT_EQ(registries.invocation.interfaces().size(), 7u);
-    EXPECT_EQ(registries.types.size(), 9u);
+    // Cargo: 3 binding, 101 method and 187 parameter entries, 468 classes,
+    // 180 arrays and enumerations, 31 item names.
+    EXPECT_EQ(journal.size(), 970u + 21u + 10u);
+    EXPECT_EQ(registries.invocation.interfaces().size(), 8u);
+    EXPECT_EQ(registries.types.size(), 648u + 9u);
 }
 
 TEST(ContractRegistration, ModuleLoadRegisteredEverythingOnce) {
@@ -145,8 +148,12 @@ TEST(ContractRegistration, EveryRegisteredContractHoldsTogether) {
     for (const auto& unit : contracts::contractUnits()) {
         if (!unit.registerContract) continue;
         SCOPED_TRACE(unit.unitName);
+        soap::RegistryJournal journal;
         soap::Registries registries;
+        registries.attachJournal(&journal);
         unit.registerContract(registries);
+        registries.attachJournal(nullptr);
+        quelm::testing_support::expectContractJournalOrder(journal.calls(), registries.invocation.interfaces());
 
         std::set<const soap::TypeInfo*> registered;
         for (const auto& entry : registries.types.entries()) {
