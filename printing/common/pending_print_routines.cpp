@@ -10,10 +10,6 @@ namespace quelm::printing {
 #define QUELM_PENDING_PRINT_ROUTINES(X)        \
     X(ImprimeCertificadoSanitarioLumiscarnorte) \
     X(ImprimeCertificadoSanitarioTrevoral)      \
-    X(ImprimeCertificadoSanitarioOstrevo)       \
-    X(ImprimeCertificadoSanitarioOstrevoNorvia) \
-    X(ImprimeCertificadoSanitarioVindaro)       \
-    X(ImprimeCertificadoSanitarioLumiscar)      \
     X(ImprimeGuiaTransitoLumiscar)              \
     X(ImprimeGuiaTransitoTrevoralbeef)          \
     X(ImprimeGuiaTransitoLumiscarnorte)         \
