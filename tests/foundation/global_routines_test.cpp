@@ -58,7 +58,7 @@ protected:
 
     // The selection rows of a key as the session sees them (the host's own
     // by default): each session sees only the rows it wrote.
-    std::vector<std::string> clausulaIn(int chave, sql::Session* session = nullptr) {
+    std::vector<std::string> inClause(int chave, sql::Session* session = nullptr) {
         auto statement = (session ? *session : host_->hostSession()).prepare(
             "SELECT NUMERO, CARACTER, TO_CHAR(DATA, 'DD/MM/YYYY') FROM QUELM.CLAUSULA_IN "
             "WHERE CHAVE = :C ORDER BY NUMERO, CARACTER, DATA");
@@ -142,10 +142,10 @@ TEST_F(GlobalRoutinesTest, InsereClausulaInChoosesTheColumnByTheValuesKind) {
     InsereClausulaIn(0, "ABC");
     InsereClausulaIn(0, Variant::date(EncodeDate(2026, 3, 14)));
     InsereClausulaIn(1, Variant::uint8(9));
-    EXPECT_EQ(clausulaIn(0), (std::vector<std::string>{"12||", "4711||", "|ABC|", "||14/03/2026"}));
+    EXPECT_EQ(inClause(0), (std::vector<std::string>{"12||", "4711||", "|ABC|", "||14/03/2026"}));
     LimpaClausulaIn(0);
-    EXPECT_TRUE(clausulaIn(0).empty());
-    EXPECT_EQ(clausulaIn(1), std::vector<std::string>{"9||"});
+    EXPECT_TRUE(inClause(0).empty());
+    EXPECT_EQ(inClause(1), std::vector<std::string>{"9||"});
 }
 
 TEST_F(GlobalRoutinesTest, InsereClausulaInRefusesOtherKindsBeforeTouchingTheDatabase) {
@@ -161,7 +161,7 @@ TEST_F(GlobalRoutinesTest, InsereClausulaInRefusesOtherKindsBeforeTouchingTheDat
         }
         EXPECT_THROW(InsereClausulaInXE(0, value), Exception);
     }
-    EXPECT_TRUE(clausulaIn(0).empty());
+    EXPECT_TRUE(inClause(0).empty());
 }
 
 TEST_F(GlobalRoutinesTest, InsereClausulaInTwinsBindTextOrTheTypedValue) {
@@ -171,8 +171,8 @@ TEST_F(GlobalRoutinesTest, InsereClausulaInTwinsBindTextOrTheTypedValue) {
     InsereClausulaInXE(2, 7.25);
     InsereClausulaInXE(2, Variant::date(EncodeDate(2026, 1, 31)));
     LimpaClausulaInXE(3);
-    EXPECT_EQ(clausulaIn(2), (std::vector<std::string>{"12,5||"}));
-    EXPECT_EQ(clausulaIn(2, &holder_->DBXConnection.session()),
+    EXPECT_EQ(inClause(2), (std::vector<std::string>{"12,5||"}));
+    EXPECT_EQ(inClause(2, &holder_->DBXConnection.session()),
               (std::vector<std::string>{"7,25||", "||31/01/2026"}));
 }
 
