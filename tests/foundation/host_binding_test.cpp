@@ -6,12 +6,12 @@
 #include "foundation/exports.h"
 #include "foundation/global_routines.h"
 #include "host/module_library.h"
-#include "host_database.h"
+#include "support/host_database.h"
 
 namespace quelm::foundation {
 namespace {
 
-using testing_support::HostDatabase;
+using quelm::testing_support::HostDatabase;
 
 int sessionRowCount(sql::Session& session) {
     auto statement = session.prepare("SELECT COUNT(*) FROM QUELM.QUELM_SESSION WHERE NAME LIKE '*BDE*%'");

@@ -4,7 +4,7 @@
 
 #include "foundation/data_module_library.h"
 #include "foundation/exports.h"
-#include "host_database.h"
+#include "support/host_database.h"
 #include "platform/core/application.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/format_settings.h"
@@ -14,7 +14,7 @@
 namespace quelm::foundation {
 namespace {
 
-using testing_support::HostDatabase;
+using quelm::testing_support::HostDatabase;
 using testing_support::RecordingSessionPrograms;
 
 // Rows of QUELM.QUELM_SESSION (name, value, order).

@@ -18,7 +18,7 @@ namespace quelm::foundation {
 namespace {
 
 using testing_support::kTesteOrdemXeSql;
-using testing_support::NewerDatabase;
+using quelm::testing_support::NewerDatabase;
 using testing_support::ResetTesteOrdemXe;
 using testing_support::TF_TesteOrdemXE;
 
