@@ -157,6 +157,15 @@ public:
         return testing_support::scalar(hostSession(), sql, params);
     }
 
+    // The restrictions of user QUELM (true = forbidden), on the host session.
+    void setRights(bool noInsert, bool noUpdate, bool noDelete) {
+        hostSession().execute("DELETE FROM QUELM.USUARIO_RESTRICAO WHERE USUARIO = 'QUELM'");
+        hostSession().execute(
+            "INSERT INTO QUELM.USUARIO_RESTRICAO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) "
+            "VALUES ('QUELM', :I, :U, :D)",
+            {{"I", Variant(noInsert ? 1 : 0)}, {"U", Variant(noUpdate ? 1 : 0)}, {"D", Variant(noDelete ? 1 : 0)}});
+    }
+
     // Points the module configuration at a file of the tests (role and
     // offline passwords of the tests) while the object lives.
     void pinModuleConfig() {

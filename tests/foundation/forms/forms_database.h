@@ -46,11 +46,7 @@ public:
 
     // The restrictions of the session's user QUELM (true = forbidden).
     void setRights(bool noInsert, bool noUpdate, bool noDelete) {
-        session().execute("DELETE FROM QUELM.USUARIO_RESTRICAO WHERE USUARIO = 'QUELM'");
-        session().execute(
-            "INSERT INTO QUELM.USUARIO_RESTRICAO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) "
-            "VALUES ('QUELM', :I, :U, :D)",
-            {{"I", Variant(noInsert ? 1 : 0)}, {"U", Variant(noUpdate ? 1 : 0)}, {"D", Variant(noDelete ? 1 : 0)}});
+        host_.setRights(noInsert, noUpdate, noDelete);
     }
 
     int64_t count(const std::string& where = "1 = 1") {
