@@ -16,6 +16,7 @@
 
 #include "foundation/forms/entry_grid5.h"
 #include "foundation/forms/linked_data_source.h"
+#include "foundation/order_list_access.h"
 #include "platform/db/memory_dataset.h"
 #include "platform/db/query.h"
 #include "platform/ui/date_edit.h"
@@ -30,10 +31,10 @@ namespace quelm::export_order {
 class TF_OrdemVendaExportacaoDetalhe;
 class OrderPostRules;
 
-inline constexpr const char* kCaptionOrdemVenda = "Ordem Venda de Exportação";
-inline constexpr const char* kSequenciaOrdemVenda = "quelm_ven.sq_ordem_venda";
+inline constexpr const char* kSalesOrderCaption = "Ordem Venda de Exportação";
+inline constexpr const char* kSalesOrderSequence = "quelm_ven.sq_ordem_venda";
 
-class TF_OrdemVendaExportacao : public foundation::TF_EntryGrid5 {
+class TF_OrdemVendaExportacao : public foundation::TF_EntryGrid5, public foundation::OrderListAccess {
 public:
     explicit TF_OrdemVendaExportacao(Component* owner, std::string name = "F_OrdemVendaExportacao");
     ~TF_OrdemVendaExportacao() override;
@@ -94,7 +95,7 @@ public:
     virtual void MainTableBeforePost(db::Dataset& DataSet);
     // Base part (buttons); then, when the proforma number changed, asks
     // whether the new proforma's products replace the order's: Yes has them
-    // written with the order (by GravaProdutosProforma inside the save's
+    // written with the order (by writeProformaProducts inside the save's
     // transaction, or at once when no transaction is open); No puts the row
     // back into edit with the previous number, which the save under way
     // stores.
@@ -102,17 +103,19 @@ public:
     // Writes the products of the proforma accepted by the last post, if any
     // (the detail form's save calls it inside its transaction, after the
     // order row was written).
-    void GravaProdutosProforma();
+    void writeProformaProducts();
     // Refills the week list: 52 rows, week 1 first.
     void CarregaSemanas();
 
     // The company of the filter (Null when none is chosen).
-    Variant empresaFiltro() const { return DBLookupComboBox1.keyValue(); }
+    Variant companyFilter() const { return DBLookupComboBox1.keyValue(); }
+    // What the shipment forms see of the list: the company of the filter.
+    Variant currentCompany() const override { return companyFilter(); }
     // Chooses the company of the filter by code, as code does (no search).
-    void escolheEmpresa(const Variant& codigoEmpresa);
+    void chooseCompany(const Variant& codigoEmpresa);
     // "A", "F" or "AB" by the situation buttons; "C" or "S" by the category.
-    std::string situacaoFiltro() const;
-    std::string categoriaFiltro() const;
+    std::string situationFilter() const;
+    std::string categoryFilter() const;
 
 private:
     friend class OrderPostRules;
@@ -120,18 +123,22 @@ private:
     // The proforma number the order had before the edit being saved.
     std::string vNumeroProformaOld;
     // What the last post's Yes to the proforma question asked to write.
-    struct ProdutosProforma {
+    struct ProformaProducts {
         Variant empresa;
-        std::string numeroAntigo, numeroNovo;
-        Variant ordem;
+        std::string oldNumber, newNumber;
+        Variant orderId;
     };
-    std::optional<ProdutosProforma> produtosProformaPendentes_;
+    std::optional<ProformaProducts> pendingProformaProducts_;
 
     // Binds MainTable's parameters from the filter's controls.
-    void bindFiltro();
+    void bindFilter();
     void declareFilter();
     void declareGrid();
     void placeExitButton();
+
+    // The shipment forms find this list while it lives (last member: made
+    // after every control, ended before them).
+    foundation::OrderListRegistration registration_{*this};
 };
 
 // The global instance (made by the workspace's entry point).
