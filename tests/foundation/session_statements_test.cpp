@@ -10,7 +10,7 @@
 #include "foundation/workstation.h"
 #include "support/host_database.h"
 #include "platform/core/exceptions.h"
-#include "recording_session_programs.h"
+#include "support/recording_session_programs.h"
 
 namespace quelm::foundation {
 namespace {

@@ -19,13 +19,13 @@
 #include <vector>
 
 #include "foundation/data_module_library.h"
-#include "foundation/library.h"
 #include "host/database_file.h"
 #include "host/demo_data.h"
 #include "host/host_programs.h"
 #include "host/host_session.h"
 #include "host/module_bridge.h"
 #include "host/schema.h"
+#include "module/library.h"
 #include "platform/core/variant.h"
 #include "platform/db/database.h"
 #include "platform/db/server_registry.h"
@@ -201,14 +201,13 @@ public:
     // writes the session-parameter rows and binds it to the host session
     // with DBSync.
     void bindModule(const host::SessionParameters& parameters = {}) {
-        using foundation::LibraryState;
-        if (foundation::libraryState() != LibraryState::Loaded &&
-            foundation::libraryState() != LibraryState::Bound) {
-            foundation::unloadLibrary();
-            foundation::loadLibrary();
+        using module::LibraryState;
+        if (module::libraryState() != LibraryState::Loaded && module::libraryState() != LibraryState::Bound) {
+            module::unloadLibrary();
+            module::loadLibrary();
         }
         host::writeSessionParameters(hostSession(), parameters);
-        foundation::bindToHostSession(hostSession());
+        module::bindToHostSession(hostSession());
     }
 
 private:

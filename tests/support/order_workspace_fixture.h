@@ -14,11 +14,11 @@
 
 #include "export_order/order_detail_form.h"
 #include "export_order/order_list_form.h"
-#include "foundation/library.h"
-#include "foundation/order_workspace/order_workspace.h"
+#include "module/library.h"
+#include "module/order_workspace.h"
 #include "host/host_main_form.h"
 #include "host/module_bridge.h"
-#include "order_fixture_rows.h"
+#include "support/order_fixture_rows.h"
 #include "platform/core/application.h"
 #include "platform/core/datetime.h"
 #include "platform/sql/session_impl.h"
@@ -75,7 +75,7 @@ public:
         return host_.scalar(sql, params);
     }
 
-    ~OrderWorkspaceDatabase() { foundation::unloadLibrary(); }
+    ~OrderWorkspaceDatabase() { module::unloadLibrary(); }
 
 private:
     // The host database is made first, so it goes last.
