@@ -10,12 +10,17 @@
 #include <fstream>
 #include <thread>
 
-#include "host/host_test_support.h"
+#include "support/file_content.h"
+#include "support/host_database.h"
+#include "support/host_program.h"
+#include "support/scoped_env.h"
+#include "support/scratch_folder.h"
 
 namespace quelm::export_order::testing_support {
 namespace {
 
-using namespace quelm::host::testing;
+using namespace quelm::testing_support;
+namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 // One user's edit: the list on the whole demo period, one order opened, its
@@ -57,8 +62,8 @@ pid_t startHost(const std::vector<std::string>& arguments, const fs::path& folde
 }
 
 TEST(ConcurrentWorkspaceSaves, ThreeProcessesSavingDifferentOrdersAllLand) {
-    TestDatabase demo(demoTemplate());
-    TempFolder folder;
+    HostDatabase demo(HostData::Demo);
+    ScratchFolder folder;
     ScopedEnv config("QUELM_CONFIG", (folder / "module.ini").string());
     const struct {
         const char* company;
@@ -85,9 +90,9 @@ TEST(ConcurrentWorkspaceSaves, ThreeProcessesSavingDifferentOrdersAllLand) {
         int status = 0;
         ::waitpid(children[i], &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            << users[i].reference << ": " << readWhole(folders[i] / "stderr.txt");
+            << users[i].reference << ": " << readFile((folders[i] / "stderr.txt").string());
     }
-    auto session = demo.session();
+    auto session = demo.plainSession();
     for (const auto& user : users) {
         EXPECT_EQ(scalar(*session, "SELECT NUMERO_REFERENCIA_CLIENTE FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = :ID",
                          {{"ID", Variant::int64(user.order)}})

@@ -2,19 +2,25 @@
 // as the main job runs it.
 #include <gtest/gtest.h>
 
-#include "host/host_test_support.h"
+#include <fstream>
+
+#include "support/host_database.h"
+#include "support/host_program.h"
+#include "support/scoped_env.h"
+#include "support/scratch_folder.h"
 
 namespace quelm::export_order::testing_support {
 namespace {
 
-using namespace quelm::host::testing;
+using namespace quelm::testing_support;
+namespace fs = std::filesystem;
 
 // The script takes the order list's default period, the year up to the
 // host's today; the demo's dates end on the day it is made. So the demo is
 // made the way the main job makes it, for today, and the run sees the same
 // rows on any day.
 TEST(DemoWorkspace, PlaysTheWorkspaceScriptOnTheDemoDatabase) {
-    TempFolder folder;
+    ScratchFolder folder;
     ScopedEnv config("QUELM_CONFIG", (folder / "module.ini").string());
     const fs::path file = folder / "demo.db";
     const ProcessResult created = runHost({"demo-db", "--db", file.string()}, folder.path());
@@ -50,8 +56,8 @@ TEST(DemoWorkspace, PlaysTheWorkspaceScriptOnTheDemoDatabase) {
 }
 
 TEST(DemoWorkspace, AFailingLineEndsTheRunWithItsNumber) {
-    TestDatabase demo(demoTemplate());
-    TempFolder folder;
+    HostDatabase demo(HostData::Demo);
+    ScratchFolder folder;
     ScopedEnv config("QUELM_CONFIG", (folder / "module.ini").string());
     {
         std::ofstream script(folder / "wrong.script");

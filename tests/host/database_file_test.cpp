@@ -7,15 +7,21 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <stdexcept>
 
-#include "host_test_support.h"
 #include "platform/core/exceptions.h"
+#include "support/file_content.h"
+#include "support/host_database.h"
+#include "support/host_program.h"
+#include "support/scoped_env.h"
+#include "support/scratch_folder.h"
 
 namespace quelm::host {
 namespace {
 
-using namespace testing;
+using namespace quelm::testing_support;
+namespace fs = std::filesystem;
 
 std::vector<std::string> folderEntries(const fs::path& folder) {
     std::vector<std::string> names;
@@ -25,7 +31,7 @@ std::vector<std::string> folderEntries(const fs::path& folder) {
 }
 
 TEST(DatabaseFile, IsCreatedWithItsContent) {
-    TempFolder folder;
+    ScratchFolder folder;
     createDatabaseFile(folder / "new.db", false, [](sql::Session& s) {
         s.execute("CREATE TABLE QUELM.T (X NUMBER)");
         s.execute("INSERT INTO QUELM.T (X) VALUES (7)");
@@ -36,7 +42,7 @@ TEST(DatabaseFile, IsCreatedWithItsContent) {
 }
 
 TEST(DatabaseFile, RefusesToReplaceAnExistingFileUnlessForced) {
-    TempFolder folder;
+    ScratchFolder folder;
     { std::ofstream(folder / "old.db") << "precious"; }
     auto fill = [](sql::Session& s) { s.execute("CREATE TABLE QUELM.T (X NUMBER)"); };
     try {
@@ -45,7 +51,7 @@ TEST(DatabaseFile, RefusesToReplaceAnExistingFileUnlessForced) {
     } catch (const EInOutError& e) {
         EXPECT_NE(std::string(e.what()).find("already exists"), std::string::npos) << e.what();
     }
-    EXPECT_EQ(readWhole(folder / "old.db"), "precious");
+    EXPECT_EQ(readFile(folder / "old.db"), "precious");
     EXPECT_EQ(folderEntries(folder.path()), (std::vector<std::string>{"old.db"}));
 
     createDatabaseFile(folder / "old.db", true, fill);
@@ -53,7 +59,7 @@ TEST(DatabaseFile, RefusesToReplaceAnExistingFileUnlessForced) {
 }
 
 TEST(DatabaseFile, LeavesNothingBehindWhenFillingFails) {
-    TempFolder folder;
+    ScratchFolder folder;
     { std::ofstream(folder / "kept.db") << "old content"; }
     auto failing = [](sql::Session& s) {
         s.execute("CREATE TABLE QUELM.T (X NUMBER)");
@@ -62,11 +68,11 @@ TEST(DatabaseFile, LeavesNothingBehindWhenFillingFails) {
     EXPECT_THROW(createDatabaseFile(folder / "fresh.db", false, failing), EDatabaseError);
     EXPECT_THROW(createDatabaseFile(folder / "kept.db", true, failing), EDatabaseError);
     EXPECT_EQ(folderEntries(folder.path()), (std::vector<std::string>{"kept.db"}));
-    EXPECT_EQ(readWhole(folder / "kept.db"), "old content");
+    EXPECT_EQ(readFile(folder / "kept.db"), "old content");
 }
 
 TEST(DatabaseFile, OpeningAMissingFileCreatesNothing) {
-    TempFolder folder;
+    ScratchFolder folder;
     EXPECT_THROW(openExistingDatabase(folder / "missing.db"), EInOutError);
     EXPECT_TRUE(folderEntries(folder.path()).empty());
 }
@@ -146,7 +152,7 @@ protected:
         return runHost({"demo-db", "--day", "31/03/2026", "--force", "--db", file_.string()}, output_.path());
     }
 
-    TempFolder folder_, output_;
+    ScratchFolder folder_, output_;
     ScopedEnv config_{"QUELM_CONFIG", (output_ / "module.ini").string()};
     fs::path file_ = folder_ / "demo.db";
 };
@@ -182,11 +188,11 @@ TEST_F(DatabaseFileReplaced, AFileThatAnotherProcessHasOpenIsRefused) {
             ::pause();
         });
         ASSERT_TRUE(reader.waitReady());
-        const std::string before = readWhole(file_);
+        const std::string before = readFile(file_.string());
         const ProcessResult refused = demoDb();
         EXPECT_EQ(refused.exitCode, 1);
         EXPECT_NE(refused.err.find("demo.db is open in another program"), std::string::npos) << refused.err;
-        EXPECT_EQ(readWhole(file_), before);
+        EXPECT_EQ(readFile(file_.string()), before);
     }
     const ProcessResult created = demoDb();
     EXPECT_EQ(created.exitCode, 0) << created.err;
