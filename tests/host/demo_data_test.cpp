@@ -18,6 +18,7 @@ namespace quelm::host {
 namespace {
 
 using namespace quelm::testing_support;
+namespace fs = std::filesystem;
 
 class DemoData : public ::testing::Test {
 protected:
