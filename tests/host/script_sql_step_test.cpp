@@ -15,7 +15,12 @@ using namespace quelm::testing_support;
 
 class ScriptSqlStepTest : public ::testing::Test {
 protected:
-    ScriptSqlStepTest() { step_.addTo(driver_); }
+    // A table all sessions share (the selection table is each session's own).
+    ScriptSqlStepTest() {
+        db_.plainSession()->execute(
+            "CREATE TABLE QUELM.MARCACAO (CHAVE NUMBER(10) NOT NULL, NUMERO NUMBER, CARACTER VARCHAR2(4000), DATA DATE)");
+        step_.addTo(driver_);
+    }
 
     // Runs a script and returns the failure text ("" when it passed).
     std::string failureOf(const std::string& script) {
@@ -34,24 +39,24 @@ protected:
 };
 
 TEST_F(ScriptSqlStepTest, RunsStatementsAndChecksTheRowsOfTheLastQuery) {
-    EXPECT_EQ(failureOf("sql INSERT INTO QUELM.CLAUSULA_IN (CHAVE, NUMERO, CARACTER) VALUES (5, 12.5, 'A')\n"
-                        "sql INSERT INTO QUELM.CLAUSULA_IN (CHAVE, DATA) VALUES (5, TO_DATE('02/03/2026', 'DD/MM/YYYY'))\n"
-                        "sql select chave, numero, caracter, data from quelm.clausula_in order by numero\n"
+    EXPECT_EQ(failureOf("sql INSERT INTO QUELM.MARCACAO (CHAVE, NUMERO, CARACTER) VALUES (5, 12.5, 'A')\n"
+                        "sql INSERT INTO QUELM.MARCACAO (CHAVE, DATA) VALUES (5, TO_DATE('02/03/2026', 'DD/MM/YYYY'))\n"
+                        "sql select chave, numero, caracter, data from quelm.marcacao order by numero\n"
                         "sql rows 2\n"
                         "SQL ROW 1 \"5 | 12.5 | A | \"\n"
                         "sql row 2 \"5 |  |  | 02/03/2026 00:00:00\"\n"
-                        "sql BEGIN DELETE QUELM.CLAUSULA_IN WHERE CHAVE = 5; END;\n"
-                        "sql SELECT COUNT(*) FROM QUELM.CLAUSULA_IN\n"
+                        "sql BEGIN DELETE QUELM.MARCACAO WHERE CHAVE = 5; END;\n"
+                        "sql SELECT COUNT(*) FROM QUELM.MARCACAO\n"
                         "sql row 1 0\n"),
               "");
     // Committed: another session sees the end state.
-    EXPECT_EQ(scalar(db_.hostSession(), "SELECT COUNT(*) FROM QUELM.CLAUSULA_IN").toInt64(), 0);
+    EXPECT_EQ(scalar(db_.hostSession(), "SELECT COUNT(*) FROM QUELM.MARCACAO").toInt64(), 0);
     EXPECT_TRUE(out_.str().empty());
 }
 
 TEST_F(ScriptSqlStepTest, AFailedCheckOrStatementNamesTheLine) {
-    const std::string query = "sql SELECT CHAVE FROM QUELM.CLAUSULA_IN\n";
-    db_.execute("INSERT INTO QUELM.CLAUSULA_IN (CHAVE) VALUES (1)");
+    const std::string query = "sql SELECT CHAVE FROM QUELM.MARCACAO\n";
+    db_.execute("INSERT INTO QUELM.MARCACAO (CHAVE) VALUES (1)");
     struct Case {
         std::string script;
         std::string failure;
@@ -62,10 +67,10 @@ TEST_F(ScriptSqlStepTest, AFailedCheckOrStatementNamesTheLine) {
         {query + "sql row 2 1\n", "t.script line 2: the query returned no row 2 (1 row)"},
         {query + "sql rows x\n", "t.script line 2: 'x' is not a number of rows"},
         {"sql rows 0\n", "t.script line 1: sql rows needs a query run before it"},
-        {query + "sql DELETE QUELM.CLAUSULA_IN WHERE CHAVE = 9\nsql row 1 1\n",
+        {query + "sql DELETE QUELM.MARCACAO WHERE CHAVE = 9\nsql row 1 1\n",
          "t.script line 3: sql row needs a query run before it"},
         {"sql\n", "t.script line 1: sql needs a statement"},
-        {"sql SELECT * FROM QUELM.CLAUSULA_IN WHERE CHAVE = :CHAVE\n",
+        {"sql SELECT * FROM QUELM.MARCACAO WHERE CHAVE = :CHAVE\n",
          "t.script line 1: the statement has the parameter :CHAVE; a script's statements have no parameters"},
     };
     for (const Case& c : cases) {
@@ -88,10 +93,10 @@ TEST_F(ScriptSqlStepTest, AFailedCheckOrStatementNamesTheLine) {
 TEST_F(ScriptSqlStepTest, ReadsWhatTheDatabaseHoldsNotAnotherSessionsOpenChanges) {
     sql::Session& module = db_.hostSession();
     module.startTransaction();
-    module.execute("INSERT INTO QUELM.CLAUSULA_IN (CHAVE) VALUES (3)");
-    EXPECT_EQ(failureOf("sql SELECT COUNT(*) FROM QUELM.CLAUSULA_IN\nsql row 1 0\n"), "");
+    module.execute("INSERT INTO QUELM.MARCACAO (CHAVE) VALUES (3)");
+    EXPECT_EQ(failureOf("sql SELECT COUNT(*) FROM QUELM.MARCACAO\nsql row 1 0\n"), "");
     module.commit();
-    EXPECT_EQ(failureOf("sql SELECT COUNT(*) FROM QUELM.CLAUSULA_IN\nsql row 1 1\n"), "");
+    EXPECT_EQ(failureOf("sql SELECT COUNT(*) FROM QUELM.MARCACAO\nsql row 1 1\n"), "");
 }
 
 TEST_F(ScriptSqlStepTest, RunsAsTheSessionsUserAndCompany) {
