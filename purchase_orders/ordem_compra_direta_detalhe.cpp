@@ -50,11 +50,11 @@ TF_OrdemCompraDiretaDetalhe* F_OrdemCompraDiretaDetalhe = nullptr;
 TF_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe(Component* AOwner, TF_OrdemCompraDireta& lista)
     : TCF_DetailGridXE(AOwner, "F_OrdemCompraDiretaDetalhe"),
       Q_ItemCompra(make<db::Query>("Q_ItemCompra")),
-      DS_ItemCompra(make<foundation::LinkedDataSource>("DS_ItemCompra")),
+      DS_ItemCompra(make<data_controls::LinkedDataSource>("DS_ItemCompra")),
       Q_ItensOcorencias(make<db::Query>("Q_ItensOcorencias")),
-      DS_ItensOcorencias(make<foundation::LinkedDataSource>("DS_ItensOcorencias")),
+      DS_ItensOcorencias(make<data_controls::LinkedDataSource>("DS_ItensOcorencias")),
       Q_Historico(make<db::Query>("Q_Historico")),
-      DS_Historico(make<foundation::LinkedDataSource>("DS_Historico")),
+      DS_Historico(make<data_controls::LinkedDataSource>("DS_Historico")),
       txtEmpresa(Bound<ui::DBText>(*this, this, "txtEmpresa", lista.dsMainTable, "DESCRICAO_EMPRESA")),
       edtFornecedor(Bound<ui::DBEdit>(*this, this, "edtFornecedor", lista.dsMainTable, "CODIGO_FORNECEDOR")),
       btnFornecedor(Botao(*this, this, "btnFornecedor")),
@@ -253,7 +253,7 @@ void TF_OrdemCompraDiretaDetalhe::pesquisa(ui::DBEdit& edit, ui::SpeedButton& bu
     const Variant escolhido = foundation::F_PesquisaGlobalXE->Open(sql, 1, 2, 1, foundation::pgWordSearch, "");
     if (escolhido.isNull()) return;
     db::Dataset& dados = ordem();
-    if (dados.state() != db::DatasetState::Edit && dados.state() != db::DatasetState::Insert) dados.edit();
+    if (!dados.isEditing()) dados.edit();
     dados.fieldByName(edit.dataField()).setAsString(escolhido.toString());
     if (edit.onExit) edit.onExit(&edit);
 }
@@ -377,8 +377,7 @@ void TF_OrdemCompraDiretaDetalhe::FormShow(Component* Sender) {
     AtualizaCorSituacao();
     // The category's id, description and flags are refreshed from its code
     // (only a row being edited can take them).
-    if (dados.state() == db::DatasetState::Edit || dados.state() == db::DatasetState::Insert)
-        edtCategoriaExit(Sender);
+    if (dados.isEditing()) edtCategoriaExit(Sender);
 
     const std::string situacao = dados.fieldByName("SITUACAO_COMPRA").asString();
     B_FecharReabrir.setEnabled(situacao == kPendente || situacao == kLiberadoAprovacao ||
