@@ -21,7 +21,7 @@ DetailGrid5ToolBar::DetailGrid5ToolBar(ui::Form& form)
 
 TF_DetailGrid5::TF_DetailGrid5(Component* owner, std::string name)
     : ui::Form(owner, std::move(name)),
-      DetailGrid5ToolBar(*this),
+      DetailGrid5ToolBar(static_cast<ui::Form&>(*this)),
       RecordEditorCommands(*this, toolBar.ToolBar1, kOlderGeneration),
       Panel_ToolBar(toolBar.Panel_ToolBar),
       Bevel_Panel(toolBar.Bevel_Panel),

@@ -97,8 +97,7 @@ void RecordEditorCommands::ExcluiRegistro(db::Query& MTable, bool Pergunta, ui::
 
 void RecordEditorCommands::ConsultaRegistro(db::Query& MTable) {
     MainTable = &MTable;
-    const RecordEditorParts& p = parts();
-    ShowModalForConsultation(p.form, {{p.B_Grava, p.Grava1}, {p.B_Novo, p.Novo1}});
+    ShowModalForConsultation(form_, {{B_Grava, Grava1}, {B_Novo, Novo1}});
 }
 
 void RecordEditorCommands::showAndDropPendingEdit() {
@@ -177,8 +176,7 @@ void RecordEditorCommands::FormActivate(Component*) {
         // from before any read-only mode.
         ReapplyReadOnlyStates(SavedObjects);
     } else {
-        const RecordEditorParts& p = parts();
-        RecordReadOnlyStates(p.form, p.B_Sair, p.Sair1, SavedObjects);
+        RecordReadOnlyStates(form_, B_Sair, Sair1, SavedObjects);
         SavedObjectsCount = static_cast<int>(SavedObjects.size());
     }
     form_.onShow = nullptr;
