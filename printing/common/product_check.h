@@ -1,7 +1,7 @@
 #pragma once
-// The product check of the compact certificates: whether the selected orders
-// (QUELM.CLAUSULA_IN key 0) have invoiced products, and whether they are
-// edible.
+// The product check of the compact certificates and of the pradonel guide
+// (VerificaProdutos): whether the selected orders (QUELM.CLAUSULA_IN key 0)
+// have invoiced products, and whether they are edible.
 #include <string>
 
 namespace quelm::printing {

@@ -1,6 +1,7 @@
 #pragma once
-// The product check of the full-page documents: whether one order has
-// invoiced products, and whether they are edible.
+// The product check of the full-page documents, the full-page certificates
+// and the large transit guides (VerificaProdutosPedido): whether one order
+// has invoiced products, and whether they are edible.
 #include <cstdint>
 #include <string>
 

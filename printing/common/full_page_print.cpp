@@ -1,4 +1,4 @@
-#include "printing/certificates/full_page_print.h"
+#include "printing/common/full_page_print.h"
 
 #include <algorithm>
 

@@ -1,10 +1,11 @@
 #pragma once
-// The page flow of the compact certificates: an item area of a fixed number
+// The page flow of the compact certificates and of the compact transit
+// guides: an item area of a fixed number
 // of lines per page, page totals of weight and quantity, a page break that
 // prints the footer, the "CONTINUA..." marker and starts a new page with the
 // totals back at 0, observation lines padded to the area's width, and filler
 // lines over the rest of the area. Each plant gives its positions and texts
-// as data (compact_layout.h) and strings the steps together in its routine.
+// as data (layout_table.h) and strings the steps together in its routine.
 //
 // The flow prints on the form's RDprint1, which the host opened. It writes
 // the form's ConsignatarioPrimeiro, DestinoPrimeiro, TotalQuantidade and

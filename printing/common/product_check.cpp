@@ -1,4 +1,4 @@
-#include "printing/certificates/product_check.h"
+#include "printing/common/product_check.h"
 
 #include <memory>
 

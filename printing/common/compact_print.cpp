@@ -1,4 +1,4 @@
-#include "printing/certificates/compact_print.h"
+#include "printing/common/compact_print.h"
 
 #include "foundation/fixed_width_text.h"
 #include "platform/core/text.h"

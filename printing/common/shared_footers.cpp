@@ -1,9 +1,9 @@
-#include "printing/certificates/shared_footers.h"
+#include "printing/common/shared_footers.h"
 
 #include "foundation/fixed_width_text.h"
 #include "platform/core/datetime.h"
-#include "printing/certificates/footer_table.h"
 #include "printing/common/certificate_form.h"
+#include "printing/common/footer_table.h"
 #include "printing/common/print_values.h"
 
 namespace quelm::printing {

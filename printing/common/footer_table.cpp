@@ -1,4 +1,4 @@
-#include "printing/certificates/footer_table.h"
+#include "printing/common/footer_table.h"
 
 #include "foundation/global_routines.h"
 #include "platform/core/text.h"

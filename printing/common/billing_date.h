@@ -1,5 +1,6 @@
 #pragma once
-// The billing date of a company, as the transit guides date their documents.
+// The billing date of a company (DataFaturamento), which dates a printed
+// document when no issue date is typed.
 #include <string>
 
 #include "platform/core/datetime.h"

@@ -1,4 +1,4 @@
-#include "printing/transit_guides/billing_date.h"
+#include "printing/common/billing_date.h"
 
 #include <exception>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "printing/certificates/order_product_check.h"
+#include "printing/common/order_product_check.h"
 
 #include <memory>
 

@@ -1,7 +1,8 @@
 #pragma once
-// What the compact certificate tests share: the items of a print as a small
-// table of rows that stands in for the host's item text, a print run through
-// the module's own export, and an expected page built from its texts.
+// What the certificate and transit guide tests share: the items of a print
+// as a small table of rows that stands in for the host's item text, a print
+// run through the module's own export, and an expected page built from its
+// texts.
 #include <dlfcn.h>
 
 #include <string>
@@ -18,7 +19,7 @@
 #include "printing/common/certificate_form.h"
 #include "support/certificate_fixture.h"
 
-namespace quelm::printing::testing_compact {
+namespace quelm::printing::testing_print {
 
 using namespace quelm::testing_fixture;
 
@@ -285,4 +286,4 @@ inline void writeMixedOrder() {
                {"QUANTIDADE", 1}, {"PESO", 20}});
 }
 
-}  // namespace quelm::printing::testing_compact
+}  // namespace quelm::printing::testing_print
