@@ -1,4 +1,4 @@
-#include "service_contracts/partners/u_roterizacao_visilog_ws.h"
+#include "service_contracts/partners/route_planning_contract.h"
 
 #include <string>
 

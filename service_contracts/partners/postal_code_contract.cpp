@@ -1,4 +1,4 @@
-#include "service_contracts/partners/ws_cep.h"
+#include "service_contracts/partners/postal_code_contract.h"
 
 #include "service_contracts/partners/remote_data_provider_operations.h"
 
@@ -10,14 +10,14 @@ QUELM_SOAP_DEFINE_ARRAY(CepStructArray)
 const soap::InterfaceInfo& IZRTCep::info() {
     using remote_data_provider::kInteger;
     using remote_data_provider::kWideString;
-    static constexpr soap::ParameterInfo consultaCep[] = {
+    static constexpr soap::ParameterInfo postalCodeLookup[] = {
         {"pHashAut", kWideString}, {"cep", kWideString}, {"pInfo", kWideString}};
-    static constexpr soap::ParameterInfo consultaEndereco[] = {
+    static constexpr soap::ParameterInfo addressLookup[] = {
         {"pHashAut", kWideString}, {"endereco", kWideString}, {"bairro", kWideString}, {"nome_munic", kWideString},
         {"uf", kWideString},       {"limit", kInteger},       {"pInfo", kWideString}};
     static constexpr auto operations = remote_data_provider::followedBy(std::array<soap::OperationInfo, 2>{{
-        {"ConsultaCep", consultaCep, &soap::typeOf<CepStructArray>},
-        {"ConsultaEndereco", consultaEndereco, &soap::typeOf<CepStructArray>},
+        {"ConsultaCep", postalCodeLookup, &soap::typeOf<CepStructArray>},
+        {"ConsultaEndereco", addressLookup, &soap::typeOf<CepStructArray>},
     }});
     static constexpr soap::InterfaceInfo descriptor{
         "IZRTCep", "{FBC15975-7967-BAC4-3087-4AD43087F34B}", &kContractScope, operations};

@@ -1,4 +1,4 @@
-#include "service_contracts/partners/ws_mde.h"
+#include "service_contracts/partners/received_invoice_contract.h"
 
 #include "service_contracts/partners/remote_data_provider_operations.h"
 
@@ -10,13 +10,13 @@ QUELM_SOAP_DEFINE_ARRAY(NFeStructArray)
 const soap::InterfaceInfo& IZRT::info() {
     using remote_data_provider::kInteger;
     using remote_data_provider::kWideString;
-    static constexpr soap::ParameterInfo xmlArmazenado[] = {{"grupo", kWideString}, {"chave", kWideString}};
-    static constexpr soap::ParameterInfo consultaNotasDestinadas[] = {
+    static constexpr soap::ParameterInfo storedXml[] = {{"grupo", kWideString}, {"chave", kWideString}};
+    static constexpr soap::ParameterInfo addressedInvoicesQuery[] = {
         {"grupo", kWideString},     {"cnpj", kWideString}, {"datainicial", kWideString},
         {"datafinal", kWideString}, {"limit", kInteger},   {"customwhere", kWideString}};
     static constexpr auto operations = remote_data_provider::followedBy(std::array<soap::OperationInfo, 2>{{
-        {"XmlArmazenado", xmlArmazenado, &soap::typeOf<soap::Byte>},
-        {"ConsultaNotasDestinadas", consultaNotasDestinadas, &soap::typeOf<NFeStructArray>},
+        {"XmlArmazenado", storedXml, &soap::typeOf<soap::Byte>},
+        {"ConsultaNotasDestinadas", addressedInvoicesQuery, &soap::typeOf<NFeStructArray>},
     }});
     static constexpr soap::InterfaceInfo descriptor{
         "IZRT", "{6607CE3B-B9F4-6F4A-23F9-A2B5F01AC181}", &kContractScope, operations};

@@ -1,4 +1,4 @@
-#include "service_contracts/partners/ws_integracao_safe_trace.h"
+#include "service_contracts/partners/meat_traceability_contract.h"
 
 #include "service_contracts/partners/provider_hosts.h"
 
@@ -20,10 +20,10 @@ const soap::InterfaceInfo& LeitorCarnesWS::info() {
 std::string targetNamespace() { return "http://" + std::string(kTraceabilityProviderHost) + "/"; }
 
 void registerContract(soap::Registries& registries) {
-    const soap::InterfaceInfo& leitor = LeitorCarnesWS::info();
-    registries.invocation.registerInterface(leitor, targetNamespace(), "UTF-8");
-    registries.invocation.registerDefaultSOAPAction(leitor, "");
-    registries.invocation.registerInvokeOptions(leitor, soap::InvokeOption::ioDocument);
+    const soap::InterfaceInfo& reader = LeitorCarnesWS::info();
+    registries.invocation.registerInterface(reader, targetNamespace(), "UTF-8");
+    registries.invocation.registerDefaultSOAPAction(reader, "");
+    registries.invocation.registerInvokeOptions(reader, soap::InvokeOption::ioDocument);
 }
 
 }  // namespace quelm::service_contracts::partners::WSIntegracaoSafeTrace

@@ -1,4 +1,6 @@
-#include "purchase_orders/ordem_compra_direta.h"
+// TF_OrdemCompraDireta: the browse form of the direct purchase orders and the
+// selection of orders for sending.
+#include "purchase_orders/purchase_order_list_form.h"
 
 #include <cmath>
 #include <utility>
@@ -7,7 +9,7 @@
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/ui/message_service.h"
-#include "purchase_orders/ordem_compra_direta_detalhe.h"
+#include "purchase_orders/purchase_order_detail_form.h"
 #include "purchase_orders/purchase_order_messages.h"
 #include "purchase_orders/purchase_order_statements.h"
 
@@ -27,7 +29,7 @@ std::unique_ptr<db::Query> NewerQuery(const char* sql) {
     return query;
 }
 
-bool PossuiLinha(const char* sql, double ano, double numero) {
+bool HasRow(const char* sql, double ano, double numero) {
     auto query = NewerQuery(sql);
     query->paramByName("ANO_ORDEM_COMPRA").setAsFloat(ano);
     query->paramByName("NUMERO_ORDEM_COMPRA").setAsFloat(numero);
@@ -35,18 +37,18 @@ bool PossuiLinha(const char* sql, double ano, double numero) {
     return !query->isEmpty();
 }
 
-[[noreturn]] void Recusa(const std::string& message) {
+[[noreturn]] void Refuse(const std::string& message) {
     ui::messageDlg(message, ui::MessageKind::Error);
     Abort();
 }
 
 // Filled: not empty and after the zero point of the date-time type.
-bool DataPreenchida(const db::Field& field) { return !field.isNull() && field.asDateTime() > 0; }
+bool DateFilled(const db::Field& field) { return !field.isNull() && field.asDateTime() > 0; }
 
-int AnoServidor() { return DecodeDate(foundation::GetDataServidorXE()).year; }
+int ServerYear() { return DecodeDate(foundation::GetDataServidorXE()).year; }
 
 // The computed and joined columns: never written.
-const std::vector<std::string> kColunasCalculadas = {
+const std::vector<std::string> kCalculatedColumns = {
     "ORIGEM_DESCRICAO", "SITUACAO_COMPRA",  "RAZAO_SOCIAL_FORNECEDOR", "CODIGO_CATEGORIA",
     "DESCRICAO_CATEGORIA", "APLICACAO",     "SOLICITA_JUSTIFICATIVA",  "DESCRICAO_MOEDA",
     "CIFRA",            "RAZAO_SOCIAL_EMPRESA", "LOCAL_ENTREGA",       "RAZAO_SOCIAL_TRANSPORTADORA",
@@ -54,7 +56,7 @@ const std::vector<std::string> kColunasCalculadas = {
 
 }  // namespace
 
-bool OrdemCompraExiste(double ano, double numero) { return PossuiLinha(kOrdemCompraExisteSql, ano, numero); }
+bool OrdemCompraExiste(double ano, double numero) { return HasRow(kPurchaseOrderExistsSql, ano, numero); }
 
 // ---- construction ----------------------------------------------------------------
 
@@ -85,15 +87,15 @@ TF_OrdemCompraDireta::TF_OrdemCompraDireta(Component* AOwner, const std::string&
 
 void TF_OrdemCompraDireta::build() {
     setCaption("Compra Direta");
-    MainTable.sql().setText(kOrdemCompraDiretaSql);
-    MainTable.updateTableName = kOrdemCompraUpdateTable;
+    MainTable.sql().setText(kPurchaseOrderSql);
+    MainTable.updateTableName = kPurchaseOrderUpdateTable;
     MainTable.paramByName("CODIGO_EMPRESA").setDataType(db::FieldType::Float);
     MainTable.paramByName("DATA_INICIAL").setDataType(db::FieldType::Date);
     MainTable.paramByName("DATA_FINAL").setDataType(db::FieldType::Date);
     MainTable.paramByName("ORIGEM").setDataType(db::FieldType::String);
     MainTable.paramByName("ID_ORDEM_VENDA").setDataType(db::FieldType::Float);
-    qryEmpresa.sql().setText(kEmpresaSql);
-    Q_Parametros.sql().setText(kParametrosSql);
+    qryEmpresa.sql().setText(kCompanySql);
+    Q_Parametros.sql().setText(kParametersSql);
     if (Global_Library) Q_Parametros.setConnection(&Global_Library->DBXConnection);
 
     cmbEmpresa.setListSource(&dsEmpresa);
@@ -111,7 +113,7 @@ void TF_OrdemCompraDireta::build() {
         cxGridPrincipalDBTVSELECIONADOPropertiesValidate(s, d, e, err);
     };
     struct Coluna { const char* name; const char* field; const char* caption; };
-    const Coluna colunas[] = {
+    const Coluna columns[] = {
         {"cxGridPrincipalDBTVANO_ORDEM_COMPRA", "ANO_ORDEM_COMPRA", "Ano"},
         {"cxGridPrincipalDBTVNUMERO_ORDEM_COMPRA", "NUMERO_ORDEM_COMPRA", "Número"},
         {"cxGridPrincipalDBTVNUMERO_ORDEM", "NUMERO_ORDEM", "Documento"},
@@ -125,7 +127,7 @@ void TF_OrdemCompraDireta::build() {
         {"cxGridPrincipalDBTVVALOR_TOTAL", "VALOR_TOTAL", "Valor Total"},
         {"cxGridPrincipalDBTVSEQUENCIAL_ORDEM_COMPRA", "SEQUENCIAL_ORDEM_COMPRA", "SEQUENCIAL_ORDEM_COMPRA"},
     };
-    for (const Coluna& c : colunas) {
+    for (const Coluna& c : columns) {
         ui::GridColumn& column = cxGridPrincipalDBTV.addColumn(*this, c.name, c.field, c.caption);
         column.setReadOnly(true);
         if (std::string(c.field) == "REDESPACHO") {
@@ -169,18 +171,18 @@ TF_OrdemCompraDireta::~TF_OrdemCompraDireta() {
 
 void TF_OrdemCompraDireta::FormCreate(Component* Sender) {
     TCF_EntryGridXE::FormCreate(Sender);
-    detalhe_ = &ui::createForm<TF_OrdemCompraDiretaDetalhe>(*this, *this);
-    F_OrdemCompraDiretaDetalhe = detalhe_;
+    detail_ = &ui::createForm<TF_OrdemCompraDiretaDetalhe>(*this, *this);
+    F_OrdemCompraDiretaDetalhe = detail_;
     OrigemOrdemCompra = "C";
     IdOrdemVenda = 0;
     vCodEmpresa = 0;
 }
 
 void TF_OrdemCompraDireta::FormDestroy(Component*) {
-    if (detalhe_) {
-        TF_OrdemCompraDiretaDetalhe* detalhe = std::exchange(detalhe_, nullptr);
-        if (F_OrdemCompraDiretaDetalhe == detalhe) F_OrdemCompraDiretaDetalhe = nullptr;
-        free(*detalhe);
+    if (detail_) {
+        TF_OrdemCompraDiretaDetalhe* detail = std::exchange(detail_, nullptr);
+        if (F_OrdemCompraDiretaDetalhe == detail) F_OrdemCompraDiretaDetalhe = nullptr;
+        free(*detail);
     }
     // A holder this form made goes now, once; its connection closes the
     // queries still open on it. One made by another owner stays.
@@ -188,9 +190,9 @@ void TF_OrdemCompraDireta::FormDestroy(Component*) {
 }
 
 void TF_OrdemCompraDireta::FormShow(Component* Sender) {
-    const TDateTime hoje = DateOf(foundation::GetDataServidorXE());
-    edtDateFinal.setDate(hoje);
-    edtDateInicial.setDate(hoje - 30);
+    const TDateTime today = DateOf(foundation::GetDataServidorXE());
+    edtDateFinal.setDate(today);
+    edtDateInicial.setDate(today - 30);
     qryEmpresa.close();
     qryEmpresa.open();
     Variant empresa = foundation::GetEmpresaXE();
@@ -215,148 +217,148 @@ void TF_OrdemCompraDireta::B_LocalizaClick(Component*) {
     MainTable.open();
 }
 
-void TF_OrdemCompraDireta::B_NovoClick(Component*) { detalhe_->NovoRegistro(MainTable); }
-void TF_OrdemCompraDireta::B_AlteraClick(Component*) { detalhe_->AlteraRegistro(MainTable); }
-void TF_OrdemCompraDireta::B_ExcluiClick(Component*) { detalhe_->ExcluiRegistro(MainTable, true); }
+void TF_OrdemCompraDireta::B_NovoClick(Component*) { detail_->NovoRegistro(MainTable); }
+void TF_OrdemCompraDireta::B_AlteraClick(Component*) { detail_->AlteraRegistro(MainTable); }
+void TF_OrdemCompraDireta::B_ExcluiClick(Component*) { detail_->ExcluiRegistro(MainTable, true); }
 void TF_OrdemCompraDireta::B_PrintClick(Component*) { PrintGrid.Preview(); }
 
 void TF_OrdemCompraDireta::MainTableAfterOpen(db::Dataset& DataSet) {
     TCF_EntryGridXE::MainTableAfterOpen(DataSet);
     SetFlagKey(DataSet, {"ANO_ORDEM_COMPRA", "NUMERO_ORDEM_COMPRA"});
-    SetFlagField(DataSet, kColunasCalculadas, db::ProviderFlags());
+    SetFlagField(DataSet, kCalculatedColumns, db::ProviderFlags());
     for (const char* name : {"FRETE", "VALOR_TOTAL", "ACRESCIMOS", "DESCONTO", "DESCONTO2"})
         DataSet.fieldByName(name).displayFormat = "###,###,##0.00";
 }
 
 void TF_OrdemCompraDireta::MainTableAfterInsert(db::Dataset& DataSet) {
-    auto campo = [&DataSet](const char* name) -> db::Field& { return DataSet.fieldByName(name); };
-    campo("SELECIONADO").setAsInteger(0);
-    const double sequencial = foundation::GetSequenciaXE(kSequenciaOrdemCompra);
-    campo("SEQUENCIAL_ORDEM_COMPRA").setAsFloat(sequencial);
-    campo("NUMERO_ORDEM_COMPRA").setAsFloat(sequencial);
-    campo("ANO_ORDEM_COMPRA").setAsInteger(AnoServidor());
+    auto fieldNamed = [&DataSet](const char* name) -> db::Field& { return DataSet.fieldByName(name); };
+    fieldNamed("SELECIONADO").setAsInteger(0);
+    const double sequential = foundation::GetSequenciaXE(kPurchaseOrderSequence);
+    fieldNamed("SEQUENCIAL_ORDEM_COMPRA").setAsFloat(sequential);
+    fieldNamed("NUMERO_ORDEM_COMPRA").setAsFloat(sequential);
+    fieldNamed("ANO_ORDEM_COMPRA").setAsInteger(ServerYear());
 
-    campo("DIRETA").setAsInteger(1);
-    campo("WORKFLOW").setAsInteger(0);
-    campo("ENVIADA").setAsInteger(0);
-    campo("TIPO_ACRESCIMO").setAsString("P");
-    campo("TIPO_DESCONTO").setAsString("P");
-    campo("TIPO_FRETE").setAsString("C");
+    fieldNamed("DIRETA").setAsInteger(1);
+    fieldNamed("WORKFLOW").setAsInteger(0);
+    fieldNamed("ENVIADA").setAsInteger(0);
+    fieldNamed("TIPO_ACRESCIMO").setAsString("P");
+    fieldNamed("TIPO_DESCONTO").setAsString("P");
+    fieldNamed("TIPO_FRETE").setAsString("C");
 
-    campo("CODIGO_INDICE").setValue(qryEmpresa.fieldByName("CODIGO_INDICE").value());
-    campo("SITUACAO_COMPRA").setAsString(kPendente);
-    campo("USUARIO_CRIACAO").setAsString(foundation::GetUsuarioBancoXE());
-    const TDateTime agora = foundation::GetDataServidorXE();
-    campo("DATA_CRIACAO").setAsDateTime(agora);
-    campo("DATA_EMISSAO").setAsDateTime(DateOf(agora));
-    campo("CODIGO_EMPRESA").setValue(qryEmpresa.fieldByName("CODIGO_EMPRESA").value());
-    campo("DESCRICAO_EMPRESA").setValue(qryEmpresa.fieldByName("DESCRICAO_EMPRESA").value());
+    fieldNamed("CODIGO_INDICE").setValue(qryEmpresa.fieldByName("CODIGO_INDICE").value());
+    fieldNamed("SITUACAO_COMPRA").setAsString(kPending);
+    fieldNamed("USUARIO_CRIACAO").setAsString(foundation::GetUsuarioBancoXE());
+    const TDateTime now = foundation::GetDataServidorXE();
+    fieldNamed("DATA_CRIACAO").setAsDateTime(now);
+    fieldNamed("DATA_EMISSAO").setAsDateTime(DateOf(now));
+    fieldNamed("CODIGO_EMPRESA").setValue(qryEmpresa.fieldByName("CODIGO_EMPRESA").value());
+    fieldNamed("DESCRICAO_EMPRESA").setValue(qryEmpresa.fieldByName("DESCRICAO_EMPRESA").value());
 
-    campo("NUMERO_ORDEM").setAsString(campo("ANO_ORDEM_COMPRA").asString() + "/" +
-                                      campo("NUMERO_ORDEM_COMPRA").asString());
-    for (const char* zero : {"ACRESCIMOS", "DESCONTO", "DESCONTO2", "IPI", "FRETE"}) campo(zero).setAsFloat(0);
+    fieldNamed("NUMERO_ORDEM").setAsString(fieldNamed("ANO_ORDEM_COMPRA").asString() + "/" +
+                                      fieldNamed("NUMERO_ORDEM_COMPRA").asString());
+    for (const char* zero : {"ACRESCIMOS", "DESCONTO", "DESCONTO2", "IPI", "FRETE"}) fieldNamed(zero).setAsFloat(0);
 
-    campo("ORIGEM").setAsString(OrigemOrdemCompra);
+    fieldNamed("ORIGEM").setAsString(OrigemOrdemCompra);
     if (OrigemOrdemCompra != "O") {
-        campo("ORIGEM_DESCRICAO").setAsString("Cadastro");
+        fieldNamed("ORIGEM_DESCRICAO").setAsString("Cadastro");
     } else {
-        campo("ID_ORDEM_VENDA").setAsFloat(IdOrdemVenda);
-        campo("ORIGEM_DESCRICAO").setAsString("Ordem Venda");
+        fieldNamed("ID_ORDEM_VENDA").setAsFloat(IdOrdemVenda);
+        fieldNamed("ORIGEM_DESCRICAO").setAsString("Ordem Venda");
     }
 
-    if (auto categoria = foundation::BuscaValoresXE("QUELM_MAT.CATEGORIA_COMPRA_DIRETA", "CODIGO, DESCRICAO",
+    if (auto category = foundation::BuscaValoresXE("QUELM_MAT.CATEGORIA_COMPRA_DIRETA", "CODIGO, DESCRICAO",
                                                     "ID_CATEGORIA_COMPRA_DIRETA", "", Variant("2"))) {
-        campo("ID_CATEGORIA_COMPRA_DIRETA").setAsInteger(2);
-        campo("CODIGO_CATEGORIA").setAsString(categoria->paramByName("CODIGO").asString());
-        campo("DESCRICAO_CATEGORIA").setAsString(categoria->paramByName("DESCRICAO").asString());
+        fieldNamed("ID_CATEGORIA_COMPRA_DIRETA").setAsInteger(2);
+        fieldNamed("CODIGO_CATEGORIA").setAsString(category->paramByName("CODIGO").asString());
+        fieldNamed("DESCRICAO_CATEGORIA").setAsString(category->paramByName("DESCRICAO").asString());
     }
     if (auto local = foundation::BuscaValoresXE("QUELM_MAT.LOCAL_ENTREGA", "SEQUENCIAL_LOCAL_ENTREGA, DESCRICAO_LOCAL",
                                                 "LOCAL_DEFAULT", "", Variant("1"))) {
-        campo("SEQUENCIAL_LOCAL_ENTREGA").setAsString(local->paramByName("SEQUENCIAL_LOCAL_ENTREGA").asString());
-        campo("LOCAL_ENTREGA").setAsString(local->paramByName("DESCRICAO_LOCAL").asString());
+        fieldNamed("SEQUENCIAL_LOCAL_ENTREGA").setAsString(local->paramByName("SEQUENCIAL_LOCAL_ENTREGA").asString());
+        fieldNamed("LOCAL_ENTREGA").setAsString(local->paramByName("DESCRICAO_LOCAL").asString());
     }
-    campo("REDESPACHO").setAsString("0");
-    if (detalhe_) detalhe_->edtMoedaExit(this);
+    fieldNamed("REDESPACHO").setAsString("0");
+    if (detail_) detail_->edtMoedaExit(this);
 }
 
 void TF_OrdemCompraDireta::MainTableBeforePost(db::Dataset& DataSet) {
-    auto campo = [&DataSet](const char* name) -> db::Field& { return DataSet.fieldByName(name); };
+    auto fieldNamed = [&DataSet](const char* name) -> db::Field& { return DataSet.fieldByName(name); };
     if (DataSet.state() == db::DatasetState::Insert) {
-        while (OrdemCompraExiste(campo("ANO_ORDEM_COMPRA").asFloat(), campo("NUMERO_ORDEM_COMPRA").asFloat())) {
-            const double sequencial = foundation::GetSequenciaXE(kSequenciaOrdemCompra);
-            campo("SEQUENCIAL_ORDEM_COMPRA").setAsFloat(sequencial);
-            campo("NUMERO_ORDEM_COMPRA").setAsFloat(sequencial);
-            campo("ANO_ORDEM_COMPRA").setAsInteger(AnoServidor());
-            campo("NUMERO_ORDEM").setAsString(campo("ANO_ORDEM_COMPRA").asString() + "/" +
-                                              campo("NUMERO_ORDEM_COMPRA").asString());
+        while (OrdemCompraExiste(fieldNamed("ANO_ORDEM_COMPRA").asFloat(), fieldNamed("NUMERO_ORDEM_COMPRA").asFloat())) {
+            const double sequential = foundation::GetSequenciaXE(kPurchaseOrderSequence);
+            fieldNamed("SEQUENCIAL_ORDEM_COMPRA").setAsFloat(sequential);
+            fieldNamed("NUMERO_ORDEM_COMPRA").setAsFloat(sequential);
+            fieldNamed("ANO_ORDEM_COMPRA").setAsInteger(ServerYear());
+            fieldNamed("NUMERO_ORDEM").setAsString(fieldNamed("ANO_ORDEM_COMPRA").asString() + "/" +
+                                              fieldNamed("NUMERO_ORDEM_COMPRA").asString());
         }
     }
-    if (campo("WORKFLOW").asInteger() != 0) return;
-    if (campo("ID_CATEGORIA_COMPRA_DIRETA").isNull()) Recusa(kCategoriaObrigatoria);
-    if (campo("DATA_EMISSAO").isNull() || campo("DATA_EMISSAO").asDateTime() < 0) Recusa(kDataEmissaoObrigatoria);
-    db::Field& previsao = campo("PREVISAO_ENTREGA");
-    if (!previsao.isNull() && previsao.asDateTime() >= 0) {
-        if (campo("DATA_EMISSAO").asDateTime() > previsao.asDateTime()) Recusa(kPrevisaoAntesDaEmissao);
-        const double dias = std::fabs(previsao.asDateTime() - foundation::GetDataServidorXE());
-        campo("PRAZO_ENTREGA").setAsInteger(static_cast<int>(std::trunc(dias)));
+    if (fieldNamed("WORKFLOW").asInteger() != 0) return;
+    if (fieldNamed("ID_CATEGORIA_COMPRA_DIRETA").isNull()) Refuse(kCategoryRequired);
+    if (fieldNamed("DATA_EMISSAO").isNull() || fieldNamed("DATA_EMISSAO").asDateTime() < 0) Refuse(kIssueDateRequired);
+    db::Field& forecast = fieldNamed("PREVISAO_ENTREGA");
+    if (!forecast.isNull() && forecast.asDateTime() >= 0) {
+        if (fieldNamed("DATA_EMISSAO").asDateTime() > forecast.asDateTime()) Refuse(kForecastBeforeIssue);
+        const double dias = std::fabs(forecast.asDateTime() - foundation::GetDataServidorXE());
+        fieldNamed("PRAZO_ENTREGA").setAsInteger(static_cast<int>(std::trunc(dias)));
     }
-    db::Field& local = campo("SEQUENCIAL_LOCAL_ENTREGA");
+    db::Field& local = fieldNamed("SEQUENCIAL_LOCAL_ENTREGA");
     if (local.asFloat() > 0 &&
         foundation::BuscaValorXE("QUELM_MAT.LOCAL_ENTREGA", "SEQUENCIAL_LOCAL_ENTREGA", "SEQUENCIAL_LOCAL_ENTREGA", "",
                                  local.value())
             .isNullOrEmpty()) {
-        campo("LOCAL_ENTREGA").clear();
-        Recusa(kLocalEntregaNaoLocalizado);
+        fieldNamed("LOCAL_ENTREGA").clear();
+        Refuse(kDeliveryPlaceNotFound);
     }
 }
 
 // ---- selection for sending -------------------------------------------------------------
 
 bool TF_OrdemCompraDireta::possuiItens(double numeroOrdemCompra, double anoOrdemCompra) {
-    return PossuiLinha(kPossuiItensSql, anoOrdemCompra, numeroOrdemCompra);
+    return HasRow(kHasItemsSql, anoOrdemCompra, numeroOrdemCompra);
 }
 
-std::string TF_OrdemCompraDireta::motivoNaoSelecionavel() {
+std::string TF_OrdemCompraDireta::reasonNotSelectable() {
     std::string motivo;
     const std::string situacao = MainTable.fieldByName("SITUACAO_COMPRA").asString();
-    if (situacao == kPendente || situacao == kLiberadoAprovacao || situacao == kReprovado)
-        motivo = std::string(kSituacaoNaoPermitidaInicio) + situacao + kSituacaoNaoPermitidaFim;
-    if (!DataPreenchida(MainTable.fieldByName("PREVISAO_ENTREGA"))) motivo = kPrevisaoObrigatoria;
+    if (situacao == kPending || situacao == kReleasedForApproval || situacao == kRejected)
+        motivo = std::string(kSituationNotAllowedStart) + situacao + kSituationNotAllowedEnd;
+    if (!DateFilled(MainTable.fieldByName("PREVISAO_ENTREGA"))) motivo = kForecastRequired;
     if (!possuiItens(MainTable.fieldByName("NUMERO_ORDEM_COMPRA").asFloat(),
                      MainTable.fieldByName("ANO_ORDEM_COMPRA").asFloat()))
-        motivo = kItensObrigatorios;
+        motivo = kItemsRequired;
     return motivo;
 }
 
-bool TF_OrdemCompraDireta::elegivel() { return motivoNaoSelecionavel().empty(); }
+bool TF_OrdemCompraDireta::eligible() { return reasonNotSelectable().empty(); }
 
 void TF_OrdemCompraDireta::cxGridPrincipalDBTVSELECIONADOPropertiesValidate(Component*, std::string& DisplayValue,
                                                                             std::string& ErrorText, bool& Error) {
     if (DisplayValue != "1") return;  // unmarking is always accepted
-    const std::string motivo = motivoNaoSelecionavel();
+    const std::string motivo = reasonNotSelectable();
     if (motivo.empty()) return;
     Error = true;
     ErrorText = motivo;
 }
 
-void TF_OrdemCompraDireta::mudaSelecao(bool inverter, int selecao) {
+void TF_OrdemCompraDireta::changeSelection(bool inverter, int selecao) {
     if (!MainTable.active()) return;
-    struct Chave { Variant numero, ano; int marca; };
-    std::vector<Chave> chaves;
+    struct Chave { Variant numero, ano; int mark; };
+    std::vector<Chave> keys;
     const int posicao = MainTable.recNo();
     MainTable.disableControls();
     try {
         for (MainTable.first(); !MainTable.eof(); MainTable.next())
-            chaves.push_back({MainTable.fieldByName("NUMERO_ORDEM_COMPRA").value(),
+            keys.push_back({MainTable.fieldByName("NUMERO_ORDEM_COMPRA").value(),
                               MainTable.fieldByName("ANO_ORDEM_COMPRA").value(),
                               MainTable.fieldByName("SELECIONADO").asInteger()});
-        for (const Chave& chave : chaves) {
-            if (!inverter && chave.marca == selecao) continue;
+        for (const Chave& chave : keys) {
+            if (!inverter && chave.mark == selecao) continue;
             if (!MainTable.locate("NUMERO_ORDEM_COMPRA;ANO_ORDEM_COMPRA", std::vector<Variant>{chave.numero, chave.ano}))
                 continue;
-            if (!elegivel()) continue;
+            if (!eligible()) continue;
             MainTable.edit();
-            MainTable.fieldByName("SELECIONADO").setAsInteger(inverter ? (chave.marca == 1 ? 0 : 1) : selecao);
+            MainTable.fieldByName("SELECIONADO").setAsInteger(inverter ? (chave.mark == 1 ? 0 : 1) : selecao);
             MainTable.post();
         }
     } catch (...) {
@@ -368,7 +370,7 @@ void TF_OrdemCompraDireta::mudaSelecao(bool inverter, int selecao) {
     MainTable.enableControls();
 }
 
-void TF_OrdemCompraDireta::SelecionaTodos(int selecao) { mudaSelecao(false, selecao); }
-void TF_OrdemCompraDireta::InverterSelecao() { mudaSelecao(true, 0); }
+void TF_OrdemCompraDireta::SelecionaTodos(int selecao) { changeSelection(false, selecao); }
+void TF_OrdemCompraDireta::InverterSelecao() { changeSelection(true, 0); }
 
 }  // namespace quelm::purchase_orders

@@ -1,4 +1,4 @@
-#include "service_contracts/partners/u_averbacao_seguro_atm.h"
+#include "service_contracts/partners/cargo_insurance_endorsement_contract.h"
 
 namespace quelm::service_contracts::partners::U_AverbacaoSeguroATM {
 
@@ -8,9 +8,9 @@ constexpr soap::TypeRef kText = &soap::typeOf<soap::WideString>;
 #define ATM_PARAMETER(name) {#name, kText},
 #define ATM_CREDENTIALS ATM_PARAMETER(usuario) ATM_PARAMETER(senha) ATM_PARAMETER(codatm)
 
-constexpr soap::ParameterInfo kAverbaCTe[] = {ATM_CREDENTIALS ATM_PARAMETER(xmlCTe)};
-constexpr soap::ParameterInfo kAverbaNFe[] = {ATM_CREDENTIALS ATM_PARAMETER(xmlNFe)};
-constexpr soap::ParameterInfo kAverbaATM[] = {
+constexpr soap::ParameterInfo kEndorseCte[] = {ATM_CREDENTIALS ATM_PARAMETER(xmlCTe)};
+constexpr soap::ParameterInfo kEndorseNfe[] = {ATM_CREDENTIALS ATM_PARAMETER(xmlNFe)};
+constexpr soap::ParameterInfo kEndorseAtm[] = {
     ATM_CREDENTIALS
     ATM_PARAMETER(Serie) ATM_PARAMETER(Numero) ATM_PARAMETER(UFOrigem) ATM_PARAMETER(UFDestino)
     ATM_PARAMETER(Urbano) ATM_PARAMETER(TipoMercadoria) ATM_PARAMETER(ValorMercadoria) ATM_PARAMETER(Placa)
@@ -25,7 +25,7 @@ constexpr soap::ParameterInfo kAverbaATM[] = {
     ATM_PARAMETER(ValorImpostos) ATM_PARAMETER(ValorLucrosEsperados) ATM_PARAMETER(ValorAvarias)
     ATM_PARAMETER(CodigoDaMercadoria) ATM_PARAMETER(HoraEmbarque) ATM_PARAMETER(CEPOrigem) ATM_PARAMETER(CEPDestino)
     ATM_PARAMETER(CNPJDDR) ATM_PARAMETER(MercadoriaNova) ATM_PARAMETER(TipoDeViagem)};
-constexpr soap::ParameterInfo kListaErros[] = {ATM_CREDENTIALS};
+constexpr soap::ParameterInfo kErrorList[] = {ATM_CREDENTIALS};
 constexpr soap::ParameterInfo kAddBackMail[] = {
     ATM_CREDENTIALS
     ATM_PARAMETER(aplicacao) ATM_PARAMETER(assunto) ATM_PARAMETER(remetentes) ATM_PARAMETER(destinatarios)
@@ -35,8 +35,8 @@ constexpr soap::ParameterInfo kAddBackMail[] = {
 #undef ATM_PARAMETER
 
 constexpr soap::OperationInfo kOperations[] = {
-    {"averbaCTe", kAverbaCTe, kText},     {"averbaCTe20", kAverbaCTe, kText}, {"averbaNFe", kAverbaNFe, kText},
-    {"averbaNFe20", kAverbaNFe, kText},   {"averbaATM", kAverbaATM, kText},   {"listaErros", kListaErros, kText},
+    {"averbaCTe", kEndorseCte, kText},     {"averbaCTe20", kEndorseCte, kText}, {"averbaNFe", kEndorseNfe, kText},
+    {"averbaNFe20", kEndorseNfe, kText},   {"averbaATM", kEndorseAtm, kText},   {"listaErros", kErrorList, kText},
     {"AddBackMail", kAddBackMail, kText},
 };
 }  // namespace

@@ -98,12 +98,12 @@ private:
     void build();
     // Why the current row may not be marked for sending (the text of the
     // last failing condition), or empty when it may.
-    std::string motivoNaoSelecionavel();
-    bool elegivel();
-    void mudaSelecao(bool inverter, int selecao);
+    std::string reasonNotSelectable();
+    bool eligible();
+    void changeSelection(bool inverter, int selecao);
 
     bool destroyGlobalLibrary_ = false;
-    TF_OrdemCompraDiretaDetalhe* detalhe_ = nullptr;  // owned by this form
+    TF_OrdemCompraDiretaDetalhe* detail_ = nullptr;  // owned by this form
 };
 
 // The list form's shared instance (set by whoever creates the list).

@@ -32,7 +32,7 @@ class TF_OrdemCompraDireta;
 
 class TF_OrdemCompraDiretaDetalhe : public foundation::TCF_DetailGridXE {
 public:
-    TF_OrdemCompraDiretaDetalhe(Component* AOwner, TF_OrdemCompraDireta& lista);
+    TF_OrdemCompraDiretaDetalhe(Component* AOwner, TF_OrdemCompraDireta& list);
 
     // True exactly when the close button reads "&Fechar" (the order is "Pendente").
     bool permiteAlteracao = false;
@@ -136,15 +136,15 @@ public:
 
 private:
     struct Pesquisa;
-    db::Dataset& ordem() const;
-    void pesquisa(ui::DBEdit& edit, ui::SpeedButton& button, const char* sql);
+    db::Dataset& orderId() const;
+    void search(ui::DBEdit& edit, ui::SpeedButton& button, const char* sql);
     void bindLookup(ui::DBEdit& edit, ui::SpeedButton& button, void (TF_OrdemCompraDiretaDetalhe::*click)(Component*),
                     void (TF_OrdemCompraDiretaDetalhe::*exit)(Component*));
     void AtualizaCorSituacao();
     void HabilitaCampos();
     void build();
 
-    TF_OrdemCompraDireta& lista_;
+    TF_OrdemCompraDireta& list_;
     // Tracked items of the order as last loaded, or -1.
     int FItensRastreados = -1;
     // The payment condition before the user's change.

@@ -1,4 +1,5 @@
-#include "purchase_orders/ordem_compra_direta_detalhe.h"
+// TF_OrdemCompraDiretaDetalhe: the record editor of one direct purchase order.
+#include "purchase_orders/purchase_order_detail_form.h"
 
 #include "foundation/global_library.h"
 #include "foundation/global_routines.h"
@@ -6,7 +7,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/ui/color.h"
 #include "platform/ui/message_service.h"
-#include "purchase_orders/ordem_compra_direta.h"
+#include "purchase_orders/purchase_order_list_form.h"
 #include "purchase_orders/purchase_order_messages.h"
 #include "purchase_orders/purchase_order_statements.h"
 
@@ -23,31 +24,31 @@ T& Bound(foundation::TCF_DetailGridXE& form, ui::Control* parent, const char* na
     return control;
 }
 
-ui::TabSheet& Aba(ui::Form& form, ui::PageControl& pages, const char* name, const char* caption) {
+ui::TabSheet& MakeTab(ui::Form& form, ui::PageControl& pages, const char* name, const char* caption) {
     ui::TabSheet& sheet = ui::create<ui::TabSheet>(form, &pages, name);
     sheet.setCaption(caption);
     return sheet;
 }
 
-ui::SpeedButton& Botao(ui::Form& form, ui::Control* parent, const char* name, const char* caption = "") {
+ui::SpeedButton& MakeButton(ui::Form& form, ui::Control* parent, const char* name, const char* caption = "") {
     ui::SpeedButton& button = ui::create<ui::SpeedButton>(form, parent, name);
     button.setCaption(caption);
     return button;
 }
 
-[[noreturn]] void RecusaSaida(const std::string& message) {
+[[noreturn]] void RefuseExit(const std::string& message) {
     ui::messageDlg(message, ui::MessageKind::Error);
     Abort();
 }
 
 // A code of 0 or empty counts as no code.
-bool SemCodigo(const db::Field& field) { return field.isNull() || field.asString() == "0"; }
+bool WithoutCode(const db::Field& field) { return field.isNull() || field.asString() == "0"; }
 
 }  // namespace
 
 TF_OrdemCompraDiretaDetalhe* F_OrdemCompraDiretaDetalhe = nullptr;
 
-TF_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe(Component* AOwner, TF_OrdemCompraDireta& lista)
+TF_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe(Component* AOwner, TF_OrdemCompraDireta& list)
     : TCF_DetailGridXE(AOwner, "F_OrdemCompraDiretaDetalhe"),
       Q_ItemCompra(make<db::Query>("Q_ItemCompra")),
       DS_ItemCompra(make<data_controls::LinkedDataSource>("DS_ItemCompra")),
@@ -55,34 +56,34 @@ TF_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe(Component* AOwner, TF_O
       DS_ItensOcorencias(make<data_controls::LinkedDataSource>("DS_ItensOcorencias")),
       Q_Historico(make<db::Query>("Q_Historico")),
       DS_Historico(make<data_controls::LinkedDataSource>("DS_Historico")),
-      txtEmpresa(Bound<ui::DBText>(*this, this, "txtEmpresa", lista.dsMainTable, "DESCRICAO_EMPRESA")),
-      edtFornecedor(Bound<ui::DBEdit>(*this, this, "edtFornecedor", lista.dsMainTable, "CODIGO_FORNECEDOR")),
-      btnFornecedor(Botao(*this, this, "btnFornecedor")),
-      txtFornecedor(Bound<ui::DBText>(*this, this, "txtFornecedor", lista.dsMainTable, "RAZAO_SOCIAL_FORNECEDOR")),
-      edtCategoria(Bound<ui::DBEdit>(*this, this, "edtCategoria", lista.dsMainTable, "CODIGO_CATEGORIA")),
-      btnCategoria(Botao(*this, this, "btnCategoria")),
-      txtCategoria(Bound<ui::DBText>(*this, this, "txtCategoria", lista.dsMainTable, "DESCRICAO_CATEGORIA")),
-      edtEmissao(Bound<ui::DBDateEdit>(*this, this, "edtEmissao", lista.dsMainTable, "DATA_EMISSAO")),
-      edtFaturamento(Bound<ui::DBDateEdit>(*this, this, "edtFaturamento", lista.dsMainTable, "DATA_FATURAMENTO")),
-      edtMoeda(Bound<ui::DBEdit>(*this, this, "edtMoeda", lista.dsMainTable, "CODIGO_INDICE")),
-      btnMoeda(Botao(*this, this, "btnMoeda")),
-      txtMoeda(Bound<ui::DBText>(*this, this, "txtMoeda", lista.dsMainTable, "DESCRICAO_MOEDA_CIFRA")),
-      txtTotal(Bound<ui::DBText>(*this, this, "txtTotal", lista.dsMainTable, "VALOR_TOTAL")),
-      DBCkB_Redespacho(Bound<ui::DBCheckBox>(*this, this, "DBCkB_Redespacho", lista.dsMainTable, "REDESPACHO")),
+      txtEmpresa(Bound<ui::DBText>(*this, this, "txtEmpresa", list.dsMainTable, "DESCRICAO_EMPRESA")),
+      edtFornecedor(Bound<ui::DBEdit>(*this, this, "edtFornecedor", list.dsMainTable, "CODIGO_FORNECEDOR")),
+      btnFornecedor(MakeButton(*this, this, "btnFornecedor")),
+      txtFornecedor(Bound<ui::DBText>(*this, this, "txtFornecedor", list.dsMainTable, "RAZAO_SOCIAL_FORNECEDOR")),
+      edtCategoria(Bound<ui::DBEdit>(*this, this, "edtCategoria", list.dsMainTable, "CODIGO_CATEGORIA")),
+      btnCategoria(MakeButton(*this, this, "btnCategoria")),
+      txtCategoria(Bound<ui::DBText>(*this, this, "txtCategoria", list.dsMainTable, "DESCRICAO_CATEGORIA")),
+      edtEmissao(Bound<ui::DBDateEdit>(*this, this, "edtEmissao", list.dsMainTable, "DATA_EMISSAO")),
+      edtFaturamento(Bound<ui::DBDateEdit>(*this, this, "edtFaturamento", list.dsMainTable, "DATA_FATURAMENTO")),
+      edtMoeda(Bound<ui::DBEdit>(*this, this, "edtMoeda", list.dsMainTable, "CODIGO_INDICE")),
+      btnMoeda(MakeButton(*this, this, "btnMoeda")),
+      txtMoeda(Bound<ui::DBText>(*this, this, "txtMoeda", list.dsMainTable, "DESCRICAO_MOEDA_CIFRA")),
+      txtTotal(Bound<ui::DBText>(*this, this, "txtTotal", list.dsMainTable, "VALOR_TOTAL")),
+      DBCkB_Redespacho(Bound<ui::DBCheckBox>(*this, this, "DBCkB_Redespacho", list.dsMainTable, "REDESPACHO")),
       Destino(ui::create<ui::Label>(*this, this, "Destino")),
-      DBT_Destino(Bound<ui::DBText>(*this, this, "DBT_Destino", lista.dsEmpresa, "RAZAO_SOCIAL")),
-      txtOrdemCompra(Bound<ui::DBText>(*this, this, "txtOrdemCompra", lista.dsMainTable, "NUMERO_ORDEM")),
-      txtSituacao(Bound<ui::DBText>(*this, this, "txtSituacao", lista.dsMainTable, "SITUACAO_COMPRA")),
-      txtOrigem(Bound<ui::DBText>(*this, this, "txtOrigem", lista.dsMainTable, "ORIGEM_DESCRICAO")),
+      DBT_Destino(Bound<ui::DBText>(*this, this, "DBT_Destino", list.dsEmpresa, "RAZAO_SOCIAL")),
+      txtOrdemCompra(Bound<ui::DBText>(*this, this, "txtOrdemCompra", list.dsMainTable, "NUMERO_ORDEM")),
+      txtSituacao(Bound<ui::DBText>(*this, this, "txtSituacao", list.dsMainTable, "SITUACAO_COMPRA")),
+      txtOrigem(Bound<ui::DBText>(*this, this, "txtOrigem", list.dsMainTable, "ORIGEM_DESCRICAO")),
       lblOrdemVenda(ui::create<ui::Label>(*this, this, "lblOrdemVenda")),
-      txtOrdemVenda(Bound<ui::DBText>(*this, this, "txtOrdemVenda", lista.dsMainTable, "ID_ORDEM_VENDA")),
+      txtOrdemVenda(Bound<ui::DBText>(*this, this, "txtOrdemVenda", list.dsMainTable, "ID_ORDEM_VENDA")),
       imgBRCFOOD(ui::create<ui::Image>(*this, this, "imgBRCFOOD")),
-      B_FecharReabrir(Botao(*this, this, "B_FecharReabrir", "&Fechar")),
+      B_FecharReabrir(MakeButton(*this, this, "B_FecharReabrir", "&Fechar")),
       PageControl1(ui::create<ui::PageControl>(*this, this, "PageControl1")),
-      tabItensComprados(Aba(*this, PageControl1, "tabItensComprados", "Itens Comprados")),
-      B_Adiciona(Botao(*this, &tabItensComprados, "B_Adiciona", "Inclui Itens Compra")),
-      B_Altera(Botao(*this, &tabItensComprados, "B_Altera", "Altera Itens Compra")),
-      B_Exclui(Botao(*this, &tabItensComprados, "B_Exclui", "Exclui Itens Compra")),
+      tabItensComprados(MakeTab(*this, PageControl1, "tabItensComprados", "Itens Comprados")),
+      B_Adiciona(MakeButton(*this, &tabItensComprados, "B_Adiciona", "Inclui Itens Compra")),
+      B_Altera(MakeButton(*this, &tabItensComprados, "B_Altera", "Altera Itens Compra")),
+      B_Exclui(MakeButton(*this, &tabItensComprados, "B_Exclui", "Exclui Itens Compra")),
       cxGridItens(ui::create<ui::GridControl>(*this, &tabItensComprados, "cxGridItens")),
       cxGridItensDBTV(make<ui::TableView>("cxGridItensDBTV")),
       txtSubTotal(Bound<ui::DBText>(*this, &tabItensComprados, "txtSubTotal", DS_ItemCompra, "SUBTOTAL")),
@@ -94,44 +95,44 @@ TF_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe(Component* AOwner, TF_O
       txtTotalIPI(Bound<ui::DBText>(*this, &tabItensComprados, "txtTotalIPI", DS_ItemCompra, "TOTAL_IPI")),
       txtTotalST(Bound<ui::DBText>(*this, &tabItensComprados, "txtTotalST", DS_ItemCompra, "TOTAL_ST")),
       txtTotalGeral(Bound<ui::DBText>(*this, &tabItensComprados, "txtTotalGeral", DS_ItemCompra, "TOTAL_GERAL")),
-      tabCondicoesComerciais(Aba(*this, PageControl1, "tabCondicoesComerciais", "Condições Comerciais")),
-      cmbPrazoPagamento(Bound<ui::DBComboBox>(*this, &tabCondicoesComerciais, "cmbPrazoPagamento", lista.dsMainTable,
+      tabCondicoesComerciais(MakeTab(*this, PageControl1, "tabCondicoesComerciais", "Condições Comerciais")),
+      cmbPrazoPagamento(Bound<ui::DBComboBox>(*this, &tabCondicoesComerciais, "cmbPrazoPagamento", list.dsMainTable,
                                               "ID_CONDICAO_PAGAMENTO_COMPRA")),
-      edtDesconto(Bound<ui::DBEdit>(*this, &tabCondicoesComerciais, "edtDesconto", lista.dsMainTable, "DESCONTO")),
-      cmbTipoDesconto(Bound<ui::DBComboBox>(*this, &tabCondicoesComerciais, "cmbTipoDesconto", lista.dsMainTable,
+      edtDesconto(Bound<ui::DBEdit>(*this, &tabCondicoesComerciais, "edtDesconto", list.dsMainTable, "DESCONTO")),
+      cmbTipoDesconto(Bound<ui::DBComboBox>(*this, &tabCondicoesComerciais, "cmbTipoDesconto", list.dsMainTable,
                                             "TIPO_DESCONTO")),
-      edtAcrescimo(Bound<ui::DBEdit>(*this, &tabCondicoesComerciais, "edtAcrescimo", lista.dsMainTable, "ACRESCIMOS")),
-      cmbTipoAcrescimo(Bound<ui::DBComboBox>(*this, &tabCondicoesComerciais, "cmbTipoAcrescimo", lista.dsMainTable,
+      edtAcrescimo(Bound<ui::DBEdit>(*this, &tabCondicoesComerciais, "edtAcrescimo", list.dsMainTable, "ACRESCIMOS")),
+      cmbTipoAcrescimo(Bound<ui::DBComboBox>(*this, &tabCondicoesComerciais, "cmbTipoAcrescimo", list.dsMainTable,
                                              "TIPO_ACRESCIMO")),
       txtPercentualDescontoPrazoPagamento(Bound<ui::DBText>(*this, &tabCondicoesComerciais,
-                                                            "txtPercentualDescontoPrazoPagamento", lista.dsMainTable,
+                                                            "txtPercentualDescontoPrazoPagamento", list.dsMainTable,
                                                             "DESCONTO2")),
       edtPrevisaoEntrega(Bound<ui::DBDateEdit>(*this, &tabCondicoesComerciais, "edtPrevisaoEntrega",
-                                               lista.dsMainTable, "PREVISAO_ENTREGA")),
-      btnAlteraParcela(Botao(*this, &tabCondicoesComerciais, "btnAlteraParcela", "Altera Parcela")),
-      btnGeraParcelas(Botao(*this, &tabCondicoesComerciais, "btnGeraParcelas", "Regerar Parcelas")),
+                                               list.dsMainTable, "PREVISAO_ENTREGA")),
+      btnAlteraParcela(MakeButton(*this, &tabCondicoesComerciais, "btnAlteraParcela", "Altera Parcela")),
+      btnGeraParcelas(MakeButton(*this, &tabCondicoesComerciais, "btnGeraParcelas", "Regerar Parcelas")),
       cxGridParcelas(ui::create<ui::GridControl>(*this, &tabCondicoesComerciais, "cxGridParcelas")),
       cxGridParcelasDBTV(make<ui::TableView>("cxGridParcelasDBTV")),
-      tabEntrega(Aba(*this, PageControl1, "tabEntrega", "Entrega")),
-      edtLocalEntrega(Bound<ui::DBEdit>(*this, &tabEntrega, "edtLocalEntrega", lista.dsMainTable,
+      tabEntrega(MakeTab(*this, PageControl1, "tabEntrega", "Entrega")),
+      edtLocalEntrega(Bound<ui::DBEdit>(*this, &tabEntrega, "edtLocalEntrega", list.dsMainTable,
                                         "SEQUENCIAL_LOCAL_ENTREGA")),
-      btnLocalEntrega(Botao(*this, &tabEntrega, "btnLocalEntrega")),
-      txtLocalEntrega(Bound<ui::DBText>(*this, &tabEntrega, "txtLocalEntrega", lista.dsMainTable, "LOCAL_ENTREGA")),
-      edtTransportadora(Bound<ui::DBEdit>(*this, &tabEntrega, "edtTransportadora", lista.dsMainTable,
+      btnLocalEntrega(MakeButton(*this, &tabEntrega, "btnLocalEntrega")),
+      txtLocalEntrega(Bound<ui::DBText>(*this, &tabEntrega, "txtLocalEntrega", list.dsMainTable, "LOCAL_ENTREGA")),
+      edtTransportadora(Bound<ui::DBEdit>(*this, &tabEntrega, "edtTransportadora", list.dsMainTable,
                                           "SEQUENCIAL_TRANSPORTADORA")),
-      btnTransportadora(Botao(*this, &tabEntrega, "btnTransportadora")),
-      txtTransportadora(Bound<ui::DBText>(*this, &tabEntrega, "txtTransportadora", lista.dsMainTable,
+      btnTransportadora(MakeButton(*this, &tabEntrega, "btnTransportadora")),
+      txtTransportadora(Bound<ui::DBText>(*this, &tabEntrega, "txtTransportadora", list.dsMainTable,
                                           "RAZAO_SOCIAL_TRANSPORTADORA")),
-      rgFretePorConta(Bound<ui::DBRadioGroup>(*this, &tabEntrega, "rgFretePorConta", lista.dsMainTable, "TIPO_FRETE")),
-      edtValorFrete(Bound<ui::DBEdit>(*this, &tabEntrega, "edtValorFrete", lista.dsMainTable, "FRETE")),
-      tabObservacao(Aba(*this, PageControl1, "tabObservacao", "Observação")),
-      edtJustificativa(Bound<ui::DBMemo>(*this, &tabObservacao, "edtJustificativa", lista.dsMainTable, "OBSERVACAO")),
-      tabOcorrenciasDivergencias(Aba(*this, PageControl1, "tabOcorrenciasDivergencias", "Ocorrências de Divergências")),
+      rgFretePorConta(Bound<ui::DBRadioGroup>(*this, &tabEntrega, "rgFretePorConta", list.dsMainTable, "TIPO_FRETE")),
+      edtValorFrete(Bound<ui::DBEdit>(*this, &tabEntrega, "edtValorFrete", list.dsMainTable, "FRETE")),
+      tabObservacao(MakeTab(*this, PageControl1, "tabObservacao", "Observação")),
+      edtJustificativa(Bound<ui::DBMemo>(*this, &tabObservacao, "edtJustificativa", list.dsMainTable, "OBSERVACAO")),
+      tabOcorrenciasDivergencias(MakeTab(*this, PageControl1, "tabOcorrenciasDivergencias", "Ocorrências de Divergências")),
       cxGridOcorrencias(ui::create<ui::GridControl>(*this, &tabOcorrenciasDivergencias, "cxGridOcorrencias")),
       cxGridOcorrenciasDBTV(make<ui::TableView>("cxGridOcorrenciasDBTV")),
       cxGridHistorico(ui::create<ui::GridControl>(*this, &tabOcorrenciasDivergencias, "cxGridHistorico")),
       cxGridHistoricoDBTV(make<ui::TableView>("cxGridHistoricoDBTV")),
-      lista_(lista) {
+      list_(list) {
     build();
 }
 
@@ -153,7 +154,7 @@ void TF_OrdemCompraDiretaDetalhe::build() {
     cxGridItensDBTV.setInserting(false);
     cxGridItensDBTV.setDeleting(false);
     struct Coluna { const char* name; const char* field; const char* caption; };
-    const Coluna itens[] = {
+    const Coluna items[] = {
         {"cxGridItensDBTVCODIGO_MATERIAL", "CODIGO_MATERIAL", "Material"},
         {"cxGridItensDBTVDESCRICAO_MATERIAL", "DESCRICAO_MATERIAL", "Descrição"},
         {"cxGridItensDBTVMARCA", "MARCA", "Marca"},
@@ -164,17 +165,17 @@ void TF_OrdemCompraDiretaDetalhe::build() {
         {"cxGridItensDBTVVALOR_ICMS_ST", "VALOR_ICMS_ST", "ST"},
         {"cxGridItensDBTVTOTAL_ITEM", "TOTAL_ITEM", "Valor Total"},
     };
-    for (const Coluna& c : itens) cxGridItensDBTV.addColumn(*this, c.name, c.field, c.caption).setReadOnly(true);
+    for (const Coluna& c : items) cxGridItensDBTV.addColumn(*this, c.name, c.field, c.caption).setReadOnly(true);
     cxGridItensDBTV.onDblClick = [this](Component*) { if (B_Altera.enabled()) B_Altera.click(); };
 
     // The divergences of the order's receipts: read-only.
-    Q_ItensOcorencias.sql().setText(kItensOcorenciasSql);
-    Q_Historico.sql().setText(kHistoricoSql);
+    Q_ItensOcorencias.sql().setText(kItemOccurrencesSql);
+    Q_Historico.sql().setText(kHistorySql);
     for (db::Query* query : {&Q_ItemCompra, &Q_ItensOcorencias, &Q_Historico})
         if (foundation::Global_Library) query->setConnection(&foundation::Global_Library->DBXConnection);
     DS_ItensOcorencias.setDataset(&Q_ItensOcorencias);
     DS_Historico.setDataset(&Q_Historico);
-    const Coluna ocorrencias[] = {
+    const Coluna occurrences[] = {
         {"cxGridOcorrenciasDBTVDESCRICAO_DIVERGENCIA", "DESCRICAO_DIVERGENCIA", "Divergência"},
         {"cxGridOcorrenciasDBTVDESCRICAO_TIPO_DIVERGENCIA", "DESCRICAO_TIPO_DIVERGENCIA", "Tipo"},
         {"cxGridOcorrenciasDBTVID_OCORRENCIAS_COMPRAS", "ID_OCORRENCIAS_COMPRAS", "Ocorrência"},
@@ -186,23 +187,23 @@ void TF_OrdemCompraDiretaDetalhe::build() {
         {"cxGridOcorrenciasDBTVUSUARIO_APROVACAO", "USUARIO_APROVACAO", "Usuário"},
         {"cxGridOcorrenciasDBTVDATA_APROVACAO", "DATA_APROVACAO", "Data"},
     };
-    const Coluna historico[] = {
+    const Coluna history[] = {
         {"cxGridHistoricoDBTVDESCRICAO", "DESCRICAO", "Descrição"},
         {"cxGridHistoricoDBTVDATA", "DATA", "Data"},
         {"cxGridHistoricoDBTVUSUARIO", "USUARIO", "Usuário"},
         {"cxGridHistoricoDBTVNOME_TERMINAL", "NOME_TERMINAL", "Nome"},
     };
     auto grade = [this](ui::GridControl& grid, ui::TableView& view, const char* level, ui::DatasetLink& source,
-                        const auto& colunas) {
+                        const auto& columns) {
         grid.addLevel(*this, level, view);
         view.setDataSource(&source);
         view.setEditing(false);
         view.setInserting(false);
         view.setDeleting(false);
-        for (const Coluna& c : colunas) view.addColumn(*this, c.name, c.field, c.caption).setReadOnly(true);
+        for (const Coluna& c : columns) view.addColumn(*this, c.name, c.field, c.caption).setReadOnly(true);
     };
-    grade(cxGridOcorrencias, cxGridOcorrenciasDBTV, "cxGridOcorrenciasLevel1", DS_ItensOcorencias, ocorrencias);
-    grade(cxGridHistorico, cxGridHistoricoDBTV, "cxGridHistoricoLevel1", DS_Historico, historico);
+    grade(cxGridOcorrencias, cxGridOcorrenciasDBTV, "cxGridOcorrenciasLevel1", DS_ItensOcorencias, occurrences);
+    grade(cxGridHistorico, cxGridHistoricoDBTV, "cxGridHistoricoLevel1", DS_Historico, history);
     PageControl1.onChange = [this](Component* sender) { PageControl1Change(sender); };
     DBCkB_Redespacho.setValueChecked("1");
     rgFretePorConta.setColumns(3);
@@ -244,135 +245,135 @@ void TF_OrdemCompraDiretaDetalhe::bindLookup(ui::DBEdit& edit, ui::SpeedButton& 
     };
 }
 
-db::Dataset& TF_OrdemCompraDiretaDetalhe::ordem() const { return lista_.MainTable; }
+db::Dataset& TF_OrdemCompraDiretaDetalhe::orderId() const { return list_.MainTable; }
 
 // The search dialog over sql; a chosen code goes into the field and is checked at once.
-void TF_OrdemCompraDiretaDetalhe::pesquisa(ui::DBEdit& edit, ui::SpeedButton& button, const char* sql) {
+void TF_OrdemCompraDiretaDetalhe::search(ui::DBEdit& edit, ui::SpeedButton& button, const char* sql) {
     if (!button.enabled()) return;
     edit.setFocus();
-    const Variant escolhido = foundation::F_PesquisaGlobalXE->Open(sql, 1, 2, 1, foundation::pgWordSearch, "");
-    if (escolhido.isNull()) return;
-    db::Dataset& dados = ordem();
+    const Variant chosen = foundation::F_PesquisaGlobalXE->Open(sql, 1, 2, 1, foundation::pgWordSearch, "");
+    if (chosen.isNull()) return;
+    db::Dataset& dados = orderId();
     if (!dados.isEditing()) dados.edit();
-    dados.fieldByName(edit.dataField()).setAsString(escolhido.toString());
+    dados.fieldByName(edit.dataField()).setAsString(chosen.toString());
     if (edit.onExit) edit.onExit(&edit);
 }
 
 void TF_OrdemCompraDiretaDetalhe::btnFornecedorClick(Component*) {
-    pesquisa(edtFornecedor, btnFornecedor, kPesquisaFornecedorSql);
+    search(edtFornecedor, btnFornecedor, kSupplierSearchSql);
 }
 void TF_OrdemCompraDiretaDetalhe::btnCategoriaClick(Component*) {
-    pesquisa(edtCategoria, btnCategoria, kPesquisaCategoriaSql);
+    search(edtCategoria, btnCategoria, kCategorySearchSql);
 }
-void TF_OrdemCompraDiretaDetalhe::btnMoedaClick(Component*) { pesquisa(edtMoeda, btnMoeda, kPesquisaMoedaSql); }
+void TF_OrdemCompraDiretaDetalhe::btnMoedaClick(Component*) { search(edtMoeda, btnMoeda, kCurrencySearchSql); }
 void TF_OrdemCompraDiretaDetalhe::btnLocalEntregaClick(Component*) {
-    pesquisa(edtLocalEntrega, btnLocalEntrega, kPesquisaLocalEntregaSql);
+    search(edtLocalEntrega, btnLocalEntrega, kDeliveryPlaceSearchSql);
 }
 void TF_OrdemCompraDiretaDetalhe::btnTransportadoraClick(Component*) {
-    pesquisa(edtTransportadora, btnTransportadora, kPesquisaTransportadoraSql);
+    search(edtTransportadora, btnTransportadora, kCarrierSearchSql);
 }
 
 void TF_OrdemCompraDiretaDetalhe::edtFornecedorExit(Component*) {
     if (!edtFornecedor.enabled()) return;
-    db::Dataset& dados = ordem();
+    db::Dataset& dados = orderId();
     db::Field& codigo = dados.fieldByName("CODIGO_FORNECEDOR");
     db::Field& nome = dados.fieldByName("RAZAO_SOCIAL_FORNECEDOR");
-    if (SemCodigo(codigo)) { nome.clear(); return; }
-    const Variant razao =
+    if (WithoutCode(codigo)) { nome.clear(); return; }
+    const Variant companyName =
         foundation::BuscaValorXE("QUELM_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", "", codigo.value());
-    if (razao.isNullOrEmpty()) {
+    if (companyName.isNullOrEmpty()) {
         nome.clear();
-        RecusaSaida(kFornecedorNaoLocalizado);
+        RefuseExit(kSupplierNotFound);
     }
-    nome.setValue(razao);
+    nome.setValue(companyName);
 }
 
 void TF_OrdemCompraDiretaDetalhe::edtCategoriaExit(Component*) {
     if (!edtCategoria.enabled()) return;
-    db::Dataset& dados = ordem();
+    db::Dataset& dados = orderId();
     db::Field& codigo = dados.fieldByName("CODIGO_CATEGORIA");
-    auto limpa = [&dados] {
+    auto clearFields = [&dados] {
         for (const char* name : {"ID_CATEGORIA_COMPRA_DIRETA", "DESCRICAO_CATEGORIA", "SOLICITA_JUSTIFICATIVA", "APLICACAO"})
             dados.fieldByName(name).clear();
     };
-    if (SemCodigo(codigo)) { limpa(); return; }
-    auto categoria = foundation::BuscaValoresXE("QUELM_MAT.CATEGORIA_COMPRA_DIRETA",
+    if (WithoutCode(codigo)) { clearFields(); return; }
+    auto category = foundation::BuscaValoresXE("QUELM_MAT.CATEGORIA_COMPRA_DIRETA",
                                                 "ID_CATEGORIA_COMPRA_DIRETA, DESCRICAO, SOLICITA_JUSTIFICATIVA, APLICACAO",
                                                 "CODIGO", "", codigo.value());
-    if (!categoria) {
-        limpa();
-        RecusaSaida(kCategoriaNaoLocalizada);
+    if (!category) {
+        clearFields();
+        RefuseExit(kCategoryNotFound);
     }
-    if (categoria->paramByName("ID_CATEGORIA_COMPRA_DIRETA").asString() == "1") {
-        const std::string texto = std::string(kCategoriaNaoPermitidaInicio) + codigo.asString() + " - " +
-                                  categoria->paramByName("DESCRICAO").asString() + kCategoriaNaoPermitidaFim;
-        limpa();
-        RecusaSaida(texto);
+    if (category->paramByName("ID_CATEGORIA_COMPRA_DIRETA").asString() == "1") {
+        const std::string text = std::string(kCategoryNotAllowedStart) + codigo.asString() + " - " +
+                                  category->paramByName("DESCRICAO").asString() + kCategoryNotAllowedEnd;
+        clearFields();
+        RefuseExit(text);
     }
     for (const char* name : {"ID_CATEGORIA_COMPRA_DIRETA", "SOLICITA_JUSTIFICATIVA", "APLICACAO"})
-        dados.fieldByName(name).setAsString(categoria->paramByName(name).asString());
-    dados.fieldByName("DESCRICAO_CATEGORIA").setAsString(categoria->paramByName("DESCRICAO").asString());
+        dados.fieldByName(name).setAsString(category->paramByName(name).asString());
+    dados.fieldByName("DESCRICAO_CATEGORIA").setAsString(category->paramByName("DESCRICAO").asString());
 }
 
 void TF_OrdemCompraDiretaDetalhe::edtMoedaExit(Component*) {
     if (!edtMoeda.enabled()) return;
-    db::Dataset& dados = ordem();
+    db::Dataset& dados = orderId();
     db::Field& codigo = dados.fieldByName("CODIGO_INDICE");
     db::Field& descricao = dados.fieldByName("DESCRICAO_MOEDA_CIFRA");
-    if (SemCodigo(codigo)) { descricao.clear(); return; }
-    auto moeda = foundation::BuscaValoresXE("QUELM_FIN.INDICE", "CIFRA, DESCRICAO", "CODIGO_INDICE", "", codigo.value());
-    if (!moeda) {
+    if (WithoutCode(codigo)) { descricao.clear(); return; }
+    auto currency = foundation::BuscaValoresXE("QUELM_FIN.INDICE", "CIFRA, DESCRICAO", "CODIGO_INDICE", "", codigo.value());
+    if (!currency) {
         descricao.clear();
-        RecusaSaida(kMoedaNaoLocalizada);
+        RefuseExit(kCurrencyNotFound);
     }
-    descricao.setAsString("(" + moeda->paramByName("CIFRA").asString() + ") " +
-                          moeda->paramByName("DESCRICAO").asString());
+    descricao.setAsString("(" + currency->paramByName("CIFRA").asString() + ") " +
+                          currency->paramByName("DESCRICAO").asString());
 }
 
 void TF_OrdemCompraDiretaDetalhe::edtLocalEntregaExit(Component*) {
     if (!edtLocalEntrega.enabled()) return;
-    db::Dataset& dados = ordem();
+    db::Dataset& dados = orderId();
     db::Field& codigo = dados.fieldByName("SEQUENCIAL_LOCAL_ENTREGA");
     db::Field& descricao = dados.fieldByName("LOCAL_ENTREGA");
-    if (SemCodigo(codigo)) { descricao.clear(); return; }
+    if (WithoutCode(codigo)) { descricao.clear(); return; }
     const Variant local = foundation::BuscaValorXE("QUELM_MAT.LOCAL_ENTREGA", "DESCRICAO_LOCAL",
                                                    "SEQUENCIAL_LOCAL_ENTREGA", "", codigo.value());
     if (local.isNullOrEmpty()) {
         descricao.clear();
-        RecusaSaida(kLocalEntregaNaoLocalizado);
+        RefuseExit(kDeliveryPlaceNotFound);
     }
     descricao.setValue(local);
 }
 
 void TF_OrdemCompraDiretaDetalhe::edtTransportadoraExit(Component*) {
     if (!edtTransportadora.enabled()) return;
-    db::Dataset& dados = ordem();
+    db::Dataset& dados = orderId();
     db::Field& codigo = dados.fieldByName("SEQUENCIAL_TRANSPORTADORA");
     db::Field& nome = dados.fieldByName("RAZAO_SOCIAL_TRANSPORTADORA");
-    if (SemCodigo(codigo)) { nome.clear(); return; }
-    const Variant razao = foundation::BuscaValorXE("QUELM_VEN.TRANSPORTADORA", "RAZAO_SOCIAL",
+    if (WithoutCode(codigo)) { nome.clear(); return; }
+    const Variant companyName = foundation::BuscaValorXE("QUELM_VEN.TRANSPORTADORA", "RAZAO_SOCIAL",
                                                    "SEQUENCIAL_TRANSPORTADORA", "", codigo.value());
-    if (razao.isNullOrEmpty()) {
+    if (companyName.isNullOrEmpty()) {
         nome.clear();
-        RecusaSaida(kTransportadoraNaoLocalizada);
+        RefuseExit(kCarrierNotFound);
     }
-    nome.setValue(razao);
+    nome.setValue(companyName);
 }
 
 void TF_OrdemCompraDiretaDetalhe::FormShow(Component* Sender) {
     FirstTabField = &edtFornecedor;
     TCF_DetailGridXE::FormShow(Sender);
-    db::Query& parametros = lista_.Q_Parametros;
-    parametros.close();
-    parametros.paramByName("CODIGO_EMPRESA").setAsFloat(lista_.qryEmpresa.fieldByName("CODIGO_EMPRESA").asFloat());
-    parametros.open();
+    db::Query& parameters = list_.Q_Parametros;
+    parameters.close();
+    parameters.paramByName("CODIGO_EMPRESA").setAsFloat(list_.qryEmpresa.fieldByName("CODIGO_EMPRESA").asFloat());
+    parameters.open();
     FItensRastreados = -1;
     PageControl1.setActivePage(&tabItensComprados);
 
-    db::Dataset& dados = ordem();
-    const bool daOrdemVenda = dados.fieldByName("ORIGEM").asString() == "O";
-    lblOrdemVenda.setVisible(daOrdemVenda);
-    txtOrdemVenda.setVisible(daOrdemVenda);
+    db::Dataset& dados = orderId();
+    const bool ofSalesOrder = dados.fieldByName("ORIGEM").asString() == "O";
+    lblOrdemVenda.setVisible(ofSalesOrder);
+    txtOrdemVenda.setVisible(ofSalesOrder);
     condicaoPagamentoCompraOld = dados.fieldByName("ID_CONDICAO_PAGAMENTO_COMPRA").asFloat();
     AtualizaCorSituacao();
     // The category's id, description and flags are refreshed from its code
@@ -380,18 +381,18 @@ void TF_OrdemCompraDiretaDetalhe::FormShow(Component* Sender) {
     if (dados.isEditing()) edtCategoriaExit(Sender);
 
     const std::string situacao = dados.fieldByName("SITUACAO_COMPRA").asString();
-    B_FecharReabrir.setEnabled(situacao == kPendente || situacao == kLiberadoAprovacao ||
-                               situacao == kAguardandoRecebimento || situacao == kRecebimentoEmAtraso);
-    B_FecharReabrir.setCaption(situacao == kPendente ? "&Fechar" : "&Reabrir");
+    B_FecharReabrir.setEnabled(situacao == kPending || situacao == kReleasedForApproval ||
+                               situacao == kAwaitingReceipt || situacao == kReceiptOverdue);
+    B_FecharReabrir.setCaption(situacao == kPending ? "&Fechar" : "&Reabrir");
     permiteAlteracao = B_FecharReabrir.caption() == "&Fechar";
     HabilitaCampos();
-    tabOcorrenciasDivergencias.setTabVisible(parametros.fieldByName("UTILIZA_CONSOLE_DIVERGENCIA").asInteger() == 1);
+    tabOcorrenciasDivergencias.setTabVisible(parameters.fieldByName("UTILIZA_CONSOLE_DIVERGENCIA").asInteger() == 1);
     DBCkB_RedespachoClick(Sender);
 }
 
 void TF_OrdemCompraDiretaDetalhe::PageControl1Change(Component*) {
     if (PageControl1.activePage() != &tabOcorrenciasDivergencias) return;
-    db::Dataset& dados = ordem();
+    db::Dataset& dados = orderId();
     for (db::Query* query : {&Q_ItensOcorencias, &Q_Historico}) {
         query->close();
         query->paramByName("ANO_ORDEM_COMPRA").setAsFloat(dados.fieldByName("ANO_ORDEM_COMPRA").asFloat());
@@ -401,41 +402,41 @@ void TF_OrdemCompraDiretaDetalhe::PageControl1Change(Component*) {
 }
 
 void TF_OrdemCompraDiretaDetalhe::AtualizaCorSituacao() {
-    const std::string situacao = ordem().fieldByName("SITUACAO_COMPRA").asString();
-    txtSituacao.setFontColor(situacao == kPendente || situacao == kReprovado ? ui::Color::Red : ui::Color::Navy);
+    const std::string situacao = orderId().fieldByName("SITUACAO_COMPRA").asString();
+    txtSituacao.setFontColor(situacao == kPending || situacao == kRejected ? ui::Color::Red : ui::Color::Navy);
 }
 
 void TF_OrdemCompraDiretaDetalhe::HabilitaCampos() {
     // A user without the update right sees a stored order read-only.
-    const bool alteraSemDireito = NO_Update && ordem().state() != db::DatasetState::Insert;
-    const bool pode = permiteAlteracao && !alteraSemDireito;
-    const ui::Color cor = pode ? ui::Color::Window : ui::Color::BtnFace;
+    const bool changeWithoutRight = NO_Update && orderId().state() != db::DatasetState::Insert;
+    const bool canChange = permiteAlteracao && !changeWithoutRight;
+    const ui::Color color = canChange ? ui::Color::Window : ui::Color::BtnFace;
     for (ui::DBEdit* edit : {&edtFornecedor, &edtCategoria, &edtMoeda, &edtAcrescimo, &edtDesconto, &edtLocalEntrega,
                              &edtTransportadora, &edtValorFrete}) {
-        edit->setReadOnly(!pode);
-        edit->setColor(cor);
+        edit->setReadOnly(!canChange);
+        edit->setColor(color);
     }
     for (ui::DBDateEdit* date : {&edtEmissao, &edtFaturamento, &edtPrevisaoEntrega}) {
-        date->setReadOnly(!pode);
-        date->setColor(cor);
+        date->setReadOnly(!canChange);
+        date->setColor(color);
     }
     for (ui::DBComboBox* combo : {&cmbPrazoPagamento, &cmbTipoAcrescimo, &cmbTipoDesconto}) {
-        combo->setReadOnly(!pode);
-        combo->setColor(cor);
+        combo->setReadOnly(!canChange);
+        combo->setColor(color);
     }
-    edtJustificativa.setReadOnly(!pode);
-    edtJustificativa.setColor(cor);
-    rgFretePorConta.setColor(cor);
+    edtJustificativa.setReadOnly(!canChange);
+    edtJustificativa.setColor(color);
+    rgFretePorConta.setColor(color);
     for (ui::Control* control : std::initializer_list<ui::Control*>{
              &btnFornecedor, &btnCategoria, &btnMoeda, &btnGeraParcelas, &btnAlteraParcela, &btnLocalEntrega,
              &btnTransportadora, &rgFretePorConta, &B_Adiciona, &B_Exclui, &DBCkB_Redespacho})
-        control->setEnabled(pode);
-    cxGridParcelasDBTV.setEditing(pode);
+        control->setEnabled(canChange);
+    cxGridParcelasDBTV.setEditing(canChange);
     B_Altera.setEnabled(true);
 }
 
 void TF_OrdemCompraDiretaDetalhe::DBCkB_RedespachoClick(Component*) {
-    const bool marcado = ordem().active() && ordem().fieldByName("REDESPACHO").asString() == "1";
+    const bool marcado = orderId().active() && orderId().fieldByName("REDESPACHO").asString() == "1";
     Destino.setVisible(marcado);
     DBT_Destino.setVisible(marcado);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Bank-collection field maps (unit UDeDadosParaJSON): how the columns of the
+// Bank-collection field maps (unit UDeDadosParaJSON, class TDeDadosParaJSON): how the columns of the
 // host's title dataset correspond to the fields and value types of a
 // bank-collection API's JSON messages. Five lists, one per part of the
 // message, built at module load and freed at unload; nothing in the module
@@ -68,7 +68,7 @@ const MappingList* MapaConvenio();   // collection agreement, keyed by JSON fiel
 // Frees every mapping of the list from the first to the last, then takes the
 // list out of the variable (which becomes null) and frees it. A null
 // variable stays null.
-void LiberarMapa(std::unique_ptr<MappingList>& mapa);
+void LiberarMapa(std::unique_ptr<MappingList>& map);
 
 // Unit initialization: builds the five lists in the order MapaTitulo,
 // MapaImpressao, MapaCedente, MapaConta, MapaConvenio. Does nothing when

@@ -1,4 +1,4 @@
-#include "service_contracts/partners/u_de_dados_para_json.h"
+#include "service_contracts/partners/bank_collection_field_maps.h"
 
 #include <span>
 #include <string_view>
@@ -12,11 +12,11 @@ using enum TJSONTipoCampo;
 // The unit's five list variables. Created on first use (at load, by the
 // unit's initialization), so they outlive whatever frees them at unload.
 struct Maps {
-    std::unique_ptr<MappingList> titulo;
-    std::unique_ptr<MappingList> impressao;
-    std::unique_ptr<MappingList> cedente;
+    std::unique_ptr<MappingList> title;
+    std::unique_ptr<MappingList> printing;
+    std::unique_ptr<MappingList> assignor;
     std::unique_ptr<MappingList> conta;
-    std::unique_ptr<MappingList> convenio;
+    std::unique_ptr<MappingList> agreement;
 };
 
 Maps& maps() {
@@ -37,7 +37,7 @@ struct FieldRow {
     TJSONTipoCampo type;
 };
 
-constexpr ColumnRow kTitulo[] = {
+constexpr ColumnRow kTitle[] = {
     {"LOCAL_PAGAMENTO", "TituloLocalPagamento", tpString},
     {"CONTA_CORRENTE_DEFAULT", "CedenteContaNumero", tpString},
     {"DIGITO_CONTA_CORRENTE_DEFAULT", "CedenteContaNumeroDV", tpString},
@@ -98,11 +98,11 @@ constexpr ColumnRow kTitulo[] = {
     {"", "TituloTipoCobranca", tpString},
 };
 
-constexpr ColumnRow kImpressao[] = {
+constexpr ColumnRow kPrinting[] = {
     {"TIPO_IMPRESSAO_PLUGBOLETO", "TipoImpressao", tpInteger},
 };
 
-constexpr FieldRow kCedente[] = {
+constexpr FieldRow kAssignor[] = {
     {"CedenteRazaoSocial", tpString},        {"CedenteNomeFantasia", tpString},
     {"CedenteCPFCNPJ", tpString},            {"CedenteEnderecoLogradouro", tpString},
     {"CedenteEnderecoNumero", tpString},     {"CedenteEnderecoComplemento", tpString},
@@ -111,14 +111,14 @@ constexpr FieldRow kCedente[] = {
     {"CedenteEmail", tpString},
 };
 
-constexpr FieldRow kConta[] = {
+constexpr FieldRow kAccount[] = {
     {"ContaCodigoBanco", tpString},         {"ContaAgencia", tpString},       {"ContaAgenciaDV", tpString},
     {"ContaNumero", tpString},              {"ContaNumeroDV", tpString},      {"ContaTipo", tpString},
     {"ContaCodigoBeneficiario", tpString},  {"ContaCodigoEmpresa", tpString}, {"ContaValidacaoAtiva", tpBoolean},
     {"ContaImpressaoAtualizada", tpBoolean},
 };
 
-constexpr FieldRow kConvenio[] = {
+constexpr FieldRow kAgreement[] = {
     {"ConvenioNumero", tpString},
     {"ConvenioDescricao", tpString},
     {"ConvenioCarteira", tpString},
@@ -163,38 +163,38 @@ void MappingList::add(std::string key, std::unique_ptr<TDeDadosParaJSON> mapping
     entries_.push_back({std::move(key), std::move(mapping)});
 }
 
-const MappingList* MapaTitulo() { return maps().titulo.get(); }
-const MappingList* MapaImpressao() { return maps().impressao.get(); }
-const MappingList* MapaCedente() { return maps().cedente.get(); }
+const MappingList* MapaTitulo() { return maps().title.get(); }
+const MappingList* MapaImpressao() { return maps().printing.get(); }
+const MappingList* MapaCedente() { return maps().assignor.get(); }
 const MappingList* MapaConta() { return maps().conta.get(); }
-const MappingList* MapaConvenio() { return maps().convenio.get(); }
+const MappingList* MapaConvenio() { return maps().agreement.get(); }
 
-void LiberarMapa(std::unique_ptr<MappingList>& mapa) {
-    if (!mapa) return;
+void LiberarMapa(std::unique_ptr<MappingList>& map) {
+    if (!map) return;
     // Freeing a mapping cannot raise here (destructors do not throw), so each
     // entry's guard of the original routine has nothing to catch.
-    for (std::size_t index = 0; index < mapa->count(); ++index) mapa->freeObject(index);
-    std::unique_ptr<MappingList> list = std::move(mapa);
+    for (std::size_t index = 0; index < map->count(); ++index) map->freeObject(index);
+    std::unique_ptr<MappingList> list = std::move(map);
     list.reset();
 }
 
 void buildMaps() {
     Maps& m = maps();
-    if (m.titulo) return;
-    m.titulo = keyedByColumn(kTitulo);
-    m.impressao = keyedByColumn(kImpressao);
-    m.cedente = keyedByField(kCedente);
-    m.conta = keyedByField(kConta);
-    m.convenio = keyedByField(kConvenio);
+    if (m.title) return;
+    m.title = keyedByColumn(kTitle);
+    m.printing = keyedByColumn(kPrinting);
+    m.assignor = keyedByField(kAssignor);
+    m.conta = keyedByField(kAccount);
+    m.agreement = keyedByField(kAgreement);
 }
 
 void freeMaps() {
     Maps& m = maps();
-    LiberarMapa(m.titulo);
-    LiberarMapa(m.impressao);
-    LiberarMapa(m.cedente);
+    LiberarMapa(m.title);
+    LiberarMapa(m.printing);
+    LiberarMapa(m.assignor);
     LiberarMapa(m.conta);
-    LiberarMapa(m.convenio);
+    LiberarMapa(m.agreement);
 }
 
 }  // namespace quelm::service_contracts::partners::UDeDadosParaJSON

@@ -1,4 +1,4 @@
-#include "service_contracts/partners/ws_pam_card.h"
+#include "service_contracts/partners/freight_payment_contract.h"
 
 #include "platform/soap/option_strings.h"
 #include "service_contracts/partners/provider_hosts.h"
@@ -21,15 +21,15 @@ std::string targetNamespace() { return "http://" + std::string(kFreightPaymentPr
 
 void registerContract(soap::Registries& registries) {
     const std::string nameSpace = targetNamespace();
-    const soap::InterfaceInfo& transacional = WSTransacional::info();
-    registries.invocation.registerInterface(transacional, nameSpace, "");
-    registries.invocation.registerDefaultSOAPAction(transacional, "");
-    registries.invocation.registerInvokeOptions(transacional, soap::InvokeOption::ioDocument);
+    const soap::InterfaceInfo& transactional = WSTransacional::info();
+    registries.invocation.registerInterface(transactional, nameSpace, "");
+    registries.invocation.registerDefaultSOAPAction(transactional, "");
+    registries.invocation.registerInvokeOptions(transactional, soap::InvokeOption::ioDocument);
 
-    registries.invocation.registerMethodInfo(transacional, "execute", "", soap::returnNameOption("return"),
+    registries.invocation.registerMethodInfo(transactional, "execute", "", soap::returnNameOption("return"),
                                              soap::kOptional | soap::kUnqualified);
-    registries.invocation.registerParamInfo(transacional, "execute", "arg0", "", "", soap::kUnqualified);
-    registries.invocation.registerParamInfo(transacional, "execute", "return", "",
+    registries.invocation.registerParamInfo(transactional, "execute", "arg0", "", "", soap::kUnqualified);
+    registries.invocation.registerParamInfo(transactional, "execute", "return", "",
                                             soap::arrayItemNameOption("fields"), soap::kUnqualified);
 
     registries.types.registerXSInfo(responseTO::info(), nameSpace, "responseTO");

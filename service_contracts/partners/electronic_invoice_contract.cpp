@@ -1,4 +1,4 @@
-#include "service_contracts/partners/invoice_care_services1.h"
+#include "service_contracts/partners/electronic_invoice_contract.h"
 
 #include <string>
 
@@ -15,13 +15,13 @@ QUELM_SOAP_DEFINE_SIMPLE_TYPE(ObterDadosNFeResult)
 QUELM_SOAP_DEFINE_SIMPLE_TYPE(ObterListagemNFeResult)
 
 const soap::InterfaceInfo& InvoiceCareServicesSoap::info() {
-    static constexpr soap::ParameterInfo obterDadosNFe[] = {
+    static constexpr soap::ParameterInfo getNfeData[] = {
         {"userName", kWideString}, {"Password", kWideString}, {"chaveNFe", kWideString}};
-    static constexpr soap::ParameterInfo obterListagemNFe[] = {
+    static constexpr soap::ParameterInfo getNfeListing[] = {
         {"userName", kWideString}, {"Password", kWideString}, {"tipoNfe", kInteger}, {"PeriodoMesAno", kWideString}};
     static constexpr soap::OperationInfo operations[] = {
-        {"ObterDadosNFe", obterDadosNFe, &soap::typeOf<ObterDadosNFeResult>},
-        {"ObterListagemNFe", obterListagemNFe, &soap::typeOf<ObterListagemNFeResult>},
+        {"ObterDadosNFe", getNfeData, &soap::typeOf<ObterDadosNFeResult>},
+        {"ObterListagemNFe", getNfeListing, &soap::typeOf<ObterListagemNFeResult>},
     };
     static constexpr soap::InterfaceInfo descriptor{
         "InvoiceCareServicesSoap", "{FD8528D2-28B5-6B58-DB7B-2B480F856475}", &kContractScope, operations};
