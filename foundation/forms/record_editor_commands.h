@@ -1,10 +1,11 @@
 #pragma once
 // RecordEditorCommands: the commands of a record editor and the buttons and
 // menus that run them, one core that both form generations' editors
-// (TF_DetailGrid5, TCF_DetailGridXE) derive from beside their form class. A record editor is a modal form that edits one
-// row of a query its caller owns (a list's MainTable or a parent editor's
-// child query), saving it in one transaction, asking before closing with
-// unsaved changes, and able to open read-only for a user who may not update.
+// (TF_DetailGrid5, TCF_DetailGridXE) derive from beside their form class.
+// A record editor is a modal form that edits one row of a query its caller
+// owns (a list's MainTable or a parent editor's child query), saving it in
+// one transaction, asking before closing with unsaved changes, and able to
+// open read-only for a user who may not update.
 //
 // Rights: nothing here lets a user insert, update or delete against the
 // restrictions the generation reads: NovoRegistro and "&Novo" refuse without
@@ -29,9 +30,9 @@
 #include "foundation/forms/user_rights.h"
 #include "platform/db/query.h"
 #include "platform/ui/button.h"
-#include "platform/ui/panel.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/panel.h"
 #include "platform/ui/modal_result.h"
 
 namespace quelm::foundation {
