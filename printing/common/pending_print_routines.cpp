@@ -9,10 +9,6 @@ namespace quelm::printing {
 #define QUELM_PENDING_PRINT_ROUTINES(X)                          \
     X(ImprimeCertificadoSanitarioLumiscarnorte, TF_CertificadoInspecao) \
     X(ImprimeCertificadoSanitarioTrevoral, TF_CertificadoInspecao)      \
-    X(ImprimeCertificadoSanitarioOstrevo, TF_CertificadoInspecao)       \
-    X(ImprimeCertificadoSanitarioOstrevoNorvia, TF_CertificadoInspecao) \
-    X(ImprimeCertificadoSanitarioVindaro, TF_CertificadoInspecao)       \
-    X(ImprimeCertificadoSanitarioLumiscar, TF_CertificadoInspecao)      \
     X(ImprimeGuiaTransitoLumiscar, TF_CertificadoInspecao)              \
     X(ImprimeGuiaTransitoTrevoralbeef, TF_CertificadoInspecao)          \
     X(ImprimeGuiaTransitoLumiscarnorte, TF_CertificadoInspecao)         \

@@ -52,7 +52,8 @@ inline std::string itemsText(const std::vector<Item>& items) {
                "'X' NOTAS, 'X' PONTO_EMBARQUE, 'X' MARCA, 'X' ESTABELECIMENTO_ORIGEM, 1 SIF, 'X' PLACA_VEICULO, "
                "'X' NUMERO_LACRE, 'X' REMETENTE, 'X' EMBARCADOR, 'X' MEIO_TRANSPORTE, 'X' CIDADE, "
                "'X' OBSERVACAO_CERTIFICADO, 'X' HORA_LACRE, 'X' PRODUCAO_VALIDADE_PRODUTO, "
-               "TO_DATE('02/03/2026', 'DD/MM/YYYY') DATA_EMISSAO FROM DUAL WHERE 1 = 0";
+               "TO_DATE('02/03/2026', 'DD/MM/YYYY') DATA_EMISSAO, 1234 SIF_EMPRESA, 'ALFA' NOME_FANTASIA, "
+               "1 CODIGO_EMPRESA FROM DUAL WHERE 1 = 0";
     std::string text;
     for (const Item& item : items) {
         if (!text.empty()) text += " UNION ALL ";
@@ -65,7 +66,8 @@ inline std::string itemsText(const std::vector<Item>& items) {
                 "'RODOVIARIO PLACA ABC1D23' MEIO_TRANSPORTE, 'CAMPO GRANDE' CIDADE, "
                 "'OBS DO PEDIDO' OBSERVACAO_CERTIFICADO, '06:30' HORA_LACRE, " +
                 quoted(item.productionAndExpiry) + " PRODUCAO_VALIDADE_PRODUTO, " +
-                "TO_DATE('02/03/2026', 'DD/MM/YYYY') DATA_EMISSAO FROM DUAL";
+                "TO_DATE('02/03/2026', 'DD/MM/YYYY') DATA_EMISSAO, 1234 SIF_EMPRESA, 'ALFA' NOME_FANTASIA, "
+                "1 CODIGO_EMPRESA FROM DUAL";
     }
     return text;
 }

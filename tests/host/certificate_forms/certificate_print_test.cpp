@@ -203,14 +203,14 @@ TEST_F(CertificatePrintTest, StandaloneExportsGetTheStandaloneForm) {
 
 // Through the module's own export: a layout still pending refuses by name.
 TEST_F(CertificatePrintTest, ThroughTheModulesExport) {
-    PrintRequest r = request("ex_impressao_certificado_sanitario_vindaro");
+    PrintRequest r = request("ex_impressao_certificado_sanitario_lumiscarnorte");
     r.orders = {801};
     CertificatePrint print(r, [](const std::string& name) { return dlsym(RTLD_DEFAULT, name.c_str()); });
     try {
         print.run();
         FAIL() << "the pending layout printed";
     } catch (const Exception& error) {
-        EXPECT_EQ(error.message(), printing::pendingRoutineMessage("ImprimeCertificadoSanitarioVindaro"));
+        EXPECT_EQ(error.message(), printing::pendingRoutineMessage("ImprimeCertificadoSanitarioLumiscarnorte"));
     }
     EXPECT_FALSE(print.report().isOpen());
 }
