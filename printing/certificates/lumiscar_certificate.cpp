@@ -10,7 +10,7 @@
 #include "platform/db/query.h"
 #include "printing/certificates/short_body_certificate.h"
 #include "printing/certificates/short_body_print.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/print_routines.h"
 #include "printing/common/print_values.h"
 

@@ -4,7 +4,7 @@
 #include "platform/core/text.h"
 #include "printing/certificates/short_body_certificate.h"
 #include "printing/certificates/short_body_print.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/print_routines.h"
 #include "printing/common/print_values.h"
 

@@ -3,7 +3,7 @@
 #include "foundation/fixed_width_text.h"
 #include "platform/core/text.h"
 #include "printing/certificates/short_body_print.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/diversos_check.h"
 #include "printing/common/line_breaks.h"
 #include "printing/common/print_values.h"

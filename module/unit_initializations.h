@@ -2,7 +2,7 @@
 // The initialisations of the module's units that run when the library is
 // loaded, before its start block, and their finalisations at unload.
 
-namespace quelm::foundation {
+namespace quelm::module {
 
 // In unit order: the registrations of the service contracts (cargo first,
 // then the partner contracts).
@@ -10,4 +10,4 @@ void runUnitInitializations();
 // The finalisations, in reverse order: the contracts' registrations removed.
 void runUnitFinalizations();
 
-}  // namespace quelm::foundation
+}  // namespace quelm::module

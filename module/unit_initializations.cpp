@@ -1,20 +1,20 @@
-#include "foundation/unit_initializations.h"
+#include "module/unit_initializations.h"
 
 #include "foundation/print/print_hooks.h"
 #include "service_contracts/registration/contract_registration.h"
 
-namespace quelm::foundation {
+namespace quelm::module {
 
 // The units' own start-up, before the library block: the SOAP contracts,
 // then the print and preview hooks of the form bases.
 void runUnitInitializations() {
     service_contracts::registerAll();
-    InstallPrintHooks();
+    foundation::InstallPrintHooks();
 }
 
 void runUnitFinalizations() {
-    RemovePrintHooks();
+    foundation::RemovePrintHooks();
     service_contracts::unregisterAll();
 }
 
-}  // namespace quelm::foundation
+}  // namespace quelm::module

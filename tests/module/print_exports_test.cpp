@@ -8,13 +8,15 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/library.h"
-#include "foundation/print_exports.h"
-#include "host_database.h"
+#include "module/library.h"
+#include "module/print_exports.h"
+#include "foundation/host_database.h"
 #include "platform/core/exceptions.h"
 #include "printing/common/pending_print_routines.h"
 
-namespace quelm::foundation {
+namespace quelm::module {
+
+using namespace foundation;
 namespace {
 
 bool isStandalone(PrintDocument document) {
@@ -139,4 +141,4 @@ TEST(PrintExports, RefuseUntilTheLibraryIsBound) {
 }
 
 }  // namespace
-}  // namespace quelm::foundation
+}  // namespace quelm::module

@@ -1,25 +1,23 @@
-#include "foundation/order_workspace/order_workspace.h"
+#include "module/order_workspace.h"
 
-#include <cmath>
-
+#include "export_order/clock_check.h"
 #include "export_order/order_list_form.h"
 #include "foundation/data_module_library.h"
 #include "foundation/global_routines.h"
-#include "foundation/library.h"
+#include "module/library.h"
 #include "platform/core/application.h"
 #include "platform/ui/message_service.h"
+#include "quelm/entry_points.h"
 
-namespace quelm::foundation {
+namespace quelm::module {
 
 namespace {
 
 using export_order::F_OrdemVendaExportacao;
 using export_order::TF_OrdemVendaExportacao;
 
-constexpr double kMillisecondsPerDay = 86400000.0;
-
 // Frees the workspace's list form and clears its variable.
-void LiberaFormulario(TF_OrdemVendaExportacao& form) {
+void freeWorkspaceForm(TF_OrdemVendaExportacao& form) {
     if (F_OrdemVendaExportacao == &form) F_OrdemVendaExportacao = nullptr;
     form.destroying();
     if (Component* owner = form.owner()) owner->free(form);
@@ -27,41 +25,36 @@ void LiberaFormulario(TF_OrdemVendaExportacao& form) {
 
 // A workspace left open modelessly goes when the library is released: its
 // code goes with the library, while the application object would outlive it.
-void LiberaComABiblioteca(TF_OrdemVendaExportacao& form) {
-    TDataModule_Library* module = DataModule_Library;
-    if (!module) return;
-    auto previous = module->OnDestroy;
-    module->OnDestroy = [previous, made = &form](Component* sender) {
-        if (F_OrdemVendaExportacao == made) LiberaFormulario(*made);
+void freeWithTheLibrary(TF_OrdemVendaExportacao& form) {
+    foundation::TDataModule_Library* dataModule = foundation::DataModule_Library;
+    if (!dataModule) return;
+    auto previous = dataModule->OnDestroy;
+    dataModule->OnDestroy = [previous, made = &form](Component* sender) {
+        if (F_OrdemVendaExportacao == made) freeWorkspaceForm(*made);
         if (previous) previous(sender);
     };
 }
 
 }  // namespace
 
-bool RelogioDiferente(TDateTime servidor, TDateTime estacao) {
-    const double diferenca = std::round((estacao - servidor) * kMillisecondsPerDay);
-    return std::fabs(diferenca) > kToleranciaRelogio * kMillisecondsPerDay;
-}
-
 void AbreFormOrdemVendaExportacao(TF_OrdemVendaExportacao& form, bool Modal) {
     struct FreeWhenModal {
         TF_OrdemVendaExportacao& form;
         bool modal;
         ~FreeWhenModal() {
-            if (modal) LiberaFormulario(form);
+            if (modal) freeWorkspaceForm(form);
         }
     } freeWhenModal{form, Modal};
 
-    const TDateTime servidor = GetDataServidor();
-    const TDateTime estacao = Now();
+    const TDateTime server = foundation::GetDataServidor();
+    const TDateTime workstation = Now();
     if (!Modal) {
         if (form.visible()) form.activate();
         else form.show();
         return;
     }
-    if (RelogioDiferente(servidor, estacao)) {
-        ui::messageDlg(kRelogioDiferente, ui::MessageKind::Warning, ui::buttons::Ok);
+    if (export_order::clocksDisagree(server, workstation)) {
+        ui::messageDlg(export_order::kClockMismatchWarning, ui::MessageKind::Warning, ui::buttons::Ok);
         return;
     }
     // A workspace left open modelessly is shown modally from now on.
@@ -70,23 +63,23 @@ void AbreFormOrdemVendaExportacao(TF_OrdemVendaExportacao& form, bool Modal) {
     form.showModal();
 }
 
-}  // namespace quelm::foundation
+}  // namespace quelm::module
 
 extern "C" void Ex_F_OrdemVendaExportacao(void*, bool Modal) {
     using namespace quelm;
-    foundation::requireBound("Ex_F_OrdemVendaExportacao");
+    module::requireBound("Ex_F_OrdemVendaExportacao");
     export_order::TF_OrdemVendaExportacao* form = export_order::F_OrdemVendaExportacao;
-    const bool criado = form == nullptr;
-    if (criado) {
+    const bool created = form == nullptr;
+    if (created) {
         form = &ui::createForm<export_order::TF_OrdemVendaExportacao>(application());
         export_order::F_OrdemVendaExportacao = form;
     }
     try {
-        foundation::AbreFormOrdemVendaExportacao(*form, Modal);
-        if (!Modal && criado) foundation::LiberaComABiblioteca(*form);
+        module::AbreFormOrdemVendaExportacao(*form, Modal);
+        if (!Modal && created) module::freeWithTheLibrary(*form);
     } catch (...) {
         // A modeless workspace made by this call does not outlive its failure.
-        if (!Modal && criado && export_order::F_OrdemVendaExportacao == form) {
+        if (!Modal && created && export_order::F_OrdemVendaExportacao == form) {
             export_order::F_OrdemVendaExportacao = nullptr;
             form->destroying();
             application().free(*form);

@@ -1,9 +1,9 @@
-#include "foundation/export_table.h"
+#include "module/export_table.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-namespace quelm::foundation {
+namespace quelm::module {
 namespace {
 
 TEST(ExportTable, LifecycleOrdinalsNameExportedEntryPoints) {
@@ -21,4 +21,4 @@ TEST(ExportTable, LifecycleOrdinalsNameExportedEntryPoints) {
 }
 
 }  // namespace
-}  // namespace quelm::foundation
+}  // namespace quelm::module

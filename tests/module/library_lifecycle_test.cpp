@@ -1,17 +1,19 @@
-#include "foundation/library.h"
+#include "module/library.h"
 
 #include <gtest/gtest.h>
 
 #include "foundation/data_module_library.h"
-#include "foundation/exports.h"
-#include "host_database.h"
+#include "quelm/entry_points.h"
+#include "foundation/host_database.h"
 #include "platform/core/application.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/format_settings.h"
-#include "recording_session_programs.h"
+#include "foundation/recording_session_programs.h"
 #include "service_contracts/registration/contract_registration.h"
 
-namespace quelm::foundation {
+namespace quelm::module {
+
+using namespace foundation;
 namespace {
 
 using testing_support::HostDatabase;
@@ -163,4 +165,4 @@ TEST_F(LibraryLifecycleTest, EntryPointsOutOfOrderAreClearErrors) {
 }
 
 }  // namespace
-}  // namespace quelm::foundation
+}  // namespace quelm::module

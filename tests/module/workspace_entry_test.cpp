@@ -1,6 +1,6 @@
 // The workspace's entry point: the clock check of a modal opening, the
 // modeless opening and its reuse.
-#include "order_workspace_fixture.h"
+#include "export_order/order_workspace_fixture.h"
 
 namespace quelm::export_order::testing_support {
 namespace {
@@ -63,7 +63,7 @@ TEST_F(WorkspaceEntry, AModelessOpeningSkipsTheClockCheckAndIsReusedByTheNextCal
 }
 
 TEST_F(WorkspaceEntry, RefusesToRunBeforeTheModuleIsBound) {
-    foundation::releaseLibrary();
+    module::releaseLibrary();
     EXPECT_THROW(Ex_F_OrdemVendaExportacao(nullptr, false), Exception);
     EXPECT_EQ(F_OrdemVendaExportacao, nullptr);
     database().rebind();
@@ -73,7 +73,7 @@ TEST_F(WorkspaceEntry, AModelessWorkspaceGoesWithTheLibrary) {
     Ex_F_OrdemVendaExportacao(nullptr, false);
     ASSERT_NE(F_OrdemVendaExportacao, nullptr);
     ASSERT_NE(F_OrdemVendaExportacaoDetalhe, nullptr);
-    foundation::releaseLibrary();  // LibExit
+    module::releaseLibrary();  // LibExit
     EXPECT_EQ(F_OrdemVendaExportacao, nullptr);
     EXPECT_EQ(F_OrdemVendaExportacaoDetalhe, nullptr);
     database().rebind();

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "foundation/data_module_library.h"
-#include "foundation/exports.h"
+#include "quelm/entry_points.h"
 #include "foundation/global_routines.h"
 #include "host/module_library.h"
-#include "host_database.h"
+#include "foundation/host_database.h"
 
-namespace quelm::foundation {
+namespace quelm::module {
+
+using namespace foundation;
 namespace {
 
 using testing_support::HostDatabase;
@@ -31,7 +33,7 @@ TEST(HostBinding, AfterDBSyncTheRowsAreGoneAndTheLanguageIsTheOneWritten) {
     parameters.serverName = host.database().path();
     parameters.userName = "QUELM";
     // The host's own way to the entry points: the module file and its exports.
-    const host::ModuleLibrary library(std::filesystem::path(QUELM_BINARY_DIR) / "libquelm_export.so");
+    const host::ModuleLibrary library(std::filesystem::path(QUELM_BINARY_DIR) / "tests" / "libquelm_export.so");
     const host::ModuleEntryPoints module = host::lifecycleEntryPoints(library);
     ASSERT_EQ(module.dbSync, &DBSync);  // the same module the test links
 
@@ -52,4 +54,4 @@ TEST(HostBinding, AfterDBSyncTheRowsAreGoneAndTheLanguageIsTheOneWritten) {
 }
 
 }  // namespace
-}  // namespace quelm::foundation
+}  // namespace quelm::module

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace quelm::foundation {
+namespace quelm::module {
 
 struct ModuleExport {
     int ordinal;
@@ -21,4 +21,4 @@ const std::vector<ModuleExport>& moduleExports();
 // The export with that ordinal, or nullopt.
 std::optional<ModuleExport> exportByOrdinal(int ordinal);
 
-}  // namespace quelm::foundation
+}  // namespace quelm::module

@@ -1,4 +1,4 @@
-#include "foundation/library.h"
+#include "module/library.h"
 
 #include <cstdlib>
 #include <utility>
@@ -7,13 +7,15 @@
 #include "foundation/error/error_dialog.h"
 #include "foundation/search/search_dialogs.h"
 #include "foundation/session_parameters.h"
-#include "foundation/unit_initializations.h"
+#include "module/unit_initializations.h"
 #include "platform/core/application.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/format_settings.h"
 #include "platform/db/query.h"
 
-namespace quelm::foundation {
+namespace quelm::module {
+
+using namespace foundation;
 
 namespace {
 
@@ -191,4 +193,4 @@ void requireBound(const std::string& entryPoint) {
         refuse(entryPoint, "o módulo ainda não foi ligado à sessão do banco de dados (DBSync).");
 }
 
-}  // namespace quelm::foundation
+}  // namespace quelm::module

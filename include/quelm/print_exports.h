@@ -1,11 +1,37 @@
-#include "foundation/print_exports.h"
+#pragma once
+// The print exports: the entry points through which the host prints the
+// sanitary certificates and transit guides of its client plants, one per
+// plant and document, with C linkage under the names the host calls.
+//
+// QUELM_PRINT_EXPORTS is the one list of them. Everything that names a print
+// export or its routine is made from it or checked against it when it
+// compiles: the module's exports and their table (module/print_exports.*),
+// the declarations of the print routines (printing/common/print_routines.h),
+// the routines still pending (printing/common/pending_print_routines.cpp) and
+// the host's print set-ups (host/certificate_forms/print_setups.cpp).
+//
+// Each export takes one argument, the reference to the host's variable that
+// holds its form, and hands that very reference, unchanged, to its print
+// routine; it returns when the routine returns and does nothing else before
+// or after the call. An exception of the routine, the silent abort included,
+// reaches the host's call unchanged. The host calls them only after DBSync:
+// before it, or after LibExit, an export raises quelm::Exception naming
+// itself and calls nothing.
+//
+// The host's original loader addressed them also by ordinal (5 to 42); a
+// shared object has no ordinals, so the list keeps them as data.
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <variant>
 
-#include "foundation/library.h"
-#include "printing/common/print_routines.h"
+namespace quelm::host {
+class TF_CertificadoInspecao;
+class TF_CertificadoInspecaoAvulsa;
+}  // namespace quelm::host
 
-// The export table: (ordinal, export, document, form type, routine), in
-// ordinal order. Each row defines its export and its row of printExports().
-#define QUELM_PRINT_EXPORTS(X)                                                                                              \
+// (ordinal, export, document, form type, routine), in ordinal order.
+#define QUELM_PRINT_EXPORTS(X)                                                                                               \
     X(5, ex_impressao_certificado_sanitario_zfy_alimentos, SanitaryCertificate, TF_CertificadoInspecao, ImprimeCertificadoSanitarioZfyAlimentos) \
     X(6, ex_impressao_guia_transito_zfy_alimentos, TransitGuide, TF_CertificadoInspecao, ImprimeGuiaTransitoZfyAlimentos)                     \
     X(7, ex_impressao_certificado_sanitario_kestrova, SanitaryCertificate, TF_CertificadoInspecao, ImprimeCertificadoSanitarioKestrova)       \
@@ -45,32 +71,58 @@
     X(41, ex_impressao_certificado_sanitario_lumiscar, SanitaryCertificate, TF_CertificadoInspecao, ImprimeCertificadoSanitarioLumiscar)      \
     X(42, ex_impressao_certificado_sanitario_avulso_trevoral, StandaloneSanitaryCertificate, TF_CertificadoInspecaoAvulsa, ImprimeCertificadoSanitarioAvulsoTrevoral)
 
-// Each export forwards the reference it received, unchanged, to its routine,
-// once the library is bound to the host's session (before that, or after
-// LibExit, it refuses with the library's clear error instead of printing).
-#define QUELM_DEFINE_PRINT_EXPORT(ordinal, exportName, document, FormType, routine) \
-    extern "C" void exportName(quelm::host::FormType*& form) {                     \
-        quelm::foundation::requireBound(#exportName);                              \
-        quelm::printing::routine(form);                                            \
-    }
-QUELM_PRINT_EXPORTS(QUELM_DEFINE_PRINT_EXPORT)
-#undef QUELM_DEFINE_PRINT_EXPORT
-
-namespace quelm::foundation {
-
-const std::vector<PrintExport>& printExports() {
-#define QUELM_PRINT_EXPORT_ROW(ordinal, exportName, document, FormType, routine) \
-    PrintExport{ordinal, #exportName, PrintDocument::document, #routine, PrintExportEntry(&::exportName)},
-    static const std::vector<PrintExport> table = {QUELM_PRINT_EXPORTS(QUELM_PRINT_EXPORT_ROW)};
-#undef QUELM_PRINT_EXPORT_ROW
-    return table;
+// The exports, in ordinal order.
+extern "C" {
+#define QUELM_DECLARE_PRINT_EXPORT(ordinal, exportName, document, FormType, routine) \
+    void exportName(quelm::host::FormType*& form);
+QUELM_PRINT_EXPORTS(QUELM_DECLARE_PRINT_EXPORT)
+#undef QUELM_DECLARE_PRINT_EXPORT
 }
 
-const PrintExport* findPrintExport(std::string_view exportName) {
-    for (const PrintExport& row : printExports()) {
-        if (exportName == row.exportName) return &row;
-    }
-    return nullptr;
-}
+namespace quelm::print_exports {
 
-}  // namespace quelm::foundation
+// The document an export prints.
+enum class PrintDocument {
+    SanitaryCertificate,
+    TransitGuide,
+    StandaloneSanitaryCertificate,
+    StandaloneTransitGuide,
+};
+
+// The host form an export takes: the certificate form, or the standalone
+// form for the two standalone documents.
+enum class PrintForm { InspectionCertificate, StandaloneInspectionCertificate };
+
+// The C signatures of the two kinds of export.
+using CertificateFormExport = void (*)(host::TF_CertificadoInspecao*& form);
+using StandaloneFormExport = void (*)(host::TF_CertificadoInspecaoAvulsa*& form);
+// An export of either kind.
+using PrintExportFunction = std::variant<CertificateFormExport, StandaloneFormExport>;
+
+template <class Form>
+constexpr PrintForm printFormOf();
+template <>
+constexpr PrintForm printFormOf<host::TF_CertificadoInspecao>() { return PrintForm::InspectionCertificate; }
+template <>
+constexpr PrintForm printFormOf<host::TF_CertificadoInspecaoAvulsa>() { return PrintForm::StandaloneInspectionCertificate; }
+
+// One row of the list, as data.
+struct PrintExportName {
+    int ordinal;
+    std::string_view exportName;  // the C symbol
+    PrintDocument document;
+    PrintForm form;
+    std::string_view routineName;  // the print routine it calls
+};
+
+// The list as data, in ordinal order.
+inline constexpr std::array kPrintExportNames = {
+#define QUELM_PRINT_EXPORT_NAME(ordinal, exportName, document, FormType, routine) \
+    PrintExportName{ordinal, #exportName, PrintDocument::document, printFormOf<host::FormType>(), #routine},
+    QUELM_PRINT_EXPORTS(QUELM_PRINT_EXPORT_NAME)
+#undef QUELM_PRINT_EXPORT_NAME
+};
+
+inline constexpr std::size_t kPrintExportCount = kPrintExportNames.size();
+
+}  // namespace quelm::print_exports

@@ -1,6 +1,6 @@
-#include "foundation/export_table.h"
+#include "module/export_table.h"
 
-namespace quelm::foundation {
+namespace quelm::module {
 
 const std::vector<ModuleExport>& moduleExports() {
     static const std::vector<ModuleExport> exports{
@@ -17,4 +17,4 @@ std::optional<ModuleExport> exportByOrdinal(int ordinal) {
     return std::nullopt;
 }
 
-}  // namespace quelm::foundation
+}  // namespace quelm::module

@@ -13,7 +13,7 @@
 
 #include "platform/sql/database.h"
 
-namespace quelm::foundation {
+namespace quelm::module {
 
 enum class LibraryState { NotLoaded, Loaded, Bound, Released, LoadFailed };
 
@@ -62,4 +62,4 @@ void releaseLibrary();
 // Raises quelm::Exception naming the entry point unless the library is bound.
 void requireBound(const std::string& entryPoint);
 
-}  // namespace quelm::foundation
+}  // namespace quelm::module
