@@ -18,11 +18,6 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
 
-std::string upperAscii(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // The table named in a SQLite constraint message ("UNIQUE constraint failed:
 // QUELM_VEN.X.COL") is already the stored, dotted name.
 std::string afterColon(const std::string& msg) {
@@ -44,12 +39,7 @@ void raiseSqliteError(sqlite3* db, int rc) {
             auto dot = col.rfind('.');
             std::string table = dot == std::string::npos ? "" : col.substr(0, dot);
             std::string column = dot == std::string::npos ? col : col.substr(dot + 1);
-            auto sdot = table.find('.');
-            std::string quoted = sdot == std::string::npos
-                                     ? "(\"" + table + "\".\"" + column + "\")"
-                                     : "(\"" + table.substr(0, sdot) + "\".\"" + table.substr(sdot + 1) +
-                                           "\".\"" + column + "\")";
-            raiseOracle(ora::NotNullViolated, "cannot insert NULL into " + quoted);
+            raiseOracle(ora::NotNullViolated, "cannot insert NULL into (" + quoteDottedName(table + "." + column) + ")");
         }
         case SQLITE_CONSTRAINT_FOREIGNKEY:
             raiseOracle(ora::ParentKeyNotFound, "integrity constraint violated - parent key not found or child record found");
@@ -260,7 +250,7 @@ const Session::Impl::CachedText& Session::Impl::lookup(const std::string& oracle
 
     // Unqualified names resolve in the user's schema: the shared cache keeps
     // one translation per user.
-    const std::string sharedKey = upperAscii(options.userName) + '\n' + oracleSql;
+    const std::string sharedKey = UpperCase(options.userName) + '\n' + oracleSql;
     std::shared_ptr<const Translation> translation;
     {
         std::lock_guard lock(dbi.cacheMutex);
@@ -272,7 +262,7 @@ const Session::Impl::CachedText& Session::Impl::lookup(const std::string& oracle
         EmitContext ctx;
         ctx.db = db;
         ctx.catalogue = &dbi.catalogue;
-        ctx.userName = upperAscii(options.userName);
+        ctx.userName = UpperCase(options.userName);
         auto t = std::make_shared<Translation>();
         if (parsed.statement->kind == ast::Statement::Block) {
             *t = compileBlock(std::move(parsed), ctx);

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/datetime.h"
 #include "platform/core/variant.h"
 
 namespace quelm::sql {
@@ -61,6 +62,10 @@ struct SessionOptions {
     // Role checked by "SET ROLE <role> IDENTIFIED BY <password>".
     std::string roleName;
     std::string rolePassword;
+    // The database server's clock, read by SYSDATE (also CURRENT_DATE and
+    // SYSTIMESTAMP), which keeps its whole seconds; empty: the system clock
+    // (Now()). Tests set it to pin the server's time.
+    std::function<TDateTime()> clock;
 };
 
 class Database : public std::enable_shared_from_this<Database> {

@@ -5,10 +5,8 @@
 // clock pinned to 10/03/2026 10:00:00 and a database server whose clock can
 // be set apart from it; the host's main window and the script driver.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -27,7 +25,6 @@
 #include "order_fixture_rows.h"
 #include "platform/core/application.h"
 #include "platform/core/datetime.h"
-#include "platform/sql/session_impl.h"
 #include "platform/ui/script_driver.h"
 
 namespace quelm::export_order::testing_support {
@@ -41,13 +38,8 @@ inline double& ServerClockOffset() {
     return offset;
 }
 
-// SYSDATE of the test server: the workstation's clock plus the offset, to
-// the second (a DATE holds whole seconds).
-inline void ServerSysdate(sqlite3_context* context, int, sqlite3_value**) {
-    const TDateTime now = Now() + ServerClockOffset();
-    const double seconds = std::round((now - std::floor(now)) * 86400.0);
-    sqlite3_result_double(context, std::floor(now) + seconds / 86400.0);
-}
+// The test server's clock (its SYSDATE): the workstation's clock plus the offset.
+inline TDateTime ServerNow() { return Now() + ServerClockOffset(); }
 
 class OrderWorkspaceDatabase {
 public:
@@ -105,14 +97,12 @@ private:
             auto schema = database_->openSession(host::hostSessionOptions("QUELM"));
             host::createSchema(*schema);
         }
-        session_ = host::openHostSession(*database_, host::HostSessionSettings{"QUELM", 1});
+        session_ = host::openHostSession(*database_, host::HostSessionSettings{"QUELM", 1}, &ServerNow);
         // New orders (and their rows) are numbered after the fixture's.
         for (const char* sequence : {"QUELM_VEN.SQ_ORDEM_VENDA", "QUELM_VEN.SQ_INTEGRACAO_ZOZU",
                                      "QUELM_VEN.SQ_ITEM_DISTRIBUICAO_PRODUCAO", "QUELM_VEN.SQ_ORDEM_VENDA_ITEM"})
             while (value(std::string("SELECT ") + sequence + ".NEXTVAL FROM DUAL").toInt64() < 100) {
             }
-        sqlite3_create_function_v2(session_->impl().db, "ORA_SYSDATE", 0, SQLITE_UTF8, nullptr, ServerSysdate,
-                                   nullptr, nullptr, nullptr);
         rebind();
     }
 
