@@ -2,7 +2,7 @@
 
 namespace quelm::export_order {
 
-void Editavel(ui::CustomEdit& edit, bool editable, ui::Color lockedColor) {
+void SetEditable(ui::CustomEdit& edit, bool editable, ui::Color lockedColor) {
     edit.setReadOnly(!editable);
     edit.setColor(editable ? ui::Color::Window : lockedColor);
 }

@@ -5,6 +5,6 @@
 
 namespace quelm::export_order {
 
-void Editavel(ui::CustomEdit& edit, bool editable, ui::Color lockedColor = ui::Color::BtnFace);
+void SetEditable(ui::CustomEdit& edit, bool editable, ui::Color lockedColor = ui::Color::BtnFace);
 
 }  // namespace quelm::export_order

@@ -4,7 +4,7 @@
 
 namespace quelm::export_order {
 
-bool Informado(const Variant& code) {
+bool IsGiven(const Variant& code) {
     if (code.isNullOrEmpty()) return false;
     if (code.isNumeric()) return code.toDouble() != 0;
     const std::string text = Trim(code.toString());

@@ -5,6 +5,6 @@
 namespace quelm::export_order {
 
 // True when the code is neither empty nor 0 (a text "0" or blanks included).
-bool Informado(const Variant& code);
+bool IsGiven(const Variant& code);
 
 }  // namespace quelm::export_order

@@ -2,29 +2,29 @@
 
 namespace quelm::export_order {
 
-std::string TipoTransacaoTexto(const std::string& codigo) {
+std::string TransactionTypeText(const std::string& codigo) {
     if (codigo == "I") return "INCLUSÃO";
     if (codigo == "U") return "ATUALIZAÇÃO";
     if (codigo == "D") return "REMOÇÃO";
     return {};
 }
 
-std::string StatusIntegracaoTexto(const std::string& codigo) {
+std::string IntegrationStatusText(const std::string& codigo) {
     if (codigo == "P") return "PENDENTE";
     if (codigo == "I") return "REALIZADA";
     if (codigo == "E") return "ERRO";
     return {};
 }
 
-bool CorDoStatus(const std::string& texto, ui::Color& cor) {
-    if (texto == "PENDENTE") cor = ui::Color::Navy;
-    else if (texto == "REALIZADA") cor = ui::Color::Green;
-    else if (texto == "ERRO") cor = ui::Color::Red;
+bool StatusColor(const std::string& text, ui::Color& color) {
+    if (text == "PENDENTE") color = ui::Color::Navy;
+    else if (text == "REALIZADA") color = ui::Color::Green;
+    else if (text == "ERRO") color = ui::Color::Red;
     else return false;
     return true;
 }
 
-std::string IntegracaoInsertSql() {
+std::string IntegrationInsertSql() {
     return "insert into quelm_ven.integracao_zozu\r\n"
            "  (id_integracao_zozu, chave, data_transacao, tabela, tipo_transacao, status_integracao,\r\n"
            "   codigo_empresa, usuario)\r\n"
@@ -33,12 +33,12 @@ std::string IntegracaoInsertSql() {
            "   :codigo_empresa, :usuario)";
 }
 
-std::string IntegracaoDeleteSql() {
+std::string IntegrationDeleteSql() {
     return "delete from quelm_ven.integracao_zozu\r\n"
            " where id_integracao_zozu = :OLD_ID_INTEGRACAO_ZOZU";
 }
 
-std::string VerificaIntegracaoFilaSql() {
+std::string CheckIntegrationQueueSql() {
     return "SELECT 1 FROM QUELM_VEN.INTEGRACAO_ZOZU\r\n"
            " WHERE TABELA = 'ORDEM_VENDA'\r\n"
            "   AND TIPO_TRANSACAO = 'U'\r\n"
@@ -46,7 +46,7 @@ std::string VerificaIntegracaoFilaSql() {
            "   AND CHAVE = :CHAVE";
 }
 
-std::string InclusaoIntegradaSql() {
+std::string IntegratedInclusionSql() {
     return "SELECT 1 FROM QUELM_VEN.INTEGRACAO_ZOZU\r\n"
            " WHERE TABELA = 'ORDEM_VENDA'\r\n"
            "   AND TIPO_TRANSACAO = 'I'\r\n"

@@ -11,25 +11,25 @@
 
 namespace quelm::export_order {
 
-inline constexpr const char* kTabelaOrdemVenda = "ORDEM_VENDA";
-inline constexpr const char* kSequenciaIntegracao = "quelm_ven.sq_integracao_zozu";
-inline constexpr const char* kInformeTipoExportacao = "Informe o tipo exportação!";
+inline constexpr const char* kSalesOrderTable = "ORDEM_VENDA";
+inline constexpr const char* kIntegrationSequence = "quelm_ven.sq_integracao_zozu";
+inline constexpr const char* kEnterExportType = "Informe o tipo exportação!";
 
 // "INCLUSÃO", "ATUALIZAÇÃO", "REMOÇÃO" for "I", "U", "D"; "" otherwise.
-std::string TipoTransacaoTexto(const std::string& codigo);
+std::string TransactionTypeText(const std::string& codigo);
 // "PENDENTE", "REALIZADA", "ERRO" for "P", "I", "E"; "" otherwise.
-std::string StatusIntegracaoTexto(const std::string& codigo);
+std::string IntegrationStatusText(const std::string& codigo);
 // The colour a status text is shown in: navy, green, red; none for another text.
-bool CorDoStatus(const std::string& texto, ui::Color& cor);
+bool StatusColor(const std::string& text, ui::Color& color);
 
 // upd_Integracao_ZOZU: the insert of the eight columns of a queue row and
 // the delete by id (it has no modify statement).
-std::string IntegracaoInsertSql();
-std::string IntegracaoDeleteSql();
+std::string IntegrationInsertSql();
+std::string IntegrationDeleteSql();
 // Q_VerificaIntegracaoFila: a row when an update of the order (:CHAVE) is
 // pending in the queue, of any company.
-std::string VerificaIntegracaoFilaSql();
+std::string CheckIntegrationQueueSql();
 // A row when the order's (:CHAVE, :CODIGO_EMPRESA) inclusion was integrated.
-std::string InclusaoIntegradaSql();
+std::string IntegratedInclusionSql();
 
 }  // namespace quelm::export_order

@@ -45,7 +45,7 @@ TF_OrdemVendaExportacaoComplemento::TF_OrdemVendaExportacaoComplemento(Component
     };
 }
 
-void TF_OrdemVendaExportacaoComplemento::MostraGrupo(const std::string& groupName) {
+void TF_OrdemVendaExportacaoComplemento::showGroup(const std::string& groupName) {
     ui::GroupBox* chosen = nullptr;
     for (ui::GroupBox* group : {&gbEnderecoNotificado, &gbEnderecoImportador, &gbEnderecoConsignatario}) {
         const bool shown = group->name() == groupName;

@@ -27,7 +27,7 @@ public:
     // Shows only the group named groupName, filling the dialog (its height
     // becomes the group's height plus 65), modally; edits go straight into
     // the order row. quelm::Exception for an unknown group.
-    void MostraGrupo(const std::string& groupName);
+    void showGroup(const std::string& groupName);
 };
 
 }  // namespace quelm::export_order

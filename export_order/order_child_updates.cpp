@@ -67,7 +67,7 @@ std::vector<std::string> ContainerColumns(bool insert) {
     return columns;
 }
 
-std::vector<Column> DescontoColumns() {
+std::vector<Column> DiscountColumns() {
     std::vector<Column> columns = Columns({"ID_ORDEM_VENDA_DESCONTO", "ID_ORDEM_VENDA", "ID_INVOICE",
                                            "SEQUENCIAL_TITULO_RECEBER", "VALOR", "DATA_TAXA_CAMBIO",
                                            "VALOR_TAXA_CAMBIO", "MOTIVO"});
@@ -85,8 +85,8 @@ const std::vector<ChildUpdate>& ChildUpdates() {
         {"Q_Container", "Upd_Container", InsertSql("QUELM_VEN.CONTAINER", Columns(ContainerColumns(true))),
          ModifySql("QUELM_VEN.CONTAINER", Columns(ContainerColumns(false)), "ID_CONTAINER"),
          DeleteSql("QUELM_VEN.CONTAINER", "ID_CONTAINER")},
-        {"Q_Desconto", "Upd_Desconto", InsertSql("QUELM_VEN.ORDEM_VENDA_DESCONTO", DescontoColumns()),
-         ModifySql("QUELM_VEN.ORDEM_VENDA_DESCONTO", DescontoColumns(), "ID_ORDEM_VENDA_DESCONTO"),
+        {"Q_Desconto", "Upd_Desconto", InsertSql("QUELM_VEN.ORDEM_VENDA_DESCONTO", DiscountColumns()),
+         ModifySql("QUELM_VEN.ORDEM_VENDA_DESCONTO", DiscountColumns(), "ID_ORDEM_VENDA_DESCONTO"),
          DeleteSql("QUELM_VEN.ORDEM_VENDA_DESCONTO", "ID_ORDEM_VENDA_DESCONTO")},
     };
     return updates;

@@ -8,7 +8,7 @@
 //
 // A child row is written right after its post or delete (write-through):
 // inside the order's save transaction when the save posts it, committed by
-// itself otherwise (TF_OrdemVendaExportacaoDetalhe::GravaLinhaFilha).
+// itself otherwise (TF_OrdemVendaExportacaoDetalhe::writeChildRow).
 #include <string>
 #include <vector>
 

@@ -1,3 +1,5 @@
+// TF_OrdemVendaExportacaoDetalhe: the order row, the handlers, the lifecycle,
+// the export parameters, the pages and the operations of the pages.
 #include "export_order/order_detail_form.h"
 
 #include <filesystem>
@@ -188,7 +190,7 @@ TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
     Q_Integracao_ZOZU.afterOpen = nullptr;
     Q_Integracao_ZOZU.afterInsert = nullptr;
     Q_Integracao_ZOZU.afterPost = nullptr;
-    for (db::Query* child : filhosGravados()) {
+    for (db::Query* child : childrenWritten()) {
         child->afterPost = nullptr;
         child->afterDelete = nullptr;
     }
@@ -210,24 +212,24 @@ bool TF_OrdemVendaExportacaoDetalhe::orderEditing() const {
     return MainTable && (MainTable->state() == db::DatasetState::Edit || MainTable->state() == db::DatasetState::Insert);
 }
 
-int TF_OrdemVendaExportacaoDetalhe::parametro(const std::string& column) const {
+int TF_OrdemVendaExportacaoDetalhe::parameter(const std::string& column) const {
     if (!Q_ParametroExportacao.active() || Q_ParametroExportacao.isEmpty()) return 0;
     return Q_ParametroExportacao.fieldByName(column).asInteger();
 }
 
-void TF_OrdemVendaExportacaoDetalhe::reabre(db::Query& query,
+void TF_OrdemVendaExportacaoDetalhe::reopen(db::Query& query,
                                             const std::vector<std::pair<std::string, Variant>>& params) {
     query.close();
     for (const auto& [name, value] : params) query.paramByName(name).setValue(value);
     query.open();
 }
 
-std::string TF_OrdemVendaExportacaoDetalhe::categoriaEscolhida() const {
+std::string TF_OrdemVendaExportacaoDetalhe::chosenCategory() const {
     if (rgCategoria.itemIndex() >= 0) return rgCategoria.value();
     return MainTable && MainTable->active() ? MainTable->fieldByName("CATEGORIA").asString() : std::string();
 }
 
-std::string TF_OrdemVendaExportacaoDetalhe::tipoEscolhido() const {
+std::string TF_OrdemVendaExportacaoDetalhe::chosenType() const {
     if (rdgTipo.itemIndex() >= 0) return rdgTipo.value();
     return MainTable && MainTable->active() ? MainTable->fieldByName("TIPO").asString() : std::string();
 }
@@ -251,7 +253,7 @@ void TF_OrdemVendaExportacaoDetalhe::bindHandlers() {
     }
     b_pais.onClick = [this](Component*) {
         if (DBEdit6.canFocus()) DBEdit6.setFocus();
-        const Variant code = PesquisaOrdem(CountrySearchSql(), {});
+        const Variant code = SearchOrder(CountrySearchSql(), {});
         if (code.isNullOrEmpty()) return;
         setOrderField("CODIGO_PAIS", code);
         DBEdit6Exit(this);
@@ -260,7 +262,7 @@ void TF_OrdemVendaExportacaoDetalhe::bindHandlers() {
     DBEdit6.onExit = [this](Component* sender) { DBEdit6Exit(sender); };
     b_moeda.onClick = [this](Component*) {
         if (DBEdit11.canFocus()) DBEdit11.setFocus();
-        const Variant code = PesquisaOrdem(CurrencySearchSql(), {});
+        const Variant code = SearchOrder(CurrencySearchSql(), {});
         if (code.isNullOrEmpty()) return;
         setOrderField("CODIGO_MOEDA", code);
         DBEdit11Exit(this);
@@ -275,7 +277,7 @@ void TF_OrdemVendaExportacaoDetalhe::bindHandlers() {
     dbedtDestinoAbate.onExit = [this](Component* sender) { dbedtDestinoAbateExit(sender); };
     btnIdioma.onClick = [this](Component*) {
         if (edtIdioma.canFocus()) edtIdioma.setFocus();
-        const Variant code = PesquisaOrdem(LanguageSearchSql(), {});
+        const Variant code = SearchOrder(LanguageSearchSql(), {});
         if (code.isNullOrEmpty()) return;
         setOrderField("ID_IDIOMA", code);
         edtIdiomaExit(this);
@@ -317,8 +319,8 @@ void TF_OrdemVendaExportacaoDetalhe::FormCreate(Component* Sender) {
     foundation::TF_DetailGrid5::FormCreate(Sender);
     // A save writes, with the order row, the products of a proforma the
     // user accepted on its post.
-    OnCommit = [this](bool exclusao) {
-        if (!exclusao) list_.GravaProdutosProforma();
+    OnCommit = [this](bool deletion) {
+        if (!deletion) list_.writeProformaProducts();
     };
     F_OrdemVendaExportacaoComplemento = &ui::createForm<TF_OrdemVendaExportacaoComplemento>(*this, list_);
     ConfiguraTiposExportacao();
@@ -336,7 +338,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow(Component* Sender) {
     foundation::TF_DetailGrid5::FormShow(Sender);
     db::Query& row = order();
     const bool inserting = row.state() == db::DatasetState::Insert;
-    const Variant idOrdemVenda = orderField("ID_ORDEM_VENDA").value();
+    const Variant salesOrderId = orderField("ID_ORDEM_VENDA").value();
 
     numeroProformaOld = orderField("NUMERO_PROFORMA").asString();
     empresaMatriz = foundation::GetEmpresaMatriz(orderField("CODIGO_EMPRESA").asFloat());
@@ -350,21 +352,21 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow(Component* Sender) {
     if (inserting) {
         // The list binds the queue row's key of an existing order; a new
         // order has none yet.
-        Q_Integracao_ZOZU.paramByName("chave").setValue(idOrdemVenda);
+        Q_Integracao_ZOZU.paramByName("chave").setValue(salesOrderId);
         Q_Integracao_ZOZU.paramByName("codigo_empresa").setValue(orderField("CODIGO_EMPRESA").value());
     }
     Q_Integracao_ZOZU.open();
     TabDocumento.setTabVisible(false);
-    cxGrdProducao.setVisible(parametro("DISTRIBUI_PRODUCAO_ENCOMENDADA") == 1);
+    cxGrdProducao.setVisible(parameter("DISTRIBUI_PRODUCAO_ENCOMENDADA") == 1);
     B_ImprimeDocumento.setEnabled(Q_OrdemVendaDocumento.active() && !Q_OrdemVendaDocumento.isEmpty());
     DTVInvoice.findColumn("DTVInvoiceVALOR_MOEDA_NACIONAL")
         ->setCaption("Valor " + orderField("CIFRA_MOEDA_NACIONAL").asString());
     DTVInvoice.findColumn("DTVInvoiceVALOR_MOEDA_VENDA")->setCaption("Valor " + orderField("CIFRA_MOEDA").asString());
-    aplicaColunasFob();
-    preparaPastaTemporaria();
+    applyFobColumns();
+    prepareTempFolder();
 
     TabDadosShow(this);
-    HabilitaMoeda(idOrdemVenda.isNullOrEmpty() ? 0 : idOrdemVenda.toDouble());
+    HabilitaMoeda(salesOrderId.isNullOrEmpty() ? 0 : salesOrderId.toDouble());
     try {
         DBEdit6Exit(this);
     } catch (const EAbort&) {
@@ -376,32 +378,32 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow(Component* Sender) {
     rgCategoria.setEnabled(inserting);
     rdgTipo.setEnabled(inserting);
 
-    db::Query controle;
-    controle.setDatabaseName("Data_Base");
-    controle.sql().setText(ControleFinanceiroSql());
-    controle.paramByName("codigo_empresa").setValue(orderField("CODIGO_EMPRESA").value());
-    controle.open();
-    vAtivaControleFinanceiroNaOrdemPagamento = controle.field(0).asInteger() == 1;
+    db::Query control;
+    control.setDatabaseName("Data_Base");
+    control.sql().setText(FinancialControlSql());
+    control.paramByName("codigo_empresa").setValue(orderField("CODIGO_EMPRESA").value());
+    control.open();
+    vAtivaControleFinanceiroNaOrdemPagamento = control.field(0).asInteger() == 1;
     grdOrdensPagamentoDBTableView1.findColumn("grdOrdensPagamentoDBTableView1NUMERO_CONTA")
         ->setVisible(vAtivaControleFinanceiroNaOrdemPagamento);
     pnlResumoFinanceiroOP.setVisible(vAtivaControleFinanceiroNaOrdemPagamento);
-    if (vAtivaControleFinanceiroNaOrdemPagamento) reabre(Q_ResumoFinanceiro, {{"id_ordem_venda", idOrdemVenda}});
+    if (vAtivaControleFinanceiroNaOrdemPagamento) reopen(Q_ResumoFinanceiro, {{"id_ordem_venda", salesOrderId}});
 
     ConfiguraAbasCategoria();
     if (inserting && list_.Q_Empresa.active())
         setOrderField("MARCA", list_.Q_Empresa.fieldByName("NOME_FANTASIA").value());
-    aplicaIntegracao();
+    applyIntegration();
     if (inserting) {
         dbIntegracao.setCaption("");
         dbOperacao.setCaption("");
     }
-    reabre(Q_OrdemCompra, {{"ID_ORDEM_VENDA", idOrdemVenda}});
+    reopen(Q_OrdemCompra, {{"ID_ORDEM_VENDA", salesOrderId}});
     rgCategoriaClick(this);
     rdgTipoClick(this);
 
     tbContraMarca.setTabVisible(orderField("EXIGE_CONTROLE_CONTRA_MARCA").asInteger() == 1);
-    reabre(Q_ContraMarca, {{"ID_ORDEM_VENDA", idOrdemVenda}});
-    reabre(qryResumoFinanceiroHistorico, {{"id_ordem_venda", idOrdemVenda}});
+    reopen(Q_ContraMarca, {{"ID_ORDEM_VENDA", salesOrderId}});
+    reopen(qryResumoFinanceiroHistorico, {{"id_ordem_venda", salesOrderId}});
     grdContraMarcaDBBandedTableView1.fullExpand();
 
     CarregaSugestoesValidity();
@@ -412,7 +414,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow(Component* Sender) {
 void TF_OrdemVendaExportacaoDetalhe::FormActivate(Component* Sender) {
     foundation::TF_DetailGrid5::FormActivate(Sender);
     if (MainTable && MainTable->active())
-        reabre(Q_OrdemCompra, {{"ID_ORDEM_VENDA", orderField("ID_ORDEM_VENDA").value()}});
+        reopen(Q_OrdemCompra, {{"ID_ORDEM_VENDA", orderField("ID_ORDEM_VENDA").value()}});
 }
 
 void TF_OrdemVendaExportacaoDetalhe::FormClose(Component* Sender, ui::CloseAction& Action) {
@@ -442,14 +444,14 @@ void TF_OrdemVendaExportacaoDetalhe::reiniciaControlesTela() {
 
 void TF_OrdemVendaExportacaoDetalhe::buscaParametrosExp() {
     if (!MainTable || !MainTable->active()) return;
-    reabre(Q_ParametroExportacao, {{"codigo_empresa", orderField("CODIGO_EMPRESA").value()}});
-    ui::GridColumn* liberado = DbtvProducao.findColumn("DbtvProducaoLIBERADO");
-    if (parametro("UTILIZA_PROFORMA") != 1 || categoriaEscolhida() != "C") {
+    reopen(Q_ParametroExportacao, {{"codigo_empresa", orderField("CODIGO_EMPRESA").value()}});
+    ui::GridColumn* released = DbtvProducao.findColumn("DbtvProducaoLIBERADO");
+    if (parameter("UTILIZA_PROFORMA") != 1 || chosenCategory() != "C") {
         edtProforma.setReadOnly(true);
         edtProforma.setColor(ui::Color::BtnFace);
         btnProforma.setEnabled(false);
         obrigaInformarProforma = false;
-        liberado->setReadOnly(false);
+        released->setReadOnly(false);
         if (orderEditing()) {
             setOrderField("NUMERO_PROFORMA", Variant::null());
             setOrderField("ID_PROFORMA", Variant::null());
@@ -460,19 +462,19 @@ void TF_OrdemVendaExportacaoDetalhe::buscaParametrosExp() {
         edtProforma.setColor(ui::Color::Window);
         btnProforma.setEnabled(true);
         obrigaInformarProforma = true;
-        liberado->setReadOnly(parametro("DISTRIBUI_PRODUCAO_ENCOMENDADA") == 1);
+        released->setReadOnly(parameter("DISTRIBUI_PRODUCAO_ENCOMENDADA") == 1);
     }
     if (orderField("CODIGO_EMPRESA").asFloat() != empresaMatriz)
-        reabre(Q_ParametroMatriz, {{"codigo_empresa_matriz", empresaMatriz}});
+        reopen(Q_ParametroMatriz, {{"codigo_empresa_matriz", empresaMatriz}});
 }
 
 void TF_OrdemVendaExportacaoDetalhe::ConfiguraTiposExportacao() {
     if (!MainTable || !MainTable->active()) return;
-    reabre(Q_ParametroExportacao, {{"codigo_empresa", orderField("CODIGO_EMPRESA").value()}});
-    const bool finsExportacao = parametro("ATIVA_VENDA_FINS_EXPORTACAO") == 1;
+    reopen(Q_ParametroExportacao, {{"codigo_empresa", orderField("CODIGO_EMPRESA").value()}});
+    const bool exportPurposes = parameter("ATIVA_VENDA_FINS_EXPORTACAO") == 1;
     std::vector<std::string> captions, values;
     for (const OrderType& type : OrderTypes()) {
-        if (std::string(type.value) == "FE" && !finsExportacao) continue;
+        if (std::string(type.value) == "FE" && !exportPurposes) continue;
         captions.push_back(type.caption);
         values.push_back(type.value);
     }
@@ -481,9 +483,9 @@ void TF_OrdemVendaExportacaoDetalhe::ConfiguraTiposExportacao() {
     rdgTipo.setColumns(static_cast<int>(captions.size()));
 }
 
-void TF_OrdemVendaExportacaoDetalhe::aplicaColunasFob() {
+void TF_OrdemVendaExportacaoDetalhe::applyFobColumns() {
     if (!Q_ParametroExportacao.active() || Q_ParametroExportacao.isEmpty()) return;
-    const bool fob = parametro("UTILIZA_VALOR_BASE_FOB") == 1;
+    const bool fob = parameter("UTILIZA_VALOR_BASE_FOB") == 1;
     auto column = [](ui::TableView& view, const std::string& field) -> ui::GridColumn& {
         return *view.findColumn(view.name() + field);
     };
@@ -498,24 +500,24 @@ void TF_OrdemVendaExportacaoDetalhe::aplicaColunasFob() {
     column(DTVContainerProduto, "VALOR_FRETE").setVisible(fob);
 }
 
-void TF_OrdemVendaExportacaoDetalhe::aplicaIntegracao() {
-    const bool integracao = parametro("UTILIZA_INTEGRACAO_ZOZU") == 1;
+void TF_OrdemVendaExportacaoDetalhe::applyIntegration() {
+    const bool integration = parameter("UTILIZA_INTEGRACAO_ZOZU") == 1;
     for (const char* label : {"lblTipoExportacao", "lblIntegracao", "lblOperacao"})
-        find<ui::Label>(label).setVisible(integracao);
-    B_Integrar_ZOZU.setVisible(integracao);
-    dbTipoExportacao.setVisible(integracao);
-    dbIntegracao.setVisible(integracao);
-    dbOperacao.setVisible(integracao);
-    if (!integracao) {
+        find<ui::Label>(label).setVisible(integration);
+    B_Integrar_ZOZU.setVisible(integration);
+    dbTipoExportacao.setVisible(integration);
+    dbIntegracao.setVisible(integration);
+    dbOperacao.setVisible(integration);
+    if (!integration) {
         b_adiciona.setEnabled(true);
         b_exclui.setEnabled(true);
         return;
     }
-    const bool editaInvoice = parametro("ZOZU_PERMITE_EDITAR_INVOICE") == 1;
-    b_adiciona.setEnabled(editaInvoice);
-    b_exclui.setEnabled(editaInvoice);
-    Adiciona1.setEnabled(editaInvoice);
-    Exclui1.setEnabled(editaInvoice);
+    const bool editInvoice = parameter("ZOZU_PERMITE_EDITAR_INVOICE") == 1;
+    b_adiciona.setEnabled(editInvoice);
+    b_exclui.setEnabled(editInvoice);
+    Adiciona1.setEnabled(editInvoice);
+    Exclui1.setEnabled(editInvoice);
     Q_TipoExportacao.close();
     Q_TipoExportacao.open();
     dbTipoExportacao.setEnabled(true);
@@ -523,14 +525,14 @@ void TF_OrdemVendaExportacaoDetalhe::aplicaIntegracao() {
     dbOperacao.setEnabled(true);
     if (orderField("TIPO_EXPORTACAO_ZOZU").isNull()) setOrderField("TIPO_EXPORTACAO_ZOZU", "01");
     if (orderEditing()) {
-        const bool semLinha = !Q_Integracao_ZOZU.active() || Q_Integracao_ZOZU.isEmpty() ||
+        const bool noRow = !Q_Integracao_ZOZU.active() || Q_Integracao_ZOZU.isEmpty() ||
                               Q_Integracao_ZOZU.fieldByName("CHAVE").asFloat() !=
                                   orderField("ID_ORDEM_VENDA").asFloat();
-        B_Integrar_ZOZU.setEnabled(semLinha);
+        B_Integrar_ZOZU.setEnabled(noRow);
     }
 }
 
-void TF_OrdemVendaExportacaoDetalhe::preparaPastaTemporaria() {
+void TF_OrdemVendaExportacaoDetalhe::prepareTempFolder() {
     std::error_code error;
     std::filesystem::path temp = std::filesystem::temp_directory_path(error);
     if (error) temp = "/tmp";
@@ -543,11 +545,11 @@ void TF_OrdemVendaExportacaoDetalhe::preparaPastaTemporaria() {
 
 void TF_OrdemVendaExportacaoDetalhe::TabDadosShow(Component*) {
     if (!MainTable || !MainTable->active()) return;
-    reabre(Q_ParametroExportacao, {{"codigo_empresa", orderField("CODIGO_EMPRESA").value()}});
+    reopen(Q_ParametroExportacao, {{"codigo_empresa", orderField("CODIGO_EMPRESA").value()}});
     // Invoices not yet written (a refused save keeps them) are not dropped.
     if (!Q_Invoice.active() || !Q_Invoice.updatesPending())
-        reabre(Q_Invoice, {{"id_ordem_venda", orderField("ID_ORDEM_VENDA").value()},
-                           {"utiliza_valor_base_fob", Variant(parametro("UTILIZA_VALOR_BASE_FOB"))}});
+        reopen(Q_Invoice, {{"id_ordem_venda", orderField("ID_ORDEM_VENDA").value()},
+                           {"utiliza_valor_base_fob", Variant(parameter("UTILIZA_VALOR_BASE_FOB"))}});
     ConfiguraCamposComissao(Q_Invoice.isEmpty());
     PageControl2.setActivePage(&tabNegociacao);
     application().processMessages();
@@ -558,90 +560,90 @@ void TF_OrdemVendaExportacaoDetalhe::PageControl1Change(Component* Sender) {
 }
 
 void TF_OrdemVendaExportacaoDetalhe::ConfiguraAbasCategoria() {
-    const bool comContrato = categoriaEscolhida() == "C";
-    TabInvoices.setTabVisible(comContrato);
-    TabDocumento.setTabVisible(comContrato);
-    TabDocsAnexos.setTabVisible(comContrato);
-    tabOrdensPagamento.setTabVisible(comContrato);
-    TabFinanceiro.setTabVisible(comContrato && vAtivaControleFinanceiroNaOrdemPagamento);
+    const bool withContract = chosenCategory() == "C";
+    TabInvoices.setTabVisible(withContract);
+    TabDocumento.setTabVisible(withContract);
+    TabDocsAnexos.setTabVisible(withContract);
+    tabOrdensPagamento.setTabVisible(withContract);
+    TabFinanceiro.setTabVisible(withContract && vAtivaControleFinanceiroNaOrdemPagamento);
     buscaParametrosExp();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::rgCategoriaClick(Component* Sender) {
-    const bool comContrato = categoriaEscolhida() == "C";
-    pnlTipo.setEnabled(comContrato);
-    pnlTipo.setVisible(comContrato);
+    const bool withContract = chosenCategory() == "C";
+    pnlTipo.setEnabled(withContract);
+    pnlTipo.setVisible(withContract);
     // The production and purchase-order pages follow the category at once.
     rdgTipoClick(Sender);
 }
 
 void TF_OrdemVendaExportacaoDetalhe::rdgTipoClick(Component*) {
-    if (categoriaEscolhida() != "C") {
+    if (chosenCategory() != "C") {
         // Orders without contract have neither production nor purchase orders,
         // whatever the order shown before showed.
         TabLinhaProducao.setTabVisible(false);
         tabOrdemCompra.setTabVisible(false);
         return;
     }
-    const std::string tipo = tipoEscolhido();
-    const bool informaOrdemCompra = parametro("INFORMAR_ORDEM_COMPRA") == 1;
+    const std::string tipo = chosenType();
+    const bool showPurchaseOrder = parameter("INFORMAR_ORDEM_COMPRA") == 1;
     TabLinhaProducao.setTabVisible(tipo == "ED");
-    b_AlteraOrdemCompra.setVisible(parametro("INFORMAR_ORDEM_COMPRA") == 0);
-    tabOrdemCompra.setTabVisible(tipo == "IC" || informaOrdemCompra);
+    b_AlteraOrdemCompra.setVisible(parameter("INFORMAR_ORDEM_COMPRA") == 0);
+    tabOrdemCompra.setTabVisible(tipo == "IC" || showPurchaseOrder);
 }
 
 // ---- operations of the pages -----------------------------------------------------------------
 
-bool TF_OrdemVendaExportacaoDetalhe::ExcluiDistribuicaoProducao(double idOrdemVenda, double codigoEmpresa) {
-    db::Query exclusao;
-    exclusao.setDatabaseName("Data_Base");
-    exclusao.sql().setText(ExcluiDistribuicaoProducaoSql());
-    exclusao.paramByName("CODIGO_EMPRESA").setAsFloat(codigoEmpresa);
-    exclusao.paramByName("ID_ORDEM_VENDA").setAsFloat(idOrdemVenda);
-    exclusao.execSql();
+bool TF_OrdemVendaExportacaoDetalhe::ExcluiDistribuicaoProducao(double salesOrderId, double codigoEmpresa) {
+    db::Query deletion;
+    deletion.setDatabaseName("Data_Base");
+    deletion.sql().setText(DeleteProductionDistributionSql());
+    deletion.paramByName("CODIGO_EMPRESA").setAsFloat(codigoEmpresa);
+    deletion.paramByName("ID_ORDEM_VENDA").setAsFloat(salesOrderId);
+    deletion.execSql();
     return true;
 }
 
 void TF_OrdemVendaExportacaoDetalhe::CarregaEmpresasProducao() {
     if (!TabLinhaProducao.tabVisible()) return;
-    reabre(Q_OrdemLinhaOP, {{"ID_ORDEM_VENDA", orderField("ID_ORDEM_VENDA").value()}});
+    reopen(Q_OrdemLinhaOP, {{"ID_ORDEM_VENDA", orderField("ID_ORDEM_VENDA").value()}});
 }
 
 void TF_OrdemVendaExportacaoDetalhe::CarregaEtiquetasOrdem() {
     if (!TabLinhaProducao.tabVisible()) return;
-    reabre(Q_EtqOv, {{"ID_ORDEM_VENDA", orderField("ID_ORDEM_VENDA").value()}});
+    reopen(Q_EtqOv, {{"ID_ORDEM_VENDA", orderField("ID_ORDEM_VENDA").value()}});
 }
 
 void TF_OrdemVendaExportacaoDetalhe::CarregaMovimentacaoFinanceira() {
-    const Variant ordem = MainTable && MainTable->active() ? orderField("ID_ORDEM_VENDA").value() : Variant::null();
-    const Variant pagamento = Q_OrdensPagamento.active() ? Q_OrdensPagamento.fieldByName("ID_ORDEM_PAGAMENTO").value()
+    const Variant orderId = MainTable && MainTable->active() ? orderField("ID_ORDEM_VENDA").value() : Variant::null();
+    const Variant payment = Q_OrdensPagamento.active() ? Q_OrdensPagamento.fieldByName("ID_ORDEM_PAGAMENTO").value()
                                                          : Variant::null();
     for (db::Query* query : {&qryOPInvoice, &qryInvoiceContrato, &qryMovimentacaoFinanceira})
-        reabre(*query, {{"ID_ORDEM_VENDA", ordem}, {"ID_ORDEM_PAGAMENTO", pagamento}});
+        reopen(*query, {{"ID_ORDEM_VENDA", orderId}, {"ID_ORDEM_PAGAMENTO", payment}});
 }
 
 void TF_OrdemVendaExportacaoDetalhe::AjustaColunasTransporte() {
     auto column = [this](const char* field) -> ui::GridColumn& {
         return *DTVInvoice.findColumn(std::string("DTVInvoice") + field);
     };
-    const std::string modo = Q_Invoice.active() ? Q_Invoice.fieldByName("MODO_TRANSPORTE").asString() : std::string();
+    const std::string mode = Q_Invoice.active() ? Q_Invoice.fieldByName("MODO_TRANSPORTE").asString() : std::string();
     column("NOME_NAVIO").setWidth(110);
     struct Captions {
-        const char* modo;
-        const char* navio;
-        const char* documento;
+        const char* mode;
+        const char* vessel;
+        const char* document;
         const char* data;
         bool deadLine;
     };
-    static const Captions kModos[] = {
+    static const Captions kModes[] = {
         {"M", "Navio", "Número BL", "Data BL", true},
         {"A", "No. Vôo", "Número AWB", "Data AWB", true},
         {"R", "No. Veículo", "Número Doc. Transporte", "Data Doc. Transporte", false},
     };
-    for (const Captions& captions : kModos) {
-        if (modo != captions.modo) continue;
-        column("NOME_NAVIO").setCaption(captions.navio);
-        column("NUMERO_BL").setCaption(captions.documento);
+    for (const Captions& captions : kModes) {
+        if (mode != captions.mode) continue;
+        column("NOME_NAVIO").setCaption(captions.vessel);
+        column("NUMERO_BL").setCaption(captions.document);
         column("DATA_BL").setCaption(captions.data);
         column("DEAD_LINE_CARGA").setVisible(captions.deadLine);
     }

@@ -243,7 +243,7 @@ public:
     // Opens the purchase-order forms of the direct purchase orders for this
     // order (the purchase-order page's commands use it); none until that
     // subsystem provides it.
-    std::function<void(TF_OrdemVendaExportacaoDetalhe&)> abreOrdensCompra;
+    std::function<void(TF_OrdemVendaExportacaoDetalhe&)> openPurchaseOrders;
 
     // ---- public operations ------------------------------------------------------------
     // Reloads the export parameters of the order's company and applies the
@@ -252,13 +252,13 @@ public:
     // Clears the seven page-loaded flags.
     void reiniciaControlesTela();
     // The agent exists and has a commission type.
-    bool AgentePossuiTipoComissao(double codigoAgente);
+    bool AgentePossuiTipoComissao(double agentCode);
     // The order has no production planned (no QUELM_PCP.ITEM_TABELA_PCP row).
     bool permiteAlterarProforma();
 
     // ---- operations the pages use --------------------------------------------------------
     // Deletes the production distribution of a company and order; true.
-    bool ExcluiDistribuicaoProducao(double idOrdemVenda, double codigoEmpresa);
+    bool ExcluiDistribuicaoProducao(double salesOrderId, double codigoEmpresa);
     // Reopen the production companies / the labels of the order while the
     // production page is visible.
     void CarregaEmpresasProducao();
@@ -303,11 +303,11 @@ public:
     // ---- proforma, commission, currency, pre-payment -------------------------------------
     virtual void btnProformaClick(Component* Sender);
     virtual void edtProformaExit(Component* Sender);
-    void AplicaProforma(const std::string& novo, const std::string& antigo);
+    void AplicaProforma(const std::string& newProforma, const std::string& oldProforma);
     void BloqueiaCamposProforma();
-    void ConfiguraCamposComissao(bool habilita);
+    void ConfiguraCamposComissao(bool enable);
     virtual void GroupBoxComissaoEnter(Component* Sender);
-    void HabilitaMoeda(double idOrdemVenda);
+    void HabilitaMoeda(double salesOrderId);
     void HabilitaPrePagamento();
 
     // ---- save, new order and integration queue (order_save.cpp) ---------------------------
@@ -332,7 +332,7 @@ public:
     // and its inclusion row written at once; the button is disabled.
     virtual void B_Integrar_ZOZUClick(Component* Sender);
     // True when no update of the order is pending in the queue (any company).
-    bool FilaSemAtualizacaoPendente(double idOrdemVenda);
+    bool FilaSemAtualizacaoPendente(double salesOrderId);
     // Saves the order as the base does, writing with it, in the same
     // transaction, the child rows and queue row still pending; on failure
     // everything is rolled back, the pending rows stay pending (a queue row
@@ -341,7 +341,7 @@ public:
     // After post and after delete of a written child row: the change is
     // written at once (applied and committed), or left to the save that is
     // posting it. A failed write reverts the change and is raised.
-    void GravaLinhaFilha(db::Dataset& DataSet);
+    void writeChildRow(db::Dataset& DataSet);
     // A new queue row: the inclusion values of the current order ("I", "P");
     // a failure to fill it is shown as an error dialog and ends the
     // operation silently.
@@ -371,40 +371,40 @@ public:
 
 private:
     // While positive, posted child rows and queue rows wait for the save.
-    int adiaEscrita_ = 0;
-    class AdiaEscrita;
+    int deferWrites_ = 0;
+    class DeferWrites;
 
     // The child datasets whose rows the save writes.
-    std::vector<db::Query*> filhosGravados();
+    std::vector<db::Query*> childrenWritten();
     void bindSaveHandlers();
     // Posts the datasets that are in edit or insert state.
-    void postaPendentes(const std::vector<db::Query*>& datasets);
+    void postPending(const std::vector<db::Query*>& datasets);
     // The save's update row is due: see B_GravaClick.
-    bool atualizacaoDevida();
+    bool updateDue();
     // Inserts and posts a queue row of the order of type tipo.
-    void insereLinhaFila(const std::string& tipo);
+    void insertQueueRow(const std::string& tipo);
     // Drops a queue row that was not written and shows the stored one.
-    void descartaLinhaFila();
-    void mostraStatusFila(const std::string& status, const std::string& tipo);
+    void discardQueueRow();
+    void showQueueStatus(const std::string& status, const std::string& tipo);
     // Reads the order's latest queue row again (the header labels follow it).
-    void mostraLinhaGravada();
+    void showWrittenRow();
 
     // The currency stays frozen while a container of the order was released
     // and invoiced, whatever the proforma lock says.
-    bool moedaCongelada_ = false;
+    bool currencyFrozen_ = false;
 
     void bindHandlers();
     // "C" or "S" as the category choice shows it (the row's value when none).
-    std::string categoriaEscolhida() const;
-    std::string tipoEscolhido() const;
-    int parametro(const std::string& column) const;
-    void aplicaColunasFob();
-    void aplicaIntegracao();
-    void preparaPastaTemporaria();
-    void reabre(db::Query& query, const std::vector<std::pair<std::string, Variant>>& params);
-    void mostraEndereco(const std::string& groupName);
-    void carregaSugestoes(const std::string& column, ui::DBComboBox& list);
-    [[noreturn]] void proformaRecusada(const std::string& message);
+    std::string chosenCategory() const;
+    std::string chosenType() const;
+    int parameter(const std::string& column) const;
+    void applyFobColumns();
+    void applyIntegration();
+    void prepareTempFolder();
+    void reopen(db::Query& query, const std::vector<std::pair<std::string, Variant>>& params);
+    void showAddress(const std::string& groupName);
+    void loadSuggestions(const std::string& column, ui::DBComboBox& list);
+    [[noreturn]] void proformaRefused(const std::string& message);
 };
 
 // The global instance (created by the list form, released with it).

@@ -20,7 +20,7 @@ using ui::kind;
 using Props = std::vector<std::pair<std::string, std::string>>;
 
 // Read-only description boxes beside the code edits.
-const Props kDescricao{{"ReadOnly", "True"}, {"TabStop", "False"}, {"Color", "BtnFace"}};
+const Props kDescription{{"ReadOnly", "True"}, {"TabStop", "False"}, {"Color", "BtnFace"}};
 
 // ---- datasets ----------------------------------------------------------------------------
 
@@ -65,10 +65,10 @@ void DeclareDatasets(TF_OrdemVendaExportacaoDetalhe& form) {
         source.setDataset(&form.find<db::Query>(row.dataset));
     }
     // The statements that write the queue rows and the child rows.
-    auto& fila = form.make<db::UpdateObject>("upd_Integracao_ZOZU");
-    fila.insertSql().setText(IntegracaoInsertSql());
-    fila.deleteSql().setText(IntegracaoDeleteSql());
-    form.find<db::Query>("Q_Integracao_ZOZU").setUpdateObject(&fila);
+    auto& queue = form.make<db::UpdateObject>("upd_Integracao_ZOZU");
+    queue.insertSql().setText(IntegrationInsertSql());
+    queue.deleteSql().setText(IntegrationDeleteSql());
+    form.find<db::Query>("Q_Integracao_ZOZU").setUpdateObject(&queue);
     for (const ChildUpdate& child : ChildUpdates()) {
         auto& update = form.make<db::UpdateObject>(child.updateObject);
         update.insertSql().setText(child.insertSql);
@@ -90,7 +90,7 @@ const std::vector<ui::ControlDeclaration>& Controls() {
         {kind<ui::Label>(), "lblDescricao", "pnlCabecalho", {{"Caption", "Descrição"}}},
         {kind<ui::DBEdit>(), "DBEdit1", "pnlCabecalho", {{"MaxLength", "100"}}},
         {kind<ui::Label>(), "lblUsuarioCriacao", "pnlCabecalho", {{"Caption", "Usuário Digitação"}}},
-        {kind<ui::DBEdit>(), "dbeUsuarioCriacao", "pnlCabecalho", kDescricao},
+        {kind<ui::DBEdit>(), "dbeUsuarioCriacao", "pnlCabecalho", kDescription},
         {kind<ui::DBRadioGroup>(), "rgCategoria", "pnlCabecalho", {{"Caption", "Categoria"}, {"Columns", "2"}}},
         {kind<ui::Panel>(), "pnlTipo", "pnlCabecalho", {}},
         {kind<ui::DBRadioGroup>(), "rdgTipo", "pnlTipo", {{"Caption", "Tipo"}, {"Columns", "4"}}},
@@ -119,23 +119,23 @@ const std::vector<ui::ControlDeclaration>& Controls() {
         {kind<ui::Label>(), "lblPais", "TabDados", {{"Caption", "País"}}},
         {kind<ui::DBEdit>(), "DBEdit6", "TabDados", {}},
         {kind<ui::SpeedButton>(), "b_pais", "TabDados", {{"Hint", "Pesquisar País"}}},
-        {kind<ui::DBEdit>(), "dbePais", "TabDados", kDescricao},
+        {kind<ui::DBEdit>(), "dbePais", "TabDados", kDescription},
         {kind<ui::Label>(), "lblMoeda", "TabDados", {{"Caption", "Moeda"}}},
         {kind<ui::DBEdit>(), "DBEdit11", "TabDados", {}},
         {kind<ui::SpeedButton>(), "b_moeda", "TabDados", {{"Hint", "Pesquisar Moeda"}}},
-        {kind<ui::DBEdit>(), "dbeMoeda", "TabDados", kDescricao},
+        {kind<ui::DBEdit>(), "dbeMoeda", "TabDados", kDescription},
         {kind<ui::Label>(), "lblDestinoAbate", "TabDados", {{"Caption", "Mercado Destino"}}},
         {kind<ui::DBEdit>(), "dbedtDestinoAbate", "TabDados", {}},
         {kind<ui::SpeedButton>(), "btnDestinoAbate", "TabDados", {{"Hint", "Pesquisar Mercado Destino"}}},
-        {kind<ui::DBEdit>(), "dbeDestinoAbate", "TabDados", kDescricao},
+        {kind<ui::DBEdit>(), "dbeDestinoAbate", "TabDados", kDescription},
         {kind<ui::Label>(), "lblProforma", "TabDados", {{"Caption", "Proforma"}}},
         {kind<ui::DBEdit>(), "edtProforma", "TabDados", {{"MaxLength", "20"}}},
         {kind<ui::SpeedButton>(), "btnProforma", "TabDados", {{"Hint", "Pesquisar Proforma"}}},
-        {kind<ui::DBEdit>(), "dbeImportadorProforma", "TabDados", kDescricao},
+        {kind<ui::DBEdit>(), "dbeImportadorProforma", "TabDados", kDescription},
         {kind<ui::Label>(), "lblIdioma", "TabDados", {{"Caption", "Idioma"}}},
         {kind<ui::DBEdit>(), "edtIdioma", "TabDados", {}},
         {kind<ui::SpeedButton>(), "btnIdioma", "TabDados", {{"Hint", "Pesquisar Idioma"}}},
-        {kind<ui::DBEdit>(), "dbeIdioma", "TabDados", kDescricao},
+        {kind<ui::DBEdit>(), "dbeIdioma", "TabDados", kDescription},
         {kind<ui::Label>(), "lblTipoExportacao", "TabDados", {{"Caption", "Tipo Exportação"}}},
         {kind<ui::DBLookupComboBox>(), "dbTipoExportacao", "TabDados", {}},
         {kind<ui::PageControl>(), "PageControl2", "TabDados", {}},
@@ -148,16 +148,16 @@ const std::vector<ui::ControlDeclaration>& Controls() {
         {kind<ui::Label>(), "lblDespachante", "tabNegociacao", {{"Caption", "Despachante Padrão"}}},
         {kind<ui::DBEdit>(), "DBEdit14", "tabNegociacao", {}},
         {kind<ui::SpeedButton>(), "b_despachante", "tabNegociacao", {{"Hint", "Pesquisar Despachante"}}},
-        {kind<ui::DBEdit>(), "dbeDespachante", "tabNegociacao", kDescricao},
+        {kind<ui::DBEdit>(), "dbeDespachante", "tabNegociacao", kDescription},
         {kind<ui::Label>(), "lblNotificado", "tabNegociacao", {{"Caption", "Notificado"}}},
         {kind<ui::DBEdit>(), "DBEdit15", "tabNegociacao", {}},
         {kind<ui::SpeedButton>(), "b_notificado", "tabNegociacao", {{"Hint", "Pesquisar Notificado"}}},
-        {kind<ui::DBEdit>(), "dbeNotificado", "tabNegociacao", kDescricao},
+        {kind<ui::DBEdit>(), "dbeNotificado", "tabNegociacao", kDescription},
         {kind<ui::SpeedButton>(), "SpeedButton10", "tabNegociacao", {{"Hint", "Endereço Notificado"}}},
         {kind<ui::Label>(), "lblConsignatario", "tabNegociacao", {{"Caption", "Consignatário"}}},
         {kind<ui::DBEdit>(), "DBEdit5", "tabNegociacao", {}},
         {kind<ui::SpeedButton>(), "b_consignatario", "tabNegociacao", {{"Hint", "Pesquisar Consignatário"}}},
-        {kind<ui::DBEdit>(), "dbeConsignatario", "tabNegociacao", kDescricao},
+        {kind<ui::DBEdit>(), "dbeConsignatario", "tabNegociacao", kDescription},
         {kind<ui::SpeedButton>(), "SpeedButton11", "tabNegociacao", {{"Hint", "Endereço Consignatário"}}},
         {kind<ui::DBRadioGroup>(), "rgTipoConsignatario", "tabNegociacao", {{"Columns", "3"}}},
         {kind<ui::Label>(), "lblShipper", "tabNegociacao", {{"Caption", "Shipper"}}},
@@ -165,19 +165,19 @@ const std::vector<ui::ControlDeclaration>& Controls() {
         {kind<ui::Label>(), "lblImportador", "tabNegociacao", {{"Caption", "Importador"}}},
         {kind<ui::DBEdit>(), "DBEdit4", "tabNegociacao", {}},
         {kind<ui::SpeedButton>(), "b_cliente", "tabNegociacao", {{"Hint", "Pesquisar Importador"}}},
-        {kind<ui::DBEdit>(), "dbeCliente", "tabNegociacao", kDescricao},
+        {kind<ui::DBEdit>(), "dbeCliente", "tabNegociacao", kDescription},
         {kind<ui::SpeedButton>(), "SpeedButton9", "tabNegociacao", {{"Hint", "Endereço Importador"}}},
         {kind<ui::Label>(), "lblMarca", "tabNegociacao", {{"Caption", "Marca"}}},
         {kind<ui::DBEdit>(), "dbeMarca", "tabNegociacao", {{"CharCase", "Upper"}, {"MaxLength", "60"}}},
         {kind<ui::Label>(), "lblComprador", "tabNegociacao", {{"Caption", "Comprador"}}},
         {kind<ui::DBEdit>(), "dbeComprador", "tabNegociacao", {}},
         {kind<ui::SpeedButton>(), "b_Comprador", "tabNegociacao", {{"Hint", "Pesquisar Comprador"}}},
-        {kind<ui::DBEdit>(), "dbeNomeComprador", "tabNegociacao", kDescricao},
+        {kind<ui::DBEdit>(), "dbeNomeComprador", "tabNegociacao", kDescription},
         {kind<ui::GroupBox>(), "GroupBoxComissao", "tabNegociacao", {{"Caption", "Comissão"}}},
         {kind<ui::Label>(), "lblAgente", "GroupBoxComissao", {{"Caption", "Agente"}}},
         {kind<ui::DBEdit>(), "DBEdit12", "GroupBoxComissao", {}},
         {kind<ui::SpeedButton>(), "b_agente", "GroupBoxComissao", {{"Hint", "Pesquisar Agente"}}},
-        {kind<ui::DBEdit>(), "dbeAgente", "GroupBoxComissao", kDescricao},
+        {kind<ui::DBEdit>(), "dbeAgente", "GroupBoxComissao", kDescription},
         {kind<ui::Label>(), "lblPercentual", "GroupBoxComissao", {{"Caption", "Percentual"}}},
         {kind<ui::DBEdit>(), "DBEdit13", "GroupBoxComissao", {}},
         {kind<ui::DBRadioGroup>(), "rgTipoComissao", "GroupBoxComissao", {{"Caption", "Tipo"}}},
@@ -190,9 +190,9 @@ const std::vector<ui::ControlDeclaration>& Controls() {
         {kind<ui::Label>(), "lblFormaPagamento", "tabCondicao", {{"Caption", "Forma Pagamento"}}},
         {kind<ui::DBEdit>(), "DBEdit10", "tabCondicao", {{"MaxLength", "10"}}},
         {kind<ui::SpeedButton>(), "b_FormaPagamento", "tabCondicao", {{"Hint", "Pesquisar Forma Pagamento"}}},
-        {kind<ui::DBEdit>(), "dbeFormaPagamento", "tabCondicao", kDescricao},
+        {kind<ui::DBEdit>(), "dbeFormaPagamento", "tabCondicao", kDescription},
         {kind<ui::Label>(), "lblBrand", "tabCondicao", {{"Caption", "Brand"}}},
-        {kind<ui::DBEdit>(), "dbeBrand", "tabCondicao", kDescricao},
+        {kind<ui::DBEdit>(), "dbeBrand", "tabCondicao", kDescription},
         {kind<ui::Label>(), "lblValidity", "tabCondicao", {{"Caption", "Validity"}}},
         {kind<ui::DBComboBox>(), "cbValidity", "tabCondicao", {}},
         {kind<ui::Label>(), "lblTemperature", "tabCondicao", {{"Caption", "Temperature"}}},
@@ -208,7 +208,7 @@ const std::vector<ui::ControlDeclaration>& Controls() {
         {kind<ui::Label>(), "lblPortoDestino", "tabCondicao", {{"Caption", "Porto Destino"}}},
         {kind<ui::DBEdit>(), "edtPortoDestino", "tabCondicao", {}},
         {kind<ui::SpeedButton>(), "btnPortoDestino", "tabCondicao", {{"Hint", "Pesquisar Porto Destino"}}},
-        {kind<ui::DBEdit>(), "dbePortoDestino", "tabCondicao", kDescricao},
+        {kind<ui::DBEdit>(), "dbePortoDestino", "tabCondicao", kDescription},
         {kind<ui::Label>(), "lblInsurance", "tabCondicao", {{"Caption", "Insurance"}}},
         {kind<ui::DBMemo>(), "dbmInsurance", "tabCondicao", {{"MaxLength", "500"}}},
         {kind<ui::Label>(), "lblObservacaoCondicao", "tabCondicao", {{"Caption", "Observação"}}},
@@ -218,7 +218,7 @@ const std::vector<ui::ControlDeclaration>& Controls() {
         {kind<ui::Label>(), "lblIncoterms", "gbIncoterms", {{"Caption", "Código"}}},
         {kind<ui::DBEdit>(), "DBEdit8", "gbIncoterms", {{"CharCase", "Upper"}, {"MaxLength", "3"}}},
         {kind<ui::SpeedButton>(), "b_incoterms", "gbIncoterms", {{"Hint", "Pesquisar Incoterms"}}},
-        {kind<ui::DBEdit>(), "dbeIncoterms", "gbIncoterms", kDescricao},
+        {kind<ui::DBEdit>(), "dbeIncoterms", "gbIncoterms", kDescription},
         {kind<ui::Label>(), "lblObservacaoIncoterms", "gbIncoterms", {{"Caption", "Observações"}}},
         {kind<ui::DBMemo>(), "dbmObservacaoIncoterms", "gbIncoterms", {{"MaxLength", "500"}}},
 
@@ -226,7 +226,7 @@ const std::vector<ui::ControlDeclaration>& Controls() {
         {kind<ui::Label>(), "lblBanco", "tabDadosBancarios", {{"Caption", "Banco Beneficiário"}}},
         {kind<ui::DBEdit>(), "DBEdit16", "tabDadosBancarios", {}},
         {kind<ui::SpeedButton>(), "b_banco", "tabDadosBancarios", {{"Hint", "Pesquisar Banco"}}},
-        {kind<ui::DBEdit>(), "dbeBanco", "tabDadosBancarios", kDescricao},
+        {kind<ui::DBEdit>(), "dbeBanco", "tabDadosBancarios", kDescription},
         {kind<ui::DBMemo>(), "dbmBancoBrasil", "tabDadosBancarios", {{"MaxLength", "500"}}},
         {kind<ui::SpeedButton>(), "SpeedButton13", "tabDadosBancarios", {}},
         {kind<ui::Label>(), "lblBancoCliente", "tabDadosBancarios", {{"Caption", "Banco do Cliente"}}},

@@ -29,7 +29,7 @@ const char* kItemsTotal =
     "NVL((SELECT SUM(OI.QUANTIDADE * OI.VALOR_UNITARIO) FROM QUELM_VEN.ORDEM_VENDA_ITEM OI\r\n"
     "      WHERE OI.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA), 0)";
 
-std::string ResumoFinanceiroSql() {
+std::string FinancialSummarySql() {
     return "SELECT /*PROG# 7313*/ ESTIMADO VALOR_ESTIMADO_PREVISTO,\r\n"
            "       ADTO_PREVISTO VALOR_ADTO_PREVISTO,\r\n"
            "       ADTO_RECEBIDO VALOR_ADTO_RECEBIDO,\r\n"
@@ -100,7 +100,7 @@ const DatasetStatement kStatements[] = {
      " order by data_transacao desc, id_integracao_zozu desc)\r\n"
      " where rownum = 1",
      true},
-    {"Q_VerificaIntegracaoFila", VerificaIntegracaoFilaSql(), false},
+    {"Q_VerificaIntegracaoFila", CheckIntegrationQueueSql(), false},
     {"Q_TipoExportacao",
      "SELECT COD_TP_EXPORTACAO, DESC_TP_EXPORTACAO FROM QUELM_VEN.V_TIPO_EXPORTACAO_ZOZU ORDER BY COD_TP_EXPORTACAO",
      false},
@@ -231,7 +231,7 @@ const DatasetStatement kStatements[] = {
      "  FROM QUELM_VEN.ORDEM_VENDA_DOCUMENTO_ANEXO A\r\n"
      " WHERE A.ID_ORDEM_VENDA = :ID_ORDEM_VENDA",
      true},
-    {"Q_ResumoFinanceiro", ResumoFinanceiroSql(), false},
+    {"Q_ResumoFinanceiro", FinancialSummarySql(), false},
     {"qryResumoFinanceiroHistorico",
      "SELECT /*PROG# 7313*/ H.DESCRICAO DESC_HISTORICO,\r\n"
      "       DECODE(E.TIPO, 'D', 'DEB', 'C', 'CRE', NULL) DESC_TIPO_ESPECIE,\r\n"
@@ -306,12 +306,12 @@ const DatasetStatement* OrderDetailStatements(int& count) {
     return kStatements;
 }
 
-std::string ControleFinanceiroSql() {
+std::string FinancialControlSql() {
     return "SELECT NVL(ATIVA_CONTROLE_FINANCEIRO_OP,0) ATIVA_CONTROLE_FINANCEIRO_OP\r\n"
            "  FROM QUELM_VEN.PARAMETRO_EXPORTACAO WHERE CODIGO_EMPRESA = :codigo_empresa";
 }
 
-std::string ParametroEmpresaSql(const std::string& column) {
+std::string CompanyParameterSql(const std::string& column) {
     return "SELECT NVL(" + column + ",0) " + column +
            " FROM QUELM_VEN.PARAMETRO_EXPORTACAO WHERE CODIGO_EMPRESA = :codigo_empresa";
 }
@@ -343,7 +343,7 @@ std::string AdvancePercentSql() {
            " WHERE codigo_forma_pagamento = :codigo_forma_pagamento";
 }
 
-std::string ExcluiDistribuicaoProducaoSql() {
+std::string DeleteProductionDistributionSql() {
     return "DELETE FROM QUELM_VEN.ITEM_DISTRIBUICAO_PRODUCAO /*PRG #7313*/\r\n"
            " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA\r\n"
            "   AND ID_ORDEM_VENDA = :ID_ORDEM_VENDA";

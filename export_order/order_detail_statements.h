@@ -15,13 +15,13 @@ struct DatasetStatement {
 const DatasetStatement* OrderDetailStatements(int& count);
 
 // Reads of the rules (parameters in the text).
-std::string ControleFinanceiroSql();         // :codigo_empresa: NVL(ATIVA_CONTROLE_FINANCEIRO_OP,0)
-std::string ParametroEmpresaSql(const std::string& column);  // :codigo_empresa: NVL(column,0) of the parameters
+std::string FinancialControlSql();         // :codigo_empresa: NVL(ATIVA_CONTROLE_FINANCEIRO_OP,0)
+std::string CompanyParameterSql(const std::string& column);  // :codigo_empresa: NVL(column,0) of the parameters
 std::string ProformaCompanySwitchesSql();    // :codigo_empresa: workflow and web acceptance switches
 std::string AgentCommissionTypeSql();        // :codigo_representante
 std::string ContainerReleasedSql();          // :id_ordem_venda: released and invoiced containers
 std::string AdvancePercentSql();             // :codigo_forma_pagamento
-std::string ExcluiDistribuicaoProducaoSql(); // :CODIGO_EMPRESA, :ID_ORDEM_VENDA
+std::string DeleteProductionDistributionSql(); // :CODIGO_EMPRESA, :ID_ORDEM_VENDA
 // Suggestions of a condition column (VALIDITY, TEMPERATURE or PACKING):
 // the company's default (:codigo_empresa) ...
 std::string SuggestionDefaultSql(const std::string& column);

@@ -1,4 +1,4 @@
-// The header fields of the order detail: the lookup family and the country,
+// TF_OrdemVendaExportacaoDetalhe, the header fields of the order detail: the lookup family and the country,
 // slaughter destination, port, language, payment form and currency rules,
 // the address dialog and the suggestion lists of the conditions.
 #include <memory>
@@ -39,7 +39,7 @@ void TF_OrdemVendaExportacaoDetalhe::setOrderField(const std::string& field, con
 void TF_OrdemVendaExportacaoDetalhe::LookupSearch(const OrderLookup& lookup) {
     auto& edit = find<ui::DBEdit>(lookup.edit);
     if (edit.canFocus()) edit.setFocus();
-    const Variant code = PesquisaOrdem(lookup.searchSql);
+    const Variant code = SearchOrder(lookup.searchSql);
     if (code.isNullOrEmpty()) return;
     setOrderField(lookup.field, code);
     LookupExit(lookup);
@@ -51,11 +51,11 @@ void TF_OrdemVendaExportacaoDetalhe::LookupExit(const OrderLookup& lookup) {
                                     ? Variant::null()
                                     : foundation::BuscaValor(lookup.table, lookup.column, lookup.keyColumn, "", code);
     setOrderField(lookup.descriptionField, description);
-    if (lookup.entityColumn.empty() || !Informado(code) || description.isNullOrEmpty()) return;
+    if (lookup.entityColumn.empty() || !IsGiven(code) || description.isNullOrEmpty()) return;
 
     if (lookup.field == "CODIGO_AGENTE" && orderField("TIPO_COMISSAO").asString() != "S" &&
         !AgentePossuiTipoComissao(code.toDouble()))
-        ui::messageBox(AgenteSemTipoComissaoMessage(), foundation::kWarningCaption, ui::MessageKind::Warning);
+        ui::messageBox(AgentWithoutCommissionTypeMessage(), foundation::kWarningCaption, ui::MessageKind::Warning);
 
     // A party registered without an entity cannot be shown active: it is
     // refused as an inactive one.
@@ -66,7 +66,7 @@ void TF_OrdemVendaExportacaoDetalhe::LookupExit(const OrderLookup& lookup) {
     }
 
     if (lookup.field == "CODIGO_CLIENTE" && orderField("CODIGO_COMPRADOR").isNull() &&
-        FirstValue(ParametroEmpresaSql("OBRIGA_COMPRADOR_ORDEM_VENDA"),
+        FirstValue(CompanyParameterSql("OBRIGA_COMPRADOR_ORDEM_VENDA"),
                    {{"codigo_empresa", orderField("CODIGO_EMPRESA").value()}})
                 .toInt64Def(0) == 1) {
         setOrderField("CODIGO_COMPRADOR", entity);
@@ -85,40 +85,40 @@ void TF_OrdemVendaExportacaoDetalhe::RunFieldExit(const std::string& field) {
 // ---- country and slaughter destination ----------------------------------------------------
 
 void TF_OrdemVendaExportacaoDetalhe::DBEdit6Exit(Component*) {
-    const Variant pais = orderField("CODIGO_PAIS").value();
-    auto destinoLivre = [this](bool livre) {
-        Editavel(dbedtDestinoAbate, livre);
-        btnDestinoAbate.setEnabled(livre);
+    const Variant country = orderField("CODIGO_PAIS").value();
+    auto setDestinationFree = [this](bool free) {
+        SetEditable(dbedtDestinoAbate, free);
+        btnDestinoAbate.setEnabled(free);
     };
-    if (!Informado(pais)) {
+    if (!IsGiven(country)) {
         setOrderField("ID_DESTINO_ABATE", Variant::null());
         setOrderField("DESCRICAO_DESTINO_ABATE", Variant::null());
-        destinoLivre(true);
+        setDestinationFree(true);
     } else {
-        const Variant descricao = foundation::BuscaValor("quelm_fis.pais", "descricao", "codigo_pais", "", pais);
+        const Variant descricao = foundation::BuscaValor("quelm_fis.pais", "descricao", "codigo_pais", "", country);
         if (descricao.isNullOrEmpty()) {
-            ui::messageDlg(kPaisNaoCadastrado, ui::MessageKind::Warning);
+            ui::messageDlg(kCountryNotRegistered, ui::MessageKind::Warning);
             for (const char* field : {"DESCRICAO_PAIS", "CODIGO_PAIS", "ID_DESTINO_ABATE", "DESCRICAO_DESTINO_ABATE"})
                 setOrderField(field, Variant::null());
-            destinoLivre(true);
+            setDestinationFree(true);
         } else {
             setOrderField("DESCRICAO_PAIS", descricao);
-            auto destinos = OpenQuery(DestinationsOfCountrySql(), {{"codigo_pais", pais}});
-            if (destinos->isEmpty()) {
+            auto destinations = OpenQuery(DestinationsOfCountrySql(), {{"codigo_pais", country}});
+            if (destinations->isEmpty()) {
                 setOrderField("ID_DESTINO_ABATE", Variant::null());
                 setOrderField("DESCRICAO_DESTINO_ABATE", Variant::null());
-                destinoLivre(true);
+                setDestinationFree(true);
             } else {
                 // With several destinations the first one is proposed, unless
                 // the order already has one of them: showing an order must
                 // not change its market.
-                const bool varios = destinos->fieldByName("QTDE").asInteger() != 1;
-                const Variant atual = orderField("ID_DESTINO_ABATE").value();
-                if (!varios || atual.isNullOrEmpty() || !destinos->locate("ID_DESTINO_ABATE", atual))
-                    destinos->first();
-                setOrderField("ID_DESTINO_ABATE", destinos->fieldByName("ID_DESTINO_ABATE").value());
-                setOrderField("DESCRICAO_DESTINO_ABATE", destinos->fieldByName("DESCRICAO").value());
-                destinoLivre(varios);
+                const bool varios = destinations->fieldByName("QTDE").asInteger() != 1;
+                const Variant currentDestination = orderField("ID_DESTINO_ABATE").value();
+                if (!varios || currentDestination.isNullOrEmpty() || !destinations->locate("ID_DESTINO_ABATE", currentDestination))
+                    destinations->first();
+                setOrderField("ID_DESTINO_ABATE", destinations->fieldByName("ID_DESTINO_ABATE").value());
+                setOrderField("DESCRICAO_DESTINO_ABATE", destinations->fieldByName("DESCRICAO").value());
+                setDestinationFree(varios);
             }
         }
     }
@@ -126,80 +126,80 @@ void TF_OrdemVendaExportacaoDetalhe::DBEdit6Exit(Component*) {
 }
 
 void TF_OrdemVendaExportacaoDetalhe::btnDestinoAbateClick(Component*) {
-    const Variant pais = orderField("CODIGO_PAIS").value();
-    if (!Informado(pais)) {
-        ui::messageDlg(kInformeUmPais, ui::MessageKind::Warning);
+    const Variant country = orderField("CODIGO_PAIS").value();
+    if (!IsGiven(country)) {
+        ui::messageDlg(kEnterACountry, ui::MessageKind::Warning);
         Abort();
     }
     if (dbedtDestinoAbate.canFocus()) dbedtDestinoAbate.setFocus();
-    const Variant destino = PesquisaOrdem(DestinationSearchSql(), {{"codigo_pais", pais}});
-    if (destino.isNullOrEmpty()) return;
-    setOrderField("ID_DESTINO_ABATE", destino);
+    const Variant destination = SearchOrder(DestinationSearchSql(), {{"codigo_pais", country}});
+    if (destination.isNullOrEmpty()) return;
+    setOrderField("ID_DESTINO_ABATE", destination);
     dbedtDestinoAbateExit(this);
 }
 
 void TF_OrdemVendaExportacaoDetalhe::dbedtDestinoAbateExit(Component*) {
-    const Variant destino = orderField("ID_DESTINO_ABATE").value();
-    auto mostraContraMarca = [this] {
+    const Variant destination = orderField("ID_DESTINO_ABATE").value();
+    auto showCounterMark = [this] {
         tbContraMarca.setTabVisible(orderField("EXIGE_CONTROLE_CONTRA_MARCA").asInteger() == 1);
     };
-    if (!Informado(destino)) {
+    if (!IsGiven(destination)) {
         setOrderField("DESCRICAO_DESTINO_ABATE", Variant::null());
         for (const char* field : {"EXIGE_CONTROLE_CONTRA_MARCA", "QUANTIDADE_MAXIMA_VOLUME", "QUANTIDADE_MAXIMA_PESO"})
             setOrderField(field, Variant::null());
-        return mostraContraMarca();
+        return showCounterMark();
     }
-    const Variant pais = orderField("CODIGO_PAIS").value();
-    if (!Informado(pais)) {
-        ui::messageDlg(kInformeOPais, ui::MessageKind::Warning);
+    const Variant country = orderField("CODIGO_PAIS").value();
+    if (!IsGiven(country)) {
+        ui::messageDlg(kEnterTheCountry, ui::MessageKind::Warning);
         foundation::FocaControle(DBEdit6);
         Abort();
     }
-    auto lido = OpenQuery(DestinationOfCountrySql(), {{"id_destino_abate", destino}, {"codigo_pais", pais}});
-    if (lido->isEmpty()) {
-        ui::showMessage(kDestinoNaoCadastrado);
+    auto found = OpenQuery(DestinationOfCountrySql(), {{"id_destino_abate", destination}, {"codigo_pais", country}});
+    if (found->isEmpty()) {
+        ui::showMessage(kDestinationNotRegistered);
         setOrderField("ID_DESTINO_ABATE", Variant::null());
         setOrderField("DESCRICAO_DESTINO_ABATE", Variant::null());
         setOrderField("EXIGE_CONTROLE_CONTRA_MARCA", Variant::null());
-        mostraContraMarca();
+        showCounterMark();
         Abort();
     }
-    setOrderField("DESCRICAO_DESTINO_ABATE", lido->fieldByName("DESCRICAO").value());
-    const Variant exige = lido->fieldByName("EXIGE_CONTROLE_CONTRA_MARCA").value();
-    setOrderField("EXIGE_CONTROLE_CONTRA_MARCA", exige);
-    if (!exige.isNullOrEmpty() && exige.toInt64() == 1) {
-        setOrderField("QUANTIDADE_MAXIMA_VOLUME", lido->fieldByName("VOLUME_MAXIMO_CONTRA_MARCA").value());
-        setOrderField("QUANTIDADE_MAXIMA_PESO", lido->fieldByName("PESO_MAXIMO_CONTRA_MARCA").value());
+    setOrderField("DESCRICAO_DESTINO_ABATE", found->fieldByName("DESCRICAO").value());
+    const Variant counterMarkRequired = found->fieldByName("EXIGE_CONTROLE_CONTRA_MARCA").value();
+    setOrderField("EXIGE_CONTROLE_CONTRA_MARCA", counterMarkRequired);
+    if (!counterMarkRequired.isNullOrEmpty() && counterMarkRequired.toInt64() == 1) {
+        setOrderField("QUANTIDADE_MAXIMA_VOLUME", found->fieldByName("VOLUME_MAXIMO_CONTRA_MARCA").value());
+        setOrderField("QUANTIDADE_MAXIMA_PESO", found->fieldByName("PESO_MAXIMO_CONTRA_MARCA").value());
     }
-    mostraContraMarca();
+    showCounterMark();
 }
 
 // ---- destination port -------------------------------------------------------------------
 
 void TF_OrdemVendaExportacaoDetalhe::btnPortoDestinoClick(Component*) {
-    const Variant pais = orderField("CODIGO_PAIS").value();
-    if (!Informado(pais)) {
-        ui::messageDlg(kInformePaisOrigem, ui::MessageKind::Error);
+    const Variant country = orderField("CODIGO_PAIS").value();
+    if (!IsGiven(country)) {
+        ui::messageDlg(kEnterOriginCountry, ui::MessageKind::Error);
         Abort();
     }
     if (edtPortoDestino.canFocus()) edtPortoDestino.setFocus();
-    const Variant porto = PesquisaOrdem(PortSearchSql(), {{"codigo_pais", pais}});
-    if (porto.isNullOrEmpty()) return;
-    setOrderField("PORTO_DESTINO", porto);
+    const Variant port = SearchOrder(PortSearchSql(), {{"codigo_pais", country}});
+    if (port.isNullOrEmpty()) return;
+    setOrderField("PORTO_DESTINO", port);
     edtPortoDestinoExit(this);
 }
 
 void TF_OrdemVendaExportacaoDetalhe::edtPortoDestinoExit(Component*) {
-    const Variant pais = orderField("CODIGO_PAIS").value();
-    if (!Informado(pais)) {
-        ui::messageDlg(kInformePaisOrigem, ui::MessageKind::Error);
+    const Variant country = orderField("CODIGO_PAIS").value();
+    if (!IsGiven(country)) {
+        ui::messageDlg(kEnterOriginCountry, ui::MessageKind::Error);
         Abort();
     }
-    const Variant porto = orderField("PORTO_DESTINO").value();
-    if (porto.isNullOrEmpty()) return setOrderField("DESCRICAO_PORTO", Variant::null());
-    const Variant descricao = FirstValue(PortOfCountrySql(), {{"sequencial_porto", porto}, {"codigo_pais", pais}});
+    const Variant port = orderField("PORTO_DESTINO").value();
+    if (port.isNullOrEmpty()) return setOrderField("DESCRICAO_PORTO", Variant::null());
+    const Variant descricao = FirstValue(PortOfCountrySql(), {{"sequencial_porto", port}, {"codigo_pais", country}});
     if (descricao.isNullOrEmpty()) {
-        ui::messageDlg(kPortoNaoCadastrado, ui::MessageKind::Error);
+        ui::messageDlg(kPortNotRegistered, ui::MessageKind::Error);
         Abort();
     }
     setOrderField("DESCRICAO_PORTO", descricao);
@@ -208,11 +208,11 @@ void TF_OrdemVendaExportacaoDetalhe::edtPortoDestinoExit(Component*) {
 // ---- language -------------------------------------------------------------------------
 
 void TF_OrdemVendaExportacaoDetalhe::edtIdiomaExit(Component*) {
-    const Variant idioma = orderField("ID_IDIOMA").value();
-    if (!Informado(idioma)) return setOrderField("DESCRICAO_IDIOMA", Variant::null());
-    const Variant descricao = foundation::BuscaValor("quelm_pcp.idioma", "descricao", "id_idioma", "", idioma);
+    const Variant language = orderField("ID_IDIOMA").value();
+    if (!IsGiven(language)) return setOrderField("DESCRICAO_IDIOMA", Variant::null());
+    const Variant descricao = foundation::BuscaValor("quelm_pcp.idioma", "descricao", "id_idioma", "", language);
     if (descricao.isNullOrEmpty()) {
-        ui::messageDlg(kIdiomaNaoCadastrado, ui::MessageKind::Error);
+        ui::messageDlg(kLanguageNotRegistered, ui::MessageKind::Error);
         setOrderField("DESCRICAO_IDIOMA", Variant::null());
         setOrderField("ID_IDIOMA", Variant::null());
         Abort();
@@ -225,7 +225,7 @@ void TF_OrdemVendaExportacaoDetalhe::edtIdiomaExit(Component*) {
 void TF_OrdemVendaExportacaoDetalhe::b_FormaPagamentoClick(Component*) {
     if (DBEdit10.canFocus()) DBEdit10.setFocus();
     const Variant forma =
-        PesquisaOrdem(PaymentFormSearchSql(), {{"codigo_empresa", orderField("CODIGO_EMPRESA").value()}});
+        SearchOrder(PaymentFormSearchSql(), {{"codigo_empresa", orderField("CODIGO_EMPRESA").value()}});
     if (forma.isNullOrEmpty()) return;
     setOrderField("CODIGO_FORMA_PAGAMENTO", forma);
     DBEdit10Exit(this);
@@ -250,41 +250,41 @@ void TF_OrdemVendaExportacaoDetalhe::DBEdit10Exit(Component*) {
 }
 
 void TF_OrdemVendaExportacaoDetalhe::DBEdit11Exit(Component*) {
-    auto moeda = OpenQuery(CurrencySql(), {{"codigo_indice", orderField("CODIGO_MOEDA").value()}});
-    setOrderField("DESCRICAO_MOEDA", moeda->isEmpty() ? Variant::null() : moeda->fieldByName("DESCRICAO").value());
-    setOrderField("CIFRA_MOEDA", moeda->isEmpty() ? Variant::null() : moeda->fieldByName("CIFRA").value());
+    auto currency = OpenQuery(CurrencySql(), {{"codigo_indice", orderField("CODIGO_MOEDA").value()}});
+    setOrderField("DESCRICAO_MOEDA", currency->isEmpty() ? Variant::null() : currency->fieldByName("DESCRICAO").value());
+    setOrderField("CIFRA_MOEDA", currency->isEmpty() ? Variant::null() : currency->fieldByName("CIFRA").value());
     DTVInvoice.findColumn("DTVInvoiceVALOR_MOEDA_VENDA")->setCaption("Valor " + orderField("CIFRA_MOEDA").asString());
 }
 
 // ---- addresses ------------------------------------------------------------------------------
 
-void TF_OrdemVendaExportacaoDetalhe::mostraEndereco(const std::string& groupName) {
-    F_OrdemVendaExportacaoComplemento->MostraGrupo(groupName);
+void TF_OrdemVendaExportacaoDetalhe::showAddress(const std::string& groupName) {
+    F_OrdemVendaExportacaoComplemento->showGroup(groupName);
 }
 
-void TF_OrdemVendaExportacaoDetalhe::SpeedButton9Click(Component*) { mostraEndereco("gbEnderecoImportador"); }
+void TF_OrdemVendaExportacaoDetalhe::SpeedButton9Click(Component*) { showAddress("gbEnderecoImportador"); }
 
-void TF_OrdemVendaExportacaoDetalhe::SpeedButton10Click(Component*) { mostraEndereco("gbEnderecoNotificado"); }
+void TF_OrdemVendaExportacaoDetalhe::SpeedButton10Click(Component*) { showAddress("gbEnderecoNotificado"); }
 
-void TF_OrdemVendaExportacaoDetalhe::SpeedButton11Click(Component*) { mostraEndereco("gbEnderecoConsignatario"); }
+void TF_OrdemVendaExportacaoDetalhe::SpeedButton11Click(Component*) { showAddress("gbEnderecoConsignatario"); }
 
 // ---- suggestions of the conditions ----------------------------------------------------------
 
-void TF_OrdemVendaExportacaoDetalhe::carregaSugestoes(const std::string& column, ui::DBComboBox& list) {
+void TF_OrdemVendaExportacaoDetalhe::loadSuggestions(const std::string& column, ui::DBComboBox& list) {
     const Variant empresa = orderField("CODIGO_EMPRESA").value();
     const Variant padrao = FirstValue(SuggestionDefaultSql(column), {{"codigo_empresa", empresa}});
     std::vector<std::string> items;
     if (!padrao.isNullOrEmpty()) items.push_back(padrao.toString());
-    auto historico = OpenQuery(SuggestionHistorySql(column), {{"codigo_empresa", empresa}, {"padrao", padrao}});
-    for (historico->first(); !historico->eof(); historico->next()) items.push_back(historico->field(0).asString());
+    auto history = OpenQuery(SuggestionHistorySql(column), {{"codigo_empresa", empresa}, {"padrao", padrao}});
+    for (history->first(); !history->eof(); history->next()) items.push_back(history->field(0).asString());
     list.setItems(items);
     if (order().state() == db::DatasetState::Insert && !items.empty()) setOrderField(column, items.front());
 }
 
-void TF_OrdemVendaExportacaoDetalhe::CarregaSugestoesValidity() { carregaSugestoes("VALIDITY", cbValidity); }
+void TF_OrdemVendaExportacaoDetalhe::CarregaSugestoesValidity() { loadSuggestions("VALIDITY", cbValidity); }
 
-void TF_OrdemVendaExportacaoDetalhe::CarregaSugestoesTemperature() { carregaSugestoes("TEMPERATURE", cbTemperature); }
+void TF_OrdemVendaExportacaoDetalhe::CarregaSugestoesTemperature() { loadSuggestions("TEMPERATURE", cbTemperature); }
 
-void TF_OrdemVendaExportacaoDetalhe::CarregaSugestoesPacking() { carregaSugestoes("PACKING", cbPacking); }
+void TF_OrdemVendaExportacaoDetalhe::CarregaSugestoesPacking() { loadSuggestions("PACKING", cbPacking); }
 
 }  // namespace quelm::export_order

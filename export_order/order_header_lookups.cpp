@@ -6,11 +6,11 @@ namespace quelm::export_order {
 
 namespace {
 
-const char* kClientesSql =
+const char* kClientsSql =
     "SELECT /*PRG# 7313*/ C.codigo_cliente \"Código\", C.razao_social \"Razão Social\" FROM quelm_fin.cliente C, "
     "quelm_ven.v_entidade e where c.id_entidade = e.id_entidade ";
 
-std::string Inativado(const std::string& party) {
+std::string Deactivated(const std::string& party) {
     return "Atenção! Esse " + party + " encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
 }
 
@@ -18,26 +18,26 @@ std::string Inativado(const std::string& party) {
 
 const std::vector<OrderLookup>& OrderLookups() {
     static const std::vector<OrderLookup> lookups{
-        {"CODIGO_CLIENTE", "DBEdit4", "b_cliente", kClientesSql, "RAZAO_SOCIAL_CLIENTE", "quelm_fin.cliente",
-         "razao_social", "codigo_cliente", "id_entidade", Inativado("Importador")},
-        {"CODIGO_CONSIGNATARIO", "DBEdit5", "b_consignatario", kClientesSql, "RAZAO_SOCIAL_CONSIGNATARIO",
-         "quelm_fin.cliente", "razao_social", "codigo_cliente", "id_entidade", Inativado("Consignatário")},
-        {"CODIGO_NOTIFICADO", "DBEdit15", "b_notificado", kClientesSql, "RAZAO_SOCIAL_NOTIFICADO",
-         "quelm_fin.cliente", "razao_social", "codigo_cliente", "id_entidade", Inativado("Notificador")},
+        {"CODIGO_CLIENTE", "DBEdit4", "b_cliente", kClientsSql, "RAZAO_SOCIAL_CLIENTE", "quelm_fin.cliente",
+         "razao_social", "codigo_cliente", "id_entidade", Deactivated("Importador")},
+        {"CODIGO_CONSIGNATARIO", "DBEdit5", "b_consignatario", kClientsSql, "RAZAO_SOCIAL_CONSIGNATARIO",
+         "quelm_fin.cliente", "razao_social", "codigo_cliente", "id_entidade", Deactivated("Consignatário")},
+        {"CODIGO_NOTIFICADO", "DBEdit15", "b_notificado", kClientsSql, "RAZAO_SOCIAL_NOTIFICADO",
+         "quelm_fin.cliente", "razao_social", "codigo_cliente", "id_entidade", Deactivated("Notificador")},
         {"CODIGO_DESPACHANTE", "DBEdit14", "b_despachante",
          "SELECT /*PRG# 7313*/ F.codigo_fornecedor \"Código\", F.razao_social \"Razão Social\" "
          "FROM quelm_mat.fornecedor F, quelm_ven.v_entidade e where f.id_entidade = e.id_entidade ",
          "RAZAO_SOCIAL_DESPACHANTE", "quelm_mat.fornecedor", "razao_social", "codigo_fornecedor", "id_entidade",
-         Inativado("Despachante")},
+         Deactivated("Despachante")},
         {"CODIGO_AGENTE", "DBEdit12", "b_agente",
          "SELECT /*PRG# 7313*/ R.codigo_representante \"Código\", R.razao_social \"Razão Social\" "
          "FROM quelm_fin.representante R, quelm_ven.v_entidade e where r.id_entidade = e.id_entidade "
          "order by r.razao_social",
          "RAZAO_SOCIAL_AGENTE", "quelm_fin.representante", "razao_social", "codigo_representante", "id_entidade",
-         Inativado("Agente")},
+         Deactivated("Agente")},
         {"CODIGO_COMPRADOR", "dbeComprador", "b_Comprador",
          "SELECT e.id_entidade \"Código\", e.nome \"Nome\" FROM quelm_ven.v_entidade e   ", "NOME_COMPRADOR",
-         "quelm_ven.entidade", "nome", "id_entidade", "id_entidade", Inativado("Comprador")},
+         "quelm_ven.entidade", "nome", "id_entidade", "id_entidade", Deactivated("Comprador")},
         {"CODIGO_INCOTERMS", "DBEdit8", "b_incoterms",
          "SELECT /*PRG# 7313*/ I.codigo_incoterms \"Código\", I.descricao \"Descrição\" FROM quelm_ven.incoterms I",
          "DESCRICAO_INCOTERMS", "quelm_ven.incoterms", "descricao", "codigo_incoterms", "", ""},
@@ -134,7 +134,7 @@ std::string PortOfCountrySql() {
            "   AND (p.id_pais = pais.id_pais and pais.codigo_pais = :codigo_pais)";
 }
 
-std::string AgenteSemTipoComissaoMessage() {
+std::string AgentWithoutCommissionTypeMessage() {
     return "Agente não possui \"Tipo de Comissão\" informada no seu cadastro.\n"
            "Somente agentes com Tipo de Comissão serão aceitos!";
 }

@@ -51,15 +51,15 @@ std::string CurrencySql();               // :codigo_indice
 std::string PortOfCountrySql();          // :sequencial_porto, :codigo_pais
 
 // Messages of the header.
-inline constexpr const char* kPaisNaoCadastrado = "País não cadastrado no Sistema";
-inline constexpr const char* kInformeUmPais = "Informe um País";
-inline constexpr const char* kInformeOPais = "Informe o País";
-inline constexpr const char* kDestinoNaoCadastrado = "Destino não cadastrado ou inativo!";
-inline constexpr const char* kInformePaisOrigem = "Informe o País de Origem!";
-inline constexpr const char* kPortoNaoCadastrado =
+inline constexpr const char* kCountryNotRegistered = "País não cadastrado no Sistema";
+inline constexpr const char* kEnterACountry = "Informe um País";
+inline constexpr const char* kEnterTheCountry = "Informe o País";
+inline constexpr const char* kDestinationNotRegistered = "Destino não cadastrado ou inativo!";
+inline constexpr const char* kEnterOriginCountry = "Informe o País de Origem!";
+inline constexpr const char* kPortNotRegistered =
     "Porto não cadastrado no Sistema ou não corresponte ao país informado!";
-inline constexpr const char* kIdiomaNaoCadastrado = "Idioma não cadastrado no Sistema!";
+inline constexpr const char* kLanguageNotRegistered = "Idioma não cadastrado no Sistema!";
 // The two-line warning about an agent without commission type.
-std::string AgenteSemTipoComissaoMessage();
+std::string AgentWithoutCommissionTypeMessage();
 
 }  // namespace quelm::export_order

@@ -1,3 +1,5 @@
+// TF_OrdemVendaExportacao: the list form, its filter, its commands and the
+// events of MainTable.
 #include "export_order/order_list_form.h"
 
 #include <cstdio>
@@ -80,7 +82,7 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(Component* owner, std::string n
       Q_AtualizaDistribuicao(make<db::Query>("Q_AtualizaDistribuicao")),
       Q_VerificaDistribuicao(make<db::Query>("Q_VerificaDistribuicao")),
       Q_InseriProdutosProforma(make<db::Query>("Q_InseriProdutosProforma")) {
-    setCaption(kCaptionOrdemVenda);
+    setCaption(kSalesOrderCaption);
 
     MainTable.sql().setText(OrderListSql());
     UPD_MainTable.insertSql().setText(OrderInsertSql());
@@ -93,9 +95,9 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(Component* owner, std::string n
     cdsSemanas.addField("NUMERO_SEMANA", db::FieldType::Integer);
     cdsSemanas.addField("SEMANA", db::FieldType::String, 10);
     dsSemanas.setDataset(&cdsSemanas);
-    for (auto [query, sql] : {std::pair{&Q_AtualizaDistribuicao, AtualizaDistribuicaoSql()},
-                              std::pair{&Q_VerificaDistribuicao, VerificaDistribuicaoSql()},
-                              std::pair{&Q_InseriProdutosProforma, InseriProdutosProformaSql()}}) {
+    for (auto [query, sql] : {std::pair{&Q_AtualizaDistribuicao, UpdateDistributionSql()},
+                              std::pair{&Q_VerificaDistribuicao, CheckDistributionSql()},
+                              std::pair{&Q_InseriProdutosProforma, InsertProformaProductsSql()}}) {
         query->setDatabaseName("Data_Base");
         query->sql().setText(sql);
     }
@@ -185,15 +187,15 @@ void TF_OrdemVendaExportacao::FormShow(Component* Sender) {
     CarregaSemanas();
     placeExitButton();
     MainTable.paramByName("CHAVE").setAsInteger(0);
-    const TDateTime hoje = DateOf(foundation::GetDataServidor());
-    edtDataInicial.setDate(hoje - 365);
-    edtDataFinal.setDate(hoje);
+    const TDateTime today = DateOf(foundation::GetDataServidor());
+    edtDataInicial.setDate(today - 365);
+    edtDataFinal.setDate(today);
     // The base opens the list with the filter as it stands (no company yet).
-    bindFiltro();
+    bindFilter();
     foundation::TF_EntryGrid5::FormShow(Sender);
     Q_Empresa.close();
     Q_Empresa.open();
-    escolheEmpresa(foundation::GetEmpresa());
+    chooseCompany(foundation::GetEmpresa());
     B_Localiza.click();
     setWindowState(ui::WindowState::Maximized);
 }
@@ -225,34 +227,34 @@ void TF_OrdemVendaExportacao::CarregaSemanas() {
 
 // ---- filter ----------------------------------------------------------------------------
 
-void TF_OrdemVendaExportacao::escolheEmpresa(const Variant& codigoEmpresa) {
+void TF_OrdemVendaExportacao::chooseCompany(const Variant& codigoEmpresa) {
     // Only a company the user may work with is chosen: the orders of any
     // other stay out of the list.
-    const bool permitida = Q_Empresa.active() && !codigoEmpresa.isNullOrEmpty() &&
+    const bool allowed = Q_Empresa.active() && !codigoEmpresa.isNullOrEmpty() &&
                            Q_Empresa.locate("CODIGO_EMPRESA", codigoEmpresa);
-    DBLookupComboBox1.setKeyValue(permitida ? codigoEmpresa : Variant::null());
+    DBLookupComboBox1.setKeyValue(allowed ? codigoEmpresa : Variant::null());
 }
 
-std::string TF_OrdemVendaExportacao::situacaoFiltro() const {
+std::string TF_OrdemVendaExportacao::situationFilter() const {
     if (RdBtnAbertas.checked()) return "A";
     if (RdBtnFechadas.checked()) return "F";
     return "AB";
 }
 
-std::string TF_OrdemVendaExportacao::categoriaFiltro() const { return rbComContrato.checked() ? "C" : "S"; }
+std::string TF_OrdemVendaExportacao::categoryFilter() const { return rbComContrato.checked() ? "C" : "S"; }
 
 void TF_OrdemVendaExportacao::B_LocalizaClick(Component* Sender) {
     foundation::TF_EntryGrid5::B_LocalizaClick(Sender);
     MainTable.close();
-    bindFiltro();
+    bindFilter();
     MainTable.open();
 }
 
-void TF_OrdemVendaExportacao::bindFiltro() {
-    MainTable.paramByName("codigo_empresa").setValue(empresaFiltro());
-    MainTable.paramByName("Situacao").setAsString(situacaoFiltro());
+void TF_OrdemVendaExportacao::bindFilter() {
+    MainTable.paramByName("codigo_empresa").setValue(companyFilter());
+    MainTable.paramByName("Situacao").setAsString(situationFilter());
     MainTable.paramByName("CHAVE").setAsInteger(0);
-    MainTable.paramByName("CATEGORIA").setAsString(categoriaFiltro());
+    MainTable.paramByName("CATEGORIA").setAsString(categoryFilter());
     auto bindDay = [this](const char* name, const std::optional<TDateTime>& day) {
         if (day) MainTable.paramByName(name).setAsDate(*day);
         else MainTable.paramByName(name).clear();
@@ -262,7 +264,7 @@ void TF_OrdemVendaExportacao::bindFiltro() {
 }
 
 void TF_OrdemVendaExportacao::DBLookupComboBox1CloseUp(Component*) {
-    escolheEmpresa(DBLookupComboBox1.keyValue());
+    chooseCompany(DBLookupComboBox1.keyValue());
     B_Localiza.click();
 }
 
@@ -288,11 +290,11 @@ void TF_OrdemVendaExportacao::B_NovoClick(Component*) {
 }
 
 void TF_OrdemVendaExportacao::B_AlteraClick(Component*) {
-    db::Query& integracao = F_OrdemVendaExportacaoDetalhe->Q_Integracao_ZOZU;
-    integracao.close();
-    integracao.paramByName("chave").setValue(MainTable.fieldByName("ID_ORDEM_VENDA").value());
-    integracao.paramByName("codigo_empresa").setValue(MainTable.fieldByName("CODIGO_EMPRESA").value());
-    integracao.open();
+    db::Query& integration = F_OrdemVendaExportacaoDetalhe->Q_Integracao_ZOZU;
+    integration.close();
+    integration.paramByName("chave").setValue(MainTable.fieldByName("ID_ORDEM_VENDA").value());
+    integration.paramByName("codigo_empresa").setValue(MainTable.fieldByName("CODIGO_EMPRESA").value());
+    integration.open();
     F_OrdemVendaExportacaoDetalhe->AlteraRegistro(MainTable);
     B_Localiza.click();
 }
@@ -313,18 +315,18 @@ void TF_OrdemVendaExportacao::MainTableAfterOpen(db::Dataset& DataSet) {
     masks.sql().setText(OrderMasksSql());
     masks.paramByName("CODIGO_EMPRESA").setValue(MainTable.fieldByName("CODIGO_EMPRESA").value());
     masks.open();
-    const std::string referencia = masks.fieldByName("MASCARA_REFERENCIA_FRIGORIFICO").asString();
-    const std::string contrato = masks.fieldByName("MASCARA_CONTRATO_CAMBIO").asString();
-    if (!Trim(referencia).empty()) MainTable.fieldByName("NUMERO_REFERENCIA_FRIGORIFICO").editMask = referencia;
-    if (!Trim(contrato).empty()) MainTable.fieldByName("NUMERO_CONTRATO_PREFERENCIA").editMask = contrato;
+    const std::string reference = masks.fieldByName("MASCARA_REFERENCIA_FRIGORIFICO").asString();
+    const std::string contract = masks.fieldByName("MASCARA_CONTRATO_CAMBIO").asString();
+    if (!Trim(reference).empty()) MainTable.fieldByName("NUMERO_REFERENCIA_FRIGORIFICO").editMask = reference;
+    if (!Trim(contract).empty()) MainTable.fieldByName("NUMERO_CONTRATO_PREFERENCIA").editMask = contract;
 
     grdOVDBTableView1STATUS_INTEGRACAO.setVisible(MainTable.fieldByName("UTILIZA_INTEGRACAO_ZOZU").asInteger() == 1);
 }
 
 void TF_OrdemVendaExportacao::MainTableAfterInsert(db::Dataset&) {
     auto set = [this](const char* field, const Variant& value) { MainTable.fieldByName(field).setValue(value); };
-    set("ID_ORDEM_VENDA", foundation::GetSequencia(kSequenciaOrdemVenda));
-    set("CODIGO_EMPRESA", empresaFiltro());
+    set("ID_ORDEM_VENDA", foundation::GetSequencia(kSalesOrderSequence));
+    set("CODIGO_EMPRESA", companyFilter());
     set("TIPO_CONSIGNATARIO", "N");
     set("TIPO_COMISSAO", "G");
     set("PERCENTUAL_COMISSAO", 0);

@@ -30,8 +30,8 @@ namespace quelm::export_order {
 class TF_OrdemVendaExportacaoDetalhe;
 class OrderPostRules;
 
-inline constexpr const char* kCaptionOrdemVenda = "Ordem Venda de Exportação";
-inline constexpr const char* kSequenciaOrdemVenda = "quelm_ven.sq_ordem_venda";
+inline constexpr const char* kSalesOrderCaption = "Ordem Venda de Exportação";
+inline constexpr const char* kSalesOrderSequence = "quelm_ven.sq_ordem_venda";
 
 class TF_OrdemVendaExportacao : public foundation::TF_EntryGrid5 {
 public:
@@ -94,7 +94,7 @@ public:
     virtual void MainTableBeforePost(db::Dataset& DataSet);
     // Base part (buttons); then, when the proforma number changed, asks
     // whether the new proforma's products replace the order's: Yes has them
-    // written with the order (by GravaProdutosProforma inside the save's
+    // written with the order (by writeProformaProducts inside the save's
     // transaction, or at once when no transaction is open); No puts the row
     // back into edit with the previous number, which the save under way
     // stores.
@@ -102,17 +102,17 @@ public:
     // Writes the products of the proforma accepted by the last post, if any
     // (the detail form's save calls it inside its transaction, after the
     // order row was written).
-    void GravaProdutosProforma();
+    void writeProformaProducts();
     // Refills the week list: 52 rows, week 1 first.
     void CarregaSemanas();
 
     // The company of the filter (Null when none is chosen).
-    Variant empresaFiltro() const { return DBLookupComboBox1.keyValue(); }
+    Variant companyFilter() const { return DBLookupComboBox1.keyValue(); }
     // Chooses the company of the filter by code, as code does (no search).
-    void escolheEmpresa(const Variant& codigoEmpresa);
+    void chooseCompany(const Variant& codigoEmpresa);
     // "A", "F" or "AB" by the situation buttons; "C" or "S" by the category.
-    std::string situacaoFiltro() const;
-    std::string categoriaFiltro() const;
+    std::string situationFilter() const;
+    std::string categoryFilter() const;
 
 private:
     friend class OrderPostRules;
@@ -120,15 +120,15 @@ private:
     // The proforma number the order had before the edit being saved.
     std::string vNumeroProformaOld;
     // What the last post's Yes to the proforma question asked to write.
-    struct ProdutosProforma {
+    struct ProformaProducts {
         Variant empresa;
-        std::string numeroAntigo, numeroNovo;
-        Variant ordem;
+        std::string oldNumber, newNumber;
+        Variant orderId;
     };
-    std::optional<ProdutosProforma> produtosProformaPendentes_;
+    std::optional<ProformaProducts> pendingProformaProducts_;
 
     // Binds MainTable's parameters from the filter's controls.
-    void bindFiltro();
+    void bindFilter();
     void declareFilter();
     void declareGrid();
     void placeExitButton();

@@ -1,6 +1,7 @@
-// The proforma of the order, its acceptance rules and the fields it locks;
-// the commission group frozen once invoices exist; the currency frozen once
-// a container was released and invoiced; the pre-payment choice.
+// TF_OrdemVendaExportacaoDetalhe, the proforma of the order: its acceptance
+// rules and the fields it locks; the commission group frozen once invoices
+// exist; the currency frozen once a container was released and invoiced; the
+// pre-payment choice.
 #include "export_order/order_proforma.h"
 
 #include "export_order/edit_lock.h"
@@ -34,7 +35,7 @@ std::string ProformaSearchSql() {
 
 namespace {
 
-bool ComValor(const db::Field& field) { return !field.isNull() && field.asFloat() != 0; }
+bool HasValue(const db::Field& field) { return !field.isNull() && field.asFloat() != 0; }
 
 
 }  // namespace
@@ -44,7 +45,7 @@ bool ComValor(const db::Field& field) { return !field.isNull() && field.asFloat(
 void TF_OrdemVendaExportacaoDetalhe::btnProformaClick(Component*) {
     if (edtProforma.canFocus()) edtProforma.setFocus();
     const Variant numero =
-        PesquisaOrdem(ProformaSearchSql(),
+        SearchOrder(ProformaSearchSql(),
                       {{"codigo_empresa", orderField("CODIGO_EMPRESA").value()},
                        {"id_ordem_venda", orderField("ID_ORDEM_VENDA").value()},
                        {"id_proforma", Variant(orderField("ID_PROFORMA").asFloat())}},
@@ -54,7 +55,7 @@ void TF_OrdemVendaExportacaoDetalhe::btnProformaClick(Component*) {
     edtProformaExit(this);
 }
 
-void TF_OrdemVendaExportacaoDetalhe::proformaRecusada(const std::string& message) {
+void TF_OrdemVendaExportacaoDetalhe::proformaRefused(const std::string& message) {
     ui::messageDlg(message, ui::MessageKind::Warning);
     for (const char* field : {"ID_PROFORMA", "NUMERO_PROFORMA", "IMPORTADOR_PROFORMA"})
         setOrderField(field, Variant::null());
@@ -72,7 +73,7 @@ void TF_OrdemVendaExportacaoDetalhe::edtProformaExit(Component*) {
         return;
     }
     if (!permiteAlterarProforma()) {
-        ui::messageDlg(kProformaProducao, ui::MessageKind::Warning);
+        ui::messageDlg(kProformaProduction, ui::MessageKind::Warning);
         setOrderField("NUMERO_PROFORMA", numeroProformaOld.empty() ? Variant::null() : Variant(numeroProformaOld));
         Abort();
     }
@@ -80,32 +81,32 @@ void TF_OrdemVendaExportacaoDetalhe::edtProformaExit(Component*) {
         setOrderField("ID_PROFORMA", Variant::null());
         setOrderField("IMPORTADOR_PROFORMA", Variant::null());
     } else {
-        reabre(Q_Proforma, {{"NUMERO_PROFORMA", Variant(numero)},
+        reopen(Q_Proforma, {{"NUMERO_PROFORMA", Variant(numero)},
                             {"ID_ORDEM_VENDA", orderField("ID_ORDEM_VENDA").value()},
                             {"CODIGO_EMPRESA", orderField("CODIGO_EMPRESA").value()}});
-        db::Query chaves;
-        chaves.setDatabaseName("Data_Base");
-        chaves.sql().setText(ProformaCompanySwitchesSql());
-        chaves.paramByName("codigo_empresa")
+        db::Query keys;
+        keys.setDatabaseName("Data_Base");
+        keys.sql().setText(ProformaCompanySwitchesSql());
+        keys.paramByName("codigo_empresa")
             .setValue(Q_Proforma.isEmpty() ? orderField("CODIGO_EMPRESA").value()
                                            : Q_Proforma.fieldByName("CODIGO_EMPRESA").value());
-        chaves.open();
-        vUtilizaAprovacaoWorkflow = chaves.fieldByName("UTILIZA_WORKFLOW_PROFORMA").asInteger() == 1;
-        vUtilizaProcessoAceiteWEB = chaves.fieldByName("UTILIZA_PROCESSO_WEB_PROFORMA").asInteger() == 1;
+        keys.open();
+        vUtilizaAprovacaoWorkflow = keys.fieldByName("UTILIZA_WORKFLOW_PROFORMA").asInteger() == 1;
+        vUtilizaProcessoAceiteWEB = keys.fieldByName("UTILIZA_PROCESSO_WEB_PROFORMA").asInteger() == 1;
 
         auto text = [this](const char* field) { return Q_Proforma.fieldByName(field).asString(); };
-        if (Q_Proforma.isEmpty()) proformaRecusada(kProformaNaoLocalizada);
-        if (Q_Proforma.fieldByName("CODIGO_IMPORTADOR").isNull()) proformaRecusada(kProformaSemImportador);
-        if (Q_Proforma.fieldByName("QTDE_ITENS").asInteger() == 0) proformaRecusada(kProformaSemItens);
-        if (Q_Proforma.fieldByName("QTDE_ITENS_SEM_PRODUTO").asInteger() > 0) proformaRecusada(kProformaItemSemProduto);
-        if (parametro("DISTRIBUI_PRODUCAO_ENCOMENDADA") == 1 &&
+        if (Q_Proforma.isEmpty()) proformaRefused(kProformaNotFound);
+        if (Q_Proforma.fieldByName("CODIGO_IMPORTADOR").isNull()) proformaRefused(kProformaWithoutImporter);
+        if (Q_Proforma.fieldByName("QTDE_ITENS").asInteger() == 0) proformaRefused(kProformaWithoutItems);
+        if (Q_Proforma.fieldByName("QTDE_ITENS_SEM_PRODUTO").asInteger() > 0) proformaRefused(kProformaItemWithoutProduct);
+        if (parameter("DISTRIBUI_PRODUCAO_ENCOMENDADA") == 1 &&
             Q_Proforma.fieldByName("QTDE_EMPRESAS_PRODUCAO").asInteger() == 0)
-            proformaRecusada(kProformaSemEmpresaProducao);
+            proformaRefused(kProformaWithoutProductionCompany);
         if (vUtilizaAprovacaoWorkflow && (text("SITUACAO_APROVACAO") == "P" || text("SITUACAO_APROVACAO") == "R"))
-            proformaRecusada(kProformaNaoAprovada);
+            proformaRefused(kProformaNotApproved);
         if (vUtilizaProcessoAceiteWEB && text("SITUACAO") != "O" && text("SITUACAO") != "V")
-            proformaRecusada(kProformaNaoAceita);
-        if (text("REGULARIZADO") != "S") proformaRecusada(kProformaNaoRegularizada);
+            proformaRefused(kProformaNotAccepted);
+        if (text("REGULARIZADO") != "S") proformaRefused(kProformaNotRegularized);
 
         setOrderField("ID_PROFORMA", Q_Proforma.fieldByName("ID_PROFORMA").value());
         setOrderField("IMPORTADOR_PROFORMA", Q_Proforma.fieldByName("IMPORTADOR_PROFORMA").value());
@@ -115,16 +116,16 @@ void TF_OrdemVendaExportacaoDetalhe::edtProformaExit(Component*) {
     numeroProformaOld = numero;
 }
 
-void TF_OrdemVendaExportacaoDetalhe::AplicaProforma(const std::string& novo, const std::string& antigo) {
-    if (novo != antigo) {
-        reabre(Q_Proforma, {{"NUMERO_PROFORMA", novo.empty() ? Variant::null() : Variant(novo)},
+void TF_OrdemVendaExportacaoDetalhe::AplicaProforma(const std::string& newProforma, const std::string& oldProforma) {
+    if (newProforma != oldProforma) {
+        reopen(Q_Proforma, {{"NUMERO_PROFORMA", newProforma.empty() ? Variant::null() : Variant(newProforma)},
                             {"ID_ORDEM_VENDA", orderField("ID_ORDEM_VENDA").value()},
                             {"CODIGO_EMPRESA", orderField("CODIGO_EMPRESA").value()}});
         if (!Q_Proforma.isEmpty()) {
             if (orderEditing()) {
                 setOrderField("PRE_PAGAMENTO", Q_Proforma.fieldByName("PRE_PAGAMENTO").value());
                 // Each copied term goes through its field's own exit.
-                const std::pair<const char*, const char*> termos[] = {
+                const std::pair<const char*, const char*> terms[] = {
                     {"CODIGO_MOEDA", "CODIGO_MOEDA"},
                     {"CODIGO_CLIENTE", "CODIGO_IMPORTADOR"},
                     {"CODIGO_PAIS", "CODIGO_PAIS"},
@@ -132,15 +133,15 @@ void TF_OrdemVendaExportacaoDetalhe::AplicaProforma(const std::string& novo, con
                     {"CODIGO_FORMA_PAGAMENTO", "CODIGO_FORMA_PAGAMENTO"},
                     {"CODIGO_INCOTERMS", "CODIGO_INCOTERMS"},
                 };
-                for (const auto& [campo, origem] : termos) {
-                    setOrderField(campo, Q_Proforma.fieldByName(origem).value());
-                    RunFieldExit(campo);
+                for (const auto& [targetField, sourceField] : terms) {
+                    setOrderField(targetField, Q_Proforma.fieldByName(sourceField).value());
+                    RunFieldExit(targetField);
                 }
             }
             // The production companies are written at once, so only for a
             // user who may save this order (a read-only showing writes nothing).
-            const bool inserindo = order().state() == db::DatasetState::Insert;
-            if (inserindo ? !NO_Insert : !NO_Update) {
+            const bool inserting = order().state() == db::DatasetState::Insert;
+            if (inserting ? !NO_Insert : !NO_Update) {
                 Q_AtualizaEmpresaProducaoProforma.paramByName("ID_ORDEM_VENDA")
                     .setValue(orderField("ID_ORDEM_VENDA").value());
                 Q_AtualizaEmpresaProducaoProforma.paramByName("ID_PROFORMA")
@@ -153,89 +154,89 @@ void TF_OrdemVendaExportacaoDetalhe::AplicaProforma(const std::string& novo, con
 }
 
 void TF_OrdemVendaExportacaoDetalhe::BloqueiaCamposProforma() {
-    const bool livre = !ComValor(orderField("ID_PROFORMA"));
-    const std::pair<ui::DBEdit*, ui::SpeedButton*> termos[] = {
+    const bool free = !HasValue(orderField("ID_PROFORMA"));
+    const std::pair<ui::DBEdit*, ui::SpeedButton*> terms[] = {
         {&DBEdit11, &b_moeda}, {&DBEdit6, &b_pais}, {&edtPortoDestino, &btnPortoDestino},
         {&DBEdit10, &b_FormaPagamento}, {&DBEdit8, &b_incoterms}};
-    for (const auto& [edit, button] : termos) {
-        Editavel(*edit, livre, ui::Color::BtnFace);
-        button->setEnabled(livre);
+    for (const auto& [edit, button] : terms) {
+        SetEditable(*edit, free, ui::Color::BtnFace);
+        button->setEnabled(free);
     }
     // A released and invoiced container keeps the currency frozen.
-    if (moedaCongelada_) {
+    if (currencyFrozen_) {
         DBEdit11.setColor(ui::Color::Menu);
         b_moeda.setEnabled(false);
     }
 
-    DTVProduto.setNewItemRow(livre, "Clique aqui para incluir um novo registro");
-    DTVProduto.setInserting(livre);
-    DTVProduto.setEditing(livre);
-    DTVProduto.setDeleting(livre);
-    b_AdicionaProduto.setEnabled(livre);
-    b_ExcluiProduto.setEnabled(livre);
-    btnCopiar.setEnabled(livre);
+    DTVProduto.setNewItemRow(free, "Clique aqui para incluir um novo registro");
+    DTVProduto.setInserting(free);
+    DTVProduto.setEditing(free);
+    DTVProduto.setDeleting(free);
+    b_AdicionaProduto.setEnabled(free);
+    b_ExcluiProduto.setEnabled(free);
+    btnCopiar.setEnabled(free);
     SpeedButton8.setEnabled(true);
 
-    const bool importadorLivre = livre || orderField("CODIGO_CLIENTE").isNull();
-    Editavel(DBEdit4, importadorLivre, ui::Color::BtnFace);
-    b_cliente.setEnabled(importadorLivre);
-    SpeedButton9.setEnabled(importadorLivre);
+    const bool importerFree = free || orderField("CODIGO_CLIENTE").isNull();
+    SetEditable(DBEdit4, importerFree, ui::Color::BtnFace);
+    b_cliente.setEnabled(importerFree);
+    SpeedButton9.setEnabled(importerFree);
 }
 
 bool TF_OrdemVendaExportacaoDetalhe::permiteAlterarProforma() {
-    reabre(Q_VerificaOrdemProducao, {{"id_ordem_venda", orderField("ID_ORDEM_VENDA").value()}});
+    reopen(Q_VerificaOrdemProducao, {{"id_ordem_venda", orderField("ID_ORDEM_VENDA").value()}});
     return Q_VerificaOrdemProducao.isEmpty();
 }
 
 // ---- commission ------------------------------------------------------------------------------
 
-bool TF_OrdemVendaExportacaoDetalhe::AgentePossuiTipoComissao(double codigoAgente) {
-    db::Query agente;
-    agente.setDatabaseName("Data_Base");
-    agente.sql().setText(AgentCommissionTypeSql());
-    agente.paramByName("codigo_representante").setAsFloat(codigoAgente);
-    agente.open();
-    return !agente.isEmpty() && !agente.fieldByName("ID_TIPO_COMISSAO").isNull();
+bool TF_OrdemVendaExportacaoDetalhe::AgentePossuiTipoComissao(double agentCode) {
+    db::Query agent;
+    agent.setDatabaseName("Data_Base");
+    agent.sql().setText(AgentCommissionTypeSql());
+    agent.paramByName("codigo_representante").setAsFloat(agentCode);
+    agent.open();
+    return !agent.isEmpty() && !agent.fieldByName("ID_TIPO_COMISSAO").isNull();
 }
 
-void TF_OrdemVendaExportacaoDetalhe::ConfiguraCamposComissao(bool habilita) {
-    Editavel(DBEdit12, habilita, ui::Color::Menu);
-    Editavel(DBEdit13, habilita, ui::Color::Menu);
-    Editavel(dbmDadosBanco, habilita, ui::Color::Menu);
-    rgTipoComissao.setEnabled(habilita);
-    b_agente.setEnabled(habilita);
+void TF_OrdemVendaExportacaoDetalhe::ConfiguraCamposComissao(bool enable) {
+    SetEditable(DBEdit12, enable, ui::Color::Menu);
+    SetEditable(DBEdit13, enable, ui::Color::Menu);
+    SetEditable(dbmDadosBanco, enable, ui::Color::Menu);
+    rgTipoComissao.setEnabled(enable);
+    b_agente.setEnabled(enable);
 }
 
 void TF_OrdemVendaExportacaoDetalhe::GroupBoxComissaoEnter(Component*) {
-    if (!rgTipoComissao.enabled()) ui::showMessage(kComissaoComInvoices);
+    if (!rgTipoComissao.enabled()) ui::showMessage(kCommissionWithInvoices);
 }
 
 // ---- currency and pre-payment -------------------------------------------------------------------
 
-void TF_OrdemVendaExportacaoDetalhe::HabilitaMoeda(double idOrdemVenda) {
-    db::Query liberados;
-    liberados.setDatabaseName("Data_Base");
-    liberados.sql().setText(ContainerReleasedSql());
-    liberados.paramByName("id_ordem_venda").setAsFloat(idOrdemVenda);
-    liberados.open();
-    moedaCongelada_ = liberados.field(0).asInteger() > 0;
-    DBEdit11.setEnabled(!moedaCongelada_);
-    DBEdit11.setColor(moedaCongelada_ ? ui::Color::Menu : ui::Color::Window);
-    b_moeda.setEnabled(!moedaCongelada_ && !(MainTable && MainTable->active() && ComValor(orderField("ID_PROFORMA"))));
+void TF_OrdemVendaExportacaoDetalhe::HabilitaMoeda(double salesOrderId) {
+    db::Query released;
+    released.setDatabaseName("Data_Base");
+    released.sql().setText(ContainerReleasedSql());
+    released.paramByName("id_ordem_venda").setAsFloat(salesOrderId);
+    released.open();
+    currencyFrozen_ = released.field(0).asInteger() > 0;
+    DBEdit11.setEnabled(!currencyFrozen_);
+    DBEdit11.setColor(currencyFrozen_ ? ui::Color::Menu : ui::Color::Window);
+    b_moeda.setEnabled(!currencyFrozen_ && !(MainTable && MainTable->active() && HasValue(orderField("ID_PROFORMA"))));
 }
 
 void TF_OrdemVendaExportacaoDetalhe::HabilitaPrePagamento() {
     const std::string forma = orderField("CODIGO_FORMA_PAGAMENTO").asString();
-    double percentual = 0;
+    double percentage = 0;
     if (!forma.empty()) {
         db::Query adiantamento;
         adiantamento.setDatabaseName("Data_Base");
         adiantamento.sql().setText(AdvancePercentSql());
         adiantamento.paramByName("codigo_forma_pagamento").setAsString(forma);
         adiantamento.open();
-        percentual = adiantamento.field(0).asFloat();
+        percentage = adiantamento.field(0).asFloat();
     }
-    rgPrePagamento.setEnabled(!forma.empty() && !ComValor(orderField("ID_PROFORMA")) && percentual > 0);
+    rgPrePagamento.setEnabled(!forma.empty() && !HasValue(orderField("ID_PROFORMA")) && percentage > 0);
 }
 
 }  // namespace quelm::export_order

@@ -1,4 +1,4 @@
-// The order detail's save ("&Grava"), save and new ("&Novo"), exit
+// TF_OrdemVendaExportacaoDetalhe, the order detail's save ("&Grava"), save and new ("&Novo"), exit
 // ("&Sair"), the write-through of its child rows and the integration queue
 // rows ("Integrar ZOZU" and the update rows of later saves).
 //
@@ -25,30 +25,30 @@ bool Editing(const db::Dataset& dataset) {
 }
 
 // The workstation's date and time to the second, as the queue row stores it.
-TDateTime MomentoTransacao() { return StrToDateTime(FormatDateTime("dd/mm/yyyy hh:mm:ss", Now())); }
+TDateTime TransactionMoment() { return StrToDateTime(FormatDateTime("dd/mm/yyyy hh:mm:ss", Now())); }
 
 }  // namespace
 
 // Keeps posted child rows and queue rows for the save while it lives.
-class TF_OrdemVendaExportacaoDetalhe::AdiaEscrita {
+class TF_OrdemVendaExportacaoDetalhe::DeferWrites {
 public:
-    explicit AdiaEscrita(TF_OrdemVendaExportacaoDetalhe& form) : form_(form) { ++form_.adiaEscrita_; }
-    ~AdiaEscrita() { --form_.adiaEscrita_; }
-    AdiaEscrita(const AdiaEscrita&) = delete;
-    AdiaEscrita& operator=(const AdiaEscrita&) = delete;
+    explicit DeferWrites(TF_OrdemVendaExportacaoDetalhe& form) : form_(form) { ++form_.deferWrites_; }
+    ~DeferWrites() { --form_.deferWrites_; }
+    DeferWrites(const DeferWrites&) = delete;
+    DeferWrites& operator=(const DeferWrites&) = delete;
 
 private:
     TF_OrdemVendaExportacaoDetalhe& form_;
 };
 
-std::vector<db::Query*> TF_OrdemVendaExportacaoDetalhe::filhosGravados() {
+std::vector<db::Query*> TF_OrdemVendaExportacaoDetalhe::childrenWritten() {
     return {&Q_Invoice, &Q_Container, &Q_Desconto};
 }
 
 void TF_OrdemVendaExportacaoDetalhe::bindSaveHandlers() {
-    for (db::Query* child : filhosGravados()) {
-        child->afterPost = [this](db::Dataset& dataset) { GravaLinhaFilha(dataset); };
-        child->afterDelete = [this](db::Dataset& dataset) { GravaLinhaFilha(dataset); };
+    for (db::Query* child : childrenWritten()) {
+        child->afterPost = [this](db::Dataset& dataset) { writeChildRow(dataset); };
+        child->afterDelete = [this](db::Dataset& dataset) { writeChildRow(dataset); };
     }
     Q_Integracao_ZOZU.afterOpen = [this](db::Dataset& dataset) { Q_Integracao_ZOZUAfterOpen(dataset); };
     Q_Integracao_ZOZU.afterInsert = [this](db::Dataset& dataset) { Q_Integracao_ZOZUAfterInsert(dataset); };
@@ -56,15 +56,15 @@ void TF_OrdemVendaExportacaoDetalhe::bindSaveHandlers() {
     B_Integrar_ZOZU.onClick = [this](Component* sender) { B_Integrar_ZOZUClick(sender); };
 }
 
-void TF_OrdemVendaExportacaoDetalhe::postaPendentes(const std::vector<db::Query*>& datasets) {
+void TF_OrdemVendaExportacaoDetalhe::postPending(const std::vector<db::Query*>& datasets) {
     for (db::Query* dataset : datasets)
         if (dataset->active() && Editing(*dataset)) dataset->post();
 }
 
 // ---- write-through of the child rows ----------------------------------------------------------
 
-void TF_OrdemVendaExportacaoDetalhe::GravaLinhaFilha(db::Dataset& DataSet) {
-    if (adiaEscrita_ > 0) return;
+void TF_OrdemVendaExportacaoDetalhe::writeChildRow(db::Dataset& DataSet) {
+    if (deferWrites_ > 0) return;
     DataSet.applyAndCommitUpdates();
 }
 
@@ -76,50 +76,50 @@ void TF_OrdemVendaExportacaoDetalhe::Grava() {
     if (!database) throw EDatabaseError(row.name() + ": Missing Database property");
     if (!database->inTransaction()) database->startTransaction();
     try {
-        AdiaEscrita adia(*this);
-        for (db::Query* child : filhosGravados())
+        DeferWrites deferred(*this);
+        for (db::Query* child : childrenWritten())
             if (child->active() && child->updatesPending()) child->applyUpdates();
         if (Q_Integracao_ZOZU.active() && Q_Integracao_ZOZU.updatesPending()) Q_Integracao_ZOZU.applyUpdates();
         // Post (the order's rules), apply, the proforma's products, commit.
         foundation::TF_DetailGrid5::Grava();
     } catch (...) {
         if (database->inTransaction()) database->rollback();
-        descartaLinhaFila();
+        discardQueueRow();
         throw;
     }
-    for (db::Query* child : filhosGravados())
+    for (db::Query* child : childrenWritten())
         if (child->active()) child->commitUpdates();
     if (Q_Integracao_ZOZU.active() && Q_Integracao_ZOZU.updatesPending()) {
         Q_Integracao_ZOZU.commitUpdates();
-        mostraLinhaGravada();
+        showWrittenRow();
     }
 }
 
-bool TF_OrdemVendaExportacaoDetalhe::atualizacaoDevida() {
+bool TF_OrdemVendaExportacaoDetalhe::updateDue() {
     db::Query& row = order();
     if (row.state() != db::DatasetState::Edit || row.updateStatus() == db::UpdateStatus::Inserted) return false;
-    if (parametro("UTILIZA_INTEGRACAO_ZOZU") != 1) return false;
+    if (parameter("UTILIZA_INTEGRACAO_ZOZU") != 1) return false;
     if (!Q_Integracao_ZOZU.active() || Editing(Q_Integracao_ZOZU)) return false;
-    const Variant ordem = orderField("ID_ORDEM_VENDA").value();
-    db::Query inclusao;
-    inclusao.setDatabaseName("Data_Base");
-    inclusao.sql().setText(InclusaoIntegradaSql());
-    inclusao.paramByName("CHAVE").setValue(ordem);
-    inclusao.paramByName("CODIGO_EMPRESA").setValue(orderField("CODIGO_EMPRESA").value());
-    inclusao.open();
-    return !inclusao.isEmpty() && FilaSemAtualizacaoPendente(ordem.toDouble());
+    const Variant orderId = orderField("ID_ORDEM_VENDA").value();
+    db::Query inclusion;
+    inclusion.setDatabaseName("Data_Base");
+    inclusion.sql().setText(IntegratedInclusionSql());
+    inclusion.paramByName("CHAVE").setValue(orderId);
+    inclusion.paramByName("CODIGO_EMPRESA").setValue(orderField("CODIGO_EMPRESA").value());
+    inclusion.open();
+    return !inclusion.isEmpty() && FilaSemAtualizacaoPendente(orderId.toDouble());
 }
 
 void TF_OrdemVendaExportacaoDetalhe::B_GravaClick(Component* Sender) {
     if (DBEdit1.canFocus()) DBEdit1.setFocus();
     try {
-        AdiaEscrita adia(*this);
-        postaPendentes({&Q_Invoice, &Q_Container, &Q_ContainerProduto, &Q_Desconto, &Q_OrdemLinhaOP});
-        if (atualizacaoDevida()) insereLinhaFila("U");
+        DeferWrites deferred(*this);
+        postPending({&Q_Invoice, &Q_Container, &Q_ContainerProduto, &Q_Desconto, &Q_OrdemLinhaOP});
+        if (updateDue()) insertQueueRow("U");
         ExecutaOnExit();
         Grava();
     } catch (...) {
-        descartaLinhaFila();
+        discardQueueRow();
         throw;
     }
     close();
@@ -128,8 +128,8 @@ void TF_OrdemVendaExportacaoDetalhe::B_GravaClick(Component* Sender) {
 void TF_OrdemVendaExportacaoDetalhe::B_NovoClick(Component* Sender) {
     if (DBEdit1.canFocus()) DBEdit1.setFocus();
     {
-        AdiaEscrita adia(*this);
-        postaPendentes({&Q_Invoice, &Q_Container, &Q_ContainerProduto, &Q_Desconto});
+        DeferWrites deferred(*this);
+        postPending({&Q_Invoice, &Q_Container, &Q_ContainerProduto, &Q_Desconto});
     }
     foundation::TF_DetailGrid5::B_NovoClick(Sender);
     rgCategoria.setEnabled(true);
@@ -145,16 +145,16 @@ void TF_OrdemVendaExportacaoDetalhe::B_SairClick(Component* Sender) {
 
 // ---- the integration queue --------------------------------------------------------------------
 
-bool TF_OrdemVendaExportacaoDetalhe::FilaSemAtualizacaoPendente(double idOrdemVenda) {
-    reabre(Q_VerificaIntegracaoFila, {{"CHAVE", Variant(idOrdemVenda)}});
-    const bool semPendencia = Q_VerificaIntegracaoFila.isEmpty();
+bool TF_OrdemVendaExportacaoDetalhe::FilaSemAtualizacaoPendente(double salesOrderId) {
+    reopen(Q_VerificaIntegracaoFila, {{"CHAVE", Variant(salesOrderId)}});
+    const bool nothingPending = Q_VerificaIntegracaoFila.isEmpty();
     Q_VerificaIntegracaoFila.close();
-    return semPendencia;
+    return nothingPending;
 }
 
 void TF_OrdemVendaExportacaoDetalhe::B_Integrar_ZOZUClick(Component*) {
     if (orderField("TIPO_EXPORTACAO_ZOZU").isNull() || dbTipoExportacao.text().empty()) {
-        ui::messageDlg(kInformeTipoExportacao, ui::MessageKind::Error);
+        ui::messageDlg(kEnterExportType, ui::MessageKind::Error);
         dbIntegracao.setCaption("");
         dbOperacao.setCaption("");
         if (dbTipoExportacao.canFocus()) dbTipoExportacao.setFocus();
@@ -162,12 +162,12 @@ void TF_OrdemVendaExportacaoDetalhe::B_Integrar_ZOZUClick(Component*) {
     }
     Grava();
     Altera();
-    insereLinhaFila("I");
-    mostraLinhaGravada();
+    insertQueueRow("I");
+    showWrittenRow();
     B_Integrar_ZOZU.setEnabled(false);
 }
 
-void TF_OrdemVendaExportacaoDetalhe::insereLinhaFila(const std::string& tipo) {
+void TF_OrdemVendaExportacaoDetalhe::insertQueueRow(const std::string& tipo) {
     Q_Integracao_ZOZU.append();
     Q_Integracao_ZOZU.fieldByName("TIPO_TRANSACAO").setAsString(tipo);
     Q_Integracao_ZOZU.post();
@@ -176,11 +176,11 @@ void TF_OrdemVendaExportacaoDetalhe::insereLinhaFila(const std::string& tipo) {
 void TF_OrdemVendaExportacaoDetalhe::Q_Integracao_ZOZUAfterInsert(db::Dataset& DataSet) {
     auto set = [&DataSet](const char* field, const Variant& value) { DataSet.fieldByName(field).setValue(value); };
     try {
-        set("ID_INTEGRACAO_ZOZU", foundation::GetSequencia(kSequenciaIntegracao));
+        set("ID_INTEGRACAO_ZOZU", foundation::GetSequencia(kIntegrationSequence));
         set("CODIGO_EMPRESA", orderField("CODIGO_EMPRESA").value());
-        set("DATA_TRANSACAO", Variant::date(MomentoTransacao()));
+        set("DATA_TRANSACAO", Variant::date(TransactionMoment()));
         set("USUARIO", Variant(foundation::GetUsuarioBanco()));
-        set("TABELA", kTabelaOrdemVenda);
+        set("TABELA", kSalesOrderTable);
         set("CHAVE", orderField("ID_ORDEM_VENDA").value());
         set("TIPO_TRANSACAO", "I");
         set("STATUS_INTEGRACAO", "P");
@@ -194,33 +194,33 @@ void TF_OrdemVendaExportacaoDetalhe::Q_Integracao_ZOZUAfterInsert(db::Dataset& D
 }
 
 void TF_OrdemVendaExportacaoDetalhe::Q_Integracao_ZOZUAfterPost(db::Dataset& DataSet) {
-    if (adiaEscrita_ == 0) DataSet.applyAndCommitUpdates();
-    mostraStatusFila(DataSet.fieldByName("STATUS_INTEGRACAO").asString(),
+    if (deferWrites_ == 0) DataSet.applyAndCommitUpdates();
+    showQueueStatus(DataSet.fieldByName("STATUS_INTEGRACAO").asString(),
                      DataSet.fieldByName("TIPO_TRANSACAO").asString());
 }
 
-void TF_OrdemVendaExportacaoDetalhe::mostraStatusFila(const std::string& status, const std::string& tipo) {
-    const std::string statusTexto = StatusIntegracaoTexto(status);
-    dbIntegracao.setCaption(statusTexto);
-    dbOperacao.setCaption(TipoTransacaoTexto(tipo));
-    ui::Color cor;
-    if (CorDoStatus(statusTexto, cor)) dbIntegracao.setFontColor(cor);
+void TF_OrdemVendaExportacaoDetalhe::showQueueStatus(const std::string& status, const std::string& tipo) {
+    const std::string statusText = IntegrationStatusText(status);
+    dbIntegracao.setCaption(statusText);
+    dbOperacao.setCaption(TransactionTypeText(tipo));
+    ui::Color color;
+    if (StatusColor(statusText, color)) dbIntegracao.setFontColor(color);
 }
 
 void TF_OrdemVendaExportacaoDetalhe::Q_Integracao_ZOZUAfterOpen(db::Dataset& DataSet) {
-    ui::Color cor;
-    if (CorDoStatus(DataSet.fieldByName("STATUS_INTEGRACAO").asString(), cor)) dbIntegracao.setFontColor(cor);
+    ui::Color color;
+    if (StatusColor(DataSet.fieldByName("STATUS_INTEGRACAO").asString(), color)) dbIntegracao.setFontColor(color);
 }
 
-void TF_OrdemVendaExportacaoDetalhe::descartaLinhaFila() {
+void TF_OrdemVendaExportacaoDetalhe::discardQueueRow() {
     if (!Q_Integracao_ZOZU.active()) return;
     if (Editing(Q_Integracao_ZOZU)) Q_Integracao_ZOZU.cancel();
     if (!Q_Integracao_ZOZU.updatesPending()) return;
     Q_Integracao_ZOZU.cancelUpdates();
-    mostraLinhaGravada();
+    showWrittenRow();
 }
 
-void TF_OrdemVendaExportacaoDetalhe::mostraLinhaGravada() {
+void TF_OrdemVendaExportacaoDetalhe::showWrittenRow() {
     Q_Integracao_ZOZU.close();
     Q_Integracao_ZOZU.open();
 }

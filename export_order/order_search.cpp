@@ -29,7 +29,7 @@ private:
 
 }  // namespace
 
-Variant PesquisaOrdem(const std::string& sql, const SearchParams& params, int resultField) {
+Variant SearchOrder(const std::string& sql, const SearchParams& params, int resultField) {
     foundation::TF_PesquisaGlobal5* dialog = foundation::F_PesquisaGlobal5;
     if (!dialog) throw Exception("A pesquisa não está disponível: a biblioteca não foi iniciada.");
     ScopedSearchValues values(dialog->Query, params);

@@ -19,6 +19,6 @@ using SearchParams = std::vector<std::pair<std::string, Variant>>;
 // resultField (1-based) of the chosen row, or Null when the user cancels.
 // Raises quelm::Exception when the dialog does not exist (the library was
 // not started), and the database's error when the statement fails.
-Variant PesquisaOrdem(const std::string& sql, const SearchParams& params = {}, int resultField = 1);
+Variant SearchOrder(const std::string& sql, const SearchParams& params = {}, int resultField = 1);
 
 }  // namespace quelm::export_order

@@ -1,6 +1,7 @@
-// The rules of a post of the current order (MainTableBeforePost of the list
-// form), run as one table in their order, and what follows a completed post
-// (MainTableAfterPost: the proforma's products).
+// TF_OrdemVendaExportacao, the rules of a post of the current order
+// (MainTableBeforePost of the list form), run as one table in their order,
+// and what follows a completed post (MainTableAfterPost: the proforma's
+// products).
 #include "export_order/order_validation.h"
 
 #include <functional>
@@ -25,8 +26,8 @@
 
 namespace quelm::export_order {
 
-std::string MercadoDestinoComEtiquetasMessage(long long etiquetas) {
-    return "Alteração do \"Mercado Destino\" não é permitida pois já existem " + std::to_string(etiquetas) +
+std::string DestinationMarketWithLabelsMessage(long long labels) {
+    return "Alteração do \"Mercado Destino\" não é permitida pois já existem " + std::to_string(labels) +
            " etiquetas produzidas!";
 }
 
@@ -61,9 +62,9 @@ enum class Box {
     WarningDialog,       // dialog style, warning
     InformationDialog,   // dialog style, information
     ErrorDialog,         // dialog style, error
-    WarningAdvertencia,  // message box ".:: Advertência ::.", warning icon
+    CaptionedWarning,  // message box ".:: Advertência ::.", warning icon
     WarningNoCaption,    // system message box without caption, warning icon
-    ErrorOrdemVenda,     // message box "Ordem Venda de Exportação", error icon
+    SalesOrderError,     // message box "Ordem Venda de Exportação", error icon
 };
 
 void Show(Box box, const std::string& text) {
@@ -77,20 +78,20 @@ void Show(Box box, const std::string& text) {
         case Box::ErrorDialog:
             ui::messageDlg(text, ui::MessageKind::Error);
             break;
-        case Box::WarningAdvertencia:
+        case Box::CaptionedWarning:
             ui::messageBox(text, foundation::kWarningCaption, ui::MessageKind::Warning);
             break;
         case Box::WarningNoCaption:
             ui::messageBox(text, "", ui::MessageKind::Warning);
             break;
-        case Box::ErrorOrdemVenda:
-            ui::messageBox(text, kCaptionOrdemVenda, ui::MessageKind::Error);
+        case Box::SalesOrderError:
+            ui::messageBox(text, kSalesOrderCaption, ui::MessageKind::Error);
             break;
     }
 }
 
 // An empty number counts as 0.
-double NumeroOuZero(const Variant& value) { return value.isNullOrEmpty() ? 0 : value.toDouble(); }
+double NumberOrZero(const Variant& value) { return value.isNullOrEmpty() ? 0 : value.toDouble(); }
 
 bool Differs(const Variant& a, const Variant& b) {
     if (a.isNullOrEmpty() || b.isNullOrEmpty()) return a.isNullOrEmpty() != b.isNullOrEmpty();
@@ -121,25 +122,25 @@ private:
         static const std::vector<Rule> table{
             {1, &OrderPostRules::descricao},
             {2, &OrderPostRules::incoterms},
-            {3, &OrderPostRules::descricaoTipoConsignatario},
-            {4, &OrderPostRules::descricaoTipoComissao},
-            {5, &OrderPostRules::pais},
-            {6, &OrderPostRules::idPais},
-            {7, &OrderPostRules::idFormaPagamento},
+            {3, &OrderPostRules::consigneeTypeDescription},
+            {4, &OrderPostRules::commissionTypeDescription},
+            {5, &OrderPostRules::country},
+            {6, &OrderPostRules::countryId},
+            {7, &OrderPostRules::paymentFormId},
             {8, &OrderPostRules::idIncoterms},
-            {9, &OrderPostRules::contratoPreferencia},
-            {10, &OrderPostRules::importadorComInvoice},
-            {11, &OrderPostRules::producao},
-            {12, &OrderPostRules::agenteComTipoComissao},
-            {13, &OrderPostRules::mercadoDestinoComEtiquetas},
-            {14, &OrderPostRules::destinoAbate},
+            {9, &OrderPostRules::preferredContract},
+            {10, &OrderPostRules::importerWithInvoice},
+            {11, &OrderPostRules::production},
+            {12, &OrderPostRules::agentWithCommissionType},
+            {13, &OrderPostRules::destinationMarketWithLabels},
+            {14, &OrderPostRules::slaughterDestination},
             {15, &OrderPostRules::shipments},
-            {17, &OrderPostRules::partes},
+            {17, &OrderPostRules::parts},
             {23, &OrderPostRules::proformaAnterior},
-            {24, &OrderPostRules::proformaEmProducao},
-            {25, &OrderPostRules::proformaObrigatoria},
+            {24, &OrderPostRules::proformaInProduction},
+            {25, &OrderPostRules::proformaRequired},
             {26, &OrderPostRules::idProforma},
-            {27, &OrderPostRules::comprador},
+            {27, &OrderPostRules::buyer},
         };
         return table;
     }
@@ -159,7 +160,7 @@ private:
         Abort();
     }
     // A page of the detail form made active, its change handler run.
-    void mostraPagina(ui::TabSheet& page) {
+    void showPage(ui::TabSheet& page) {
         detail_->PageControl1.setActivePage(&page);
         detail_->PageControl1Change(&detail_->PageControl1);
     }
@@ -168,24 +169,24 @@ private:
 
     void descricao() {
         if (v("DESCRICAO").isNullOrEmpty())
-            refuse(Box::WarningDialog, kDescricaoObrigatoria, [this] { foundation::FocaControle(detail_->DBEdit1); });
+            refuse(Box::WarningDialog, kDescriptionRequired, [this] { foundation::FocaControle(detail_->DBEdit1); });
     }
 
     void incoterms() {
         // A new row has not read the company's switch yet: the company's
         // parameter stands for it.
-        Variant integracao = v("UTILIZA_INTEGRACAO_ZOZU");
-        if (integracao.isNullOrEmpty())
-            integracao = FirstValue(ParametroEmpresaSql("UTILIZA_INTEGRACAO_ZOZU"), {{"codigo_empresa", empresa()}});
-        if (NumeroOuZero(integracao) == 1 && v("CODIGO_INCOTERMS").isNullOrEmpty())
-            refuse(Box::WarningDialog, kIncotermsObrigatorio, [this] { foundation::FocaControle(detail_->DBEdit8); });
+        Variant integration = v("UTILIZA_INTEGRACAO_ZOZU");
+        if (integration.isNullOrEmpty())
+            integration = FirstValue(CompanyParameterSql("UTILIZA_INTEGRACAO_ZOZU"), {{"codigo_empresa", empresa()}});
+        if (NumberOrZero(integration) == 1 && v("CODIGO_INCOTERMS").isNullOrEmpty())
+            refuse(Box::WarningDialog, kIncotermsRequired, [this] { foundation::FocaControle(detail_->DBEdit8); });
     }
 
-    void descricaoTipoConsignatario() {
+    void consigneeTypeDescription() {
         set("DESCRICAO_TIPO_CONSIGNATARIO", text("TIPO_CONSIGNATARIO").rfind("N", 0) == 0 ? "Nominal" : "Ao Portador");
     }
 
-    void descricaoTipoComissao() {
+    void commissionTypeDescription() {
         static const std::pair<char, const char*> kTipos[] = {{'D', "Deduzido da Fatura"},
                                                               {'G', "Conta Gráfica"},
                                                               {'P', "Pago em Território Nacional"},
@@ -193,23 +194,23 @@ private:
                                                               {'S', "Sem Comissão"}};
         const std::string tipo = text("TIPO_COMISSAO");
         if (tipo.empty()) return;
-        for (const auto& [letra, descricao] : kTipos)
-            if (tipo.front() == letra) set("DESCRICAO_TIPO_COMISSAO", descricao);
+        for (const auto& [letter, descricao] : kTipos)
+            if (tipo.front() == letter) set("DESCRICAO_TIPO_COMISSAO", descricao);
     }
 
-    void pais() {
+    void country() {
         if (!v("CODIGO_PAIS").isNullOrEmpty()) return;
-        refuse(Box::WarningDialog, kPaisObrigatorio, [this] {
-            mostraPagina(detail_->TabDados);
+        refuse(Box::WarningDialog, kCountryRequired, [this] {
+            showPage(detail_->TabDados);
             foundation::FocaControle(detail_->DBEdit6);
         });
     }
 
-    void idPais() {
+    void countryId() {
         set("PAIS_DESTINO", foundation::BuscaValor("quelm_fis.pais", "id_pais", "codigo_pais", "", v("CODIGO_PAIS")));
     }
 
-    void idFormaPagamento() {
+    void paymentFormId() {
         set("ID_FORMA_PAGAMENTO_EXPORTACAO",
             foundation::BuscaValor("quelm_ven.forma_pagamento_exportacao", "id_forma_pagamento_exportacao",
                                    "codigo_forma_pagamento", "", Variant(text("CODIGO_FORMA_PAGAMENTO"))));
@@ -220,103 +221,103 @@ private:
                                                    Variant(text("CODIGO_INCOTERMS"))));
     }
 
-    void contratoPreferencia() {
+    void preferredContract() {
         const std::string numero = text("NUMERO_CONTRATO_PREFERENCIA");
         if (Trim(numero).empty()) {
             set("ID_CONTRATO_CAMBIO_PREFERENCIA", Variant::null());
             return;
         }
-        const Variant banco = v("CODIGO_BANCO_PREFERENCIA");
-        auto contratos =
-            OpenQuery(ContratoPreferenciaSql(),
-                      {{"numero_contrato", Variant(numero)}, {"codigo_empresa", empresa()}, {"codigo_banco", banco}});
+        const Variant bank = v("CODIGO_BANCO_PREFERENCIA");
+        auto contracts =
+            OpenQuery(PreferredContractSql(),
+                      {{"numero_contrato", Variant(numero)}, {"codigo_empresa", empresa()}, {"codigo_banco", bank}});
         set("ID_CONTRATO_CAMBIO_PREFERENCIA",
-            contratos->isEmpty() ? Variant::null() : contratos->fieldByName("ID_CONTRATO_CAMBIO").value());
-        if (contratos->isEmpty())
-            refuse(Box::ErrorDialog, banco.isNullOrEmpty() ? kContratoInexistente : kContratoInexistenteBanco);
+            contracts->isEmpty() ? Variant::null() : contracts->fieldByName("ID_CONTRATO_CAMBIO").value());
+        if (contracts->isEmpty())
+            refuse(Box::ErrorDialog, bank.isNullOrEmpty() ? kContractMissing : kContractMissingForBank);
     }
 
-    void importadorComInvoice() {
+    void importerWithInvoice() {
         if (!detail_ || !v("CODIGO_CLIENTE").isNullOrEmpty()) return;
         if (!detail_->Q_Invoice.active() || detail_->Q_Invoice.isEmpty()) return;
-        refuse(Box::InformationDialog, kImportadorComInvoice, [this] {
-            mostraPagina(detail_->TabDados);
+        refuse(Box::InformationDialog, kImporterWithInvoice, [this] {
+            showPage(detail_->TabDados);
             if (detail_->DBEdit4.enabled()) foundation::FocaControle(detail_->DBEdit4);
         });
     }
 
-    void producao() {
+    void production() {
         if (!detail_ || !detail_->TabLinhaProducao.tabVisible()) return;
-        const Variant ordem = v("ID_ORDEM_VENDA");
-        if (NumeroOuZero(FirstValue(EmpresasProducaoSql(), {{"ID_ORDEM_VENDA", ordem}})) == 0)
-            refuse(Box::WarningDialog, kEmpresaProducaoObrigatoria,
-                   [this] { mostraPagina(detail_->TabLinhaProducao); });
+        const Variant orderId = v("ID_ORDEM_VENDA");
+        if (NumberOrZero(FirstValue(ProductionCompaniesSql(), {{"ID_ORDEM_VENDA", orderId}})) == 0)
+            refuse(Box::WarningDialog, kProductionCompanyRequired,
+                   [this] { showPage(detail_->TabLinhaProducao); });
         list_.Q_AtualizaDistribuicao.close();
-        list_.Q_AtualizaDistribuicao.paramByName("ID_ORDEM_VENDA").setValue(ordem);
+        list_.Q_AtualizaDistribuicao.paramByName("ID_ORDEM_VENDA").setValue(orderId);
         list_.Q_AtualizaDistribuicao.execSql();
-        db::Query& verifica = list_.Q_VerificaDistribuicao;
-        verifica.close();
-        verifica.paramByName("ID_ORDEM_VENDA").setValue(ordem);
-        verifica.open();
-        const Variant itens = verifica.fieldByName("QTD_ITEM").value();
-        const Variant distribuido = verifica.fieldByName("QTD_DISTRIBUIDA").value();
-        verifica.close();
-        if (!itens.isNullOrEmpty() && !distribuido.isNullOrEmpty() && itens.toDouble() - distribuido.toDouble() != 0)
-            Show(Box::InformationDialog, kAjustarDistribuicao);
+        db::Query& distributionCheck = list_.Q_VerificaDistribuicao;
+        distributionCheck.close();
+        distributionCheck.paramByName("ID_ORDEM_VENDA").setValue(orderId);
+        distributionCheck.open();
+        const Variant items = distributionCheck.fieldByName("QTD_ITEM").value();
+        const Variant distribuido = distributionCheck.fieldByName("QTD_DISTRIBUIDA").value();
+        distributionCheck.close();
+        if (!items.isNullOrEmpty() && !distribuido.isNullOrEmpty() && items.toDouble() - distribuido.toDouble() != 0)
+            Show(Box::InformationDialog, kAdjustDistribution);
     }
 
-    void agenteComTipoComissao() {
+    void agentWithCommissionType() {
         if (!detail_ || v("CODIGO_AGENTE").isNullOrEmpty() || text("TIPO_COMISSAO") == "S") return;
         if (!detail_->AgentePossuiTipoComissao(v("CODIGO_AGENTE").toDouble()))
-            refuse(Box::WarningAdvertencia, AgenteSemTipoComissaoMessage());
+            refuse(Box::CaptionedWarning, AgentWithoutCommissionTypeMessage());
     }
 
-    void mercadoDestinoComEtiquetas() {
-        const bool editado =
+    void destinationMarketWithLabels() {
+        const bool edited =
             row_.state() == db::DatasetState::Edit && row_.updateStatus() != db::UpdateStatus::Inserted;
-        if (!editado) return;
-        db::Field& destino = row_.fieldByName("ID_DESTINO_ABATE");
-        db::Field& pais = row_.fieldByName("PAIS_DESTINO");
-        if (!Differs(destino.value(), destino.oldValue()) && !Differs(pais.value(), pais.oldValue())) return;
-        const Variant ordem = row_.fieldByName("ID_ORDEM_VENDA").oldValue();
-        const long long etiquetas = static_cast<long long>(
-            NumeroOuZero(FirstValue(EtiquetasProduzidasSql(), {{"ID_ORDEM_VENDA", Variant(NumeroOuZero(ordem))}})));
-        if (etiquetas > 0) refuse(Box::WarningAdvertencia, MercadoDestinoComEtiquetasMessage(etiquetas));
+        if (!edited) return;
+        db::Field& destination = row_.fieldByName("ID_DESTINO_ABATE");
+        db::Field& country = row_.fieldByName("PAIS_DESTINO");
+        if (!Differs(destination.value(), destination.oldValue()) && !Differs(country.value(), country.oldValue())) return;
+        const Variant orderId = row_.fieldByName("ID_ORDEM_VENDA").oldValue();
+        const long long labels = static_cast<long long>(
+            NumberOrZero(FirstValue(ProducedLabelsSql(), {{"ID_ORDEM_VENDA", Variant(NumberOrZero(orderId))}})));
+        if (labels > 0) refuse(Box::CaptionedWarning, DestinationMarketWithLabelsMessage(labels));
     }
 
-    void destinoAbate() {
-        const Variant habilitado = FirstValue(HabilitadoUeSql(), {{"CODIGO_EMPRESA", list_.empresaFiltro()}});
-        if (NumeroOuZero(habilitado) == 1 && v("ID_DESTINO_ABATE").isNullOrEmpty())
-            refuse(Box::WarningNoCaption, kDestinoAbateObrigatorio,
+    void slaughterDestination() {
+        const Variant euEnabled = FirstValue(EuEnabledSql(), {{"CODIGO_EMPRESA", list_.companyFilter()}});
+        if (NumberOrZero(euEnabled) == 1 && v("ID_DESTINO_ABATE").isNullOrEmpty())
+            refuse(Box::WarningNoCaption, kSlaughterDestinationRequired,
                    [this] { foundation::FocaControle(detail_->dbedtDestinoAbate); });
     }
 
     void shipments() {
-        const Variant inicio = v("SHIP_ANO_INICIO"), fim = v("SHIP_ANO_FINAL");
-        if (inicio.isNullOrEmpty() && fim.isNullOrEmpty()) return;
-        const double anoInicio = NumeroOuZero(inicio), anoFim = NumeroOuZero(fim);
-        if (anoFim < anoInicio) refuse(Box::ErrorOrdemVenda, kAnoShipments);
-        if (anoFim == anoInicio && NumeroOuZero(v("SHIP_SEMANA_FINAL")) < NumeroOuZero(v("SHIP_SEMANA_INICIO")))
-            refuse(Box::ErrorOrdemVenda, kSemanaShipments);
+        const Variant startValue = v("SHIP_ANO_INICIO"), endValue = v("SHIP_ANO_FINAL");
+        if (startValue.isNullOrEmpty() && endValue.isNullOrEmpty()) return;
+        const double startYear = NumberOrZero(startValue), endYear = NumberOrZero(endValue);
+        if (endYear < startYear) refuse(Box::SalesOrderError, kShipmentsYear);
+        if (endYear == startYear && NumberOrZero(v("SHIP_SEMANA_FINAL")) < NumberOrZero(v("SHIP_SEMANA_INICIO")))
+            refuse(Box::SalesOrderError, kShipmentsWeek);
     }
 
     // Steps 17 to 22: each party given must be registered with an active
     // entity; the importer must not be blocked either.
-    void partes() {
+    void parts() {
         for (const OrderParty& party : OrderParties()) {
             const Variant code = v(party.field.c_str());
-            if (!Informado(code)) continue;
-            auto registro =
+            if (!IsGiven(code)) continue;
+            auto record =
                 OpenQuery("SELECT id_entidade FROM " + party.table + " WHERE " + party.keyColumn + " = :codigo",
                           {{"codigo", code}});
-            if (registro->isEmpty())
+            if (record->isEmpty())
                 refuse(Box::ErrorDialog, PartyNotRegisteredMessage(party, text(party.field.c_str())));
-            const Variant entidade = registro->field(0).value();
+            const Variant entidade = record->field(0).value();
             if (entidade.isNullOrEmpty()) refuse(Box::ErrorDialog, PartyWithoutEntityMessage(party));
             if (foundation::EntidadeAtiva(entidade.toDouble()) != 1) refuse(Box::ErrorDialog, party.inactiveMessage);
             if (party.field == "CODIGO_CLIENTE" &&
-                FirstValue(UltimoBloqueioClienteSql(), {{"CODIGO_CLIENTE", code}}).toString() == "B")
-                refuse(Box::ErrorDialog, kClienteBloqueado);
+                FirstValue(LastClientBlockSql(), {{"CODIGO_CLIENTE", code}}).toString() == "B")
+                refuse(Box::ErrorDialog, kClientBlocked);
         }
     }
 
@@ -326,17 +327,17 @@ private:
                                        : row_.fieldByName("NUMERO_PROFORMA").oldValue().toString();
     }
 
-    void proformaEmProducao() {
+    void proformaInProduction() {
         if (!detail_ || text("NUMERO_PROFORMA") == list_.vNumeroProformaOld) return;
         if (detail_->permiteAlterarProforma()) return;
-        Show(Box::WarningDialog, kProformaProducao);
+        Show(Box::WarningDialog, kProformaProduction);
         set("NUMERO_PROFORMA", list_.vNumeroProformaOld.empty() ? Variant::null() : Variant(list_.vNumeroProformaOld));
         Abort();
     }
 
-    void proformaObrigatoria() {
+    void proformaRequired() {
         if (detail_ && detail_->obrigaInformarProforma && text("NUMERO_PROFORMA").empty())
-            refuse(Box::ErrorDialog, kProformaObrigatoria);
+            refuse(Box::ErrorDialog, kProformaRequired);
     }
 
     void idProforma() {
@@ -346,10 +347,10 @@ private:
                                                                          {"CODIGO_EMPRESA", empresa()}}));
     }
 
-    void comprador() {
-        const Variant obriga = FirstValue(ObrigaCompradorSql(), {{"codigo_empresa", list_.empresaFiltro()}});
-        if (NumeroOuZero(obriga) == 1 && v("CODIGO_COMPRADOR").isNullOrEmpty())
-            refuse(Box::WarningDialog, kCompradorObrigatorio,
+    void buyer() {
+        const Variant buyerRequired = FirstValue(BuyerRequiredSql(), {{"codigo_empresa", list_.companyFilter()}});
+        if (NumberOrZero(buyerRequired) == 1 && v("CODIGO_COMPRADOR").isNullOrEmpty())
+            refuse(Box::WarningDialog, kBuyerRequired,
                    [this] { foundation::FocaControle(detail_->dbeComprador); });
     }
 };
@@ -357,7 +358,7 @@ private:
 // ---- the list form's events ---------------------------------------------------------------
 
 void TF_OrdemVendaExportacao::MainTableBeforePost(db::Dataset& DataSet) {
-    produtosProformaPendentes_.reset();
+    pendingProformaProducts_.reset();
     OrderPostRules(*this, DataSet).run();
 }
 
@@ -365,33 +366,33 @@ void TF_OrdemVendaExportacao::MainTableAfterPost(db::Dataset& DataSet) {
     foundation::TF_EntryGrid5::MainTableAfterPost(DataSet);
     const std::string numero = MainTable.fieldByName("NUMERO_PROFORMA").asString();
     if (numero.empty() || numero == vNumeroProformaOld) return;
-    if (ui::messageDlg(kProformaAlterada, ui::MessageKind::Confirmation, ui::buttons::YesNo) != ui::ModalResult::Yes) {
+    if (ui::messageDlg(kProformaChanged, ui::MessageKind::Confirmation, ui::buttons::YesNo) != ui::ModalResult::Yes) {
         // The save under way stores the order with its previous proforma.
         MainTable.edit();
         MainTable.fieldByName("NUMERO_PROFORMA")
             .setValue(vNumeroProformaOld.empty() ? Variant::null() : Variant(vNumeroProformaOld));
         return;
     }
-    produtosProformaPendentes_ = ProdutosProforma{MainTable.fieldByName("CODIGO_EMPRESA").value(), vNumeroProformaOld,
+    pendingProformaProducts_ = ProformaProducts{MainTable.fieldByName("CODIGO_EMPRESA").value(), vNumeroProformaOld,
                                                   numero, MainTable.fieldByName("ID_ORDEM_VENDA").value()};
     db::CustomConnection* database = MainTable.connection();
     if (database && database->inTransaction()) return;  // the save writes them with the order
     // A post outside a save: the order row is written now, then its items.
     MainTable.applyUpdates();
     MainTable.commitUpdates();
-    GravaProdutosProforma();
+    writeProformaProducts();
 }
 
-void TF_OrdemVendaExportacao::GravaProdutosProforma() {
-    if (!produtosProformaPendentes_) return;
-    const ProdutosProforma produtos = *produtosProformaPendentes_;
-    produtosProformaPendentes_.reset();
+void TF_OrdemVendaExportacao::writeProformaProducts() {
+    if (!pendingProformaProducts_) return;
+    const ProformaProducts products = *pendingProformaProducts_;
+    pendingProformaProducts_.reset();
     Q_InseriProdutosProforma.close();
-    Q_InseriProdutosProforma.paramByName("CODIGO_EMPRESA").setValue(produtos.empresa);
+    Q_InseriProdutosProforma.paramByName("CODIGO_EMPRESA").setValue(products.empresa);
     Q_InseriProdutosProforma.paramByName("NUMERO_PROFORMA_OLD")
-        .setValue(produtos.numeroAntigo.empty() ? Variant::null() : Variant(produtos.numeroAntigo));
-    Q_InseriProdutosProforma.paramByName("NUMERO_PROFORMA").setValue(Variant(produtos.numeroNovo));
-    Q_InseriProdutosProforma.paramByName("ID_ORDEM_VENDA").setValue(produtos.ordem);
+        .setValue(products.oldNumber.empty() ? Variant::null() : Variant(products.oldNumber));
+    Q_InseriProdutosProforma.paramByName("NUMERO_PROFORMA").setValue(Variant(products.newNumber));
+    Q_InseriProdutosProforma.paramByName("ID_ORDEM_VENDA").setValue(products.orderId);
     Q_InseriProdutosProforma.execSql();
 }
 

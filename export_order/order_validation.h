@@ -15,32 +15,32 @@
 
 namespace quelm::export_order {
 
-inline constexpr const char* kDescricaoObrigatoria =
+inline constexpr const char* kDescriptionRequired =
     "ATENÇÃO: É necessário informar o Descrição da Ordem de Venda.";
-inline constexpr const char* kIncotermsObrigatorio = "ATENÇÃO: É necessário informar o código Incoterms.";
-inline constexpr const char* kPaisObrigatorio = "ATENÇÃO: É necessário informar o País.";
-inline constexpr const char* kContratoInexistente = "Contrato câmbio preferêncial inexistente nesta empresa!";
-inline constexpr const char* kContratoInexistenteBanco =
+inline constexpr const char* kIncotermsRequired = "ATENÇÃO: É necessário informar o código Incoterms.";
+inline constexpr const char* kCountryRequired = "ATENÇÃO: É necessário informar o País.";
+inline constexpr const char* kContractMissing = "Contrato câmbio preferêncial inexistente nesta empresa!";
+inline constexpr const char* kContractMissingForBank =
     "Contrato câmbio preferêncial inexistente nesta empresa para o banco preferêncial informado !";
-inline constexpr const char* kImportadorComInvoice = "O importador não pode ser nulo se existir invoice cadastrada!";
-inline constexpr const char* kEmpresaProducaoObrigatoria =
+inline constexpr const char* kImporterWithInvoice = "O importador não pode ser nulo se existir invoice cadastrada!";
+inline constexpr const char* kProductionCompanyRequired =
     "É necessário selecionar pelo menos uma empresa para liberar a produção!";
-inline constexpr const char* kAjustarDistribuicao =
+inline constexpr const char* kAdjustDistribution =
     "ATENÇÃO: É necessário ajustar a distribuição de volume a produzir.";
-inline constexpr const char* kDestinoAbateObrigatorio = "É Necessário Informar o Destino do Abate !";
-inline constexpr const char* kAnoShipments =
+inline constexpr const char* kSlaughterDestinationRequired = "É Necessário Informar o Destino do Abate !";
+inline constexpr const char* kShipmentsYear =
     "O ano do Shipments Date não pode ser maior que o ano do Shipments Date Finish";
-inline constexpr const char* kSemanaShipments =
+inline constexpr const char* kShipmentsWeek =
     "A semana do Shipments Date não pode ser maior que a semana do Shipments Date Finish";
-inline constexpr const char* kClienteBloqueado = "Não é possível realizar esta operação com um Cliente Bloqueado!";
-inline constexpr const char* kProformaObrigatoria = "Atenção! É Obrigatório informar a Proforma. Por favor verifique! ";
-inline constexpr const char* kCompradorObrigatorio = "É necessário informar o campo Comprador!";
-inline constexpr const char* kProformaAlterada =
+inline constexpr const char* kClientBlocked = "Não é possível realizar esta operação com um Cliente Bloqueado!";
+inline constexpr const char* kProformaRequired = "Atenção! É Obrigatório informar a Proforma. Por favor verifique! ";
+inline constexpr const char* kBuyerRequired = "É necessário informar o campo Comprador!";
+inline constexpr const char* kProformaChanged =
     "O número do proforma foi alterado, essa alteração irá alterar os produtos conforme a nova Proforma, deseja "
     "continuar? ";
 
 // "Alteração do "Mercado Destino" não é permitida pois já existem <n> etiquetas produzidas!"
-std::string MercadoDestinoComEtiquetasMessage(long long etiquetas);
+std::string DestinationMarketWithLabelsMessage(long long labels);
 
 // A party of the order whose entity must be active.
 struct OrderParty {

@@ -2,7 +2,7 @@
 
 namespace quelm::export_order {
 
-std::string ContratoPreferenciaSql() {
+std::string PreferredContractSql() {
     return "SELECT /*PRG #7314*/ id_contrato_cambio, codigo_banco, numero_contrato\r\n"
            "  FROM quelm_fin.contrato_cambio\r\n"
            " WHERE numero_contrato = :numero_contrato\r\n"
@@ -17,12 +17,12 @@ std::string ContratoPreferenciaSql() {
            " ORDER BY id_contrato_cambio";
 }
 
-std::string EmpresasProducaoSql() {
+std::string ProductionCompaniesSql() {
     return "SELECT COUNT(1) QTD_EMPRESA FROM QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO /*PRG #7314*/\r\n"
            " WHERE ID_ORDEM_VENDA = :ID_ORDEM_VENDA";
 }
 
-std::string AtualizaDistribuicaoSql() {
+std::string UpdateDistributionSql() {
     return "DECLARE /*PRG #7314*/\r\n"
            "  V_QTD_EMPRESA NUMBER;\r\n"
            "  V_EMPRESA     NUMBER;\r\n"
@@ -68,7 +68,7 @@ std::string AtualizaDistribuicaoSql() {
            "END;";
 }
 
-std::string VerificaDistribuicaoSql() {
+std::string CheckDistributionSql() {
     return "SELECT /*PRG #7314*/\r\n"
            "       (SELECT SUM(I.QUANTIDADE) FROM QUELM_VEN.ORDEM_VENDA_ITEM I\r\n"
            "         WHERE I.ID_ORDEM_VENDA = :ID_ORDEM_VENDA) QTD_ITEM,\r\n"
@@ -77,19 +77,19 @@ std::string VerificaDistribuicaoSql() {
            "  FROM DUAL";
 }
 
-std::string EtiquetasProduzidasSql() {
+std::string ProducedLabelsSql() {
     return "SELECT count(1) QTD_ETQ /*PRG #7314*/\r\n"
            "  FROM QUELM_PCP.LOTE_ENTRADA L\r\n"
            " WHERE L.ID_ORDEM_VENDA = :ID_ORDEM_VENDA";
 }
 
-std::string HabilitadoUeSql() {
+std::string EuEnabledSql() {
     return "SELECT NVL(HABILITADO_UE, 0) HABILITADO_UE /*PRG #7314*/\r\n"
            "  FROM QUELM_PEC.PARAMETROS\r\n"
            " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA";
 }
 
-std::string UltimoBloqueioClienteSql() {
+std::string LastClientBlockSql() {
     return "SELECT /*PRG# 0263*/ H.TIPO\r\n"
            "  FROM QUELM_FIN.HISTORICO_BLOQUEIO_CLIENTE H\r\n"
            " WHERE H.CODIGO_CLIENTE = :CODIGO_CLIENTE\r\n"
@@ -102,13 +102,13 @@ std::string IdProformaSql() {
            "   AND (codigo_empresa = :CODIGO_EMPRESA)";
 }
 
-std::string ObrigaCompradorSql() {
+std::string BuyerRequiredSql() {
     return "SELECT NVL(OBRIGA_COMPRADOR_ORDEM_VENDA, 0) OBRIGA_COMPRADOR_ORDEM_VENDA /*PRG #7314*/\r\n"
            "  FROM QUELM_VEN.PARAMETRO_EXPORTACAO\r\n"
            " WHERE CODIGO_EMPRESA = :codigo_empresa";
 }
 
-std::string InseriProdutosProformaSql() {
+std::string InsertProformaProductsSql() {
     return "BEGIN /*PRG #7314*/\r\n"
            "  DELETE QUELM_VEN.ORDEM_VENDA_ITEM\r\n"
            "   WHERE ID_ORDEM_VENDA = :ID_ORDEM_VENDA\r\n"

@@ -10,43 +10,43 @@ namespace quelm::export_order {
 // numero_contrato of the contracts numbered :numero_contrato of the order's
 // company (:codigo_empresa) or of any branch of a head company the order's
 // company is a branch of; with :codigo_banco not null, of that bank only.
-std::string ContratoPreferenciaSql();
+std::string PreferredContractSql();
 
 // QTD_EMPRESA: the production companies of the order (:ID_ORDEM_VENDA).
-std::string EmpresasProducaoSql();
+std::string ProductionCompaniesSql();
 
 // Q_AtualizaDistribuicao: with exactly one production company, the order's
 // (:ID_ORDEM_VENDA) item quantities summed by product become that company's
 // distribution (a product summing 0 loses its rows). Runs inside the save's
 // transaction (it commits nothing by itself).
-std::string AtualizaDistribuicaoSql();
+std::string UpdateDistributionSql();
 
 // Q_VerificaDistribuicao: QTD_ITEM, the order's (:ID_ORDEM_VENDA) item
 // quantities summed, and QTD_DISTRIBUIDA, its distributed quantities summed
 // (each Null when there is none).
-std::string VerificaDistribuicaoSql();
+std::string CheckDistributionSql();
 
 // QTD_ETQ: labels produced for the order (:ID_ORDEM_VENDA).
-std::string EtiquetasProduzidasSql();
+std::string ProducedLabelsSql();
 
 // HABILITADO_UE (Null read as 0) of the company (:CODIGO_EMPRESA).
-std::string HabilitadoUeSql();
+std::string EuEnabledSql();
 
 // TIPO of the client's (:CODIGO_CLIENTE) latest blocking record (greatest
 // DATA, then greatest id); no row when it has none.
-std::string UltimoBloqueioClienteSql();
+std::string LastClientBlockSql();
 
 // ID_PROFORMA of the company's (:CODIGO_EMPRESA) proforma numbered
 // :NUMERO_PROFORMA.
 std::string IdProformaSql();
 
 // OBRIGA_COMPRADOR_ORDEM_VENDA (Null read as 0) of the company (:codigo_empresa).
-std::string ObrigaCompradorSql();
+std::string BuyerRequiredSql();
 
 // Q_InseriProdutosProforma: the order's (:ID_ORDEM_VENDA) items of the old
 // proforma (:NUMERO_PROFORMA_OLD of company :CODIGO_EMPRESA) are deleted and
 // the products of the new one (:NUMERO_PROFORMA) that the order does not
 // hold yet become items. Commits nothing by itself.
-std::string InseriProdutosProformaSql();
+std::string InsertProformaProductsSql();
 
 }  // namespace quelm::export_order

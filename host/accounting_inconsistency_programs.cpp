@@ -10,7 +10,7 @@ namespace quelm::host {
 
 namespace {
 
-Variant gravaInconsistencia(sql::Session& session, std::vector<Variant>& args) {
+Variant writeInconsistency(sql::Session& session, std::vector<Variant>& args) {
     requireArgumentCount(args, 0, "GRAVA_INCONSISTENCIA");
     session.execute(
         "INSERT INTO QUELM_FIS.INCONSISTENCIA_CONTABILIZACAO "
@@ -22,7 +22,7 @@ Variant gravaInconsistencia(sql::Session& session, std::vector<Variant>& args) {
     return Variant::null();
 }
 
-Variant zeraInconsistencia(sql::Session& session, std::vector<Variant>& args) {
+Variant clearInconsistency(sql::Session& session, std::vector<Variant>& args) {
     requireArgumentCount(args, 0, "ZERA_INCONSISTENCIA");
     session.execute("DELETE FROM QUELM_FIS.INCONSISTENCIA_PENDENTE WHERE USUARIO = :USUARIO",
                     {{"USUARIO", Variant(databaseUser(session))}});
@@ -33,9 +33,9 @@ Variant zeraInconsistencia(sql::Session& session, std::vector<Variant>& args) {
 
 void registerAccountingInconsistencyPrograms() {
     sql::registerHostProgram("QUELM_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA",
-                             procedureProgram(gravaInconsistencia));
+                             procedureProgram(writeInconsistency));
     sql::registerHostProgram("QUELM_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA",
-                             procedureProgram(zeraInconsistencia));
+                             procedureProgram(clearInconsistency));
 }
 
 }  // namespace quelm::host

@@ -7,7 +7,7 @@ namespace quelm::host {
 
 namespace {
 
-Variant permissaoEmpresa(sql::Session& session, std::vector<Variant>& args) {
+Variant companyPermission(sql::Session& session, std::vector<Variant>& args) {
     requireArgumentCount(args, 1, "PERMISSAO_EMPRESA");
     if (args[0].isNullOrEmpty()) return Variant::int64(0);
     Variant count = queryValue(session,
@@ -21,7 +21,7 @@ Variant permissaoEmpresa(sql::Session& session, std::vector<Variant>& args) {
 
 void registerCompanyPermissionProgram() {
     sql::registerHostProgram("QUELM.PERMISSAO_EMPRESA",
-                             functionProgram(permissaoEmpresa, sql::ColumnType::Integer));
+                             functionProgram(companyPermission, sql::ColumnType::Integer));
 }
 
 }  // namespace quelm::host

@@ -32,7 +32,7 @@ std::optional<ErrorCode> firstErrorCode(const std::string& message) {
     return found;
 }
 
-Variant mensagemErro(sql::Session& session, std::vector<Variant>& args) {
+Variant errorMessage(sql::Session& session, std::vector<Variant>& args) {
     requireArgumentCount(args, 1, "MENSAGEM_ERRO");
     if (args[0].isNullOrEmpty()) return Variant::null();
     const std::string message = args[0].toString();
@@ -56,7 +56,7 @@ Variant mensagemErro(sql::Session& session, std::vector<Variant>& args) {
 
 void registerErrorMessageProgram() {
     sql::registerHostProgram("QUELM.PKG_ERRO.MENSAGEM_ERRO",
-                             functionProgram(mensagemErro, sql::ColumnType::Text));
+                             functionProgram(errorMessage, sql::ColumnType::Text));
 }
 
 }  // namespace quelm::host

@@ -9,7 +9,7 @@ namespace quelm::host {
 
 namespace {
 
-Variant produtosOrdemVenda(sql::Session& session, std::vector<Variant>& args) {
+Variant salesOrderProducts(sql::Session& session, std::vector<Variant>& args) {
     requireArgumentCount(args, 1, "PRODUTOS_ORDEM_VENDA");
     if (args[0].isNullOrEmpty()) return Variant::null();
     std::unique_ptr<sql::Statement> statement = session.prepare(
@@ -30,7 +30,7 @@ Variant produtosOrdemVenda(sql::Session& session, std::vector<Variant>& args) {
 }  // namespace
 
 void registerExportOrderPrograms() {
-    sql::registerHostProgram("QUELM_VEN.PRODUTOS_ORDEM_VENDA", functionProgram(produtosOrdemVenda, sql::ColumnType::Text));
+    sql::registerHostProgram("QUELM_VEN.PRODUTOS_ORDEM_VENDA", functionProgram(salesOrderProducts, sql::ColumnType::Text));
 }
 
 }  // namespace quelm::host

@@ -13,7 +13,7 @@ namespace quelm::host {
 
 namespace {
 
-Variant valorIndice(sql::Session& session, std::vector<Variant>& args) {
+Variant indexValue(sql::Session& session, std::vector<Variant>& args) {
     requireArgumentCount(args, 2, "VALOR_INDICE");
     if (args[0].isNullOrEmpty() || args[1].isNullOrEmpty()) return Variant::null();
     return queryValue(session,
@@ -25,7 +25,7 @@ Variant valorIndice(sql::Session& session, std::vector<Variant>& args) {
                       {{"CODIGO_INDICE", args[0]}, {"DATA", Variant::date(args[1].toDateTime())}});
 }
 
-Variant notasPedido(sql::Session& session, std::vector<Variant>& args) {
+Variant orderNotes(sql::Session& session, std::vector<Variant>& args) {
     requireArgumentCount(args, 1, "NOTAS_PEDIDO");
     std::unique_ptr<sql::Statement> statement = session.prepare(
         "SELECT N.NOTA_SAIDA FROM QUELM_MAT.NOTA_SAIDA N "
@@ -45,8 +45,8 @@ Variant notasPedido(sql::Session& session, std::vector<Variant>& args) {
 }  // namespace
 
 void registerOrderSearchPrograms() {
-    sql::registerHostProgram("QUELM_FIN.VALOR_INDICE", functionProgram(valorIndice, sql::ColumnType::Number));
-    sql::registerHostProgram("QUELM_VEN.NOTAS_PEDIDO", functionProgram(notasPedido, sql::ColumnType::Text));
+    sql::registerHostProgram("QUELM_FIN.VALOR_INDICE", functionProgram(indexValue, sql::ColumnType::Number));
+    sql::registerHostProgram("QUELM_VEN.NOTAS_PEDIDO", functionProgram(orderNotes, sql::ColumnType::Text));
 }
 
 }  // namespace quelm::host

@@ -17,7 +17,7 @@ namespace quelm::host {
 
 namespace {
 
-Variant dataFaturamento(sql::Session& session, std::vector<Variant>& args) {
+Variant billingDate(sql::Session& session, std::vector<Variant>& args) {
     requireArgumentCount(args, 1, "DATA_FATURAMENTO");
     return queryValue(session,
                       "SELECT NVL(MAX(P.DATA_FATURAMENTO), TRUNC(SYSDATE)) "
@@ -26,7 +26,7 @@ Variant dataFaturamento(sql::Session& session, std::vector<Variant>& args) {
                       {{"CODIGO_EMPRESA", args[0]}});
 }
 
-Variant descricaoEquipamento(sql::Session& session, std::vector<Variant>& args) {
+Variant equipmentDescription(sql::Session& session, std::vector<Variant>& args) {
     requireArgumentCount(args, 1, "DESCRICAO_EQUIPAMENTO");
     return queryValue(session,
                       "SELECT E.DESCRICAO FROM QUELM_FRO.EQUIPAMENTO E "
@@ -42,7 +42,7 @@ std::string dayRange(const Variant& first, const Variant& last) {
     return text;
 }
 
-Variant dataProducaoValidadeCertf(sql::Session& session, std::vector<Variant>& args) {
+Variant productionValidityDate(sql::Session& session, std::vector<Variant>& args) {
     requireArgumentCount(args, 3, "DATA_PRODUCAO_VALIDADE_CERTF");
     std::unique_ptr<sql::Statement> statement = session.prepare(
         "SELECT MIN(LE.DATA_PRODUCAO), MAX(LE.DATA_PRODUCAO), MIN(LE.DATA_VALIDADE), MAX(LE.DATA_VALIDADE) "
@@ -67,11 +67,11 @@ Variant dataProducaoValidadeCertf(sql::Session& session, std::vector<Variant>& a
 
 void registerPrintingPrograms() {
     sql::registerHostProgram("QUELM_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO",
-                             functionProgram(dataFaturamento, sql::ColumnType::Date));
+                             functionProgram(billingDate, sql::ColumnType::Date));
     sql::registerHostProgram("QUELM_FRO.DESCRICAO_EQUIPAMENTO",
-                             functionProgram(descricaoEquipamento, sql::ColumnType::Text));
+                             functionProgram(equipmentDescription, sql::ColumnType::Text));
     sql::registerHostProgram("QUELM_VEN.PKG_PEDIDO.DATA_PRODUCAO_VALIDADE_CERTF",
-                             functionProgram(dataProducaoValidadeCertf, sql::ColumnType::Text));
+                             functionProgram(productionValidityDate, sql::ColumnType::Text));
 }
 
 }  // namespace quelm::host

@@ -19,7 +19,7 @@ Variant setNlsParameters(sql::Session& session, std::vector<Variant>& args) {
 }
 
 // Makes the company the session's current one; Null clears it.
-Variant setEmpresa(sql::Session& session, std::vector<Variant>& args) {
+Variant setCompany(sql::Session& session, std::vector<Variant>& args) {
     requireArgumentCount(args, 1, "SET_EMPRESA");
     const Variant& company = args[0];
     if (company.isNullOrEmpty()) {
@@ -31,7 +31,7 @@ Variant setEmpresa(sql::Session& session, std::vector<Variant>& args) {
 }
 
 // The session's current company, Null when none was set.
-Variant getEmpresa(sql::Session& session, std::vector<Variant>& args) {
+Variant getCompany(sql::Session& session, std::vector<Variant>& args) {
     requireArgumentCount(args, 0, "GET_EMPRESA");
     auto& state = session.state();
     auto found = state.find(kStateCompany);
@@ -42,9 +42,9 @@ Variant getEmpresa(sql::Session& session, std::vector<Variant>& args) {
 
 void registerSessionPrograms() {
     sql::registerHostProgram("QUELM.SET_NLS_PARAMETERS", procedureProgram(setNlsParameters));
-    sql::registerHostProgram("QUELM.PKG_QUELM.SET_EMPRESA", procedureProgram(setEmpresa));
+    sql::registerHostProgram("QUELM.PKG_QUELM.SET_EMPRESA", procedureProgram(setCompany));
     sql::registerHostProgram("QUELM.PKG_QUELM.GET_EMPRESA",
-                             functionProgram(getEmpresa, sql::ColumnType::Integer));
+                             functionProgram(getCompany, sql::ColumnType::Integer));
 }
 
 }  // namespace quelm::host

@@ -4,41 +4,41 @@
 namespace quelm::purchase_orders {
 
 // ---- posting the header row ----------------------------------------------------
-inline constexpr const char* kCategoriaObrigatoria =
+inline constexpr const char* kCategoryRequired =
     "ATENÇÃO! É obrigatório informar a Categoria da Compra Direta. Por favor verifique.";
-inline constexpr const char* kDataEmissaoObrigatoria =
+inline constexpr const char* kIssueDateRequired =
     "ATENÇÃO! Data de Emissão precisa estar preenchida. Por favor verifique.";
-inline constexpr const char* kPrevisaoAntesDaEmissao =
+inline constexpr const char* kForecastBeforeIssue =
     "ATENÇÃO! Data de Previsão de Entrega precisa ser maior ou igual a Data de Emissão. Por favor verifique.";
 
 // ---- lookups of the header -----------------------------------------------------------
-inline constexpr const char* kFornecedorNaoLocalizado = "ATENÇÃO! Fornecedor não localizado. Por favor verifique.";
-inline constexpr const char* kCategoriaNaoLocalizada = "ATENÇÃO! Categoria não localizada. Por favor verifique.";
-inline constexpr const char* kMoedaNaoLocalizada = "ATENÇÃO! Moeda não localizada. Por favor verifique.";
-inline constexpr const char* kLocalEntregaNaoLocalizado =
+inline constexpr const char* kSupplierNotFound = "ATENÇÃO! Fornecedor não localizado. Por favor verifique.";
+inline constexpr const char* kCategoryNotFound = "ATENÇÃO! Categoria não localizada. Por favor verifique.";
+inline constexpr const char* kCurrencyNotFound = "ATENÇÃO! Moeda não localizada. Por favor verifique.";
+inline constexpr const char* kDeliveryPlaceNotFound =
     "ATENÇÃO! Local de Entrega não localizado. Por favor verifique.";
-inline constexpr const char* kTransportadoraNaoLocalizada =
+inline constexpr const char* kCarrierNotFound =
     "ATENÇÃO! Transportadora não localizada. Por favor verifique.";
-// "ATENÇÃO! Categoria (" + code + " - " + description + kCategoriaNaoPermitidaFim
-inline constexpr const char* kCategoriaNaoPermitidaInicio = "ATENÇÃO! Categoria (";
-inline constexpr const char* kCategoriaNaoPermitidaFim = ") não permitida. Por favor verifique.";
+// "ATENÇÃO! Categoria (" + code + " - " + description + kCategoryNotAllowedEnd
+inline constexpr const char* kCategoryNotAllowedStart = "ATENÇÃO! Categoria (";
+inline constexpr const char* kCategoryNotAllowedEnd = ") não permitida. Por favor verifique.";
 
 // ---- marking orders for sending ------------------------------------------------------
-// kSituacaoNaoPermitidaInicio + status + kSituacaoNaoPermitidaFim
-inline constexpr const char* kSituacaoNaoPermitidaInicio =
+// kSituationNotAllowedStart + status + kSituationNotAllowedEnd
+inline constexpr const char* kSituationNotAllowedStart =
     "OPERAÇÃO NÃO PERMITIDA! Não é permitido selecionar uma Ordem de Compra com a situação ";
-inline constexpr const char* kSituacaoNaoPermitidaFim = ". Por favor verifique!";
-inline constexpr const char* kPrevisaoObrigatoria =
+inline constexpr const char* kSituationNotAllowedEnd = ". Por favor verifique!";
+inline constexpr const char* kForecastRequired =
     "OPERAÇÃO NÃO PERMITIDA! É obrigatório preencher a Previsão de Entrega da Ordem de Compra. Por favor verifique.";
-inline constexpr const char* kItensObrigatorios =
+inline constexpr const char* kItemsRequired =
     "OPERAÇÃO NÃO PERMITIDA! É obrigatório informar o(s) Iten(s) da Ordem de Compra. Por favor verifique.";
 
 // ---- status texts of the view --------------------------------------------------------
-inline constexpr const char* kPendente = "Pendente";
-inline constexpr const char* kLiberadoAprovacao = "Liberado Aprovação";
-inline constexpr const char* kAprovado = "Aprovado";
-inline constexpr const char* kReprovado = "Reprovado";
-inline constexpr const char* kAguardandoRecebimento = "Aguardando Recebimento";
-inline constexpr const char* kRecebimentoEmAtraso = "Recebimento em Atraso";
+inline constexpr const char* kPending = "Pendente";
+inline constexpr const char* kReleasedForApproval = "Liberado Aprovação";
+inline constexpr const char* kApproved = "Aprovado";
+inline constexpr const char* kRejected = "Reprovado";
+inline constexpr const char* kAwaitingReceipt = "Aguardando Recebimento";
+inline constexpr const char* kReceiptOverdue = "Recebimento em Atraso";
 
 }  // namespace quelm::purchase_orders

@@ -5,7 +5,7 @@ namespace quelm::purchase_orders {
 
 // The list: origin "C" by company (0 = every company) and issue period,
 // origin "O" by export order (null or 0 = any linked order); newest first.
-inline constexpr const char* kOrdemCompraDiretaSql =
+inline constexpr const char* kPurchaseOrderSql =
     "SELECT 0 SELECIONADO,\r\n"
     "       V.*,\r\n"
     "       V.CODIGO_EMPRESA || ' - ' || V.RAZAO_SOCIAL_EMPRESA DESCRICAO_EMPRESA,\r\n"
@@ -18,10 +18,10 @@ inline constexpr const char* kOrdemCompraDiretaSql =
     "         AND :ORIGEM = 'O'))\r\n"
     " ORDER BY V.ANO_ORDEM_COMPRA DESC, V.NUMERO_ORDEM_COMPRA DESC";
 
-inline constexpr const char* kOrdemCompraUpdateTable = "QUELM_MAT.ORDEM_COMPRA";
+inline constexpr const char* kPurchaseOrderUpdateTable = "QUELM_MAT.ORDEM_COMPRA";
 
 // The companies the user may work for.
-inline constexpr const char* kEmpresaSql =
+inline constexpr const char* kCompanySql =
     "SELECT E.CODIGO_EMPRESA,\r\n"
     "       '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || E.RAZAO_SOCIAL RAZAO_SOCIAL,\r\n"
     "       E.SMTP,\r\n"
@@ -34,7 +34,7 @@ inline constexpr const char* kEmpresaSql =
     " ORDER BY 2";
 
 // The materials parameters of one company.
-inline constexpr const char* kParametrosSql =
+inline constexpr const char* kParametersSql =
     "SELECT PM.PERMITE_VARIOS_VENCEDORES,\r\n"
     "       PM.ID_PARAMETRO_MATERIAIS,\r\n"
     "       PM.UTILIZA_PROCESSO_WEB,\r\n"
@@ -48,20 +48,20 @@ inline constexpr const char* kParametrosSql =
     " WHERE PM.CODIGO_EMPRESA = :CODIGO_EMPRESA\r\n"
     "   AND NEP.CODIGO_EMPRESA (+) = PM.CODIGO_EMPRESA";
 
-inline constexpr const char* kPossuiItensSql =
+inline constexpr const char* kHasItemsSql =
     "SELECT 1 \r\n"
     "  FROM QUELM_MAT.ITEM_COMPRA IC \r\n"
     " WHERE IC.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA \r\n"
     "   AND IC.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA ";
 
-inline constexpr const char* kOrdemCompraExisteSql =
+inline constexpr const char* kPurchaseOrderExistsSql =
     "SELECT 1 FROM QUELM_MAT.ORDEM_COMPRA WHERE ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA "
     "AND NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA";
 
-inline constexpr const char* kSequenciaOrdemCompra = "QUELM_MAT.SQ_NUMERO_ORDEM_COMPRA";
+inline constexpr const char* kPurchaseOrderSequence = "QUELM_MAT.SQ_NUMERO_ORDEM_COMPRA";
 
 // ---- divergences of the order's receipts (detail form) ------------------------------
-inline constexpr const char* kItensOcorenciasSql =
+inline constexpr const char* kItemOccurrencesSql =
     "SELECT OI.*,\r\n"
     "       D.DESCRICAO DESCRICAO_DIVERGENCIA,\r\n"
     "       DECODE(OI.TIPO_DIVERGENCIA, 'NO', 'Nota Entrada x Ordem Compra',\r\n"
@@ -84,7 +84,7 @@ inline constexpr const char* kItensOcorenciasSql =
     "   AND D.ID_NOTA_ENTRADA_DIVERGENCIA = OI.ID_NOTA_ENTRADA_DIVERGENCIA\r\n"
     " ORDER BY OI.ID_NOTA_ENTRADA_OCORRENCIA";
 
-inline constexpr const char* kHistoricoSql =
+inline constexpr const char* kHistorySql =
     "SELECT L.ID_NOTA_ENTRADA_OCORR_LOG,\r\n"
     "       L.ID_OCORRENCIAS_COMPRAS,\r\n"
     "       L.DATA,\r\n"
@@ -104,24 +104,24 @@ inline constexpr const char* kHistoricoSql =
     " ORDER BY L.DATA DESC";
 
 // ---- search statements of the detail form's lookups ---------------------------------
-inline constexpr const char* kPesquisaFornecedorSql =
+inline constexpr const char* kSupplierSearchSql =
     "SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Razão Social\", CGC \"CNPJ\", CIDADE \"Cidade\"\r\n"
     "  FROM QUELM_MAT.FORNECEDOR\r\n"
     " ORDER BY RAZAO_SOCIAL";
-inline constexpr const char* kPesquisaCategoriaSql =
+inline constexpr const char* kCategorySearchSql =
     "SELECT CODIGO \"Código\", DESCRICAO \"Descrição\"\r\n"
     "  FROM QUELM_MAT.CATEGORIA_COMPRA_DIRETA\r\n"
     " WHERE ID_CATEGORIA_COMPRA_DIRETA > 1\r\n"
     " ORDER BY CODIGO";
-inline constexpr const char* kPesquisaMoedaSql =
+inline constexpr const char* kCurrencySearchSql =
     "SELECT CODIGO_INDICE \"Código\", CIFRA \"Cifra\", DESCRICAO \"Descrição\"\r\n"
     "  FROM QUELM_FIN.INDICE\r\n"
     " ORDER BY CODIGO_INDICE";
-inline constexpr const char* kPesquisaLocalEntregaSql =
+inline constexpr const char* kDeliveryPlaceSearchSql =
     "SELECT SEQUENCIAL_LOCAL_ENTREGA \"Código\", DESCRICAO_LOCAL \"Descrição\"\r\n"
     "  FROM QUELM_MAT.LOCAL_ENTREGA\r\n"
     " ORDER BY DESCRICAO_LOCAL";
-inline constexpr const char* kPesquisaTransportadoraSql =
+inline constexpr const char* kCarrierSearchSql =
     "SELECT SEQUENCIAL_TRANSPORTADORA \"Código\", RAZAO_SOCIAL \"Razão Social\"\r\n"
     "  FROM QUELM_VEN.TRANSPORTADORA\r\n"
     " ORDER BY RAZAO_SOCIAL";

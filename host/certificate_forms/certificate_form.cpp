@@ -1,4 +1,4 @@
-// The host's certificate form as it opens.
+// The host's certificate form TF_CertificadoInspecao as it opens.
 #include "printing/common/certificate_form.h"
 
 #include "host/certificate_forms/certificate_form_sql.h"

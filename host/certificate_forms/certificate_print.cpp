@@ -192,7 +192,7 @@ void CertificatePrint::prepareStandaloneForm(TF_CertificadoInspecaoAvulsa& form)
 
 void CertificatePrint::run() {
     const void* address = exportAddress();
-    if (setup_->form == HostForm::CertificadoInspecao) {
+    if (setup_->form == HostForm::InspectionCertificate) {
         certificateForm_ = ui::makeForm<TF_CertificadoInspecao>();
         prepareCertificateForm(*certificateForm_);
         applyReportSetup(report(), setup_->report);

@@ -1,3 +1,5 @@
+// Filling the host's certificate forms (TF_CertificadoInspecao,
+// TF_CertificadoInspecaoAvulsa) by the names of their controls.
 #include "host/certificate_forms/form_settings.h"
 
 #include <functional>

@@ -16,8 +16,8 @@ constexpr ReportSetup kFirstTall{57, 136, LinesPerInch::Seis, Pitch::S17cpp};
 // RDprint2 for stationery beyond the 92 columns it is designed with.
 constexpr ReportSetup kSecondWide{50, 136, LinesPerInch::Seis, Pitch::S17cpp};
 
-constexpr HostForm kForm = HostForm::CertificadoInspecao;
-constexpr HostForm kStandalone = HostForm::CertificadoInspecaoAvulsa;
+constexpr HostForm kForm = HostForm::InspectionCertificate;
+constexpr HostForm kStandalone = HostForm::StandaloneInspectionCertificate;
 constexpr ReportComponent k1 = ReportComponent::RDprint1;
 constexpr ReportComponent k2 = ReportComponent::RDprint2;
 constexpr ItemText kOpening = ItemText::Opening;

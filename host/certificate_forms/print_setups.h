@@ -15,7 +15,7 @@
 
 namespace quelm::host {
 
-enum class HostForm { CertificadoInspecao, CertificadoInspecaoAvulsa };
+enum class HostForm { InspectionCertificate, StandaloneInspectionCertificate };
 enum class ReportComponent { RDprint1, RDprint2 };
 
 struct PrintSetup {

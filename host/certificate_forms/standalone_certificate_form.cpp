@@ -1,4 +1,4 @@
-// The host's standalone certificate form as it opens.
+// The host's standalone certificate form TF_CertificadoInspecaoAvulsa as it opens.
 #include "printing/common/standalone_certificate_form.h"
 
 #include "host/certificate_forms/certificate_form_sql.h"

@@ -3,14 +3,14 @@
 // certificate footer.
 #include "foundation/fixed_width_text.h"
 #include "platform/core/text.h"
-#include "printing/certificates/compact_print.h"
-#include "printing/certificates/footer_table.h"
-#include "printing/certificates/shared_footers.h"
 #include "printing/common/certificate_form.h"
+#include "printing/common/compact_print.h"
 #include "printing/common/entry_batch_update.h"
+#include "printing/common/footer_table.h"
 #include "printing/common/line_breaks.h"
 #include "printing/common/print_routines.h"
 #include "printing/common/print_values.h"
+#include "printing/common/shared_footers.h"
 
 namespace quelm::printing {
 namespace {

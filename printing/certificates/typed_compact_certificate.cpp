@@ -1,13 +1,13 @@
 #include "printing/certificates/typed_compact_certificate.h"
 
+#include "foundation/fixed_width_text.h"
 #include "platform/core/datetime.h"
 #include "platform/core/text.h"
-#include "foundation/fixed_width_text.h"
-#include "printing/certificates/compact_print.h"
-#include "printing/certificates/product_check.h"
 #include "printing/common/certificate_form.h"
+#include "printing/common/compact_print.h"
 #include "printing/common/entry_batch_update.h"
 #include "printing/common/print_values.h"
+#include "printing/common/product_check.h"
 
 namespace quelm::printing {
 namespace {

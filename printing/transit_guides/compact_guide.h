@@ -1,6 +1,6 @@
 #pragma once
 // What the compact transit guides share on top of the compact page flow
-// (printing/certificates/compact_print.h): the item line of four columns,
+// (printing/common/compact_print.h): the item line of four columns,
 // the names a guide settles once from the first items row, the footer texts
 // its own footers print, and the two ways a guide prints its observation
 // (slices of one text filled with "*", or the memo's lines under "OBS : ").
@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/core/datetime.h"
-#include "printing/certificates/compact_print.h"
+#include "printing/common/compact_print.h"
 
 namespace quelm::ui {
 class Edit;

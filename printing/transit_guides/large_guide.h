@@ -26,12 +26,12 @@
 #include <optional>
 #include <string>
 
-#include "printing/certificates/full_page_certificate.h"
+#include "printing/common/full_page_footer.h"
 
 namespace quelm::printing {
 
 // The positions of one plan. The footer block and its date line are those of
-// the full-page certificates (full_page_certificate.h), with their contents.
+// the full-page certificates (full_page_footer.h), with their contents.
 struct LargeGuidePlan {
     int firstLine;         // B
     int linesPerPage;      // N

@@ -1,10 +1,10 @@
 // The miravel transit guide: twelve items a page from line 11, the body memo
 // under "OBS : " and the form's guide footer, or its shorter footer for a
 // company that prints its own data.
-#include "printing/certificates/shared_footers.h"
 #include "printing/common/certificate_form.h"
 #include "printing/common/form_state_on_failure.h"
 #include "printing/common/print_routines.h"
+#include "printing/common/shared_footers.h"
 #include "printing/transit_guides/memo_guide.h"
 
 namespace quelm::printing {

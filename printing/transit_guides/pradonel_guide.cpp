@@ -2,11 +2,11 @@
 // in slices of 132 filled with "*", and a footer under the item area dated
 // with the day of printing.
 #include "platform/core/datetime.h"
-#include "printing/certificates/product_check.h"
 #include "printing/common/certificate_form.h"
 #include "printing/common/form_state_on_failure.h"
 #include "printing/common/print_routines.h"
 #include "printing/common/print_values.h"
+#include "printing/common/product_check.h"
 #include "printing/transit_guides/compact_guide.h"
 
 namespace quelm::printing {

@@ -3,14 +3,14 @@
 #include <mutex>
 #include <ranges>
 
-#include "service_contracts/partners/invoice_care_services1.h"
-#include "service_contracts/partners/u_averbacao_seguro_atm.h"
-#include "service_contracts/partners/u_de_dados_para_json.h"
-#include "service_contracts/partners/u_roterizacao_visilog_ws.h"
-#include "service_contracts/partners/ws_cep.h"
-#include "service_contracts/partners/ws_integracao_safe_trace.h"
-#include "service_contracts/partners/ws_mde.h"
-#include "service_contracts/partners/ws_pam_card.h"
+#include "service_contracts/partners/electronic_invoice_contract.h"
+#include "service_contracts/partners/cargo_insurance_endorsement_contract.h"
+#include "service_contracts/partners/bank_collection_field_maps.h"
+#include "service_contracts/partners/route_planning_contract.h"
+#include "service_contracts/partners/postal_code_contract.h"
+#include "service_contracts/partners/meat_traceability_contract.h"
+#include "service_contracts/partners/received_invoice_contract.h"
+#include "service_contracts/partners/freight_payment_contract.h"
 
 namespace quelm::service_contracts {
 

@@ -10,8 +10,8 @@ namespace {
 using HeaderLookups = OrderWorkspaceTest;
 
 // Opens order 4 (company 1, with contract, no proforma) from the list.
-const char* kAbreOrdem4 = "row grdOVDBTableView1 3\nclick B_Altera\n";
-const char* kSairSemGravar =
+const char* kOpenOrder4 = "row grdOVDBTableView1 3\nclick B_Altera\n";
+const char* kLeaveWithoutSaving =
     "answer No \"Dados alterados. Deseja gravar o registro?\"\n"
     "click B_Sair\n";
 
@@ -28,7 +28,7 @@ struct LookupCase {
     std::string searchSql;   // the statement the search ran
 };
 
-std::string Inativado(const char* party) {
+std::string Deactivated(const char* party) {
     return std::string("Atenção! Esse ") + party +
            " encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
 }
@@ -61,7 +61,7 @@ TEST_F(HeaderLookups, EachMemberSearchesShowsItsDescriptionAndRefusesInactivePar
         {"tabCondicao", "PORTO_DESTINO", "edtPortoDestino", "btnPortoDestino", "4", "dbePortoDestino", "ALEXANDRIA", "", "",
          PortSearchSql()},
     };
-    std::string script = kAbreOrdem4;
+    std::string script = kOpenOrder4;
     for (const LookupCase& c : cases) {
         if (*c.page) script += std::string("click ") + c.page + "\n";
         script += std::string("search ") + c.chosen + "\nclick " + c.button + "\n";
@@ -69,12 +69,12 @@ TEST_F(HeaderLookups, EachMemberSearchesShowsItsDescriptionAndRefusesInactivePar
         script += std::string("expect ") + c.shownBox + ".Text " + c.shown + "\n";
         if (!*c.inactive) continue;
         script += std::string("search ") + c.inactive + "\n";
-        script += "answer OK \"" + Inativado(c.message) + "\"\n";
+        script += "answer OK \"" + Deactivated(c.message) + "\"\n";
         script += std::string("click ") + c.button + "\n";
         script += std::string("expect ") + c.edit + ".Focused True\n";  // the exit was refused
         script += std::string("text ") + c.edit + " " + c.chosen + "\n";
     }
-    runInWorkspace(script + kSairSemGravar);
+    runInWorkspace(script + kLeaveWithoutSaving);
 
     const auto& requests = services().search.requests();
     ASSERT_EQ(requests.size(), cases.size() + 6);  // six members searched twice
@@ -92,31 +92,31 @@ TEST_F(HeaderLookups, EachMemberSearchesShowsItsDescriptionAndRefusesInactivePar
 }
 
 TEST_F(HeaderLookups, CancelChangesNothingAndF3SearchesWhileTheButtonIsEnabled) {
-    runInWorkspace(std::string(kAbreOrdem4) +
+    runInWorkspace(std::string(kOpenOrder4) +
                    "search cancel\n"
                    "key DBEdit4 F3\n"
                    "expect DBEdit4.Text 101\n"
                    "expect dbeCliente.Text HUAXIN FOOD IMPORT\n" +
-                   kSairSemGravar);  // leaving the importer fills the empty buyer
+                   kLeaveWithoutSaving);  // leaving the importer fills the empty buyer
     EXPECT_EQ(services().search.requests().size(), 1u);
 }
 
 TEST_F(HeaderLookups, UnknownCodesLeaveTheDescriptionEmptyAndPartiesWithoutEntityAreRefused) {
-    runInWorkspace(std::string(kAbreOrdem4) +
+    runInWorkspace(std::string(kOpenOrder4) +
                    "text DBEdit4 999\n"
                    "key DBEdit4 Tab\n"              // unknown client: accepted, no name
                    "expect dbeCliente.Text \"\"\n"
-                   "answer OK \"" + Inativado("Importador") + "\"\n"
+                   "answer OK \"" + Deactivated("Importador") + "\"\n"
                    "text DBEdit4 103\n"             // registered without an entity
                    "key DBEdit4 Tab\n"
                    "expect DBEdit4.Focused True\n"
                    "expect dbeCliente.Text CLIENTE SEM ENTIDADE\n"
                    "text DBEdit4 101\n" +
-                   kSairSemGravar);
+                   kLeaveWithoutSaving);
 }
 
 TEST_F(HeaderLookups, TheImporterFillsAnEmptyBuyerWhereTheCompanyAsksForOne) {
-    runInWorkspace(std::string(kAbreOrdem4) +
+    runInWorkspace(std::string(kOpenOrder4) +
                    "search 104\n"
                    "click b_cliente\n"
                    "expect dbeComprador.Text 3\n"
@@ -124,11 +124,11 @@ TEST_F(HeaderLookups, TheImporterFillsAnEmptyBuyerWhereTheCompanyAsksForOne) {
                    "search 101\n"
                    "click b_cliente\n"              // a buyer is there now: it stays
                    "expect dbeComprador.Text 3\n" +
-                   kSairSemGravar);
+                   kLeaveWithoutSaving);
 }
 
 TEST_F(HeaderLookups, AnAgentWithoutCommissionTypeIsWarnedAboutUnlessThereIsNoCommission) {
-    runInWorkspace(std::string(kAbreOrdem4) +
+    runInWorkspace(std::string(kOpenOrder4) +
                    "text rgTipoComissao \"Conta Gráfica\"\n"
                    "answer OK \"Agente não possui \\\"Tipo de Comissão\\\" informada no seu cadastro.\\n"
                    "Somente agentes com Tipo de Comissão serão aceitos!\"\n"
@@ -139,14 +139,14 @@ TEST_F(HeaderLookups, AnAgentWithoutCommissionTypeIsWarnedAboutUnlessThereIsNoCo
                    "text rgTipoComissao \"Sem Comissão\"\n"
                    "search 503\n"
                    "click b_agente\n" +                             // no warning
-                   kSairSemGravar);
+                   kLeaveWithoutSaving);
     ASSERT_EQ(services().messages.shown().size(), 3u);  // two warnings and the close question
     EXPECT_EQ(services().messages.shown()[0].caption, ".:: Advertência ::.");
     EXPECT_EQ(services().messages.shown()[0].kind, ui::MessageKind::Warning);
 }
 
 TEST_F(HeaderLookups, TheCountryChoosesAndLocksItsSingleDestination) {
-    runInWorkspace(std::string(kAbreOrdem4) +
+    runInWorkspace(std::string(kOpenOrder4) +
                    "expect dbeDestinoAbate.Text CHINA\n"
                    "expect dbedtDestinoAbate.ReadOnly True\n"
                    "expect btnDestinoAbate.Enabled False\n"
@@ -168,11 +168,11 @@ TEST_F(HeaderLookups, TheCountryChoosesAndLocksItsSingleDestination) {
                    "expect DBEdit6.Text \"\"\n"
                    "expect DBEdit6.Focused False\n"
                    "expect dbePais.Text \"\"\n" +
-                   kSairSemGravar);
+                   kLeaveWithoutSaving);
 }
 
 TEST_F(HeaderLookups, ADestinationMustBeActiveAndOfTheCountry) {
-    runInWorkspace(std::string(kAbreOrdem4) +
+    runInWorkspace(std::string(kOpenOrder4) +
                    "text DBEdit6 2402\n"
                    "key DBEdit6 Tab\n"
                    "answer OK \"Destino não cadastrado ou inativo!\"\n"
@@ -189,12 +189,12 @@ TEST_F(HeaderLookups, ADestinationMustBeActiveAndOfTheCountry) {
                    "expect dbedtDestinoAbate.Text \"\"\n"
                    "answer OK \"Informe um País\"\n"
                    "click btnDestinoAbate\n" +
-                   kSairSemGravar);
+                   kLeaveWithoutSaving);
     EXPECT_EQ(services().search.requests().size(), 0u);
 }
 
 TEST_F(HeaderLookups, APortMustBelongToTheCountryAndNeedsOne) {
-    runInWorkspace(std::string(kAbreOrdem4) +
+    runInWorkspace(std::string(kOpenOrder4) +
                    "click tabCondicao\n"
                    "answer OK \"Porto não cadastrado no Sistema ou não corresponte ao país informado!\"\n"
                    "text edtPortoDestino 3\n"            // Chile's port on a Chinese order
@@ -210,8 +210,8 @@ TEST_F(HeaderLookups, APortMustBelongToTheCountryAndNeedsOne) {
 TEST_F(HeaderLookups, LeavingThePortWithoutACountryIsRefusedEvenWhenItIsEmpty) {
     withDetail(3, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
         detail.orderField("CODIGO_PAIS").clear();
-        for (const char* porto : {"2", ""}) {
-            detail.orderField("PORTO_DESTINO").setAsString(porto);
+        for (const char* port : {"2", ""}) {
+            detail.orderField("PORTO_DESTINO").setAsString(port);
             services().messages.queue({ui::MessageButton::Ok, std::string("Informe o País de Origem!"), 0});
             EXPECT_THROW(detail.edtPortoDestinoExit(&detail), EAbort);
             services().messages.queue({ui::MessageButton::Ok, std::string("Informe o País de Origem!"), 0});
@@ -223,7 +223,7 @@ TEST_F(HeaderLookups, LeavingThePortWithoutACountryIsRefusedEvenWhenItIsEmpty) {
 }
 
 TEST_F(HeaderLookups, LanguagePaymentFormAndCurrencyExits) {
-    runInWorkspace(std::string(kAbreOrdem4) +
+    runInWorkspace(std::string(kOpenOrder4) +
                    "answer OK \"Idioma não cadastrado no Sistema!\"\n"
                    "text edtIdioma 9\n"
                    "key edtIdioma Tab\n"
@@ -251,11 +251,11 @@ TEST_F(HeaderLookups, LanguagePaymentFormAndCurrencyExits) {
                    "text DBEdit11 99\n"
                    "key DBEdit11 Tab\n"
                    "expect dbeMoeda.Text \"\"\n" +
-                   kSairSemGravar);
+                   kLeaveWithoutSaving);
 }
 
 TEST_F(HeaderLookups, TheAddressDialogShowsOneGroupBoundToTheOrder) {
-    runInWorkspace(std::string(kAbreOrdem4) +
+    runInWorkspace(std::string(kOpenOrder4) +
                    "click SpeedButton10\n"
                    "expect gbEnderecoNotificado.Visible True\n"
                    "expect gbEnderecoImportador.Visible False\n"
@@ -269,7 +269,7 @@ TEST_F(HeaderLookups, TheAddressDialogShowsOneGroupBoundToTheOrder) {
                    "click SpeedButton10\n"
                    "expect dbmEnderecoNotificado.Text \"RUA 1, XANGAI\"\n"
                    "click B_Sair\n" +
-                   kSairSemGravar);
+                   kLeaveWithoutSaving);
 }
 
 TEST_F(HeaderLookups, SuggestionsOfferTheDefaultThenTheLatestOtherValues) {

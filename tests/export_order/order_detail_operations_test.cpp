@@ -22,9 +22,9 @@ TEST_F(DetailOperations, EveryStatementOfTheFormPreparesAgainstTheSchema) {
     };
     for (int i = 0; i < count; ++i) prepares(statements[i].dataset, statements[i].sql);
     for (const std::string& sql : {OrderInsertSql(), OrderModifySql(), OrderDeleteSql(), CompaniesSql(),
-                                   NationalCurrencySymbolSql(), OrderMasksSql(), ControleFinanceiroSql(),
+                                   NationalCurrencySymbolSql(), OrderMasksSql(), FinancialControlSql(),
                                    ProformaCompanySwitchesSql(), AgentCommissionTypeSql(), ContainerReleasedSql(),
-                                   AdvancePercentSql(), ExcluiDistribuicaoProducaoSql(),
+                                   AdvancePercentSql(), DeleteProductionDistributionSql(),
                                    SuggestionHistorySql("PACKING"), SuggestionDefaultSql("VALIDITY")})
         prepares(sql.substr(0, 40), sql);
 }
@@ -50,7 +50,7 @@ TEST_F(DetailOperations, ProductionCompaniesLabelsAndDistribution) {
         EXPECT_EQ(detail.Q_OrdemLinhaOP.fieldByName("LIBERADO").asInteger(), 0);
         detail.CarregaEtiquetasOrdem();
         EXPECT_TRUE(detail.Q_EtqOv.active());
-        EXPECT_TRUE(detail.ExcluiDistribuicaoProducao(kOrdemChina, 1));
+        EXPECT_TRUE(detail.ExcluiDistribuicaoProducao(kChinaOrder, 1));
     });
     EXPECT_EQ(database().value("SELECT COUNT(*) FROM QUELM_VEN.ITEM_DISTRIBUICAO_PRODUCAO WHERE ID_ORDEM_VENDA = 1 "
                                "AND CODIGO_EMPRESA = 1").toInt64(),
@@ -72,7 +72,7 @@ TEST_F(DetailOperations, FinancialSummaryAndPaymentOrderMovements) {
         EXPECT_EQ(detail.qryResumoFinanceiroHistorico.fieldByName("DESC_HISTORICO").asString(), "ESTORNO");
         EXPECT_EQ(detail.qryResumoFinanceiroHistorico.fieldByName("DESC_TIPO_ESPECIE").asString(), "CRE");
 
-        detail.Q_OrdensPagamento.paramByName("id_ordem_venda").setAsInteger(kOrdemChina);
+        detail.Q_OrdensPagamento.paramByName("id_ordem_venda").setAsInteger(kChinaOrder);
         detail.Q_OrdensPagamento.open();
         ASSERT_EQ(detail.Q_OrdensPagamento.recordCount(), 1);
         EXPECT_EQ(detail.Q_OrdensPagamento.fieldByName("NUMERO_CONTA").asString(), "12345-0");

@@ -11,7 +11,7 @@ using OrderDetail = OrderWorkspaceTest;
 const char* kBeta = "text DBLookupComboBox1 \"( 03) CARNES BETA LTDA\"\n";
 
 // Leaves a changed detail form without saving.
-const char* kSairSemGravar =
+const char* kLeaveWithoutSaving =
     "answer No \"Dados alterados. Deseja gravar o registro?\"\n"
     "click B_Sair\n";
 
@@ -38,7 +38,7 @@ TEST_F(OrderDetail, ANewOrderStartsWithTheListsDefaults) {
         "expect dbIntegracao.Caption \"\"\n"
         "expect cbPacking.Text CARTON BOXES\n"               // the company's default first
         "expect F_OrdemVendaExportacaoDetalhe.ActiveControl DBEdit1\n" +
-        kSairSemGravar);
+        kLeaveWithoutSaving);
     EXPECT_EQ(database().value("SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA").toInt64(), 7);
 }
 
@@ -66,7 +66,7 @@ struct PageCase {
     bool beta;             // company 3 (purchase orders on every order, no financial control)
     const char* category;  // caption chosen in rgCategoria
     const char* type;      // caption chosen in rdgTipo ("" keeps the default)
-    bool producao, ordemCompra, invoices, financeiro, documentos, tipoVisivel;
+    bool production, purchaseOrder, invoices, financial, documents, typeVisible;
 };
 
 TEST_F(OrderDetail, PagesFollowCategoryTypeAndExportParameters) {
@@ -87,16 +87,16 @@ TEST_F(OrderDetail, PagesFollowCategoryTypeAndExportParameters) {
         // The type first, while the type panel is shown; then the category.
         if (*c.type) script += std::string("text rdgTipo \"") + c.type + "\"\n";
         script += std::string("text rgCategoria \"") + c.category + "\"\n";
-        script += "expect TabLinhaProducao.TabVisible " + flag(c.producao) + "\n";
-        script += "expect tabOrdemCompra.TabVisible " + flag(c.ordemCompra) + "\n";
+        script += "expect TabLinhaProducao.TabVisible " + flag(c.production) + "\n";
+        script += "expect tabOrdemCompra.TabVisible " + flag(c.purchaseOrder) + "\n";
         script += "expect TabInvoices.TabVisible " + flag(c.invoices) + "\n";
         script += "expect tabOrdensPagamento.TabVisible " + flag(c.invoices) + "\n";
-        script += "expect TabFinanceiro.TabVisible " + flag(c.financeiro) + "\n";
-        script += "expect TabDocumento.TabVisible " + flag(c.documentos) + "\n";
-        script += "expect TabDocsAnexos.TabVisible " + flag(c.documentos) + "\n";
-        script += "expect pnlTipo.Visible " + flag(c.tipoVisivel) + "\n";
+        script += "expect TabFinanceiro.TabVisible " + flag(c.financial) + "\n";
+        script += "expect TabDocumento.TabVisible " + flag(c.documents) + "\n";
+        script += "expect TabDocsAnexos.TabVisible " + flag(c.documents) + "\n";
+        script += "expect pnlTipo.Visible " + flag(c.typeVisible) + "\n";
         script += "expect b_AlteraOrdemCompra.Visible " + flag(!c.beta) + "\n";
-        script += kSairSemGravar;
+        script += kLeaveWithoutSaving;
         runInWorkspace(script);
     }
 }
@@ -125,11 +125,11 @@ TEST_F(OrderDetail, OffersTheFourthTypeOnlyWhereTheCompanyUsesIt) {
         "expect rdgTipo.Items \"Exportação Direta\\nExportação Indireta (Estoque)\\nExportação Indireta (Compra)\\n"
         "Venda Fins Exportação\"\n"
         "expect rdgTipo.Columns 4\n" +
-        std::string(kSairSemGravar) + kBeta +
+        std::string(kLeaveWithoutSaving) + kBeta +
         "click B_Novo\n"
         "expect rdgTipo.Columns 3\n"
         "expect rdgTipo.Items \"Exportação Direta\\nExportação Indireta (Estoque)\\nExportação Indireta (Compra)\"\n" +
-        kSairSemGravar);
+        kLeaveWithoutSaving);
 }
 
 TEST_F(OrderDetail, FobColumnsAndIntegrationFollowTheCompany) {

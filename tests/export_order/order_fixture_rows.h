@@ -20,13 +20,13 @@ using host::demo::moment;
 
 // Order ids of the fixture.
 enum OrderId : int {
-    kOrdemChina = 1,      // C/ED, open, destination with counter-marks, integrated
-    kOrdemFechada = 2,    // C/IE, shipping closed by JOAO, linked to proforma P-OUTRA
-    kOrdemSemContrato = 3,  // S/ED
-    kOrdemUltimoDia = 4,  // C/ED, created on the last day of the default period (08:30)
-    kOrdemBeta = 5,       // company 3, C/IC
-    kOrdemLiberada = 6,   // C/ED with an invoice and a released, invoiced container
-    kOrdemProducao = 7,   // C/ED with production planned, proforma P-PROD
+    kChinaOrder = 1,      // C/ED, open, destination with counter-marks, integrated
+    kClosedOrder = 2,    // C/IE, shipping closed by JOAO, linked to proforma P-OUTRA
+    kOrderWithoutContract = 3,  // S/ED
+    kLastDayOrder = 4,  // C/ED, created on the last day of the default period (08:30)
+    kBetaOrder = 5,       // company 3, C/IC
+    kReleasedOrder = 6,   // C/ED with an invoice and a released, invoiced container
+    kProductionOrder = 7,   // C/ED with production planned, proforma P-PROD
 };
 
 inline const char* kTables[] = {
@@ -201,20 +201,20 @@ struct OrderRow {
 
 inline void InsertOrders(sql::Session& s) {
     const OrderRow orders[] = {
-        {kOrdemChina, 1, "CHINA CONTRAFILE", "C", "ED", moment(2026, 2, 10, 9, 0), Variant::null(), Variant(101),
+        {kChinaOrder, 1, "CHINA CONTRAFILE", "C", "ED", moment(2026, 2, 10, 9, 0), Variant::null(), Variant(101),
          Variant(2), Variant(2), Variant(1), Variant::null(), Variant("BOXES 20KG"), Variant("01"), Variant("P")},
-        {kOrdemFechada, 1, "CHILE FECHADA", "C", "IE", moment(2026, 1, 20, 15, 0), moment(2026, 3, 5, 14, 7, 9),
+        {kClosedOrder, 1, "CHILE FECHADA", "C", "IE", moment(2026, 1, 20, 15, 0), moment(2026, 3, 5, 14, 7, 9),
          Variant(104), Variant(3), Variant(3), Variant(2), Variant(8), Variant("CARTON BOXES"), Variant::null(),
          Variant::null()},
-        {kOrdemSemContrato, 1, "SEM CONTRATO", "S", "ED", moment(2026, 2, 20, 11, 0), Variant::null(), Variant(101),
+        {kOrderWithoutContract, 1, "SEM CONTRATO", "S", "ED", moment(2026, 2, 20, 11, 0), Variant::null(), Variant(101),
          Variant(4), Variant(4), Variant(3), Variant::null(), Variant("  BOXES 20KG "), Variant("01"), Variant("F")},
-        {kOrdemUltimoDia, 1, "ULTIMO DIA", "C", "ED", moment(2026, 3, 10, 8, 30), Variant::null(), Variant(101),
+        {kLastDayOrder, 1, "ULTIMO DIA", "C", "ED", moment(2026, 3, 10, 8, 30), Variant::null(), Variant(101),
          Variant(2), Variant(2), Variant(1), Variant::null(), Variant("VACUUM PACKED"), Variant("01"), Variant("P")},
-        {kOrdemBeta, 3, "BETA COMPRA", "C", "IC", moment(2026, 2, 1, 10, 0), Variant::null(), Variant(104),
+        {kBetaOrder, 3, "BETA COMPRA", "C", "IC", moment(2026, 2, 1, 10, 0), Variant::null(), Variant(104),
          Variant(3), Variant(3), Variant(2), Variant::null(), Variant::null(), Variant::null(), Variant("P")},
-        {kOrdemLiberada, 1, "LIBERADA", "C", "ED", moment(2026, 1, 5, 10, 0), Variant::null(), Variant(101),
+        {kReleasedOrder, 1, "LIBERADA", "C", "ED", moment(2026, 1, 5, 10, 0), Variant::null(), Variant(101),
          Variant(2), Variant(2), Variant(1), Variant::null(), Variant::null(), Variant("01"), Variant("P")},
-        {kOrdemProducao, 1, "EM PRODUCAO", "C", "ED", moment(2026, 1, 8, 10, 0), Variant::null(), Variant(101),
+        {kProductionOrder, 1, "EM PRODUCAO", "C", "ED", moment(2026, 1, 8, 10, 0), Variant::null(), Variant(101),
          Variant(3), Variant(3), Variant(2), Variant(9), Variant::null(), Variant("01"), Variant("P")},
     };
     for (const OrderRow& o : orders) {
@@ -231,19 +231,19 @@ inline void InsertOrders(sql::Session& s) {
                    {"ID_FORMA_PAGAMENTO_EXPORTACAO", 2}, {"USUARIO_CRIACAO", "QUELM"}});
     }
     insertRow(s, "QUELM_VEN.ORDEM_VENDA_ITEM",
-              {{"ID_ORDEM_VENDA_ITEM", 1}, {"ID_ORDEM_VENDA", kOrdemChina}, {"SEQUENCIAL_PRODUTO", 1},
+              {{"ID_ORDEM_VENDA_ITEM", 1}, {"ID_ORDEM_VENDA", kChinaOrder}, {"SEQUENCIAL_PRODUTO", 1},
                {"QUANTIDADE", 1000.0}, {"VALOR_UNITARIO", 8.0}});
     insertRow(s, "QUELM_VEN.ORDEM_VENDA_ITEM",
-              {{"ID_ORDEM_VENDA_ITEM", 2}, {"ID_ORDEM_VENDA", kOrdemChina}, {"SEQUENCIAL_PRODUTO", 2},
+              {{"ID_ORDEM_VENDA_ITEM", 2}, {"ID_ORDEM_VENDA", kChinaOrder}, {"SEQUENCIAL_PRODUTO", 2},
                {"QUANTIDADE", 500.0}, {"VALOR_UNITARIO", 7.0}});
     // Order 1's inclusion was integrated.
     insertRow(s, "QUELM_VEN.INTEGRACAO_ZOZU",
-              {{"ID_INTEGRACAO_ZOZU", 1}, {"CHAVE", kOrdemChina}, {"DATA_TRANSACAO", moment(2026, 2, 10, 9, 5)},
+              {{"ID_INTEGRACAO_ZOZU", 1}, {"CHAVE", kChinaOrder}, {"DATA_TRANSACAO", moment(2026, 2, 10, 9, 5)},
                {"TABELA", "ORDEM_VENDA"}, {"TIPO_TRANSACAO", "I"}, {"STATUS_INTEGRACAO", "I"}, {"CODIGO_EMPRESA", 1},
                {"USUARIO", "QUELM"}});
     // Order 6 has an invoice whose container was released and invoiced.
     insertRow(s, "QUELM_VEN.INVOICE",
-              {{"ID_INVOICE", 1}, {"NUMERO_INVOICE", "001/26"}, {"ID_ORDEM_VENDA", kOrdemLiberada}, {"MODO_TRANSPORTE", "M"}});
+              {{"ID_INVOICE", 1}, {"NUMERO_INVOICE", "001/26"}, {"ID_ORDEM_VENDA", kReleasedOrder}, {"MODO_TRANSPORTE", "M"}});
     insertRow(s, "QUELM_VEN.CONTAINER",
               {{"ID_CONTAINER", 1}, {"ID_INVOICE", 1}, {"NUMERO_CONTAINER", "AZLU 410233-5"},
                {"DATA_LIBERACAO_EXPEDICAO", day(2026, 1, 20)}, {"SITUACAO", "F"}});
@@ -258,28 +258,28 @@ inline void InsertOrders(sql::Session& s) {
                {"CODIGO_BANCO", 1}, {"CODIGO_INDICE", 2}, {"VALOR", 60.0}, {"NUMERO_CONTA", 12345},
                {"NOME_CONTA", "CONTA EXPORTACAO"}});
     insertRow(s, "QUELM_FIN.ORDEM_PAGAMENTO_ITEM",
-              {{"ID_ORDEM_PAGAMENTO_ITEM", 1}, {"ID_ORDEM_PAGAMENTO", 1}, {"ID_ORDEM_VENDA", kOrdemChina},
+              {{"ID_ORDEM_PAGAMENTO_ITEM", 1}, {"ID_ORDEM_PAGAMENTO", 1}, {"ID_ORDEM_VENDA", kChinaOrder},
                {"TIPO", "A"}, {"VALOR_VINCULADO", 40.0}});
     insertRow(s, "QUELM_FIN.ORDEM_PAGAMENTO_ITEM",
-              {{"ID_ORDEM_PAGAMENTO_ITEM", 2}, {"ID_ORDEM_PAGAMENTO", 1}, {"ID_ORDEM_VENDA", kOrdemChina},
+              {{"ID_ORDEM_PAGAMENTO_ITEM", 2}, {"ID_ORDEM_PAGAMENTO", 1}, {"ID_ORDEM_VENDA", kChinaOrder},
                {"TIPO", "S"}, {"VALOR_VINCULADO", 20.0}});
     insertRow(s, "QUELM_FIN.ORDEM_PAGAMENTO_MOVIMENTO",
-              {{"ID_ORDEM_PAGAMENTO_MOVIMENTO", 1}, {"ID_ORDEM_PAGAMENTO", 1}, {"ID_ORDEM_VENDA", kOrdemChina},
+              {{"ID_ORDEM_PAGAMENTO_MOVIMENTO", 1}, {"ID_ORDEM_PAGAMENTO", 1}, {"ID_ORDEM_VENDA", kChinaOrder},
                {"CODIGO_HISTORICO", 10}, {"DATA", day(2026, 2, 21)}, {"VALOR", 5.0}});
     insertRow(s, "QUELM_FIN.ORDEM_PAGAMENTO_MOVIMENTO",
-              {{"ID_ORDEM_PAGAMENTO_MOVIMENTO", 2}, {"ID_ORDEM_PAGAMENTO", 1}, {"ID_ORDEM_VENDA", kOrdemChina},
+              {{"ID_ORDEM_PAGAMENTO_MOVIMENTO", 2}, {"ID_ORDEM_PAGAMENTO", 1}, {"ID_ORDEM_VENDA", kChinaOrder},
                {"CODIGO_HISTORICO", 11}, {"DATA", day(2026, 2, 22)}, {"VALOR", 2.0}});
     // Order 1's production is distributed between companies 1 and 2.
     for (int company : {1, 2})
         insertRow(s, "QUELM_VEN.ITEM_DISTRIBUICAO_PRODUCAO",
-                  {{"ID_ITEM_DISTRIBUICAO_PRODUCAO", company}, {"ID_ORDEM_VENDA", kOrdemChina},
+                  {{"ID_ITEM_DISTRIBUICAO_PRODUCAO", company}, {"ID_ORDEM_VENDA", kChinaOrder},
                    {"SEQUENCIAL_PRODUTO", 1}, {"QUANTIDADE", 500.0}, {"CODIGO_EMPRESA", company}});
     insertRow(s, "QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO",
-              {{"ID_ORDEM_VENDA_LINHA_PRODUCAO", 9001}, {"ID_ORDEM_VENDA", kOrdemChina}, {"CODIGO_EMPRESA", 2}});
+              {{"ID_ORDEM_VENDA_LINHA_PRODUCAO", 9001}, {"ID_ORDEM_VENDA", kChinaOrder}, {"CODIGO_EMPRESA", 2}});
     // Order 7 is in production.
-    insertRow(s, "QUELM_PCP.TABELA_PCP", {{"ID_TABELA_PCP", 1}, {"ID_ORDEM_VENDA", kOrdemProducao}});
+    insertRow(s, "QUELM_PCP.TABELA_PCP", {{"ID_TABELA_PCP", 1}, {"ID_ORDEM_VENDA", kProductionOrder}});
     insertRow(s, "QUELM_PCP.ITEM_TABELA_PCP",
-              {{"ID_ITEM_TABELA_PCP", 1}, {"ID_TABELA_PCP", 1}, {"ID_ORDEM_VENDA", kOrdemProducao},
+              {{"ID_ITEM_TABELA_PCP", 1}, {"ID_TABELA_PCP", 1}, {"ID_ORDEM_VENDA", kProductionOrder},
                {"SEQUENCIAL_PRODUTO", 1}});
 }
 

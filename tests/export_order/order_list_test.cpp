@@ -81,7 +81,7 @@ TEST_F(OrderList, ReadsClosingIntegrationAndDefaultsOfEachOrder) {
     list.setDatabaseName("Data_Base");
     list.sql().setText(OrderListSql());
     list.paramByName("codigo_empresa").setAsInteger(1);
-    list.paramByName("CHAVE").setAsInteger(kOrdemFechada);
+    list.paramByName("CHAVE").setAsInteger(kClosedOrder);
     list.paramByName("CATEGORIA").setAsString("C");
     list.paramByName("DATA_INI").setAsDate(EncodeDate(2026, 1, 1));
     list.paramByName("DATA_FIM").setAsDate(EncodeDate(2026, 12, 31));

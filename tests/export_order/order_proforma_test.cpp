@@ -9,8 +9,8 @@ namespace {
 
 using OrderProforma = OrderWorkspaceTest;
 
-const char* kAbreOrdem4 = "row grdOVDBTableView1 3\nclick B_Altera\n";
-const char* kSairSemGravar =
+const char* kOpenOrder4 = "row grdOVDBTableView1 3\nclick B_Altera\n";
+const char* kLeaveWithoutSaving =
     "answer No \"Dados alterados. Deseja gravar o registro?\"\n"
     "click B_Sair\n";
 
@@ -21,16 +21,16 @@ struct RefusalCase {
 
 TEST_F(OrderProforma, ARefusedProformaIsClearedAndKeepsTheFocus) {
     const RefusalCase cases[] = {
-        {"P-NAOEXISTE", kProformaNaoLocalizada},
-        {"P-OUTRA", kProformaNaoLocalizada},  // linked to order 2
-        {"P-SEMIMP", kProformaSemImportador},
-        {"P-SEMITEM", kProformaSemItens},
-        {"P-ITEMSEMPROD", kProformaItemSemProduto},
-        {"P-SEMEMP", kProformaSemEmpresaProducao},  // the company distributes production
-        {"P-PENDENTE", kProformaNaoAprovada},        // the company approves proformas
-        {"P-NAOREG", kProformaNaoRegularizada},
+        {"P-NAOEXISTE", kProformaNotFound},
+        {"P-OUTRA", kProformaNotFound},  // linked to order 2
+        {"P-SEMIMP", kProformaWithoutImporter},
+        {"P-SEMITEM", kProformaWithoutItems},
+        {"P-ITEMSEMPROD", kProformaItemWithoutProduct},
+        {"P-SEMEMP", kProformaWithoutProductionCompany},  // the company distributes production
+        {"P-PENDENTE", kProformaNotApproved},        // the company approves proformas
+        {"P-NAOREG", kProformaNotRegularized},
     };
-    std::string script = kAbreOrdem4;
+    std::string script = kOpenOrder4;
     for (const RefusalCase& c : cases) {
         script += std::string("answer OK \"") + c.message + "\"\n";
         script += std::string("text edtProforma ") + c.number + "\n";
@@ -45,7 +45,7 @@ TEST_F(OrderProforma, ARefusedProformaIsClearedAndKeepsTheFocus) {
 }
 
 TEST_F(OrderProforma, AnAcceptedProformaCopiesItsTermsAndLocksThem) {
-    runInWorkspace(std::string(kAbreOrdem4) +
+    runInWorkspace(std::string(kOpenOrder4) +
                    "search P-OK\n"
                    "click btnProforma\n"
                    "expect edtProforma.Text P-OK\n"
@@ -86,7 +86,7 @@ TEST_F(OrderProforma, AnAcceptedProformaCopiesItsTermsAndLocksThem) {
                    "expect DTVProduto.Inserting True\n"
                    "expect dbeMoeda.Text EURO\n"
                    "expect dbeImportadorProforma.Text \"\"\n" +
-                   kSairSemGravar);
+                   kLeaveWithoutSaving);
     // The production companies were rebuilt at once, whatever became of the edit.
     EXPECT_EQ(database().value("SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO WHERE ID_ORDEM_VENDA = 4 "
                                "AND CODIGO_EMPRESA IN (1, 2) AND ID_LINHA_PRODUCAO IS NULL")
@@ -100,7 +100,7 @@ TEST_F(OrderProforma, AnAcceptedProformaCopiesItsTermsAndLocksThem) {
 
 TEST_F(OrderProforma, AReadOnlyShowingWritesNoProductionCompanies) {
     database().session().execute("UPDATE QUELM.USUARIO_RESTRICAO SET NO_UPDATE = 1 WHERE USUARIO = 'QUELM'");
-    runInWorkspace(std::string(kAbreOrdem4) +
+    runInWorkspace(std::string(kOpenOrder4) +
                    "expect B_Grava.Enabled False\n"
                    "expect btnProforma.Enabled False\n"
                    "text edtProforma P-OK\n"
@@ -141,7 +141,7 @@ TEST_F(OrderProforma, AnOrderInProductionKeepsItsProforma) {
     runInWorkspace(
         "row grdOVDBTableView1 1\n"  // order 7
         "click B_Altera\n"
-        "answer OK \"" + std::string(kProformaProducao) + "\"\n"
+        "answer OK \"" + std::string(kProformaProduction) + "\"\n"
         "text edtProforma P-OK\n"
         "key edtProforma Tab\n"
         "expect edtProforma.Focused True\n"
@@ -161,7 +161,7 @@ TEST_F(OrderProforma, AnOrderWithoutContractLosesItsProforma) {
         "expect edtProforma.Text \"\"\n"
         "expect edtProforma.ReadOnly True\n"
         "expect btnProforma.Enabled False\n" +
-        std::string(kSairSemGravar));
+        std::string(kLeaveWithoutSaving));
 }
 
 }  // namespace

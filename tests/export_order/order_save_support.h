@@ -9,9 +9,9 @@
 namespace quelm::export_order::testing_support {
 
 // Order 1 in the default list (newest first: 7, 6, 4, 1).
-inline constexpr int kLinhaOrdemChina = 4;
+inline constexpr int kChinaOrderRow = 4;
 // Order 4 in the default list.
-inline constexpr int kLinhaOrdemUltimoDia = 3;
+inline constexpr int kLastDayOrderRow = 3;
 
 class OrderSaveTest : public OrderWorkspaceTest {
 protected:

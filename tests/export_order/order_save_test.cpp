@@ -48,13 +48,13 @@ void StartInvoice(TF_OrdemVendaExportacaoDetalhe& detail) {
 }
 
 const char* kInvoice60 = "SELECT COUNT(*) FROM QUELM_VEN.INVOICE WHERE ID_INVOICE = 60";
-const char* kDescricao1 = "SELECT DESCRICAO FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 1";
+const char* kDescription1 = "SELECT DESCRICAO FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 1";
 
 TEST_F(OrderSave, TheOrderAndItsPendingChildRowsAreWrittenInOneTransaction) {
     prepareValidOrder();
     // Not sent to the integration: the save draws no queue row number.
     database().session().execute("DELETE FROM QUELM_VEN.INTEGRACAO_ZOZU");
-    withDetail(kLinhaOrdemChina, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
+    withDetail(kChinaOrderRow, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
         Reopen(detail.Q_Desconto);
         // A discount posted on its own is written at once.
         detail.Q_Desconto.append();
@@ -75,7 +75,7 @@ TEST_F(OrderSave, TheOrderAndItsPendingChildRowsAreWrittenInOneTransaction) {
         EXPECT_EQ(counter.commits(), 1);
         EXPECT_NE(detail.modalResult(), ui::ModalResult::None);  // the form closes
     });
-    EXPECT_EQ(database().value(kDescricao1).toString(), "CHINA REVISTA");
+    EXPECT_EQ(database().value(kDescription1).toString(), "CHINA REVISTA");
     EXPECT_EQ(count(kInvoice60), 1);
     EXPECT_EQ(rows("SELECT VALOR, DATA_TAXA_CAMBIO FROM QUELM_VEN.ORDEM_VENDA_DESCONTO WHERE ID_ORDEM_VENDA = 1"),
               "250:" + Variant::date(DateOf(WorkstationNow())).toString() + ";");  // the day, without time
@@ -83,7 +83,7 @@ TEST_F(OrderSave, TheOrderAndItsPendingChildRowsAreWrittenInOneTransaction) {
 
 TEST_F(OrderSave, AFailureAnywhereLeavesTheDatabaseAsBeforeAndTheFormInEdit) {
     prepareValidOrder();
-    withDetail(kLinhaOrdemChina, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
+    withDetail(kChinaOrderRow, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
         detail.orderField("DESCRICAO").setAsString("CHINA REVISTA");
         StartInvoice(detail);
         // A container without invoice: its write fails after the invoice's.
@@ -94,7 +94,7 @@ TEST_F(OrderSave, AFailureAnywhereLeavesTheDatabaseAsBeforeAndTheFormInEdit) {
         EXPECT_FALSE(save(detail));
         EXPECT_FALSE(lastError.empty());
         EXPECT_EQ(count(kInvoice60), 0);
-        EXPECT_EQ(database().value(kDescricao1).toString(), "CHINA CONTRAFILE");
+        EXPECT_EQ(database().value(kDescription1).toString(), "CHINA CONTRAFILE");
         // Everything typed is still there, waiting for the next save.
         EXPECT_EQ(detail.modalResult(), ui::ModalResult::None);
         EXPECT_EQ(detail.MainTable->state(), db::DatasetState::Edit);
@@ -121,7 +121,7 @@ TEST_F(OrderSave, AFailureAnywhereLeavesTheDatabaseAsBeforeAndTheFormInEdit) {
         // The next save writes it all.
         EXPECT_TRUE(save(detail)) << lastError;
     });
-    EXPECT_EQ(database().value(kDescricao1).toString(), "CHINA REVISTA");
+    EXPECT_EQ(database().value(kDescription1).toString(), "CHINA REVISTA");
     EXPECT_EQ(count(kInvoice60), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.CONTAINER WHERE ID_CONTAINER = 70 AND ID_INVOICE = 60"), 1);
 }
@@ -132,11 +132,11 @@ TEST_F(OrderSave, EveryRowWritingStatementPreparesOnTheSchema) {
         for (const std::string* sql : {&child.insertSql, &child.modifySql, &child.deleteSql})
             EXPECT_NO_THROW(database().session().prepare(*sql)) << *sql;
     }
-    EXPECT_NO_THROW(database().session().prepare(IntegracaoInsertSql()));
-    EXPECT_NO_THROW(database().session().prepare(IntegracaoDeleteSql()));
+    EXPECT_NO_THROW(database().session().prepare(IntegrationInsertSql()));
+    EXPECT_NO_THROW(database().session().prepare(IntegrationDeleteSql()));
 }
 
-const char* kLinhasFila =
+const char* kQueueRows =
     "SELECT TIPO_TRANSACAO, STATUS_INTEGRACAO, TABELA, CODIGO_EMPRESA, USUARIO FROM QUELM_VEN.INTEGRACAO_ZOZU "
     "WHERE CHAVE = 1 ORDER BY ID_INTEGRACAO_ZOZU";
 
@@ -145,13 +145,13 @@ TEST_F(OrderSave, SavesOfASentOrderQueueOneUpdateAtATime) {
     // The workstation's clock runs into a second: the row keeps whole seconds.
     SetClockForTesting(WorkstationNow() + 0.4 / 86400.0);
     auto saveOnce = [&](const char* descricao) {
-        withDetail(kLinhaOrdemChina, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
+        withDetail(kChinaOrderRow, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
             detail.orderField("DESCRICAO").setAsString(descricao);
             EXPECT_TRUE(save(detail)) << lastError;
         });
     };
     saveOnce("PRIMEIRA");
-    EXPECT_EQ(rows(kLinhasFila), "I:I:ORDEM_VENDA:1:QUELM;U:P:ORDEM_VENDA:1:QUELM;");
+    EXPECT_EQ(rows(kQueueRows), "I:I:ORDEM_VENDA:1:QUELM;U:P:ORDEM_VENDA:1:QUELM;");
     EXPECT_DOUBLE_EQ(
         database().value("SELECT DATA_TRANSACAO FROM QUELM_VEN.INTEGRACAO_ZOZU WHERE TIPO_TRANSACAO = 'U'").toDouble(),
         WorkstationNow());
@@ -161,9 +161,9 @@ TEST_F(OrderSave, SavesOfASentOrderQueueOneUpdateAtATime) {
     // The outside process handled it: the next save sends another.
     database().session().execute("UPDATE QUELM_VEN.INTEGRACAO_ZOZU SET STATUS_INTEGRACAO = 'I'");
     saveOnce("TERCEIRA");
-    EXPECT_EQ(rows(kLinhasFila), "I:I:ORDEM_VENDA:1:QUELM;U:I:ORDEM_VENDA:1:QUELM;U:P:ORDEM_VENDA:1:QUELM;");
+    EXPECT_EQ(rows(kQueueRows), "I:I:ORDEM_VENDA:1:QUELM;U:I:ORDEM_VENDA:1:QUELM;U:P:ORDEM_VENDA:1:QUELM;");
     // The header shows the order's latest row.
-    withDetail(kLinhaOrdemChina, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
+    withDetail(kChinaOrderRow, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
         EXPECT_EQ(detail.dbIntegracao.caption(), "PENDENTE");
         EXPECT_EQ(detail.dbIntegracao.fontColor(), ui::Color::Navy);
         EXPECT_EQ(detail.dbOperacao.caption(), "ATUALIZAÇÃO");
@@ -176,13 +176,13 @@ TEST_F(OrderSave, NoUpdateRowBeforeTheInclusionIsIntegratedNorForARefusedSave) {
         prepareValidOrder();
         database().session().execute(std::string("UPDATE QUELM_VEN.INTEGRACAO_ZOZU SET STATUS_INTEGRACAO = '") +
                                      status + "'");
-        withDetail(kLinhaOrdemChina, [&](TF_OrdemVendaExportacaoDetalhe& detail) { EXPECT_TRUE(save(detail)); });
+        withDetail(kChinaOrderRow, [&](TF_OrdemVendaExportacaoDetalhe& detail) { EXPECT_TRUE(save(detail)); });
         EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.INTEGRACAO_ZOZU"), 1);
     }
 
     prepareValidOrder();
-    services().messages.queue({std::nullopt, std::string(kDescricaoObrigatoria), 0});
-    withDetail(kLinhaOrdemChina, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
+    services().messages.queue({std::nullopt, std::string(kDescriptionRequired), 0});
+    withDetail(kChinaOrderRow, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
         detail.orderField("DESCRICAO").clear();
         EXPECT_FALSE(save(detail));
         EXPECT_FALSE(detail.Q_Integracao_ZOZU.updatesPending());
@@ -198,8 +198,8 @@ TEST_F(OrderSave, NoUpdateRowBeforeTheInclusionIsIntegratedNorForARefusedSave) {
 TEST_F(OrderSave, IntegrarZozuSendsTheOrderOnceAndNeedsAnExportType) {
     prepareValidOrder();
     database().session().execute("DELETE FROM QUELM_VEN.INTEGRACAO_ZOZU");
-    services().messages.queue({std::nullopt, std::string(kInformeTipoExportacao), 0});
-    withDetail(kLinhaOrdemChina, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
+    services().messages.queue({std::nullopt, std::string(kEnterExportType), 0});
+    withDetail(kChinaOrderRow, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
         EXPECT_TRUE(detail.B_Integrar_ZOZU.enabled());
         detail.orderField("TIPO_EXPORTACAO_ZOZU").clear();
         EXPECT_FALSE(press(detail.B_Integrar_ZOZU));
@@ -211,15 +211,15 @@ TEST_F(OrderSave, IntegrarZozuSendsTheOrderOnceAndNeedsAnExportType) {
         // and ends the command: the order is saved, nothing is queued.
         detail.orderField("TIPO_EXPORTACAO_ZOZU").setAsString("08");
         detail.orderField("DESCRICAO").setAsString("CHINA ENVIADA");
-        const char* sequencia = "UPDATE \"SQL$SEQUENCES\" SET NAME = :NOVO WHERE NAME = :NOME";
-        database().session().execute(sequencia,
+        const char* sequence = "UPDATE \"SQL$SEQUENCES\" SET NAME = :NOVO WHERE NAME = :NOME";
+        database().session().execute(sequence,
                                      {{"NOVO", Variant("OUTRA")}, {"NOME", Variant("QUELM_VEN.SQ_INTEGRACAO_ZOZU")}});
         services().messages.queue({std::nullopt, std::string("Sequence quelm_ven.sq_integracao_zozu não existe!"), 0});
         EXPECT_FALSE(press(detail.B_Integrar_ZOZU));
-        database().session().execute(sequencia,
+        database().session().execute(sequence,
                                      {{"NOVO", Variant("QUELM_VEN.SQ_INTEGRACAO_ZOZU")}, {"NOME", Variant("OUTRA")}});
         EXPECT_EQ(services().messages.shown().back().kind, ui::MessageKind::Error);
-        EXPECT_EQ(database().value(kDescricao1).toString(), "CHINA ENVIADA");
+        EXPECT_EQ(database().value(kDescription1).toString(), "CHINA ENVIADA");
         EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.INTEGRACAO_ZOZU"), 0);
         EXPECT_TRUE(detail.B_Integrar_ZOZU.enabled());
         EXPECT_FALSE(detail.Q_Integracao_ZOZU.updatesPending());
@@ -230,19 +230,19 @@ TEST_F(OrderSave, IntegrarZozuSendsTheOrderOnceAndNeedsAnExportType) {
         EXPECT_EQ(detail.dbIntegracao.caption(), "PENDENTE");
         EXPECT_EQ(detail.dbIntegracao.fontColor(), ui::Color::Navy);
         EXPECT_EQ(detail.dbOperacao.caption(), "INCLUSÃO");
-        EXPECT_EQ(database().value(kDescricao1).toString(), "CHINA ENVIADA");
-        EXPECT_EQ(rows(kLinhasFila), "I:P:ORDEM_VENDA:1:QUELM;");
+        EXPECT_EQ(database().value(kDescription1).toString(), "CHINA ENVIADA");
+        EXPECT_EQ(rows(kQueueRows), "I:P:ORDEM_VENDA:1:QUELM;");
         // Until the outside process integrates it, saves send nothing more.
         EXPECT_TRUE(save(detail)) << lastError;
     });
-    EXPECT_EQ(rows(kLinhasFila), "I:P:ORDEM_VENDA:1:QUELM;");
+    EXPECT_EQ(rows(kQueueRows), "I:P:ORDEM_VENDA:1:QUELM;");
 }
 
 TEST_F(OrderSave, NovoSavesAndStartsANewOrderWithoutQueueRows) {
     prepareValidOrder();
-    const int64_t novo = database().value("SELECT QUELM_VEN.SQ_ORDEM_VENDA.NEXTVAL FROM DUAL").toInt64() + 1;
-    services().messages.queue({std::nullopt, std::string(kDescricaoObrigatoria), 0});
-    withDetail(kLinhaOrdemChina, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
+    const int64_t newProforma = database().value("SELECT QUELM_VEN.SQ_ORDEM_VENDA.NEXTVAL FROM DUAL").toInt64() + 1;
+    services().messages.queue({std::nullopt, std::string(kDescriptionRequired), 0});
+    withDetail(kChinaOrderRow, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
         // Refused: the order stays in edit, nothing is left pending.
         detail.orderField("DESCRICAO").clear();
         EXPECT_FALSE(press(detail.B_Novo));
@@ -253,14 +253,14 @@ TEST_F(OrderSave, NovoSavesAndStartsANewOrderWithoutQueueRows) {
         StartInvoice(detail);
         EXPECT_TRUE(press(detail.B_Novo)) << lastError;
         EXPECT_EQ(detail.MainTable->state(), db::DatasetState::Insert);
-        EXPECT_EQ(detail.orderField("ID_ORDEM_VENDA").asInteger(), novo);
+        EXPECT_EQ(detail.orderField("ID_ORDEM_VENDA").asInteger(), newProforma);
         EXPECT_TRUE(detail.rgCategoria.enabled());
         EXPECT_TRUE(detail.rdgTipo.enabled());
         EXPECT_EQ(detail.dbIntegracao.caption(), "");
     });
-    EXPECT_EQ(database().value(kDescricao1).toString(), "CHINA ANTES DA NOVA");
+    EXPECT_EQ(database().value(kDescription1).toString(), "CHINA ANTES DA NOVA");
     EXPECT_EQ(count(kInvoice60), 1);
-    EXPECT_EQ(rows(kLinhasFila), "I:I:ORDEM_VENDA:1:QUELM;");
+    EXPECT_EQ(rows(kQueueRows), "I:I:ORDEM_VENDA:1:QUELM;");
 }
 
 }  // namespace

@@ -52,52 +52,52 @@ struct RefusalCase {
     const char* page;     // the page of PageControl1 in front afterwards
 };
 
-const std::string kAdvertencia = foundation::kWarningCaption;
-const std::string kOrdemVenda = kCaptionOrdemVenda;
+const std::string kWarningBoxCaption = foundation::kWarningCaption;
+const std::string kSalesOrder = kSalesOrderCaption;
 
 std::vector<RefusalCase> RefusalCases() {
     using K = ui::MessageKind;
     const OrderParty& importador = OrderParties()[0];
     return {
-        {"1 description", Both(Page("TabProdutos"), Set("DESCRICAO", Variant::null())), kDescricaoObrigatoria,
+        {"1 description", Both(Page("TabProdutos"), Set("DESCRICAO", Variant::null())), kDescriptionRequired,
          K::Warning, "", "DBEdit1", "TabProdutos"},
         {"1 before 5", Both(Set("DESCRICAO", Variant::null()), Set("CODIGO_PAIS", Variant::null())),
-         kDescricaoObrigatoria, K::Warning, "", "DBEdit1", "TabDados"},
-        {"2 incoterms", Set("CODIGO_INCOTERMS", Variant::null()), kIncotermsObrigatorio, K::Warning, "", "DBEdit8",
+         kDescriptionRequired, K::Warning, "", "DBEdit1", "TabDados"},
+        {"2 incoterms", Set("CODIGO_INCOTERMS", Variant::null()), kIncotermsRequired, K::Warning, "", "DBEdit8",
          "TabDados"},
-        {"5 country", Both(Page("TabInvoices"), Set("CODIGO_PAIS", Variant::null())), kPaisObrigatorio, K::Warning, "",
+        {"5 country", Both(Page("TabInvoices"), Set("CODIGO_PAIS", Variant::null())), kCountryRequired, K::Warning, "",
          "DBEdit6", "TabDados"},
-        {"9 contract", Set("NUMERO_CONTRATO_PREFERENCIA", "999"), kContratoInexistente, K::Error, "", "DBEdit1",
+        {"9 contract", Set("NUMERO_CONTRATO_PREFERENCIA", "999"), kContractMissing, K::Error, "", "DBEdit1",
          "TabDados"},
         {"9 contract of the bank",
          Both(Sql("INSERT INTO QUELM_FIN.CONTRATO_CAMBIO (ID_CONTRATO_CAMBIO, NUMERO_CONTRATO, CODIGO_BANCO, "
                   "CODIGO_EMPRESA) VALUES (7, '000123', 1, 1)"),
               Both(Set("NUMERO_CONTRATO_PREFERENCIA", "000123"), Set("CODIGO_BANCO_PREFERENCIA", 341))),
-         kContratoInexistenteBanco, K::Error, "", "DBEdit1", "TabDados"},
+         kContractMissingForBank, K::Error, "", "DBEdit1", "TabDados"},
         {"10 importer with invoices",
          Both(
              Both(
                  Sql("INSERT INTO QUELM_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA) VALUES (50, 'X1', 1)"),
                  [](TF_OrdemVendaExportacaoDetalhe& detail) { detail.TabDadosShow(&detail); }),
              Both(Page("TabFinanceiro"), Set("CODIGO_CLIENTE", Variant::null()))),
-         kImportadorComInvoice, K::Information, "", "DBEdit4", "TabDados"},
+         kImporterWithInvoice, K::Information, "", "DBEdit4", "TabDados"},
         {"11 production companies", Sql("DELETE FROM QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO WHERE ID_ORDEM_VENDA = 1"),
-         kEmpresaProducaoObrigatoria, K::Warning, "", "DBEdit1", "TabLinhaProducao"},
+         kProductionCompanyRequired, K::Warning, "", "DBEdit1", "TabLinhaProducao"},
         {"12 agent without commission type", Both(Set("CODIGO_AGENTE", 503), Set("TIPO_COMISSAO", "G")),
-         AgenteSemTipoComissaoMessage(), K::Warning, kAdvertencia, "DBEdit1", "TabDados"},
+         AgentWithoutCommissionTypeMessage(), K::Warning, kWarningBoxCaption, "DBEdit1", "TabDados"},
         {"13 destination with labels",
          Both(Sql("INSERT INTO QUELM_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, ID_ORDEM_VENDA) VALUES (1, 1)"),
               Set("CODIGO_PAIS", 1589)),
-         MercadoDestinoComEtiquetasMessage(1), K::Warning, kAdvertencia, "DBEdit1", "TabDados"},
+         DestinationMarketWithLabelsMessage(1), K::Warning, kWarningBoxCaption, "DBEdit1", "TabDados"},
         {"14 slaughter destination",
          Both(Sql("INSERT INTO QUELM_PEC.PARAMETROS (CODIGO_EMPRESA, HABILITADO_UE) VALUES (1, 1)"),
               Set("ID_DESTINO_ABATE", Variant::null())),
-         kDestinoAbateObrigatorio, K::Warning, "", "dbedtDestinoAbate", "TabDados"},
-        {"15 years", Set("SHIP_ANO_INICIO", 2024), kAnoShipments, K::Error, kOrdemVenda, "DBEdit1", "TabDados"},
+         kSlaughterDestinationRequired, K::Warning, "", "dbedtDestinoAbate", "TabDados"},
+        {"15 years", Set("SHIP_ANO_INICIO", 2024), kShipmentsYear, K::Error, kSalesOrder, "DBEdit1", "TabDados"},
         {"16 weeks",
          Both(Both(Set("SHIP_ANO_INICIO", 2024), Set("SHIP_ANO_FINAL", 2024)),
               Both(Set("SHIP_SEMANA_INICIO", 10), Set("SHIP_SEMANA_FINAL", 9))),
-         kSemanaShipments, K::Error, kOrdemVenda, "DBEdit1", "TabDados"},
+         kShipmentsWeek, K::Error, kSalesOrder, "DBEdit1", "TabDados"},
         {"17 importer inactive", Set("CODIGO_CLIENTE", 102), importador.inactiveMessage, K::Error, "", "DBEdit1",
          "TabDados"},
         {"17 importer without entity", Set("CODIGO_CLIENTE", 103), PartyWithoutEntityMessage(importador), K::Error, "",
@@ -109,7 +109,7 @@ std::vector<RefusalCase> RefusalCases() {
              "SELECT 1, 101, TO_DATE('01/02/2026', 'DD/MM/YYYY'), 'L' FROM DUAL UNION ALL "
              "SELECT 3, 101, TO_DATE('05/02/2026', 'DD/MM/YYYY'), 'L' FROM DUAL UNION ALL "
              "SELECT 4, 101, TO_DATE('05/02/2026', 'DD/MM/YYYY'), 'B' FROM DUAL"),
-         kClienteBloqueado, K::Error, "", "DBEdit1", "TabDados"},
+         kClientBlocked, K::Error, "", "DBEdit1", "TabDados"},
         {"19 notified inactive", Set("CODIGO_NOTIFICADO", 102), OrderParties()[1].inactiveMessage, K::Error, "",
          "DBEdit1", "TabDados"},
         {"20 consignee inactive", Set("CODIGO_CONSIGNATARIO", 102), OrderParties()[2].inactiveMessage, K::Error, "",
@@ -124,11 +124,11 @@ std::vector<RefusalCase> RefusalCases() {
          Both(Sql("INSERT INTO QUELM_PCP.ITEM_TABELA_PCP (ID_ITEM_TABELA_PCP, ID_TABELA_PCP, ID_ORDEM_VENDA) "
                   "VALUES (9, 1, 1)"),
               Set("NUMERO_PROFORMA", "P-SEMEMP")),
-         kProformaProducao, K::Warning, "", "DBEdit1", "TabDados"},
-        {"25 proforma required", Set("NUMERO_PROFORMA", Variant::null()), kProformaObrigatoria, K::Error, "", "DBEdit1",
+         kProformaProduction, K::Warning, "", "DBEdit1", "TabDados"},
+        {"25 proforma required", Set("NUMERO_PROFORMA", Variant::null()), kProformaRequired, K::Error, "", "DBEdit1",
          "TabDados"},
         {"27 buyer required", Both(Page("TabProdutos"), Set("CODIGO_COMPRADOR", Variant::null())),
-         kCompradorObrigatorio, K::Warning, "", "dbeComprador", "TabDados"},
+         kBuyerRequired, K::Warning, "", "dbeComprador", "TabDados"},
     };
 }
 
@@ -138,7 +138,7 @@ TEST_F(OrderValidation, TheFirstFailingRuleRefusesWithItsMessageBoxAndFocus) {
         prepareValidOrder();
         services().messages.clear();
         services().messages.queue({std::nullopt, c.message, 0});
-        withDetail(kLinhaOrdemChina, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
+        withDetail(kChinaOrderRow, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
             c.arrange(detail);
             const Variant typed = detail.orderField("DESCRICAO").value();
             EXPECT_FALSE(save(detail));
@@ -164,8 +164,8 @@ TEST_F(OrderValidation, AProformaChangeRefusedForProductionKeepsThePreviousNumbe
     prepareValidOrder();
     database().session().execute(
         "INSERT INTO QUELM_PCP.ITEM_TABELA_PCP (ID_ITEM_TABELA_PCP, ID_TABELA_PCP, ID_ORDEM_VENDA) VALUES (9, 1, 1)");
-    services().messages.queue({std::nullopt, std::string(kProformaProducao), 0});
-    withDetail(kLinhaOrdemChina, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
+    services().messages.queue({std::nullopt, std::string(kProformaProduction), 0});
+    withDetail(kChinaOrderRow, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
         detail.orderField("NUMERO_PROFORMA").setAsString("P-SEMEMP");
         EXPECT_FALSE(save(detail));
         EXPECT_EQ(detail.orderField("NUMERO_PROFORMA").asString(), "P-OK");
@@ -188,7 +188,7 @@ TEST_F(OrderValidation, AValidSaveCompletesTheDerivedColumns) {
     database().session().execute(
         "INSERT INTO QUELM_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, DATA, TIPO) "
         "VALUES (2, 101, TO_DATE('01/02/2026', 'DD/MM/YYYY'), 'L')");
-    withDetail(kLinhaOrdemChina, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
+    withDetail(kChinaOrderRow, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
         Set("CODIGO_PAIS", 1589)(detail);
         Set("CODIGO_INCOTERMS", "CFR")(detail);
         Set("CODIGO_FORMA_PAGAMENTO", "CAD")(detail);
@@ -213,7 +213,7 @@ TEST_F(OrderValidation, AValidSaveCompletesTheDerivedColumns) {
 
     // A number of blanks clears the preferred contract without a lookup; a
     // description of blanks is a description; weeks may run into the next year.
-    withDetail(kLinhaOrdemChina, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
+    withDetail(kChinaOrderRow, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
         Set("NUMERO_CONTRATO_PREFERENCIA", "   ")(detail);
         Set("CODIGO_BANCO_PREFERENCIA", 999)(detail);
         Set("DESCRICAO", "   ")(detail);
@@ -230,7 +230,7 @@ TEST_F(OrderValidation, AValidSaveCompletesTheDerivedColumns) {
 
 TEST_F(OrderValidation, OneProductionCompanyReceivesTheOrderedVolumeAndTwoOnlyWarn) {
     prepareValidOrder();  // company 2 produces; company 1's old distribution row is gone
-    withDetail(kLinhaOrdemChina, [&](TF_OrdemVendaExportacaoDetalhe& detail) { EXPECT_TRUE(save(detail)); });
+    withDetail(kChinaOrderRow, [&](TF_OrdemVendaExportacaoDetalhe& detail) { EXPECT_TRUE(save(detail)); });
     auto distributed = [&](int company, int product) {
         return database().value(
             "SELECT QUANTIDADE FROM QUELM_VEN.ITEM_DISTRIBUICAO_PRODUCAO WHERE ID_ORDEM_VENDA = 1 "
@@ -248,8 +248,8 @@ TEST_F(OrderValidation, OneProductionCompanyReceivesTheOrderedVolumeAndTwoOnlyWa
         "CODIGO_EMPRESA) VALUES (9002, 1, 1)");
     database().session().execute(
         "UPDATE QUELM_VEN.ORDEM_VENDA_ITEM SET QUANTIDADE = 1200 WHERE ID_ORDEM_VENDA_ITEM = 1");
-    services().messages.queue({std::nullopt, std::string(kAjustarDistribuicao), 0});
-    withDetail(kLinhaOrdemChina, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
+    services().messages.queue({std::nullopt, std::string(kAdjustDistribution), 0});
+    withDetail(kChinaOrderRow, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
         Set("DESCRICAO", "CHINA REVISTA")(detail);
         EXPECT_TRUE(save(detail));
     });
@@ -271,8 +271,8 @@ TEST_F(OrderValidation, AChangedProformaReplacesTheItemsOnYesAndIsUndoneOnNo) {
         SCOPED_TRACE(ui::buttonName(answer));
         prepareValidOrder();
         services().messages.clear();
-        services().messages.queue({answer, std::string(kProformaAlterada), 0});
-        withDetail(kLinhaOrdemChina, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
+        services().messages.queue({answer, std::string(kProformaChanged), 0});
+        withDetail(kChinaOrderRow, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
             Set("NUMERO_PROFORMA", "P-SEMEMP")(detail);
             EXPECT_TRUE(save(detail));
         });

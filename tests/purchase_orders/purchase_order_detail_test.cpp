@@ -16,7 +16,7 @@ using testing_support::PurchaseOrderTest;
 
 using DetailTest = PurchaseOrderTest;
 
-std::string ordem101() {
+std::string order101() {
     return database().scalar(
         "SELECT CODIGO_FORNECEDOR || '|' || ID_CATEGORIA_COMPRA_DIRETA || '|' || CODIGO_INDICE || '|' || "
         "SEQUENCIAL_LOCAL_ENTREGA || '|' || NVL(TO_CHAR(SEQUENCIAL_TRANSPORTADORA), '-') "
@@ -26,7 +26,7 @@ std::string ordem101() {
 TEST_F(DetailTest, LookupsFillTheirDescriptionsAndRefuseUnknownCodesKeepingTheFocus) {
     database().session().execute("INSERT INTO QUELM_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL) "
                                  "VALUES (402, 'QUIMICA LIMPA SA')");
-    abreLista();
+    openList();
     // Rows 105, 102, 101: the third is the pending order 101.
     run(R"(
 row cxGridPrincipalDBTV 3
@@ -78,7 +78,7 @@ key edtTransportadora F3
 expect txtTransportadora.Caption "TRANSPORTES RAPIDO"
 click B_Grava
 )");
-    EXPECT_EQ(ordem101(), "402|3|2|2|11");
+    EXPECT_EQ(order101(), "402|3|2|2|11");
     // The searches ran their statements on the newer connection.
     const auto& pedidos = services().search.requests();
     ASSERT_EQ(pedidos.size(), 4u);
@@ -89,7 +89,7 @@ click B_Grava
 }
 
 TEST_F(DetailTest, OrdersPastPendenteOpenReadOnly) {
-    abreLista();
+    openList();
     // 105 is "Reprovado": read-only, close button disabled.
     run(R"(
 row cxGridPrincipalDBTV 1
@@ -130,7 +130,7 @@ click B_Sair
 
 TEST_F(DetailTest, AUserWithoutTheUpdateRightSeesAPendingOrderReadOnlyAndWritesNothing) {
     database().setRights(false, true, false);
-    abreLista();
+    openList();
     run(R"(
 row cxGridPrincipalDBTV 3
 click btnAltera
@@ -143,13 +143,13 @@ key edtFornecedor Ctrl+F4
 )");
     // Closing asked nothing and left the order as it was.
     EXPECT_TRUE(services().messages.shown().empty());
-    EXPECT_EQ(ordem101(), "401|2|1|1|-");
-    EXPECT_EQ(lista().MainTable.state(), db::DatasetState::Browse);
+    EXPECT_EQ(order101(), "401|2|1|1|-");
+    EXPECT_EQ(list().MainTable.state(), db::DatasetState::Browse);
 }
 
 TEST_F(DetailTest, NewAndDeleteAreRefusedWithoutTheirRights) {
     database().setRights(true, false, true);
-    TF_OrdemCompraDireta& lista = abreLista();
+    TF_OrdemCompraDireta& list = openList();
     run(R"(
 expect btnNovo.Enabled False
 expect btnExclui.Enabled False
@@ -157,15 +157,15 @@ expect btnAltera.Enabled True
 )");
     // The order workspace calls the editor directly: it refuses by itself.
     services().messages.answer(ui::MessageButton::Ok);
-    EXPECT_THROW(F_OrdemCompraDiretaDetalhe->NovoRegistro(lista.MainTable), EAbort);
+    EXPECT_THROW(F_OrdemCompraDiretaDetalhe->NovoRegistro(list.MainTable), EAbort);
     services().messages.answer(ui::MessageButton::Ok);
-    EXPECT_THROW(F_OrdemCompraDiretaDetalhe->ExcluiRegistro(lista.MainTable, true), EAbort);
-    std::vector<std::string> textos;
-    for (const auto& box : services().messages.shown()) textos.push_back(box.text);
-    EXPECT_EQ(textos, (std::vector<std::string>{"Usuário sem permissão para incluir registros!",
+    EXPECT_THROW(F_OrdemCompraDiretaDetalhe->ExcluiRegistro(list.MainTable, true), EAbort);
+    std::vector<std::string> texts;
+    for (const auto& box : services().messages.shown()) texts.push_back(box.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Usuário sem permissão para incluir registros!",
                                                 "Usuário sem permissão para excluir registros!"}));
     EXPECT_EQ(testing_support::PurchaseOrderTest::scalar("SELECT COUNT(*) FROM QUELM_MAT.ORDEM_COMPRA"), "6");
-    EXPECT_EQ(lista.MainTable.state(), db::DatasetState::Browse);
+    EXPECT_EQ(list.MainTable.state(), db::DatasetState::Browse);
 }
 
 TEST_F(DetailTest, TheDivergencesTabShowsTheOrdersOccurrencesAndTheirLog) {
@@ -188,7 +188,7 @@ TEST_F(DetailTest, TheDivergencesTabShowsTheOrdersOccurrencesAndTheirLog) {
               "DATA, USUARIO, DESCRICAO) VALUES (1, 1, TRUNC(SYSDATE) - 2, 'QUELM', 'ABERTA')");
     s.execute("INSERT INTO QUELM_MAT.NOTA_ENTRADA_OCORR_LOG (ID_NOTA_ENTRADA_OCORR_LOG, ID_NOTA_ENTRADA_OCORRENCIA, "
               "DATA, USUARIO, DESCRICAO) VALUES (2, 1, TRUNC(SYSDATE) - 1, 'QUELM', 'ENVIADA PARA APROVACAO')");
-    abreLista();
+    openList();
     run(R"(
 row cxGridPrincipalDBTV 2
 click btnAltera
@@ -198,15 +198,15 @@ expect cxGridOcorrenciasDBTV.RowCount 1
 expect cxGridHistoricoDBTV.RowCount 2
 click B_Sair
 )");
-    TF_OrdemCompraDiretaDetalhe& detalhe = *F_OrdemCompraDiretaDetalhe;
-    detalhe.Q_ItensOcorencias.first();
-    EXPECT_EQ(detalhe.Q_ItensOcorencias.fieldByName("DESCRICAO_TIPO_DIVERGENCIA").asString(),
+    TF_OrdemCompraDiretaDetalhe& detail = *F_OrdemCompraDiretaDetalhe;
+    detail.Q_ItensOcorencias.first();
+    EXPECT_EQ(detail.Q_ItensOcorencias.fieldByName("DESCRICAO_TIPO_DIVERGENCIA").asString(),
               "Nota Entrada x Ordem Compra");
-    EXPECT_EQ(detalhe.Q_ItensOcorencias.fieldByName("DESCRICAO_SITUACAO").asString(), "Aguardando Aprovação");
-    EXPECT_EQ(detalhe.Q_ItensOcorencias.fieldByName("SITUACAO_OCORRENCIA").asString(), "Aguardando Aprovação");
-    EXPECT_EQ(detalhe.Q_ItensOcorencias.fieldByName("NECESSITA_JUSTIFICATIVA").asInteger(), 0);
-    detalhe.Q_Historico.first();
-    EXPECT_EQ(detalhe.Q_Historico.fieldByName("DESCRICAO").asString(), "ENVIADA PARA APROVACAO");
+    EXPECT_EQ(detail.Q_ItensOcorencias.fieldByName("DESCRICAO_SITUACAO").asString(), "Aguardando Aprovação");
+    EXPECT_EQ(detail.Q_ItensOcorencias.fieldByName("SITUACAO_OCORRENCIA").asString(), "Aguardando Aprovação");
+    EXPECT_EQ(detail.Q_ItensOcorencias.fieldByName("NECESSITA_JUSTIFICATIVA").asInteger(), 0);
+    detail.Q_Historico.first();
+    EXPECT_EQ(detail.Q_Historico.fieldByName("DESCRICAO").asString(), "ENVIADA PARA APROVACAO");
 }
 
 }  // namespace

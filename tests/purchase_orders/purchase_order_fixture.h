@@ -26,15 +26,15 @@
 #include "platform/core/datetime.h"
 #include "platform/core/format.h"
 #include "platform/ui/script_driver.h"
-#include "purchase_orders/ordem_compra_direta.h"
-#include "purchase_orders/ordem_compra_direta_detalhe.h"
+#include "purchase_orders/purchase_order_list_form.h"
+#include "purchase_orders/purchase_order_detail_form.h"
 
 namespace quelm::purchase_orders::testing_support {
 
 using foundation::testing_support::kTestServerName;
 using foundation::testing_support::NewerDatabase;
 
-inline constexpr const char* kSenhaSessao = "segredo-da-sessao-7731";
+inline constexpr const char* kSessionPassword = "segredo-da-sessao-7731";
 
 inline NewerDatabase& database() { return NewerDatabase::instance(); }
 
@@ -49,50 +49,50 @@ protected:
     }
 
     void TearDown() override {
-        if (lista_) application().free(*lista_);
-        lista_ = nullptr;
+        if (list_) application().free(*list_);
+        list_ = nullptr;
         F_OrdemCompraDireta = nullptr;
         driver_.reset();
         database().prepare();
     }
 
     // The list as the order workspace builds it, stored in F_OrdemCompraDireta.
-    TF_OrdemCompraDireta& abreLista(const std::string& origem = "C", double idOrdemVenda = 0, int empresa = 0) {
-        lista_ = &ui::createForm<TF_OrdemCompraDireta>(application(), kTestServerName, "QUELM", kSenhaSessao, "1");
-        F_OrdemCompraDireta = lista_;
-        lista_->OrigemOrdemCompra = origem;
-        lista_->IdOrdemVenda = idOrdemVenda;
-        lista_->vCodEmpresa = empresa;
-        return *lista_;
+    TF_OrdemCompraDireta& openList(const std::string& origin = "C", double salesOrderId = 0, int empresa = 0) {
+        list_ = &ui::createForm<TF_OrdemCompraDireta>(application(), kTestServerName, "QUELM", kSessionPassword, "1");
+        F_OrdemCompraDireta = list_;
+        list_->OrigemOrdemCompra = origin;
+        list_->IdOrdemVenda = salesOrderId;
+        list_->vCodEmpresa = empresa;
+        return *list_;
     }
-    TF_OrdemCompraDireta& lista() { return *lista_; }
-    void liberaLista() {
-        application().free(*lista_);
-        lista_ = nullptr;
+    TF_OrdemCompraDireta& list() { return *list_; }
+    void releaseList() {
+        application().free(*list_);
+        list_ = nullptr;
     }
 
     // Runs script lines over the shown list (showing it runs FormShow).
     void run(const std::string& script) {
-        if (!lista_->visible()) lista_->show();
+        if (!list_->visible()) list_->show();
         driver_->runText("form F_OrdemCompraDireta\n" + script, "script");
     }
     ui::ScriptedServices& services() { return driver_->services(); }
 
     // The numbers of the rows MainTable shows, in order.
-    std::vector<int> numeros() {
+    std::vector<int> numbers() {
         std::vector<int> out;
-        db::Query& table = lista_->MainTable;
+        db::Query& table = list_->MainTable;
         for (table.first(); !table.eof(); table.next()) out.push_back(table.fieldByName("NUMERO_ORDEM_COMPRA").asInteger());
         return out;
     }
 
     static std::string scalar(const std::string& sql) { return database().scalar(sql); }
-    static TDateTime hoje() { return DateOf(foundation::GetDataServidorXE()); }
-    static std::string dataTexto(TDateTime value) { return FormatDateTime("dd/mm/yyyy", value); }
-    static int anoAtual() { return DecodeDate(hoje()).year; }
+    static TDateTime today() { return DateOf(foundation::GetDataServidorXE()); }
+    static std::string dateText(TDateTime value) { return FormatDateTime("dd/mm/yyyy", value); }
+    static int currentYear() { return DecodeDate(today()).year; }
 
-    static void insereOrdem(int numero, int empresa, int diasAntes, const char* origem, const char* ordemVenda,
-                            const char* aprovado, int enviada, const char* previsao, bool comItem) {
+    static void insertOrder(int numero, int empresa, int daysBefore, const char* origin, const char* salesOrder,
+                            const char* aprovado, int enviada, const char* forecast, bool withItem) {
         sql::Session& s = database().session();
         s.execute("INSERT INTO QUELM_MAT.ORDEM_COMPRA (SEQUENCIAL_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
                   "NUMERO_ORDEM, DATA_EMISSAO, CODIGO_EMPRESA, CODIGO_FORNECEDOR, CODIGO_INDICE, "
@@ -100,11 +100,11 @@ protected:
                   "ACRESCIMOS, TIPO_ACRESCIMO, DESCONTO2, IPI, VALOR_TOTAL, DIRETA, WORKFLOW, ENVIADA, ORIGEM, "
                   "ID_ORDEM_VENDA, APROVADO, PREVISAO_ENTREGA, USUARIO_CRIACAO) "
                   "VALUES (" + std::to_string(90000 + numero) + ", 2025, " + std::to_string(numero) + ", '2025/" +
-                  std::to_string(numero) + "', TRUNC(SYSDATE) - " + std::to_string(diasAntes) + ", " +
+                  std::to_string(numero) + "', TRUNC(SYSDATE) - " + std::to_string(daysBefore) + ", " +
                   std::to_string(empresa) + ", 401, " + (empresa == 3 ? "2" : "1") +
-                  ", 2, 1, 'C', 0, 0, 'P', 0, 'P', 0, 0, 100, 1, 0, " + std::to_string(enviada) + ", '" + origem +
-                  "', " + ordemVenda + ", " + aprovado + ", " + previsao + ", 'QUELM')");
-        if (comItem)
+                  ", 2, 1, 'C', 0, 0, 'P', 0, 'P', 0, 0, 100, 1, 0, " + std::to_string(enviada) + ", '" + origin +
+                  "', " + salesOrder + ", " + aprovado + ", " + forecast + ", 'QUELM')");
+        if (withItem)
             s.execute("INSERT INTO QUELM_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
                       "CODIGO_MATERIAL, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL) VALUES (" +
                       std::to_string(80000 + numero) + ", 2025, " + std::to_string(numero) + ", 7001, 10, 10, 100)");
@@ -149,17 +149,17 @@ protected:
         s.execute("INSERT INTO QUELM_MAT.PARAMETRO_MATERIAIS (ID_PARAMETRO_MATERIAIS, CODIGO_EMPRESA) VALUES (3, 3)");
         s.execute("INSERT INTO QUELM_MAT.NOTA_ENTRADA_PARAMETROS (CODIGO_EMPRESA, UTILIZA_CONSOLE_DIVERGENCIA) "
                   "VALUES (1, 1)");
-        insereOrdem(101, 1, 5, "C", "NULL", "NULL", 0, "NULL", false);
-        insereOrdem(102, 1, 30, "C", "NULL", "'S'", 0, "TRUNC(SYSDATE) + 10", true);
-        insereOrdem(103, 1, 31, "C", "NULL", "NULL", 0, "NULL", false);
-        insereOrdem(104, 3, 2, "O", "6", "'S'", 1, "TRUNC(SYSDATE) + 10", true);
-        insereOrdem(105, 1, 0, "O", "7", "'N'", 0, "TRUNC(SYSDATE) + 10", true);
-        insereOrdem(106, 3, 60, "O", "6", "NULL", 0, "NULL", false);
+        insertOrder(101, 1, 5, "C", "NULL", "NULL", 0, "NULL", false);
+        insertOrder(102, 1, 30, "C", "NULL", "'S'", 0, "TRUNC(SYSDATE) + 10", true);
+        insertOrder(103, 1, 31, "C", "NULL", "NULL", 0, "NULL", false);
+        insertOrder(104, 3, 2, "O", "6", "'S'", 1, "TRUNC(SYSDATE) + 10", true);
+        insertOrder(105, 1, 0, "O", "7", "'N'", 0, "TRUNC(SYSDATE) + 10", true);
+        insertOrder(106, 3, 60, "O", "6", "NULL", 0, "NULL", false);
     }
 
     std::ostringstream out_, log_;
     std::unique_ptr<ui::ScriptDriver> driver_;
-    TF_OrdemCompraDireta* lista_ = nullptr;
+    TF_OrdemCompraDireta* list_ = nullptr;
 };
 
 }  // namespace quelm::purchase_orders::testing_support

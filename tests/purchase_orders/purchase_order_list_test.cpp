@@ -12,7 +12,7 @@ namespace quelm::purchase_orders {
 namespace {
 
 using testing_support::database;
-using testing_support::kSenhaSessao;
+using testing_support::kSessionPassword;
 using testing_support::kTestServerName;
 using testing_support::PurchaseOrderTest;
 
@@ -33,23 +33,23 @@ using ListTest = PurchaseOrderTest;
 TEST_F(ListTest, TheOverloadMakesAConnectedHolderThatIsFreedOnceWithTheList) {
     int freed = 0;
     for (int round = 1; round <= 2; ++round) {
-        TF_OrdemCompraDireta& lista = abreLista();
+        TF_OrdemCompraDireta& list = openList();
         ASSERT_NE(foundation::Global_Library, nullptr);
         foundation::Global_Library->make<Sentinela>(freed);
         db::Connection& connection = foundation::Global_Library->DBXConnection;
         EXPECT_TRUE(connection.connected());
-        EXPECT_EQ(connection.params().value("Password"), kSenhaSessao);
+        EXPECT_EQ(connection.params().value("Password"), kSessionPassword);
         // The session statements ran: the connection works for company 1.
         EXPECT_EQ(foundation::GetEmpresaXE().toString(), "1");
-        EXPECT_TRUE(lista.destroyGlobalLibrary());
-        EXPECT_EQ(lista.MainTable.connection(), &connection);
+        EXPECT_TRUE(list.destroyGlobalLibrary());
+        EXPECT_EQ(list.MainTable.connection(), &connection);
         ASSERT_NE(F_OrdemCompraDiretaDetalhe, nullptr);
-        EXPECT_EQ(F_OrdemCompraDiretaDetalhe->owner(), &lista);
-        EXPECT_EQ(lista.OrigemOrdemCompra, "C");
-        EXPECT_EQ(lista.IdOrdemVenda, 0);
-        EXPECT_EQ(lista.vCodEmpresa, 0);
+        EXPECT_EQ(F_OrdemCompraDiretaDetalhe->owner(), &list);
+        EXPECT_EQ(list.OrigemOrdemCompra, "C");
+        EXPECT_EQ(list.IdOrdemVenda, 0);
+        EXPECT_EQ(list.vCodEmpresa, 0);
 
-        liberaLista();
+        releaseList();
         EXPECT_EQ(foundation::Global_Library, nullptr);
         EXPECT_EQ(F_OrdemCompraDiretaDetalhe, nullptr);
         EXPECT_EQ(freed, round);  // each list's holder went with it, once
@@ -59,95 +59,95 @@ TEST_F(ListTest, TheOverloadMakesAConnectedHolderThatIsFreedOnceWithTheList) {
 TEST_F(ListTest, AHolderThatExistedIsUsedAndLeftToItsMaker) {
     database().prepare();
     foundation::TGlobal_Library* existente = foundation::Global_Library;
-    TF_OrdemCompraDireta& lista = abreLista();
-    EXPECT_FALSE(lista.destroyGlobalLibrary());
+    TF_OrdemCompraDireta& list = openList();
+    EXPECT_FALSE(list.destroyGlobalLibrary());
     EXPECT_EQ(foundation::Global_Library, existente);
     EXPECT_TRUE(existente->DBXConnection.params().value("Password").empty());
-    lista.FormShow(&lista);
-    EXPECT_EQ(numeros(), (std::vector<int>{105, 102, 101}));
-    liberaLista();
+    list.FormShow(&list);
+    EXPECT_EQ(numbers(), (std::vector<int>{105, 102, 101}));
+    releaseList();
     EXPECT_EQ(foundation::Global_Library, existente);
     EXPECT_TRUE(existente->DBXConnection.connected());
 }
 
 TEST_F(ListTest, AFailedConnectionLeavesNothingBehindAndNeverShowsThePassword) {
-    const int formas = application().componentCount();
+    const int forms = application().componentCount();
     try {
-        ui::createForm<TF_OrdemCompraDireta>(application(), "SERVIDOR_INEXISTENTE", "QUELM", kSenhaSessao, "1");
+        ui::createForm<TF_OrdemCompraDireta>(application(), "SERVIDOR_INEXISTENTE", "QUELM", kSessionPassword, "1");
         FAIL() << "the connection should have failed";
     } catch (const EDatabaseError& error) {
-        EXPECT_EQ(std::string(error.what()).find(kSenhaSessao), std::string::npos) << error.what();
+        EXPECT_EQ(std::string(error.what()).find(kSessionPassword), std::string::npos) << error.what();
     }
     EXPECT_EQ(foundation::Global_Library, nullptr);
-    EXPECT_EQ(application().componentCount(), formas);
+    EXPECT_EQ(application().componentCount(), forms);
 }
 
 // ---- the search ----------------------------------------------------------------------
 
 TEST_F(ListTest, ListsTheWorkingCompanysOrdersOfThePeriodBothDatesIncluded) {
-    abreLista();
+    openList();
     // Showing runs the show handler: the last 30 days and the session's company.
-    run("expect edtDateFinal.Text " + dataTexto(hoje()) + "\n" +
-        "expect edtDateInicial.Text " + dataTexto(hoje() - 30) + "\n" +
+    run("expect edtDateFinal.Text " + dateText(today()) + "\n" +
+        "expect edtDateInicial.Text " + dateText(today() - 30) + "\n" +
         "expect cmbEmpresa.Text \"( 01) FRIGORIFICO UM\"\n");
-    EXPECT_EQ(numeros(), (std::vector<int>{105, 102, 101}));
+    EXPECT_EQ(numbers(), (std::vector<int>{105, 102, 101}));
 
     run("text cmbEmpresa \"( 03) FRIGORIFICO TRES\"\n"
         "click btnLocaliza\n");
-    EXPECT_EQ(numeros(), (std::vector<int>{104}));
+    EXPECT_EQ(numbers(), (std::vector<int>{104}));
 
-    run("text edtDateInicial " + dataTexto(hoje() - 60) + "\n" + "click btnLocaliza\n");
-    EXPECT_EQ(numeros(), (std::vector<int>{106, 104}));
-    EXPECT_EQ(lista().MainTable.fieldByName("DESCRICAO_EMPRESA").asString(), "3 - FRIGORIFICO TRES");
-    EXPECT_EQ(lista().MainTable.fieldByName("DESCRICAO_MOEDA_CIFRA").asString(), "(US$) DOLAR");
-    EXPECT_EQ(lista().MainTable.fieldByName("VALOR_TOTAL").displayText(), "100,00");
+    run("text edtDateInicial " + dateText(today() - 60) + "\n" + "click btnLocaliza\n");
+    EXPECT_EQ(numbers(), (std::vector<int>{106, 104}));
+    EXPECT_EQ(list().MainTable.fieldByName("DESCRICAO_EMPRESA").asString(), "3 - FRIGORIFICO TRES");
+    EXPECT_EQ(list().MainTable.fieldByName("DESCRICAO_MOEDA_CIFRA").asString(), "(US$) DOLAR");
+    EXPECT_EQ(list().MainTable.fieldByName("VALOR_TOTAL").displayText(), "100,00");
 }
 
 TEST_F(ListTest, TheOrderWorkspaceListsAnExportOrdersPurchasesWithoutShowingTheList) {
     // As the order workspace does: build, set the export order, run the
     // show handler directly, work through the detail form, release.
-    TF_OrdemCompraDireta& lista = abreLista("O", 6, 3);
-    lista.FormShow(&lista);
-    EXPECT_FALSE(lista.visible());
+    TF_OrdemCompraDireta& list = openList("O", 6, 3);
+    list.FormShow(&list);
+    EXPECT_FALSE(list.visible());
     // Neither the company nor the period restricts the rows.
-    EXPECT_EQ(numeros(), (std::vector<int>{106, 104}));
-    EXPECT_EQ(lista.qryEmpresa.fieldByName("CODIGO_EMPRESA").asInteger(), 3);
+    EXPECT_EQ(numbers(), (std::vector<int>{106, 104}));
+    EXPECT_EQ(list.qryEmpresa.fieldByName("CODIGO_EMPRESA").asInteger(), 3);
 
     // Id 0: every purchase order linked to some export order.
-    lista.IdOrdemVenda = 0;
-    lista.FormShow(&lista);
-    EXPECT_EQ(numeros(), (std::vector<int>{106, 105, 104}));
+    list.IdOrdemVenda = 0;
+    list.FormShow(&list);
+    EXPECT_EQ(numbers(), (std::vector<int>{106, 105, 104}));
 
-    ASSERT_TRUE(lista.MainTable.locate("NUMERO_ORDEM_COMPRA;ANO_ORDEM_COMPRA",
+    ASSERT_TRUE(list.MainTable.locate("NUMERO_ORDEM_COMPRA;ANO_ORDEM_COMPRA",
                                        std::vector<Variant>{Variant(106), Variant(2025)}));
     ui::ScriptedServices& s = services();
     s.messages.queue({ui::MessageButton::Yes, std::string("Deseja excluir registro?"), 0});
-    F_OrdemCompraDiretaDetalhe->ExcluiRegistro(lista.MainTable, true);
+    F_OrdemCompraDiretaDetalhe->ExcluiRegistro(list.MainTable, true);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM QUELM_MAT.ORDEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = 106"), "0");
-    EXPECT_EQ(numeros(), (std::vector<int>{105, 104}));
-    EXPECT_FALSE(lista.MainTable.updatesPending());
+    EXPECT_EQ(numbers(), (std::vector<int>{105, 104}));
+    EXPECT_FALSE(list.MainTable.updatesPending());
 
-    liberaLista();
+    releaseList();
     EXPECT_EQ(foundation::Global_Library, nullptr);
 }
 
 // ---- a new order: defaults, numbering and the checks on posting --------------------
 
 TEST_F(ListTest, ANewOrderOfAnExportOrderTakesItsDefaultsAndTheNextFreeNumber) {
-    abreLista("O", 6, 3);
+    openList("O", 6, 3);
     // Another session took the next two numbers of this year meanwhile.
-    const int proximo = std::stoi(scalar("SELECT QUELM_MAT.SQ_NUMERO_ORDEM_COMPRA.NEXTVAL FROM DUAL")) + 1;
-    const int ano = anoAtual();
-    for (int tomado : {proximo, proximo + 1})
+    const int nextNumber = std::stoi(scalar("SELECT QUELM_MAT.SQ_NUMERO_ORDEM_COMPRA.NEXTVAL FROM DUAL")) + 1;
+    const int ano = currentYear();
+    for (int taken : {nextNumber, nextNumber + 1})
         database().session().execute("INSERT INTO QUELM_MAT.ORDEM_COMPRA (SEQUENCIAL_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
                                      "NUMERO_ORDEM_COMPRA, CODIGO_EMPRESA, DIRETA) VALUES (" +
-                                     std::to_string(70000 + tomado) + ", " + std::to_string(ano) + ", " +
-                                     std::to_string(tomado) + ", 1, 1)");
-    const std::string numero = std::to_string(proximo + 2);
+                                     std::to_string(70000 + taken) + ", " + std::to_string(ano) + ", " +
+                                     std::to_string(taken) + ", 1, 1)");
+    const std::string numero = std::to_string(nextNumber + 2);
 
     run(R"(
 click btnNovo
-expect txtOrdemCompra.Caption )" + std::to_string(ano) + "/" + std::to_string(proximo) + R"(
+expect txtOrdemCompra.Caption )" + std::to_string(ano) + "/" + std::to_string(nextNumber) + R"(
 expect txtSituacao.Caption Pendente
 expect txtSituacao.FontColor Red
 expect txtOrigem.Caption "Ordem Venda"
@@ -173,13 +173,13 @@ expect F_OrdemCompraDiretaDetalhe.Visible False
                      " AND DATA_EMISSAO = TRUNC(SYSDATE) AND DATA_CRIACAO >= TRUNC(SYSDATE)"),
               "1");
     // The list shows it with the number it was written with.
-    EXPECT_EQ(lista().MainTable.fieldByName("NUMERO_ORDEM").asString(), std::to_string(ano) + "/" + numero);
-    EXPECT_FALSE(lista().MainTable.updatesPending());
+    EXPECT_EQ(list().MainTable.fieldByName("NUMERO_ORDEM").asString(), std::to_string(ano) + "/" + numero);
+    EXPECT_FALSE(list().MainTable.updatesPending());
 }
 
 TEST_F(ListTest, PostingRefusesMissingCategoryIssueDateAndEarlyForecast) {
-    abreLista();
-    const std::string hojeTexto = dataTexto(hoje());
+    openList();
+    const std::string todayText = dateText(today());
     run(R"(
 click btnNovo
 expect txtOrigem.Caption Cadastro
@@ -195,13 +195,13 @@ text edtCategoria EMB
 text edtEmissao ""
 answer OK "ATENÇÃO! Data de Emissão precisa estar preenchida. Por favor verifique."
 click B_Grava
-text edtEmissao )" + hojeTexto + R"(
+text edtEmissao )" + todayText + R"(
 click tabCondicoesComerciais
-text edtPrevisaoEntrega )" + dataTexto(hoje() - 1) + R"(
+text edtPrevisaoEntrega )" + dateText(today() - 1) + R"(
 answer OK "ATENÇÃO! Data de Previsão de Entrega precisa ser maior ou igual a Data de Emissão. Por favor verifique."
 click B_Grava
 expect F_OrdemCompraDiretaDetalhe.Visible True
-text edtPrevisaoEntrega )" + hojeTexto + R"(
+text edtPrevisaoEntrega )" + todayText + R"(
 click B_Grava
 expect F_OrdemCompraDiretaDetalhe.Visible False
 )");
@@ -216,13 +216,13 @@ expect F_OrdemCompraDiretaDetalhe.Visible False
 }
 
 TEST_F(ListTest, PostingWithoutTheEditorChecksThePlaceAndSkipsChecksInTheWorkflow) {
-    TF_OrdemCompraDireta& lista = abreLista();
-    lista.FormShow(&lista);
-    db::Query& tabela = lista.MainTable;
+    TF_OrdemCompraDireta& list = openList();
+    list.FormShow(&list);
+    db::Query& tabela = list.MainTable;
     // A place that is not (or no longer) registered.
     tabela.append();
     tabela.fieldByName("SEQUENCIAL_LOCAL_ENTREGA").setAsInteger(9);
-    services().messages.queue({ui::MessageButton::Ok, std::string(kLocalEntregaNaoLocalizado), 0});
+    services().messages.queue({ui::MessageButton::Ok, std::string(kDeliveryPlaceNotFound), 0});
     EXPECT_THROW(tabela.post(), EAbort);
     EXPECT_EQ(tabela.state(), db::DatasetState::Insert);
     EXPECT_TRUE(tabela.fieldByName("LOCAL_ENTREGA").isNull());
@@ -238,52 +238,52 @@ TEST_F(ListTest, PostingWithoutTheEditorChecksThePlaceAndSkipsChecksInTheWorkflo
 // ---- marking orders for sending -------------------------------------------------------
 
 TEST_F(ListTest, MarkingAnOrderReportsTheLastFailingCondition) {
-    TF_OrdemCompraDireta& lista = abreLista();
-    lista.FormShow(&lista);
-    lista.edtDateInicial.setDate(hoje() - 60);
-    lista.B_LocalizaClick(&lista);
-    struct Caso { int numero; std::string erro; };
-    const Caso casos[] = {
+    TF_OrdemCompraDireta& list = openList();
+    list.FormShow(&list);
+    list.edtDateInicial.setDate(today() - 60);
+    list.B_LocalizaClick(&list);
+    struct Case { int numero; std::string error; };
+    const Case cases[] = {
         {102, ""},  // Aprovado, forecast, items
-        {101, kItensObrigatorios},  // Pendente without forecast nor items: the items text wins
-        {105, std::string(kSituacaoNaoPermitidaInicio) + "Reprovado" + kSituacaoNaoPermitidaFim},
-        {103, kItensObrigatorios},
+        {101, kItemsRequired},  // Pendente without forecast nor items: the items text wins
+        {105, std::string(kSituationNotAllowedStart) + "Reprovado" + kSituationNotAllowedEnd},
+        {103, kItemsRequired},
     };
-    for (const Caso& caso : casos) {
-        ASSERT_TRUE(lista.MainTable.locate("NUMERO_ORDEM_COMPRA;ANO_ORDEM_COMPRA",
-                                           std::vector<Variant>{Variant(caso.numero), Variant(2025)}));
-        std::string marca = "1", erro;
-        bool recusado = false;
-        lista.cxGridPrincipalDBTVSELECIONADOPropertiesValidate(&lista, marca, erro, recusado);
-        EXPECT_EQ(recusado, !caso.erro.empty()) << caso.numero;
-        EXPECT_EQ(erro, caso.erro) << caso.numero;
+    for (const Case& testCase : cases) {
+        ASSERT_TRUE(list.MainTable.locate("NUMERO_ORDEM_COMPRA;ANO_ORDEM_COMPRA",
+                                           std::vector<Variant>{Variant(testCase.numero), Variant(2025)}));
+        std::string mark = "1", error;
+        bool refused = false;
+        list.cxGridPrincipalDBTVSELECIONADOPropertiesValidate(&list, mark, error, refused);
+        EXPECT_EQ(refused, !testCase.error.empty()) << testCase.numero;
+        EXPECT_EQ(error, testCase.error) << testCase.numero;
         // Unmarking is always accepted.
-        std::string desmarca = "0", semErro;
-        bool recusaDesmarcar = false;
-        lista.cxGridPrincipalDBTVSELECIONADOPropertiesValidate(&lista, desmarca, semErro, recusaDesmarcar);
-        EXPECT_FALSE(recusaDesmarcar);
+        std::string unmark = "0", noError;
+        bool refuseUnmark = false;
+        list.cxGridPrincipalDBTVSELECIONADOPropertiesValidate(&list, unmark, noError, refuseUnmark);
+        EXPECT_FALSE(refuseUnmark);
     }
     // A Pendente order with items but no forecast: the forecast text, not the status one.
     database().session().execute("INSERT INTO QUELM_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, "
                                  "NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL) VALUES (1, 2025, 101, 7001)");
-    ASSERT_TRUE(lista.MainTable.locate("NUMERO_ORDEM_COMPRA;ANO_ORDEM_COMPRA",
+    ASSERT_TRUE(list.MainTable.locate("NUMERO_ORDEM_COMPRA;ANO_ORDEM_COMPRA",
                                        std::vector<Variant>{Variant(101), Variant(2025)}));
-    std::string marca = "1", erro;
-    bool recusado = false;
-    lista.cxGridPrincipalDBTVSELECIONADOPropertiesValidate(&lista, marca, erro, recusado);
-    EXPECT_EQ(erro, kPrevisaoObrigatoria);
+    std::string mark = "1", error;
+    bool refused = false;
+    list.cxGridPrincipalDBTVSELECIONADOPropertiesValidate(&list, mark, error, refused);
+    EXPECT_EQ(error, kForecastRequired);
 
     // Marking all marks the eligible order only.
-    lista.SelecionaTodos(1);
-    std::vector<int> marcados;
-    for (lista.MainTable.first(); !lista.MainTable.eof(); lista.MainTable.next())
-        if (lista.MainTable.fieldByName("SELECIONADO").asInteger() == 1)
-            marcados.push_back(lista.MainTable.fieldByName("NUMERO_ORDEM_COMPRA").asInteger());
-    EXPECT_EQ(marcados, (std::vector<int>{102}));
-    lista.InverterSelecao();
-    ASSERT_TRUE(lista.MainTable.locate("NUMERO_ORDEM_COMPRA;ANO_ORDEM_COMPRA",
+    list.SelecionaTodos(1);
+    std::vector<int> marked;
+    for (list.MainTable.first(); !list.MainTable.eof(); list.MainTable.next())
+        if (list.MainTable.fieldByName("SELECIONADO").asInteger() == 1)
+            marked.push_back(list.MainTable.fieldByName("NUMERO_ORDEM_COMPRA").asInteger());
+    EXPECT_EQ(marked, (std::vector<int>{102}));
+    list.InverterSelecao();
+    ASSERT_TRUE(list.MainTable.locate("NUMERO_ORDEM_COMPRA;ANO_ORDEM_COMPRA",
                                        std::vector<Variant>{Variant(102), Variant(2025)}));
-    EXPECT_EQ(lista.MainTable.fieldByName("SELECIONADO").asInteger(), 0);
+    EXPECT_EQ(list.MainTable.fieldByName("SELECIONADO").asInteger(), 0);
 }
 
 }  // namespace

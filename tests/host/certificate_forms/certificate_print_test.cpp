@@ -44,7 +44,7 @@ void probeStandaloneExport(TF_CertificadoInspecaoAvulsa*& form) {
 ExportResolver probeResolver() {
     return [](const std::string& name) -> void* {
         const PrintSetup* setup = findPrintSetup(name);
-        if (setup && setup->form == HostForm::CertificadoInspecaoAvulsa)
+        if (setup && setup->form == HostForm::StandaloneInspectionCertificate)
             return reinterpret_cast<void*>(&probeStandaloneExport);
         return reinterpret_cast<void*>(&probeExport);
     };

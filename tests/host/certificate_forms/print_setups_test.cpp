@@ -15,7 +15,7 @@ TEST(PrintSetups, CoverEveryPrintExportOfTheModuleOnItsForm) {
     for (size_t i = 0; i < setups.size(); ++i) {
         EXPECT_STREQ(setups[i].exportName, exports[i].exportName);
         const bool standalone = std::holds_alternative<foundation::StandaloneFormExport>(exports[i].entry);
-        EXPECT_EQ(setups[i].form == HostForm::CertificadoInspecaoAvulsa, standalone) << setups[i].exportName;
+        EXPECT_EQ(setups[i].form == HostForm::StandaloneInspectionCertificate, standalone) << setups[i].exportName;
         if (standalone) {
             EXPECT_EQ(setups[i].component, ReportComponent::RDprint1) << setups[i].exportName;
         }

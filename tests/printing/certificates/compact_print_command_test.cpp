@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "printing/print_command_call.h"
 #include "support/certificate_fixture.h"
 #include "support/file_content.h"
+#include "support/print_command_call.h"
 
 namespace quelm::host {
 namespace {

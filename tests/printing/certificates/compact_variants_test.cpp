@@ -1,12 +1,12 @@
 // The kestrova, zfy, rocamba and jarpena certificates: whole pages of small
 // prints, page breaks, refusals, working fields and the lots' document.
-#include "compact_fixture.h"
 #include "platform/core/format.h"
+#include "support/print_run_fixture.h"
 
 namespace quelm::printing {
 namespace {
 
-using namespace testing_compact;
+using namespace testing_print;
 
 class CompactVariantsTest : public PrintTest {};
 

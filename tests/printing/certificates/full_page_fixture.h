@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "compact_fixture.h"
+#include "support/print_run_fixture.h"
 
 namespace quelm::printing::testing_full_page {
 
-using namespace testing_compact;
+using namespace testing_print;
 
 // One items row; the other columns are the same in every row.
 struct Row {

@@ -15,8 +15,8 @@
 
 #include "foundation/library.h"
 #include "platform/core/text.h"
-#include "printing/print_command_call.h"
 #include "support/file_content.h"
+#include "support/print_command_call.h"
 
 namespace quelm::host {
 namespace {

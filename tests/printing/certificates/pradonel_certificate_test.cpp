@@ -1,10 +1,10 @@
 // The pradonel certificate: whole pages of small prints, edible and not.
-#include "compact_fixture.h"
+#include "support/print_run_fixture.h"
 
 namespace quelm::printing {
 namespace {
 
-using namespace testing_compact;
+using namespace testing_print;
 
 class PradonelCertificateTest : public PrintTest {
 protected:
@@ -21,7 +21,7 @@ protected:
     static ExpectedPage ediblePage() { return ExpectedPage(44, 136); }
     static void itemLine(ExpectedPage& page, int line, const std::string& description, const std::string& weight,
                          const std::string& quantity, int shift = -4) {
-        testing_compact::itemLine(page, line, {4, 76 + shift, 96 + shift, 113 + shift}, description, weight,
+        testing_print::itemLine(page, line, {4, 76 + shift, 96 + shift, 113 + shift}, description, weight,
                                   quantity);
     }
     static void edibleFooter(ExpectedPage& page, const std::string& weight, const std::string& quantity,

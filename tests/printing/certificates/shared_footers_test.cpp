@@ -1,12 +1,12 @@
 // The shared footers: the S.I.F. list, the footer totals under "METODO_C",
 // the observation lines and the consignee choice, on the host's form.
-#include "compact_fixture.h"
-#include "printing/certificates/shared_footers.h"
+#include "printing/common/shared_footers.h"
+#include "support/print_run_fixture.h"
 
 namespace quelm::printing {
 namespace {
 
-using namespace testing_compact;
+using namespace testing_print;
 
 void (*footerUnderTest)(host::TF_CertificadoInspecao&) = nullptr;
 std::string observationOfItems;
@@ -19,7 +19,7 @@ void footerThunk(host::TF_CertificadoInspecao*& form) {
     form->Q_SIF.open();
     std::string items = itemsText({{"PICANHA", 40, 2}});
     const std::string from = "'OBS DO PEDIDO' OBSERVACAO_CERTIFICADO";
-    items.replace(items.find(from), from.size(), testing_compact::quoted(observationOfItems) + " OBSERVACAO_CERTIFICADO");
+    items.replace(items.find(from), from.size(), testing_print::quoted(observationOfItems) + " OBSERVACAO_CERTIFICADO");
     form->Q_Relatorio.close();
     form->Q_Relatorio.sql().setText(items);
     form->Q_Relatorio.open();

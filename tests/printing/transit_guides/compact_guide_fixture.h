@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "printing/certificates/compact_fixture.h"
+#include "support/print_run_fixture.h"
 
 namespace quelm::printing::testing_compact_guides {
 
-using namespace testing_compact;
+using namespace testing_print;
 
 class GuideTest : public PrintTest {
 protected:

@@ -11,12 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "host/certificate_forms/certificate_print.h"
-#include "printing/certificates/compact_fixture.h"
 #include "printing/common/certificate_form.h"
+#include "support/print_run_fixture.h"
 
 namespace quelm::printing::testing_guides {
 
-using namespace testing_compact;  // ExpectedPage, right, batchDocument, the shipment
+using namespace testing_print;  // ExpectedPage, right, batchDocument, the shipment
 
 // One items row; what a test does not name is the shipment's load list 700.
 struct GuideItem {

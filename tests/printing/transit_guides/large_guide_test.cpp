@@ -1,78 +1,29 @@
 // The large fixed-layout transit guides on RDprint1: whole pages of every
 // plant's edible and non-edible plan, the observation block, the cancel
 // lines, several pages, the refusal and the documents of the entry batches.
+// The expected pages are golden text files under golden/ (large_*.txt).
 #include "guide_fixture.h"
+#include "support/golden_page.h"
 
 namespace quelm::printing {
 namespace {
 
 using namespace testing_guides;
 
-// A plan as the stationery gives it: the item area and the line and column
-// of each footer text.
-struct Plan {
-    int B, N, W;
-    int description, weight, quantity, kind;
-    // notes, series, weight total, quantity total, degrees, boarding point,
-    // sender, brand, consignee, origin, shipper, plates, destination, seal
-    // time, seal number, copies, city, day, month, year.
-    int at[20][2];
-    // The year's column in the last footer when the company prints its data.
-    int lastYearColumn;
-};
-
-enum Text { Notes, Series, WeightTotal, QuantityTotal, Degrees, Boarding, Sender, Brand, Consignee, Origin,
-            Shipper, Plates, Destination, SealTime, SealNumber, Copies, City, Day, Month, Year };
-
-const Plan kCalvoroNotEdible{17, 17, 120, 8, 80, 103, 122,
-                             {{35, 30}, {35, 60}, {35, 80}, {35, 103}, {35, 122}, {37, 37}, {37, 107}, {39, 37},
-                              {39, 107}, {42, 49}, {42, 107}, {44, 36}, {44, 107}, {46, 49}, {46, 107}, {48, 104},
-                              {50, 64}, {50, 101}, {50, 115}, {50, 150}},
-                             150};
-const Plan kCalvoroEdible{17, 18, 120, 8, 80, 103, 122,
-                          {{36, 30}, {36, 60}, {36, 80}, {36, 103}, {36, 122}, {38, 37}, {38, 107}, {40, 37},
-                           {40, 107}, {42, 49}, {42, 107}, {44, 37}, {44, 107}, {47, 49}, {47, 107}, {49, 104},
-                           {51, 64}, {51, 101}, {51, 115}, {51, 150}},
-                          148};
-const Plan kOlmeiraNotEdible{17, 12, 120, 8, 85, 106, 130,
-                             {{29, 30}, {29, 60}, {29, 85}, {29, 106}, {29, 132}, {33, 37}, {33, 107}, {35, 37},
-                              {35, 107}, {37, 40}, {37, 107}, {39, 37}, {39, 107}, {41, 49}, {41, 107}, {43, 85},
-                              {47, 64}, {47, 101}, {47, 117}, {47, 150}},
-                             150};
-const Plan kOlmeiraEdible{17, 12, 120, 8, 85, 106, 130,
-                          {{29, 30}, {29, 60}, {29, 85}, {29, 106}, {29, 132}, {33, 37}, {33, 107}, {35, 37},
-                           {35, 107}, {37, 40}, {37, 107}, {39, 34}, {39, 107}, {41, 49}, {41, 107}, {43, 85},
-                           {47, 64}, {47, 101}, {47, 117}, {47, 150}},
-                          148};
-constexpr int kVarzelAt[20][2] = {{35, 30}, {35, 60}, {35, 80}, {35, 103}, {35, 122}, {37, 37}, {37, 106},
-                                  {39, 37}, {39, 106}, {41, 49}, {41, 106}, {43, 36}, {43, 106}, {45, 49},
-                                  {45, 106}, {47, 99}, {50, 64}, {50, 101}, {50, 115}, {50, 150}};
-constexpr int kGravessaAt[20][2] = {{33, 18}, {33, 41}, {33, 68}, {33, 86}, {33, 115}, {36, 22}, {36, 83},
-                                    {38, 22}, {38, 83}, {40, 32}, {40, 83}, {42, 25}, {42, 83}, {44, 42},
-                                    {44, 83}, {46, 81}, {49, 33}, {49, 73}, {49, 83}, {49, 123}};
-
-Plan withPositions(Plan plan, const int (&at)[20][2]) {
-    for (int i = 0; i < 20; ++i) {
-        plan.at[i][0] = at[i][0];
-        plan.at[i][1] = at[i][1];
-    }
-    return plan;
-}
-const Plan kVarzelNotEdible = withPositions({16, 18, 120, 8, 80, 103, 122, {}, 150}, kVarzelAt);
-const Plan kVarzelEdible = withPositions({16, 18, 120, 8, 80, 103, 122, {}, 148}, kVarzelAt);
-const Plan kGravessa = withPositions({17, 14, 131, 1, 68, 86, 108, {}, 123}, kGravessaAt);
-
 struct Member {
     const char* exportName;
-    int lines, columns;  // of the page
-    std::string plates;
-    std::string day, month;  // of the date line when no date is typed
+    int columns;  // of the page
 };
-const Member kCalvoro{"ex_impressao_guia_transito_calvoro", 57, 155, "ABC1D23/ABC1D24", "14", "Maio"};
-const Member kOlmeira{"ex_impressao_guia_transito_calvoro_olmeira", 57, 155, "ABC1D23", "14", "Maio"};
-const Member kVarzel{"ex_ImpressaoGuiaTransitoCalvoroVarzel", 57, 155, "ABC1D23/ABC1D24", "14", "Maio"};
+const Member kCalvoro{"ex_impressao_guia_transito_calvoro", 155};
+const Member kOlmeira{"ex_impressao_guia_transito_calvoro_olmeira", 155};
+const Member kVarzel{"ex_ImpressaoGuiaTransitoCalvoroVarzel", 155};
 // The gravessa guide sets 48 lines of 136 columns and dates by the first invoice.
-const Member kGravessaMember{"ex_impressao_guia_transito_gravessa", 48, 136, "ABC1D23/ABC1D24", "02", "Março"};
+const Member kGravessaMember{"ex_impressao_guia_transito_gravessa", 136};
+
+// Expects the printed page to be the golden page of this folder's name.
+void expectPage(const std::string& page, const std::string& name) {
+    testing_support::expectGoldenPage(page, "printing/transit_guides/golden/" + name + ".txt");
+}
 
 class LargeGuideTest : public PrintTest {
 protected:
@@ -81,41 +32,6 @@ protected:
         writeInedibleOrder();
     }
 
-    static void item(ExpectedPage& page, const Plan& plan, int line, const std::string& description,
-                     const std::string& weight, const std::string& quantity) {
-        page.at(line, plan.description, description)
-            .at(line, plan.weight, right(weight, 15))
-            .at(line, plan.quantity, right(quantity, 10))
-            .at(line, plan.kind, "CAIXA");
-    }
-    static void cancelLines(ExpectedPage& page, const Plan& plan, int from, int to) {
-        for (int line = from; line <= to; ++line) page.at(line, plan.description, crosses(plan.W));
-    }
-    static ExpectedPage& put(ExpectedPage& page, const Plan& plan, Text text, const std::string& value) {
-        return page.at(plan.at[text][0], plan.at[text][1], value);
-    }
-    static void footer(ExpectedPage& page, const Plan& plan, const Member& member, const std::string& weight,
-                       const std::string& quantity, bool lastPage, const std::string& notes = "5001") {
-        put(page, plan, Notes, notes);
-        put(page, plan, Series, "0");
-        put(page, plan, WeightTotal, right(weight, 15));
-        put(page, plan, QuantityTotal, right(quantity, 10));
-        put(page, plan, Boarding, "CAMPO GRANDE - MS");
-        put(page, plan, Sender, "FRIGORIFICO ALFA LTDA");
-        put(page, plan, Brand, "ALFA");
-        put(page, plan, Consignee, "MERCADO SOL LTDA");
-        put(page, plan, Origin, "SIF 1234 - ALFA");
-        put(page, plan, Shipper, "FRIGORIFICO ALFA SA");
-        put(page, plan, Plates, "ROD: " + member.plates);
-        put(page, plan, Destination, "SAO PAULO - SP");
-        put(page, plan, SealTime, "06:30:00");
-        put(page, plan, SealNumber, "LC-700");
-        put(page, plan, Copies, "03");
-        put(page, plan, City, right("CAMPO GRANDE - MS", 30));
-        put(page, plan, Day, member.day);
-        put(page, plan, Month, member.month);
-        page.at(plan.at[Year][0], lastPage ? plan.lastYearColumn : plan.at[Year][1], "2026");
-    }
     // Two rows of one order, its observation "MANTER CONGELADO".
     static std::vector<GuideItem> twoItems(int order) {
         return {{.description = "PICANHA BOVINA", .weight = 1234.5, .quantity = 50, .observation = "MANTER CONGELADO",
@@ -136,13 +52,18 @@ TEST_F(LargeGuideTest, EveryPlanOnAWholePage) {
     struct Case {
         const Member& member;
         int order;
-        const Plan& plan;
+        const char* page;
     } cases[] = {
-        {kCalvoro, 801, kCalvoroEdible},   {kCalvoro, 804, kCalvoroNotEdible},
-        {kOlmeira, 801, kOlmeiraEdible},   {kOlmeira, 804, kOlmeiraNotEdible},
-        {kVarzel, 801, kVarzelEdible},     {kVarzel, 804, kVarzelNotEdible},
-        {kGravessaMember, 801, kGravessa}, {kGravessaMember, 804, kGravessa},
-        {kCalvoro, 805, kCalvoroEdible},   {kVarzel, 805, kVarzelEdible},
+        {kCalvoro, 801, "large_calvoro_edible"},
+        {kCalvoro, 804, "large_calvoro_not_edible"},
+        {kOlmeira, 801, "large_calvoro_olmeira_edible"},
+        {kOlmeira, 804, "large_calvoro_olmeira_not_edible"},
+        {kVarzel, 801, "large_calvoro_varzel_edible"},
+        {kVarzel, 804, "large_calvoro_varzel_not_edible"},
+        {kGravessaMember, 801, "large_gravessa"},
+        {kGravessaMember, 804, "large_gravessa"},
+        {kCalvoro, 805, "large_calvoro_edible"},
+        {kVarzel, 805, "large_calvoro_varzel_edible"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.member.exportName) + " order " + std::to_string(c.order));
@@ -153,14 +74,8 @@ TEST_F(LargeGuideTest, EveryPlanOnAWholePage) {
         ASSERT_EQ(run.error, "");
         ASSERT_FALSE(run.aborted);
         ASSERT_EQ(run.pages.size(), 1u);
-        const Plan& p = c.plan;
-        ExpectedPage page(c.member.lines, c.member.columns);
-        item(page, p, p.B, "PICANHA BOVINA", "1.234,500", "50,00");
-        item(page, p, p.B + 1, "ALCATRA BOVINA", "20,250", "2,00");
-        cancelLines(page, p, p.B + 2, p.B + p.N - 2);
-        page.at(p.B + p.N - 1, p.description, "MANTER CONGELADO");
-        footer(page, p, c.member, "1.254,750", "52,00", true);
-        EXPECT_EQ(run.pages[0], page.text());
+        EXPECT_EQ(testing_support::pageColumns(run.pages[0]), c.member.columns);
+        expectPage(run.pages[0], c.page);
     }
 }
 
@@ -175,20 +90,8 @@ TEST_F(LargeGuideTest, SeveralPagesCarryTheObservationOnTheFirstAndTheLast) {
     items[17].notes = "5018";
     GuideRun run = runGuide(kCalvoro.exportName, items, printRequest());
     ASSERT_EQ(run.pages.size(), 2u);
-    const Plan& p = kCalvoroEdible;
-    ExpectedPage first(57, 155);
-    for (int i = 1; i <= 17; ++i)
-        item(first, p, 16 + i, items[i - 1].description, weightOf(i), quantityOf(i));
-    first.at(34, 8, note);
-    footer(first, p, kCalvoro, "1.853,000", "153,00", false, "5018");
-    EXPECT_EQ(run.pages[0], first.text());
-
-    ExpectedPage second(57, 155);
-    item(second, p, 17, "PRODUTO 18", "118,000", "18,00");
-    cancelLines(second, p, 18, 33);
-    second.at(34, 8, note);
-    footer(second, p, kCalvoro, "118,000", "18,00", true, "5018");
-    EXPECT_EQ(run.pages[1], second.text());
+    expectPage(run.pages[0], "large_eighteen_items_page_1");
+    expectPage(run.pages[1], "large_eighteen_items_page_2");
 }
 
 // The block takes as many lines of W as the observation needs, up to eight;
@@ -232,14 +135,8 @@ TEST_F(LargeGuideTest, TheFirstPageBlockFollowsTheItemsThatFillIt) {
     for (GuideItem& i : items) i.observation = note;
     GuideRun run = runGuide(kCalvoro.exportName, items, printRequest());
     ASSERT_EQ(run.pages.size(), 1u);
-    const Plan& p = kCalvoroEdible;
-    ExpectedPage page(57, 155);
-    for (int i = 1; i <= 16; ++i)
-        item(page, p, 16 + i, items[i - 1].description, weightOf(i), quantityOf(i));
-    page.at(33, 8, std::string(50, 'A') + "  " + std::string(68, 'B'));  // cut at 120 characters
-    page.at(34, 8, std::string(80, 'B'));
-    footer(page, p, kCalvoro, "1.736,000", "136,00", true);
-    EXPECT_EQ(run.pages[0], page.text());
+    // The block: 50 'A', two blanks and 68 'B' (cut at 120 characters), then 80 'B'.
+    expectPage(run.pages[0], "large_block_after_sixteen_items");
 }
 
 // When the last row brings an observation the block of the last page has no
@@ -251,12 +148,7 @@ TEST_F(LargeGuideTest, ALastObservationWithoutRoomGoesToANewPage) {
     GuideRun run = runGuide(kCalvoro.exportName, items, printRequest());
     ASSERT_EQ(run.error, "");
     ASSERT_EQ(run.pages.size(), 2u);
-    const Plan& p = kCalvoroEdible;
-    ExpectedPage second(57, 155);
-    cancelLines(second, p, 17, 32);
-    second.at(33, 8, std::string(120, 'Z')).at(34, 8, std::string(80, 'Z'));
-    footer(second, p, kCalvoro, "0,000", "0,00", true);
-    EXPECT_EQ(run.pages[1], second.text());
+    expectPage(run.pages[1], "large_last_block_without_room_page_2");
     EXPECT_EQ(run.pages[0].find('Z'), std::string::npos);
 }
 
@@ -270,18 +162,8 @@ TEST_F(LargeGuideTest, TheLastBlockIsNeverSplitBetweenPages) {
     GuideRun run = runGuide(kCalvoro.exportName, items, printRequest());
     ASSERT_EQ(run.error, "");
     ASSERT_EQ(run.pages.size(), 3u);
-    const Plan& p = kCalvoroEdible;
-    ExpectedPage second(57, 155);
-    for (int i = 17; i <= 33; ++i)
-        item(second, p, i, items[i - 1].description, weightOf(i), quantityOf(i));
-    footer(second, p, kCalvoro, "2.125,000", "425,00", false);
-    EXPECT_EQ(run.pages[1], second.text());
-
-    ExpectedPage third(57, 155);
-    cancelLines(third, p, 17, 32);
-    third.at(33, 8, std::string(120, 'K')).at(34, 8, std::string(80, 'K'));
-    footer(third, p, kCalvoro, "0,000", "0,00", true);
-    EXPECT_EQ(run.pages[2], third.text());
+    expectPage(run.pages[1], "large_block_never_split_page_2");
+    expectPage(run.pages[2], "large_block_never_split_page_3");
 }
 
 TEST_F(LargeGuideTest, NoInvoicedProductRefusesAndRecordsNothing) {
@@ -342,31 +224,8 @@ TEST_F(LargeGuideTest, TheFooterPrefersWhatTheUserTyped) {
                                                {"edit_data_emissao", "09/04/2026"}});
     GuideRun run = runGuide(kCalvoro.exportName, twoItems(801), request);
     ASSERT_EQ(run.pages.size(), 1u);
-    const Plan& p = kCalvoroEdible;
-    ExpectedPage page(57, 155);
-    item(page, p, 17, "PICANHA BOVINA", "1.234,500", "50,00");
-    item(page, p, 18, "ALCATRA BOVINA", "20,250", "2,00");
-    cancelLines(page, p, 19, 33);
-    page.at(34, 8, "MANTER CONGELADO");
-    put(page, p, Notes, "7001 A 7003");
-    put(page, p, Series, "0");
-    put(page, p, WeightTotal, right("1.254,750", 15));
-    put(page, p, QuantityTotal, right("52,00", 10));
-    put(page, p, Degrees, "-18 GRAUS");
-    put(page, p, Boarding, "DOURADOS - MS");
-    put(page, p, Sender, "FRIGORIFICO BETA LTDA");
-    put(page, p, Brand, "BETA");
-    put(page, p, Consignee, "MERCADO SOL LTDA");
-    put(page, p, Origin, "SIF 2345 - BETA");
-    put(page, p, Shipper, "");  // ticked with an empty edit
-    put(page, p, Plates, "ROD: ABC1D23/ABC1D24");
-    put(page, p, Destination, "RIO DE JANEIRO - RJ");
-    put(page, p, SealNumber, "LC-700");
-    put(page, p, City, right("CAMPO GRANDE - MS", 30));
-    put(page, p, Day, "09");
-    put(page, p, Month, "Abril");
-    page.at(51, 148, "2026");
-    EXPECT_EQ(run.pages[0], page.text());
+    // The shipper's edit is ticked and empty; no seal time, no copies.
+    expectPage(run.pages[0], "large_typed_footer");
 }
 
 }  // namespace

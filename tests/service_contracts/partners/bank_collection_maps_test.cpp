@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "service_contracts/partners/u_de_dados_para_json.h"
+#include "service_contracts/partners/bank_collection_field_maps.h"
 
 namespace {
 
@@ -65,14 +65,14 @@ TEST_F(BankCollectionMaps, ListsHoldTheirRowsInOrder) {
 }
 
 TEST_F(BankCollectionMaps, TitleRowsAreKeyedByTheirDatasetColumn) {
-    const MappingList& titulo = *MapaTitulo();
+    const MappingList& title = *MapaTitulo();
     int emptyKeys = 0, money = 0;
     std::set<std::string> selfNamed;
-    for (std::size_t i = 0; i < titulo.count(); ++i) {
-        const TDeDadosParaJSON& mapping = *titulo.object(i);
-        EXPECT_EQ(titulo.key(i), mapping.NomeColunaDataSet()) << i;
+    for (std::size_t i = 0; i < title.count(); ++i) {
+        const TDeDadosParaJSON& mapping = *title.object(i);
+        EXPECT_EQ(title.key(i), mapping.NomeColunaDataSet()) << i;
         EXPECT_FALSE(mapping.NomeColunaAPI().empty()) << i;
-        if (titulo.key(i).empty()) ++emptyKeys;
+        if (title.key(i).empty()) ++emptyKeys;
         if (mapping.TipoDoCampoJSON() == tpMoney) ++money;
         if (mapping.NomeColunaDataSet() == mapping.NomeColunaAPI()) selfNamed.insert(mapping.NomeColunaAPI());
     }

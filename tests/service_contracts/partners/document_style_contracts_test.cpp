@@ -8,11 +8,11 @@
 
 #include "platform/soap/namespaces.h"
 #include "platform/soap/registries.h"
-#include "service_contracts/partners/invoice_care_services1.h"
+#include "service_contracts/partners/electronic_invoice_contract.h"
 #include "service_contracts/partners/provider_hosts.h"
-#include "service_contracts/partners/u_roterizacao_visilog_ws.h"
-#include "service_contracts/partners/ws_integracao_safe_trace.h"
-#include "service_contracts/partners/ws_pam_card.h"
+#include "service_contracts/partners/route_planning_contract.h"
+#include "service_contracts/partners/meat_traceability_contract.h"
+#include "service_contracts/partners/freight_payment_contract.h"
 
 namespace {
 
@@ -117,8 +117,8 @@ TEST(DocumentStyleContracts, ProviderNamespacesKeepTheirForms) {
 
 TEST(DocumentStyleContracts, OnlyTheFreightPaymentOperationHasMethodData) {
     RegisteredContract pamCard(&partners::WS_PamCard::registerContract);
-    const auto& transacional = partners::WS_PamCard::WSTransacional::info();
-    auto execute = pamCard.registries.invocation.methodEntry(transacional, "execute");
+    const auto& transactional = partners::WS_PamCard::WSTransacional::info();
+    auto execute = pamCard.registries.invocation.methodEntry(transactional, "execute");
     ASSERT_TRUE(execute);
     EXPECT_TRUE(execute->hasMethodInfo);
     EXPECT_EQ(execute->externalName, "");
@@ -172,20 +172,20 @@ TEST(DocumentStyleContracts, TypesAreRegisteredUnderTheirXmlNames) {
 }
 
 TEST(DocumentStyleContracts, OperationsKeepTheirParametersAndTypes) {
-    const auto& leitor = partners::WSIntegracaoSafeTrace::LeitorCarnesWS::info();
-    ASSERT_EQ(leitor.operations.size(), 1u);
-    const soap::OperationInfo& xml = leitor.operations[0];
+    const auto& reader = partners::WSIntegracaoSafeTrace::LeitorCarnesWS::info();
+    ASSERT_EQ(reader.operations.size(), 1u);
+    const soap::OperationInfo& xml = reader.operations[0];
     EXPECT_EQ(xml.name, "xml");
     ASSERT_EQ(xml.parameters.size(), 3u);
     EXPECT_EQ(xml.parameters[0].name, "xml");  // the operation's parameter of the same name
     EXPECT_EQ(&xml.result(), &soap::WideString::info());
 
     const auto& invoiceCare = partners::InvoiceCareServices1::InvoiceCareServicesSoap::info();
-    const soap::OperationInfo* listagem = invoiceCare.operation("ObterListagemNFe");
-    ASSERT_NE(listagem, nullptr);
-    EXPECT_EQ(listagem->parameters[2].name, "tipoNfe");
-    EXPECT_EQ(&listagem->parameters[2].type(), &soap::Integer::info());
-    EXPECT_EQ(&listagem->result(), &partners::InvoiceCareServices1::ObterListagemNFeResult::info());
+    const soap::OperationInfo* listing = invoiceCare.operation("ObterListagemNFe");
+    ASSERT_NE(listing, nullptr);
+    EXPECT_EQ(listing->parameters[2].name, "tipoNfe");
+    EXPECT_EQ(&listing->parameters[2].type(), &soap::Integer::info());
+    EXPECT_EQ(&listing->result(), &partners::InvoiceCareServices1::ObterListagemNFeResult::info());
 
     const auto& execute = partners::WS_PamCard::WSTransacional::info().operations[0];
     EXPECT_EQ(&execute.parameters[0].type(), &partners::WS_PamCard::requestTO::classInfo());

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/soap/registries.h"
-#include "service_contracts/partners/u_averbacao_seguro_atm.h"
-#include "service_contracts/partners/ws_cep.h"
-#include "service_contracts/partners/ws_mde.h"
+#include "service_contracts/partners/cargo_insurance_endorsement_contract.h"
+#include "service_contracts/partners/postal_code_contract.h"
+#include "service_contracts/partners/received_invoice_contract.h"
 
 namespace {
 

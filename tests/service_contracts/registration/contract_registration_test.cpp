@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/soap/registries.h"
-#include "service_contracts/partners/u_de_dados_para_json.h"
+#include "service_contracts/partners/bank_collection_field_maps.h"
 #include "service_contracts/registration/contract_registration.h"
 
 namespace {
