@@ -10,15 +10,6 @@ namespace emit {
 
 using namespace ast;
 
-std::string quoteLiteral(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) {
-        out += c;
-        if (c == '\'') out += '\'';
-    }
-    return out + "'";
-}
-
 Emitter::Emitter(EmitContext& ctx, const std::vector<std::string>& parameters) : ctx_(ctx) {
     for (const std::string& p : parameters) {
         ParameterSlot s;

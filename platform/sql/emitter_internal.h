@@ -49,9 +49,6 @@ inline const char* kindLetter(ColumnType t) {
     }
 }
 
-// A SQLite text literal: 'text' with quotes doubled.
-std::string quoteLiteral(const std::string& text);
-
 // One table or sub-query of a FROM clause.
 struct ScopeEntry {
     std::string refName;    // the name that qualifies its columns (alias or table name)

@@ -14,14 +14,23 @@ std::string storedName(const ast::Name& name) {
     return out;
 }
 
-std::string quoteIdentifier(const std::string& name) {
-    std::string out = "\"";
-    for (char c : name) {
+namespace {
+
+// The text between two quote characters, each quote inside doubled.
+std::string enclose(const std::string& text, char quote) {
+    std::string out(1, quote);
+    for (char c : text) {
         out += c;
-        if (c == '"') out += '"';
+        if (c == quote) out += quote;
     }
-    return out + "\"";
+    return out + quote;
 }
+
+}  // namespace
+
+std::string quoteIdentifier(const std::string& name) { return enclose(name, '"'); }
+
+std::string quoteLiteral(const std::string& text) { return enclose(text, '\''); }
 
 std::string quoteDottedName(const std::string& name) {
     std::string out = "\"";

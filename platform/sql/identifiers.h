@@ -1,6 +1,6 @@
 #pragma once
 // Names of tables, columns and sequences as this layer stores, quotes and
-// compares them. Unquoted Oracle names are already upper case when they get
+// compares them (and text literals, quoted alike). Unquoted Oracle names are already upper case when they get
 // here (the lexer folds them); these helpers never fold accented letters.
 #include <string>
 
@@ -14,6 +14,9 @@ std::string storedName(const ast::Name& name);
 
 // A SQLite identifier: "name" with quotes doubled.
 std::string quoteIdentifier(const std::string& name);
+
+// A SQLite text literal: 'text' with quotes doubled.
+std::string quoteLiteral(const std::string& text);
 
 // A stored dotted name as Oracle quotes it in messages: each part in double
 // quotes ("QUELM_VEN"."ORDEM_VENDA"."ID").
