@@ -16,6 +16,7 @@
 
 #include "foundation/forms/entry_grid5.h"
 #include "foundation/forms/linked_data_source.h"
+#include "foundation/order_list_access.h"
 #include "platform/db/memory_dataset.h"
 #include "platform/db/query.h"
 #include "platform/ui/date_edit.h"
@@ -33,7 +34,7 @@ class OrderPostRules;
 inline constexpr const char* kSalesOrderCaption = "Ordem Venda de Exportação";
 inline constexpr const char* kSalesOrderSequence = "quelm_ven.sq_ordem_venda";
 
-class TF_OrdemVendaExportacao : public foundation::TF_EntryGrid5 {
+class TF_OrdemVendaExportacao : public foundation::TF_EntryGrid5, public foundation::OrderListAccess {
 public:
     explicit TF_OrdemVendaExportacao(Component* owner, std::string name = "F_OrdemVendaExportacao");
     ~TF_OrdemVendaExportacao() override;
@@ -108,6 +109,8 @@ public:
 
     // The company of the filter (Null when none is chosen).
     Variant companyFilter() const { return DBLookupComboBox1.keyValue(); }
+    // What the shipment forms see of the list: the company of the filter.
+    Variant currentCompany() const override { return companyFilter(); }
     // Chooses the company of the filter by code, as code does (no search).
     void chooseCompany(const Variant& codigoEmpresa);
     // "A", "F" or "AB" by the situation buttons; "C" or "S" by the category.
@@ -132,6 +135,10 @@ private:
     void declareFilter();
     void declareGrid();
     void placeExitButton();
+
+    // The shipment forms find this list while it lives (last member: made
+    // after every control, ended before them).
+    foundation::OrderListRegistration registration_{*this};
 };
 
 // The global instance (made by the workspace's entry point).

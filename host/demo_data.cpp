@@ -17,6 +17,7 @@ void loadDemoData(sql::Session& session) {
         demo::loadFullPageCertificates(session);
         demo::loadCompactGuides(session);
         demo::loadPurchaseOrders(session);
+        demo::loadMailAccounts(session);
         session.commit();
     } catch (...) {
         session.rollback();

@@ -52,5 +52,9 @@ void loadLargeGuides(sql::Session& session);           // the large transit guid
 void loadFullPageCertificates(sql::Session& session);  // the full-page certificates' trucks
 void loadCompactGuides(sql::Session& session);         // the compact transit guides' truck
 void loadPurchaseOrders(sql::Session& session);    // direct purchase orders
+void loadMailAccounts(sql::Session& session);      // mail servers and employees' accounts
+
+// The port of the demo's mail server on 127.0.0.1 (scripts/demo.sh).
+inline constexpr int kDemoMailPort = 2525;
 
 }  // namespace quelm::host::demo

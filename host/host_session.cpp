@@ -43,6 +43,7 @@ bool writeDemoConfiguration(const fs::path& file) {
     settings::ModuleConfig config;
     config.setRolePassword(generatePassword(29));
     config.setOfflineAccountPassword(generatePassword(29));
+    config.setMailKey(generatePassword(43));
     config.save(file);
     return true;
 }

@@ -35,8 +35,8 @@ std::unique_ptr<sql::Session> openHostSession(sql::Database& database, const Hos
 
 // Writes a module configuration file for the demo when there is none at
 // file: newly generated role and offline-account passwords (29 characters
-// A-Z and 0-9), mode 0600. Returns false (and writes nothing) when the file
-// exists. Raises EInOutError when it cannot be written.
+// A-Z and 0-9) and mail key (43 characters), mode 0600. Returns false (and
+// writes nothing) when the file exists. Raises EInOutError when it cannot be written.
 bool writeDemoConfiguration(const std::filesystem::path& file);
 
 // A password of the given length from A-Z and 0-9, from the system's

@@ -77,6 +77,14 @@ SELECT NUMERO_ORDEM, RAZAO_SOCIAL_EMPRESA EMPRESA, RAZAO_SOCIAL_FORNECEDOR FORNE
   FROM QUELM_MAT.V_ORDEM_COMPRA_DIRETA
  ORDER BY ANO_ORDEM_COMPRA DESC, NUMERO_ORDEM_COMPRA DESC"
 
+# The demo's mail server (the companies of the demo send through it, on
+# 127.0.0.1:2525): every message that arrives is kept in build/demo/mail.
+MAIL="$DEMO/mail"
+rm -rf "$MAIL"
+/usr/bin/python3 -m aiosmtpd -n -l 127.0.0.1:2525 -c aiosmtpd.handlers.Mailbox "$MAIL" &
+MAIL_PID=$!
+trap 'kill "$MAIL_PID" 2>/dev/null || true' EXIT
+
 # The workspace half of the main job: the export order workspace opened
 # from the host's window, driven by a script (filter, open an order, change
 # header fields through their searches, save).
@@ -132,3 +140,14 @@ echo "== Compact transit guide (kestrova layout) of load list 9301"
   --load-list 9301 --document-kind 0 --certificate-number 9301 \
   --set "Memo1=TRANSPORTE REFRIGERADO" --out "$OUT" > /dev/null
 echo "The guide's pages are in $OUT."
+
+# What reached the demo's mail server.
+kill "$MAIL_PID" 2>/dev/null || true
+wait "$MAIL_PID" 2>/dev/null || true
+echo
+echo "== Mail received by the demo's mail server ($MAIL)"
+if [ -d "$MAIL/new" ] && [ -n "$(ls -A "$MAIL/new")" ]; then
+  for message in "$MAIL"/new/*; do grep -m 3 -E '^(From|To|Subject):' "$message"; echo; done
+else
+  echo "(none)"
+fi

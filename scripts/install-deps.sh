@@ -8,6 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsqlite3-dev sqlite3
   zlib1g-dev libjpeg-dev libpng-dev libpcre2-dev
+  libcurl4-openssl-dev libsodium-dev python3-aiosmtpd
   libcairo2-dev libpango1.0-dev fonts-dejavu-core
   libxlsxwriter-dev libzip-dev
   poppler-utils
