@@ -10,6 +10,7 @@
 #include "host/demo_data.h"
 #include "host/host_programs.h"
 #include "host/certificate_forms/print_command.h"
+#include "host/contract_listing.h"
 #include "host/host_session.h"
 #include "host/module_bridge.h"
 #include "host/module_library.h"
@@ -21,6 +22,7 @@
 #include "platform/core/application.h"
 #include "platform/core/exceptions.h"
 #include "platform/settings/module_config.h"
+#include "platform/soap/registries.h"
 #include "platform/sql/database.h"
 
 namespace {
@@ -45,6 +47,10 @@ const char kUsage[] =
     "                                    bound to the database; it starts on the host's window\n"
     "                                    F_QuelmHost (B_OrdemVendaExportacao opens the export\n"
     "                                    order workspace); print writes to standard output\n"
+    "  contracts [--contract NAME]       load the module and list the SOAP contracts it registers:\n"
+    "                                    namespaces, interfaces with their binding and operations,\n"
+    "                                    classes with their properties, arrays, enumerations\n"
+    "                                    (docs/quelm-host-contracts.md)\n"
     "\n"
     "Options:\n"
     "  --db FILE        the database file\n"
@@ -52,6 +58,7 @@ const char kUsage[] =
     "  --user NAME      database user of the session (default QUELM)\n"
     "  --company N      current company of the session (default 1)\n"
     "  --script FILE    the test-driver script (run)\n"
+    "  --contract NAME  only the contract of that unit (contracts)\n"
     "  --help           show this text\n";
 
 // A command line error: shown with the usage hint, exit status 2.
@@ -63,6 +70,7 @@ struct CommandLine {
     std::string command;
     std::optional<std::string> database;
     std::optional<std::string> script;
+    std::optional<std::string> contract;
     std::vector<std::string> arguments;
     bool force = false;
     host::HostSessionSettings session;
@@ -83,6 +91,8 @@ CommandLine parseCommandLine(int argc, char** argv) {
             line.database = value("--db");
         } else if (argument == "--script") {
             line.script = value("--script");
+        } else if (argument == "--contract") {
+            line.contract = value("--contract");
         } else if (argument == "--force") {
             line.force = true;
         } else if (argument == "--user") {
@@ -198,6 +208,16 @@ int runScript(const CommandLine& line) {
     return 0;
 }
 
+int listContracts(const CommandLine& line) {
+    requireNoArguments(line);
+    // The module registers its contracts when it is loaded and removes them
+    // when it is unloaded: the listing is written while it is loaded.
+    host::ModuleLibrary module(host::findModule({}, fs::read_symlink("/proc/self/exe"), QUELM_MODULE_BUILD_PATH));
+    host::writeContracts(soap::processRegistries(), line.contract, std::cout);
+    std::cout.flush();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -213,6 +233,7 @@ int main(int argc, char** argv) {
         if (line.command == "demo-db") return createDatabase(line, true);
         if (line.command == "sql") return runStatement(line);
         if (line.command == "run") return runScript(line);
+        if (line.command == "contracts") return listContracts(line);
         throw UsageError{"unknown command \"" + line.command + "\""};
     } catch (const UsageError& e) {
         std::cerr << "quelm-host: " << e.message << "\n(quelm-host --help shows the commands)\n";

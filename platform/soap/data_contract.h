@@ -13,7 +13,14 @@
 //         soap::kOptional | soap::kNillable | soap::kUnbounded | soap::kUnqualified, "fields")
 //
 // Table macros are global: name them <UNIT>_FIELDS_<Class> so that equally
-// named classes of two contracts never share a table name.
+// named classes of two contracts never share a table name. A table that
+// several contracts share (the cargo and fiscal-document services publish the
+// same records under different class numbers) is named after its wire
+// identity instead, WIRE_FIELDS_<Namespace>_<XmlName>, and names its field
+// types by wire identity (wire::<Namespace>::<XmlName>); each contract maps
+// those names to its own numbered types with aliases. Shared enumeration
+// value lists are WIRE_VALUES_<XmlName> (QUELM_SOAP_ENUM_OF).
+// service_contracts/wire_types holds both.
 //
 // Columns: kind (VALUE, OBJECT, OBJECTS, VALUES, DOCUMENT; see
 // data_contract_field.h), property name, field type, occurrence flags
@@ -116,6 +123,9 @@
         return descriptor;                                                               \
     }
 
+// The field table of a class that declares no property.
+#define QUELM_SOAP_NO_FIELDS(X)
+
 // A global-element class: derives from its type class, adds nothing.
 #define QUELM_SOAP_ELEMENT_CLASS(Cls, TypeClass)                                        \
     class Cls : public TypeClass {                                                       \
@@ -172,6 +182,17 @@
             {::quelm::soap::TypeKind::Enumeration, #E, &kContractScope}, values};        \
         return descriptor;                                                               \
     }
+
+// An enumeration from a value list VALUES(X), one X(Identifier, "wire name")
+// per value in ordinal order: the list is written once and each contract
+// instantiates it under its own name.
+#define QUELM_SOAP_DETAIL_ENUMERATOR(Identifier, WireName) Identifier,
+#define QUELM_SOAP_DETAIL_ENUM_WIRE_NAME(Identifier, WireName) WireName,
+#define QUELM_SOAP_ENUM_OF(E, VALUES)                                                   \
+    enum class E : std::uint8_t { VALUES(QUELM_SOAP_DETAIL_ENUMERATOR) };                \
+    const ::quelm::soap::EnumInfo& enumInfo(E);
+#define QUELM_SOAP_DEFINE_ENUM_OF(E, VALUES) \
+    QUELM_SOAP_DEFINE_ENUM(E, VALUES(QUELM_SOAP_DETAIL_ENUM_WIRE_NAME))
 
 // A named simple type over one of the runtime's simple types.
 #define QUELM_SOAP_SIMPLE_TYPE(T, BaseTag)                                               \

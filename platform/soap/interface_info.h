@@ -17,10 +17,19 @@ enum class ParamMode {
     Out,    // returned only
 };
 
+// A mark the contract writes on one parameter, overriding what its kind
+// would otherwise register (see operation_registration.h).
+enum class ParamMark {
+    None,
+    Nillable,     // [nillable]
+    NotNillable,  // [not nillable]
+};
+
 struct ParameterInfo {
     std::string_view name;
     TypeRef type = nullptr;
     ParamMode mode = ParamMode::Value;
+    ParamMark mark = ParamMark::None;
 };
 
 struct OperationInfo {

@@ -20,4 +20,19 @@ QUELM_SOAP_DETAIL_SIMPLE_INFO(AnyType, "Variant")
 
 #undef QUELM_SOAP_DETAIL_SIMPLE_INFO
 
+std::optional<std::string_view> xmlSchemaName(const TypeInfo& type) {
+    struct SchemaName {
+        const SimpleTypeInfo& (*info)();
+        std::string_view name;
+    };
+    static constexpr SchemaName names[] = {
+        {&String::info, "string"},  {&WideString::info, "string"}, {&Integer::info, "int"},
+        {&SmallInt::info, "short"}, {&Byte::info, "unsignedByte"}, {&Int64::info, "long"},
+        {&Double::info, "double"},  {&Boolean::info, "boolean"},   {&AnyType::info, "anyType"},
+    };
+    for (const SchemaName& entry : names)
+        if (&entry.info() == &type) return entry.name;
+    return std::nullopt;
+}
+
 }  // namespace quelm::soap

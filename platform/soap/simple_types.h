@@ -6,7 +6,9 @@
 // Text is held as UTF-8 in std::string for both string and WideString; the
 // two stay distinct types in the descriptors.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/variant.h"
 #include "platform/soap/occurrence_flags.h"
@@ -33,5 +35,9 @@ QUELM_SOAP_DETAIL_SIMPLE_TAG(Boolean, bool, kScalarKindDefault)
 QUELM_SOAP_DETAIL_SIMPLE_TAG(AnyType, ::quelm::Variant, kReferenceKindDefault)
 
 #undef QUELM_SOAP_DETAIL_SIMPLE_TAG
+
+// The XML schema name of one of the runtime's simple types ("string", "int",
+// "boolean", "long", "anyType", ...); nullopt for any other type.
+std::optional<std::string_view> xmlSchemaName(const TypeInfo& type);
 
 }  // namespace quelm::soap

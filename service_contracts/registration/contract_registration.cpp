@@ -3,6 +3,7 @@
 #include <mutex>
 #include <ranges>
 
+#include "service_contracts/cargo/cargo_contract.h"
 #include "service_contracts/partners/electronic_invoice_contract.h"
 #include "service_contracts/partners/cargo_insurance_endorsement_contract.h"
 #include "service_contracts/partners/bank_collection_field_maps.h"
@@ -16,6 +17,7 @@ namespace quelm::service_contracts {
 
 namespace {
 
+namespace cargo = service_contracts::cargo;
 namespace partners = service_contracts::partners;
 
 template <const soap::ContractScope& scope, void (*registration)(soap::Registries&)>
@@ -26,13 +28,11 @@ constexpr ContractUnit contract(std::string_view unitName) {
 // Slots whose contracts arrive with later work keep their place in the order.
 constexpr ContractUnit pending(std::string_view unitName) { return {unitName}; }
 
-// The load order. A pending slot is filled when its contract is built (the
-// cargo contract lives in service_contracts/cargo: this folder then depends
-// on it too). The load-invoice interface (WSNFe) declares no interface
-// identifier: its descriptor keeps the identifier empty, as InterfaceInfo
+// The load order. A pending slot is filled when its contract is built. The
+// load-invoice interface (WSNFe) declares no interface identifier: its descriptor keeps the identifier empty, as InterfaceInfo
 // allows, and nothing keys on it.
 constexpr ContractUnit kUnits[] = {
-    pending("WSCargas"),  // cargo contract: always first
+    contract<cargo::WSCargas::kContractScope, &cargo::WSCargas::registerContract>("WSCargas"),  // always first
     pending("WSNFe"),
     pending("WSCTe"),
     pending("WSMDFe"),

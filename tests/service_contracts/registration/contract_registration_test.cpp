@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/contract_journal_check.h"
 #include "platform/soap/registries.h"
 #include "service_contracts/partners/bank_collection_field_maps.h"
 #include "service_contracts/registration/contract_registration.h"
@@ -49,7 +50,9 @@ TEST(ContractRegistration, UnitsFollowTheFixedLoadOrder) {
     for (const auto& unit : contracts::contractUnits()) {
         SCOPED_TRACE(unit.unitName);
         EXPECT_EQ(unit.scope != nullptr, unit.registerContract != nullptr);
-        if (unit.scope) EXPECT_EQ(unit.scope->unitName, unit.unitName);
+        if (unit.scope) {
+            EXPECT_EQ(unit.scope->unitName, unit.unitName);
+        }
         EXPECT_EQ(unit.initialize != nullptr, unit.finalize != nullptr);
     }
 }
@@ -71,11 +74,13 @@ TEST(ContractRegistration, TheSequenceRegistersUnitAfterUnit) {
         ASSERT_NE(scope, nullptr);
         if (order.empty() || order.back() != scope->unitName) order.emplace_back(scope->unitName);
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"WSIntegracaoSafeTrace", "InvoiceCareServices1", "WS_PamCard",
+    EXPECT_EQ(order, (std::vector<std::string>{"WSCargas", "WSIntegracaoSafeTrace", "InvoiceCareServices1", "WS_PamCard",
                                                "U_RoterizacaoVisilogWS", "WS_CEP", "WS_MDE", "U_AverbacaoSeguroATM"}));
-    EXPECT_EQ(journal.size(), 21u + 10u);
-    EXPECT_EQ(registries.invocation.interfaces().size(), 7u);
-    EXPECT_EQ(registries.types.size(), 9u);
+    // Cargo: 3 binding, 101 method and 187 parameter entries, 468 classes,
+    // 180 arrays and enumerations, 31 item names.
+    EXPECT_EQ(journal.size(), 970u + 21u + 10u);
+    EXPECT_EQ(registries.invocation.interfaces().size(), 8u);
+    EXPECT_EQ(registries.types.size(), 648u + 9u);
 }
 
 TEST(ContractRegistration, ModuleLoadRegisteredEverythingOnce) {
@@ -143,8 +148,12 @@ TEST(ContractRegistration, EveryRegisteredContractHoldsTogether) {
     for (const auto& unit : contracts::contractUnits()) {
         if (!unit.registerContract) continue;
         SCOPED_TRACE(unit.unitName);
+        soap::RegistryJournal journal;
         soap::Registries registries;
+        registries.attachJournal(&journal);
         unit.registerContract(registries);
+        registries.attachJournal(nullptr);
+        quelm::testing_support::expectContractJournalOrder(journal.calls(), registries.invocation.interfaces());
 
         std::set<const soap::TypeInfo*> registered;
         for (const auto& entry : registries.types.entries()) {
@@ -177,7 +186,9 @@ TEST(ContractRegistration, EveryRegisteredContractHoldsTogether) {
             // Every class a property names is registered too.
             for (const soap::PropertyInfo* property : soap::publishedProperties(cls)) {
                 const soap::TypeInfo& type = property->type();
-                if (type.scope) EXPECT_TRUE(registered.count(&type)) << property->name << ": " << type.name;
+                if (type.scope) {
+                    EXPECT_TRUE(registered.count(&type)) << property->name << ": " << type.name;
+                }
             }
         }
         // Every contract type an operation takes or returns is registered.
@@ -185,10 +196,14 @@ TEST(ContractRegistration, EveryRegisteredContractHoldsTogether) {
             EXPECT_EQ(info->scope, unit.scope);
             EXPECT_FALSE(info->operations.empty());
             for (const auto& operation : info->operations) {
-                for (const auto& parameter : operation.parameters)
-                    if (parameter.type().scope) EXPECT_TRUE(registered.count(&parameter.type())) << parameter.name;
-                if (operation.result && operation.result().scope)
+                for (const auto& parameter : operation.parameters) {
+                    if (parameter.type().scope) {
+                        EXPECT_TRUE(registered.count(&parameter.type())) << parameter.name;
+                    }
+                }
+                if (operation.result && operation.result().scope) {
                     EXPECT_TRUE(registered.count(&operation.result())) << operation.name;
+                }
             }
         }
     }

@@ -1,0 +1,40 @@
+#include "platform/soap/type_registration.h"
+
+#include "platform/soap/class_info.h"
+#include "platform/soap/namespaces.h"
+#include "platform/soap/simple_types.h"
+
+namespace quelm::soap {
+
+std::string TypeNamespace::uri() const {
+    if (base == Base::SerializationArrays) return std::string(kSerializationArraysNamespace);
+    return dataContractNamespace(clrNamespace);
+}
+
+void registerTypes(RemotableTypeRegistry& registry, std::span<const TypeRegistration> table) {
+    for (const TypeRegistration& row : table) {
+        const TypeInfo& type = row.type();
+        const std::string_view extName = row.xmlName == type.name ? std::string_view{} : row.xmlName;
+        if (type.kind == TypeKind::Class) {
+            const auto& cls = static_cast<const ClassInfo&>(type);
+            registry.registerXSClass(cls, row.nameSpace.uri(), type.name, extName);
+            registerItemNames(registry, cls);
+        } else {
+            registry.registerXSInfo(type, row.nameSpace.uri(), type.name, extName);
+        }
+    }
+}
+
+const TypeRegistration* findRegistration(std::span<const TypeRegistration> table, const TypeInfo& type) {
+    for (const TypeRegistration& row : table)
+        if (&row.type() == &type) return &row;
+    return nullptr;
+}
+
+std::optional<std::string> xmlNameOf(std::span<const TypeRegistration> table, const TypeInfo& type) {
+    if (const TypeRegistration* row = findRegistration(table, type)) return std::string(row->xmlName);
+    if (auto schemaName = xmlSchemaName(type)) return std::string(*schemaName);
+    return std::nullopt;
+}
+
+}  // namespace quelm::soap

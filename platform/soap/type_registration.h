@@ -1,0 +1,56 @@
+#pragma once
+// A contract's type registration as a table: one row per array, enumeration,
+// named simple type or class, in registration order, with the namespace and
+// XML name it is registered under. registerTypes() runs the table; the
+// operation registration reads the same table for the namespace of a
+// parameter's type and the XML name of an array's items, so neither is
+// written twice.
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/soap/remotable_type_registry.h"
+#include "platform/soap/type_info.h"
+
+namespace quelm::soap {
+
+// Where a type's namespace comes from.
+struct TypeNamespace {
+    enum class Base {
+        DataContract,         // kDataContractNamespaceBase followed by `clrNamespace`
+        SerializationArrays,  // kSerializationArraysNamespace (arrays of simple values)
+    };
+    Base base = Base::DataContract;
+    std::string_view clrNamespace;
+
+    // The namespace URI.
+    std::string uri() const;
+};
+
+constexpr TypeNamespace dataContract(std::string_view clrNamespace) {
+    return {TypeNamespace::Base::DataContract, clrNamespace};
+}
+constexpr TypeNamespace serializationArrays() { return {TypeNamespace::Base::SerializationArrays, {}}; }
+
+struct TypeRegistration {
+    TypeRef type = nullptr;
+    TypeNamespace nameSpace;
+    std::string_view xmlName;  // the name written in messages
+};
+
+// Registers every row in order: a class with RegisterXSClass (Name its own
+// name, ExtName the XML name where the two differ) followed directly by its
+// array item names (registerItemNames); any other type with RegisterXSInfo
+// (same name rule).
+void registerTypes(RemotableTypeRegistry& registry, std::span<const TypeRegistration> table);
+
+// The row of `type`, or null when the table does not hold it.
+const TypeRegistration* findRegistration(std::span<const TypeRegistration> table, const TypeInfo& type);
+
+// The XML name of `type` in messages: its row's XML name, else the XML
+// schema name of a runtime simple type ("int", "string", "anyType", ...);
+// nullopt when neither applies.
+std::optional<std::string> xmlNameOf(std::span<const TypeRegistration> table, const TypeInfo& type);
+
+}  // namespace quelm::soap
