@@ -2,11 +2,25 @@
 #
 # A platform layer (platform/<name>) is an OBJECT library quelm_<name>; all
 # layers are linked into the one shared library quelm_platform. A module part
-# (foundation/, export_order/, ...) is an OBJECT library linked into the module
-# shared library quelm_export. Sources are every .cpp file below the folder.
+# (foundation/, export_order/, ..., module/) is an OBJECT library linked into
+# the module shared library quelm_export. Sources are every .cpp file below
+# the folder. include/quelm (the interface host and module compile against)
+# is the INTERFACE library quelm_interface.
 #
 # Dependencies between folders are written in each folder's CMakeLists.txt with
-# DEPENDS (other layers or parts, by short name) so they stay visible.
+# DEPENDS (other layers or parts, by short name; "interface" for
+# include/quelm) so they stay visible; the include test (tests/layering)
+# checks every #include of the tree against them and against the layering
+# table of docs/architecture.md.
+
+# Adds a folder of the tree; a folder that is listed but missing stops the
+# configuration.
+function(quelm_add_folder folder)
+  if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${folder}/CMakeLists.txt)
+    message(FATAL_ERROR "the folder ${folder} is listed in the build but has no CMakeLists.txt")
+  endif()
+  add_subdirectory(${PROJECT_SOURCE_DIR}/${folder})
+endfunction()
 
 find_package(PkgConfig REQUIRED)
 find_package(SQLite3 REQUIRED)
@@ -47,13 +61,25 @@ function(quelm_platform_layer name)
   set_property(GLOBAL APPEND PROPERTY QUELM_PLATFORM_LIBS ${A_LIBS})
 endfunction()
 
-# quelm_module_part(<name> [DEPENDS <part>...] [LIBS <external>...])
-# Every part depends on the platform; DEPENDS names other module parts.
+# The one interface of host and module: quelm/... headers.
+add_library(quelm_interface INTERFACE)
+target_include_directories(quelm_interface INTERFACE ${PROJECT_SOURCE_DIR}/include)
+
+# quelm_module_part(<name> [DEPENDS <part>|interface...] [LIBS <external>...])
+# Every part depends on the platform; DEPENDS names other module parts, and
+# "interface" for include/quelm.
 function(quelm_module_part name)
   cmake_parse_arguments(A "" "" "DEPENDS;LIBS" ${ARGN})
   set(deps quelm_platform)
   foreach(d IN LISTS A_DEPENDS)
-    list(APPEND deps quelm_part_${d})
+    if(d STREQUAL "interface")
+      list(APPEND deps quelm_interface)
+    else()
+      if(NOT TARGET quelm_part_${d})
+        message(FATAL_ERROR "module part ${name} depends on ${d}, which is not built before it")
+      endif()
+      list(APPEND deps quelm_part_${d})
+    endif()
   endforeach()
   _quelm_object_library(quelm_part_${name} DEPENDS ${deps} LIBS ${A_LIBS})
   set_property(GLOBAL APPEND PROPERTY QUELM_MODULE_PARTS quelm_part_${name})
@@ -76,14 +102,69 @@ function(quelm_finish_platform)
   endif()
 endfunction()
 
-# Links every module part's objects into libquelm_export.so.
-function(quelm_finish_module)
+# The C entry points the module exports, read from the interface headers
+# (quelm/entry_points.h and the print-export list of quelm/print_exports.h),
+# written as a linker version script: these names are global, everything
+# else of the module is local.
+function(_quelm_write_export_map output)
+  set(entry_header ${PROJECT_SOURCE_DIR}/include/quelm/entry_points.h)
+  set(print_header ${PROJECT_SOURCE_DIR}/include/quelm/print_exports.h)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${entry_header} ${print_header})
+  file(READ ${entry_header} entry_text)
+  file(READ ${print_header} print_text)
+  string(REGEX MATCHALL "\nvoid [A-Za-z_0-9]+\\(" entries "${entry_text}")
+  string(REGEX MATCHALL "X\\([0-9]+, [A-Za-z_0-9]+," rows "${print_text}")
+  set(names)
+  foreach(entry IN LISTS entries)
+    string(REGEX REPLACE "\nvoid ([A-Za-z_0-9]+)\\(" "\\1" entry "${entry}")
+    list(APPEND names ${entry})
+  endforeach()
+  foreach(row IN LISTS rows)
+    string(REGEX REPLACE "X\\([0-9]+, ([A-Za-z_0-9]+)," "\\1" row "${row}")
+    list(APPEND names ${row})
+  endforeach()
+  list(LENGTH names count)
+  if(count LESS 40)
+    message(FATAL_ERROR "found only ${count} entry points in include/quelm")
+  endif()
+  set(text "{\n  global:\n")
+  foreach(name IN LISTS names)
+    string(APPEND text "    ${name};\n")
+  endforeach()
+  string(APPEND text "  local:\n    *;\n};\n")
+  file(CONFIGURE OUTPUT ${output} CONTENT "${text}")
+endfunction()
+
+function(_quelm_module_library target)
   get_property(parts GLOBAL PROPERTY QUELM_MODULE_PARTS)
   get_property(libs GLOBAL PROPERTY QUELM_MODULE_LIBS)
-  add_library(quelm_export SHARED ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  add_library(${target} SHARED ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   foreach(part IN LISTS parts)
-    target_sources(quelm_export PRIVATE $<TARGET_OBJECTS:${part}>)
-    add_dependencies(quelm_export ${part})
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:${part}>)
+    add_dependencies(${target} ${part})
   endforeach()
-  target_link_libraries(quelm_export PUBLIC quelm_platform ${libs})
+  target_link_libraries(${target} PUBLIC quelm_platform quelm_interface ${libs})
+endfunction()
+
+# Links every module part's objects into libquelm_export.so, the module the
+# host loads: it exports its C entry points and nothing else.
+#
+# The tests reach the module's parts directly, so they link a twin of it
+# built from the same objects with every symbol visible,
+# <build>/tests/libquelm_export.so (quelm_export_for_tests). It lies beside
+# the test programs, where the host's search finds it first: a host call
+# inside a test process loads the very module the test links.
+function(quelm_finish_module)
+  set(map ${PROJECT_BINARY_DIR}/quelm_export.map)
+  _quelm_write_export_map(${map})
+  _quelm_module_library(quelm_export)
+  target_link_options(quelm_export PRIVATE -Wl,--version-script=${map})
+  set_property(TARGET quelm_export APPEND PROPERTY LINK_DEPENDS ${map})
+
+  if(QUELM_TESTS OR QUELM_BENCH)
+    _quelm_module_library(quelm_export_for_tests)
+    set_target_properties(quelm_export_for_tests PROPERTIES
+      OUTPUT_NAME quelm_export
+      LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+  endif()
 endfunction()

@@ -8,11 +8,12 @@
 
 #include "platform/ui/button.h"
 #include "platform/ui/form.h"
+#include "quelm/entry_points.h"
 
 namespace quelm::host {
 
 // The module's entry point Ex_F_OrdemVendaExportacao.
-using OrderWorkspaceEntry = void (*)(void* ignored, bool modal);
+using OrderWorkspaceEntry = entry_points::OrderWorkspaceFunction;
 
 class TF_QuelmHost : public ui::Form {
 public:

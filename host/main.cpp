@@ -185,10 +185,7 @@ int runScript(const CommandLine& line) {
     parameters.defaultCompany = line.session.company;
     parameters.serverName = file;
     parameters.userName = line.session.userName;
-    const auto openWorkspace =
-        module.hasEntryPoint("Ex_F_OrdemVendaExportacao")
-            ? reinterpret_cast<host::OrderWorkspaceEntry>(module.entryPoint("Ex_F_OrdemVendaExportacao"))
-            : nullptr;
+    const host::OrderWorkspaceEntry openWorkspace = module.entryTable().Ex_F_OrdemVendaExportacao;
     host::runBoundModule(host::lifecycleEntryPoints(module), *session, parameters, [&] {
         ui::ScriptDriver driver(std::cout, std::cerr);
         // The script starts on the host's main window, from which it opens

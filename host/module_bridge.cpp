@@ -29,10 +29,10 @@ void writeSessionParameters(sql::Session& session, const SessionParameters& para
 }
 
 ModuleEntryPoints lifecycleEntryPoints(const ModuleLibrary& module) {
-    ModuleEntryPoints entryPoints;
-    entryPoints.dbSync = reinterpret_cast<ModuleEntryPoints::DBSyncFunction>(module.entryPoint("DBSync"));
-    entryPoints.libExit = reinterpret_cast<ModuleEntryPoints::LibExitFunction>(module.entryPoint("LibExit"));
-    return entryPoints;
+    const entry_points::ModuleEntryTable& table = module.entryTable();
+    if (!table.DBSync) module.entryPoint("DBSync");  // raises the missing export
+    if (!table.LibExit) module.entryPoint("LibExit");
+    return {table.DBSync, table.LibExit};
 }
 
 void runBoundModule(const ModuleEntryPoints& module, sql::Session& session, const SessionParameters& parameters,

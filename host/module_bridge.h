@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "quelm/entry_points.h"
+
 namespace quelm::sql {
 class Session;
 }
@@ -33,13 +35,12 @@ void writeSessionParameters(sql::Session& session, const SessionParameters& para
 
 // The module's lifecycle entry points.
 struct ModuleEntryPoints {
-    using DBSyncFunction = void (*)(void* ignored, void* databaseHandle, void* ignoredToo);
-    using LibExitFunction = void (*)();
-    DBSyncFunction dbSync = nullptr;
-    LibExitFunction libExit = nullptr;
+    entry_points::DBSyncFunction dbSync = nullptr;
+    entry_points::LibExitFunction libExit = nullptr;
 };
 
-// Looks up DBSync and LibExit; Exception naming the missing export.
+// DBSync and LibExit of the module's entry table; Exception naming the
+// missing export.
 ModuleEntryPoints lifecycleEntryPoints(const ModuleLibrary& module);
 
 // Binds the module to the session (parameter rows, then DBSync with the

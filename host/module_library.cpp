@@ -17,6 +17,7 @@ ModuleLibrary::ModuleLibrary(const fs::path& file) : file_(file) {
         const char* reason = ::dlerror();
         throw EInOutError("cannot load the module " + file.string() + ": " + (reason ? reason : "unknown error"));
     }
+    entryTable_ = entry_points::resolveEntryTable([this](const char* name) { return ::dlsym(handle_, name); });
 }
 
 ModuleLibrary::~ModuleLibrary() {

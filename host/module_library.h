@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "quelm/module_entry_table.h"
+
 namespace quelm::host {
 
 class ModuleLibrary {
@@ -17,15 +19,20 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
 
-    // The address of an exported entry point; Exception "the module <file>
-    // has no export <name>" when it has none.
+    // The address of an exported symbol; Exception "the module <file> has
+    // no export <name>" when it has none.
     void* entryPoint(const std::string& name) const;
     // True when the module exports the name.
     bool hasEntryPoint(const std::string& name) const;
 
+    // The module's entry points, looked up once when it was loaded, each of
+    // its own type (a null pointer where the module lacks one).
+    const entry_points::ModuleEntryTable& entryTable() const { return entryTable_; }
+
 private:
     std::filesystem::path file_;
     void* handle_ = nullptr;
+    entry_points::ModuleEntryTable entryTable_;
 };
 
 // Where quelm-host looks for the module, in order: the explicit path when

@@ -141,6 +141,18 @@ echo "== Compact transit guide (kestrova layout) of load list 9301"
   --set "Memo1=TRANSPORTE REFRIGERADO" --out "$OUT" > /dev/null
 echo "The guide's pages are in $OUT."
 
+# A short-body sanitary certificate (lumiscar layout) of load list 9101:
+# twelve items on the first page, the thirteenth on the second with the
+# observation typed on the form.
+OUT="$DEMO/certificado-lumiscar"
+rm -rf "$OUT"
+echo
+echo "== Sanitary certificate (lumiscar short-body layout) of load list 9101"
+"$HOST" print --db "$DB" --export ex_impressao_certificado_sanitario_lumiscar \
+  --load-list 9101 --certificate-number 9101 \
+  --set "Memo1=CARGA LACRADA NA ORIGEM" --out "$OUT" > /dev/null
+echo "The certificate's pages are in $OUT."
+
 # What reached the demo's mail server.
 kill "$MAIL_PID" 2>/dev/null || true
 wait "$MAIL_PID" 2>/dev/null || true

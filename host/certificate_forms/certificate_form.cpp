@@ -1,5 +1,5 @@
 // The host's certificate form TF_CertificadoInspecao as it opens.
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 
 #include "host/certificate_forms/certificate_form_sql.h"
 #include "host/certificate_forms/dataset_view.h"

@@ -10,8 +10,8 @@
 #include "platform/dotmatrix/escp_output.h"
 #include "platform/dotmatrix/pdf_preview.h"
 #include "platform/dotmatrix/report_files.h"
-#include "printing/common/certificate_form.h"
-#include "printing/common/standalone_certificate_form.h"
+#include "quelm/certificate_form.h"
+#include "quelm/standalone_certificate_form.h"
 
 namespace quelm::host {
 namespace {
@@ -111,10 +111,11 @@ dotmatrix::TextReport& CertificatePrint::report() {
     throw Exception("the print has not run");
 }
 
-void* CertificatePrint::exportAddress() const {
-    void* address = resolveExport_ ? resolveExport_(request_.exportName) : nullptr;
-    if (!address) throw Exception("the module has no export \"" + request_.exportName + "\"");
-    return address;
+print_exports::PrintExportFunction CertificatePrint::exportFunction() const {
+    std::optional<print_exports::PrintExportFunction> function;
+    if (resolveExport_) function = resolveExport_(request_.exportName);
+    if (!function) throw Exception("the module has no export \"" + request_.exportName + "\"");
+    return *function;
 }
 
 void CertificatePrint::prepareCertificateForm(TF_CertificadoInspecao& form) {
@@ -191,24 +192,28 @@ void CertificatePrint::prepareStandaloneForm(TF_CertificadoInspecaoAvulsa& form)
 }
 
 void CertificatePrint::run() {
-    const void* address = exportAddress();
+    const print_exports::PrintExportFunction function = exportFunction();
     if (setup_->form == HostForm::InspectionCertificate) {
+        const auto* printExport = std::get_if<print_exports::CertificateFormExport>(&function);
+        if (!printExport) throw Exception("the export \"" + request_.exportName + "\" does not take the certificate form");
         certificateForm_ = ui::makeForm<TF_CertificadoInspecao>();
         prepareCertificateForm(*certificateForm_);
         applyReportSetup(report(), setup_->report);
         report().open();
         ReportCloser closer{report()};
         TF_CertificadoInspecao* F_CertificadoInspecao = certificateForm_.get();
-        reinterpret_cast<void (*)(TF_CertificadoInspecao*&)>(const_cast<void*>(address))(F_CertificadoInspecao);
+        (*printExport)(F_CertificadoInspecao);
     } else {
+        const auto* printExport = std::get_if<print_exports::StandaloneFormExport>(&function);
+        if (!printExport)
+            throw Exception("the export \"" + request_.exportName + "\" does not take the standalone form");
         standaloneForm_ = ui::makeForm<TF_CertificadoInspecaoAvulsa>();
         prepareStandaloneForm(*standaloneForm_);
         applyReportSetup(report(), setup_->report);
         report().open();
         ReportCloser closer{report()};
         TF_CertificadoInspecaoAvulsa* F_CertificadoInspecaoAvulsa = standaloneForm_.get();
-        reinterpret_cast<void (*)(TF_CertificadoInspecaoAvulsa*&)>(const_cast<void*>(address))(
-            F_CertificadoInspecaoAvulsa);
+        (*printExport)(F_CertificadoInspecaoAvulsa);
     }
 }
 

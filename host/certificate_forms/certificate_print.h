@@ -22,6 +22,7 @@
 #include "host/certificate_forms/print_setups.h"
 #include "platform/dotmatrix/text_report.h"
 #include "platform/ui/form.h"
+#include "quelm/print_exports.h"
 
 namespace quelm::host {
 
@@ -45,8 +46,10 @@ struct PrintRequest {
     std::vector<std::pair<std::string, std::string>> values;
 };
 
-// Finds an export of the module by name: its address, or nullptr.
-using ExportResolver = std::function<void*(const std::string& exportName)>;
+// Finds a print export of the module by name: the function, or nullopt when
+// the module lacks it.
+using ExportResolver =
+    std::function<std::optional<print_exports::PrintExportFunction>(const std::string& exportName)>;
 
 class CertificatePrint {
 public:
@@ -73,7 +76,7 @@ public:
 private:
     void prepareCertificateForm(TF_CertificadoInspecao& form);
     void prepareStandaloneForm(TF_CertificadoInspecaoAvulsa& form);
-    void* exportAddress() const;
+    print_exports::PrintExportFunction exportFunction() const;
 
     PrintRequest request_;
     ExportResolver resolveExport_;

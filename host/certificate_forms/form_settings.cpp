@@ -10,8 +10,8 @@
 #include "platform/core/format.h"
 #include "platform/core/text.h"
 #include "platform/ui/property.h"
-#include "printing/common/certificate_form.h"
-#include "printing/common/standalone_certificate_form.h"
+#include "quelm/certificate_form.h"
+#include "quelm/standalone_certificate_form.h"
 
 namespace quelm::host {
 namespace {

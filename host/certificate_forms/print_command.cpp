@@ -119,9 +119,12 @@ void showPages(const dotmatrix::TextReport& report, const std::vector<fs::path>&
 }
 
 void print(const PrintCommandLine& line, const ModuleLibrary& module) {
-    CertificatePrint print(line.request, [&module](const std::string& name) -> void* {
-        return module.hasEntryPoint(name) ? module.entryPoint(name) : nullptr;
-    });
+    CertificatePrint print(
+        line.request, [&module](const std::string& name) -> std::optional<print_exports::PrintExportFunction> {
+            const print_exports::PrintExportFunction* function = module.entryTable().printExport(name);
+            if (!function) return std::nullopt;
+            return *function;
+        });
     std::exception_ptr failure;
     try {
         print.run();

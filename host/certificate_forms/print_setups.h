@@ -12,10 +12,12 @@
 
 #include "host/certificate_forms/certificate_form_sql.h"
 #include "host/certificate_forms/report_setup.h"
+#include "quelm/print_exports.h"
 
 namespace quelm::host {
 
-enum class HostForm { InspectionCertificate, StandaloneInspectionCertificate };
+// The form an export takes, as the print-export list gives it.
+using HostForm = print_exports::PrintForm;
 enum class ReportComponent { RDprint1, RDprint2 };
 
 struct PrintSetup {
@@ -26,7 +28,8 @@ struct PrintSetup {
     ItemText itemText;  // certificate form only
 };
 
-// One setup per print export of the module, in the module's ordinal order.
+// One setup per print export of the module, in the order of the print-export
+// list (quelm/print_exports.h; checked when it compiles).
 const std::vector<PrintSetup>& printSetups();
 
 // The setup of that exact export name, or nullptr.

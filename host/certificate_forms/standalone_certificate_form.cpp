@@ -1,5 +1,5 @@
 // The host's standalone certificate form TF_CertificadoInspecaoAvulsa as it opens.
-#include "printing/common/standalone_certificate_form.h"
+#include "quelm/standalone_certificate_form.h"
 
 #include "host/certificate_forms/certificate_form_sql.h"
 #include "host/certificate_forms/report_setup.h"

@@ -5,7 +5,7 @@
 // data on the certificate.
 #include "platform/core/datetime.h"
 #include "printing/certificates/full_page_certificate.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/print_routines.h"
 
 namespace quelm::printing {

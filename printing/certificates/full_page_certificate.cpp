@@ -1,7 +1,7 @@
 #include "printing/certificates/full_page_certificate.h"
 
 #include "platform/core/text.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/order_product_check.h"
 
 namespace quelm::printing {

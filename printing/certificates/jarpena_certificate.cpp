@@ -3,7 +3,7 @@
 // certificate footer.
 #include "foundation/fixed_width_text.h"
 #include "platform/core/text.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/compact_print.h"
 #include "printing/common/entry_batch_update.h"
 #include "printing/common/footer_table.h"

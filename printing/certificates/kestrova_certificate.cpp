@@ -1,7 +1,7 @@
 // The kestrova sanitary certificate: ten items from line 14 and the typed
 // consignee, sender, shipper and issue date.
 #include "printing/certificates/typed_compact_certificate.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/print_routines.h"
 
 namespace quelm::printing {

@@ -3,7 +3,7 @@
 #include "foundation/fixed_width_text.h"
 #include "platform/core/datetime.h"
 #include "platform/core/text.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/compact_print.h"
 #include "printing/common/entry_batch_update.h"
 #include "printing/common/print_routines.h"

@@ -1,7 +1,7 @@
 // The zfy alimentos sanitary certificate: eleven items from line 12, the
 // typed consignee cut to 34 characters.
 #include "printing/certificates/typed_compact_certificate.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/print_routines.h"
 
 namespace quelm::printing {

@@ -2,7 +2,7 @@
 
 #include "foundation/fixed_width_text.h"
 #include "platform/core/text.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/diversos_check.h"
 
 namespace quelm::printing {

@@ -1,7 +1,7 @@
 #include "printing/common/diversos_check.h"
 
 #include "foundation/global_routines.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 
 namespace quelm::printing {
 

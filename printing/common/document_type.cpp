@@ -1,6 +1,6 @@
 #include "printing/common/document_type.h"
 
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 
 namespace quelm::printing {
 

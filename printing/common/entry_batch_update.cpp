@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/db/query.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/document_type.h"
 
 namespace quelm::printing {

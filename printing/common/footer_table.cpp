@@ -2,7 +2,7 @@
 
 #include "foundation/global_routines.h"
 #include "platform/core/text.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/layout_table.h"
 #include "printing/common/line_breaks.h"
 #include "printing/common/print_values.h"

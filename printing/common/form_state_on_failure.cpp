@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 
 namespace quelm::printing {
 namespace {

@@ -5,31 +5,42 @@
 
 namespace quelm::printing {
 
-// One line per routine whose layout has not landed: (routine, form type).
-#define QUELM_PENDING_PRINT_ROUTINES(X)                          \
-    X(ImprimeCertificadoSanitarioLumiscarnorte, TF_CertificadoInspecao) \
-    X(ImprimeCertificadoSanitarioTrevoral, TF_CertificadoInspecao)      \
-    X(ImprimeCertificadoSanitarioOstrevo, TF_CertificadoInspecao)       \
-    X(ImprimeCertificadoSanitarioOstrevoNorvia, TF_CertificadoInspecao) \
-    X(ImprimeCertificadoSanitarioVindaro, TF_CertificadoInspecao)       \
-    X(ImprimeCertificadoSanitarioLumiscar, TF_CertificadoInspecao)      \
-    X(ImprimeGuiaTransitoLumiscar, TF_CertificadoInspecao)              \
-    X(ImprimeGuiaTransitoTrevoralbeef, TF_CertificadoInspecao)          \
-    X(ImprimeGuiaTransitoLumiscarnorte, TF_CertificadoInspecao)         \
-    X(ImprimeCertificadoSanitarioAvulsoTrevoral, TF_CertificadoInspecaoAvulsa) \
-    X(ImprimeGuiaTransitoAvulsoTrevoral, TF_CertificadoInspecaoAvulsa)
+// One line per routine whose layout has not landed. Only a routine of the
+// print-export list compiles here, and each takes the form its row names.
+#define QUELM_PENDING_PRINT_ROUTINES(X)        \
+    X(ImprimeCertificadoSanitarioLumiscarnorte) \
+    X(ImprimeCertificadoSanitarioTrevoral)      \
+    X(ImprimeGuiaTransitoLumiscar)              \
+    X(ImprimeGuiaTransitoTrevoralbeef)          \
+    X(ImprimeGuiaTransitoLumiscarnorte)         \
+    X(ImprimeCertificadoSanitarioAvulsoTrevoral) \
+    X(ImprimeGuiaTransitoAvulsoTrevoral)
+
+namespace {
+
+// The form a declared routine takes.
+template <class Routine>
+struct RoutineForm;
+template <class Form>
+struct RoutineForm<void (*)(Form*&)> {
+    using type = Form;
+};
+
+}  // namespace
 
 std::string pendingRoutineMessage(const std::string& routine) {
     return "A impressão " + routine + " ainda não está disponível nesta versão do módulo.";
 }
 
-#define QUELM_DEFINE_PENDING(routine, FormType) \
-    void routine(FormType*&) { throw Exception(pendingRoutineMessage(#routine)); }
+#define QUELM_DEFINE_PENDING(routine)                                         \
+    void routine(RoutineForm<decltype(&routine)>::type*&) {                    \
+        throw Exception(pendingRoutineMessage(#routine));                      \
+    }
 QUELM_PENDING_PRINT_ROUTINES(QUELM_DEFINE_PENDING)
 #undef QUELM_DEFINE_PENDING
 
 const std::vector<std::string>& pendingPrintRoutines() {
-#define QUELM_NAME_PENDING(routine, FormType) #routine,
+#define QUELM_NAME_PENDING(routine) #routine,
     static const std::vector<std::string> names = {QUELM_PENDING_PRINT_ROUTINES(QUELM_NAME_PENDING)};
 #undef QUELM_NAME_PENDING
     return names;

@@ -19,9 +19,10 @@
 //
 // The routines live in printing/certificates (sanitary certificates and the
 // two standalone documents) and printing/transit_guides (transit guides).
-// What a routine stands on, all in printing/common:
-//  - certificate_form.h, standalone_certificate_form.h: the forms, their
-//    components by name and their working fields;
+// What a routine stands on, in printing/common unless named:
+//  - quelm/certificate_form.h, quelm/standalone_certificate_form.h (the
+//    interface the host compiles against too): the forms, their components
+//    by name and their working fields;
 //  - layout_table.h: a plant's texts as a table run by one engine (lines
 //    from L or F, columns from C, C+S or D);
 //  - print_values.h: weights, quantities and copies in their masks, the date
@@ -36,58 +37,17 @@
 // A routine that lands defines itself in its plant's file and leaves the
 // pending list (pending_print_routines.h).
 
-namespace quelm::host {
-class TF_CertificadoInspecao;
-class TF_CertificadoInspecaoAvulsa;
-}  // namespace quelm::host
+#include "quelm/print_exports.h"
 
 namespace quelm::printing {
 
 using host::TF_CertificadoInspecao;
 using host::TF_CertificadoInspecaoAvulsa;
 
-// ---- Sanitary certificates on the certificate form -------------------------
-void ImprimeCertificadoSanitarioPradonel(TF_CertificadoInspecao*& form);
-void ImprimeCertificadoSanitarioKestrova(TF_CertificadoInspecao*& form);
-void ImprimeCertificadoSanitarioZfyAlimentos(TF_CertificadoInspecao*& form);
-void ImprimeCertificadoSanitarioRocamba(TF_CertificadoInspecao*& form);
-void ImprimeCertificadoSanitarioJarpena(TF_CertificadoInspecao*& form);
-void ImprimeCertificadoSanitarioLumiscarnorte(TF_CertificadoInspecao*& form);
-void ImprimeCertificadoSanitarioTrevoral(TF_CertificadoInspecao*& form);
-void ImprimeCertificadoSanitarioOstrevo(TF_CertificadoInspecao*& form);
-void ImprimeCertificadoSanitarioOstrevoNorvia(TF_CertificadoInspecao*& form);
-void ImprimeCertificadoSanitarioVindaro(TF_CertificadoInspecao*& form);
-void ImprimeCertificadoSanitarioLumiscar(TF_CertificadoInspecao*& form);
-void ImprimeCertificadoSanitarioCalvoro(TF_CertificadoInspecao*& form);
-void ImprimeCertificadoSanitarioCalvoroVarzel(TF_CertificadoInspecao*& form);
-void ImprimeCertificadoSanitarioCalvoroOlmeira(TF_CertificadoInspecao*& form);
-void ImprimeCertificadoSanitarioCalvoroTurvelo(TF_CertificadoInspecao*& form);
-void ImprimeCertificadoSanitarioCelvina(TF_CertificadoInspecao*& form);
-void ImprimeCertificadoSanitarioNuvilo(TF_CertificadoInspecao*& form);
-
-// ---- Transit guides on the certificate form --------------------------------
-void ImprimeGuiaTransitoPradonel(TF_CertificadoInspecao*& form);
-void ImprimeGuiaTransitoRocamba(TF_CertificadoInspecao*& form);
-void ImprimeGuiaTransitoKestrova(TF_CertificadoInspecao*& form);
-void ImprimeGuiaTransitoZfyAlimentos(TF_CertificadoInspecao*& form);
-void ImprimeGuiaTransitoMiravelLavronde(TF_CertificadoInspecao*& form);
-void ImprimeGuiaTransitoMiravel(TF_CertificadoInspecao*& form);
-void ImprimeGuiaTransitoVarzel(TF_CertificadoInspecao*& form);
-void ImprimeGuiaTransitoJarpena(TF_CertificadoInspecao*& form);
-void ImprimeGuiaTransitoGravessa(TF_CertificadoInspecao*& form);
-void ImprimeGuiaTransitoCalvoro(TF_CertificadoInspecao*& form);
-void ImprimeGuiaTransitoCalvoroOlmeira(TF_CertificadoInspecao*& form);
-void ImprimeGuiaTransitoCalvoroVarzel(TF_CertificadoInspecao*& form);
-void ImprimeGuiaTransitoOstrevo(TF_CertificadoInspecao*& form);
-void ImprimeGuiaTransitoOstrevoNorvia(TF_CertificadoInspecao*& form);
-void ImprimeGuiaTransitoDunquera(TF_CertificadoInspecao*& form);
-void ImprimeGuiaTransitoSaltorina(TF_CertificadoInspecao*& form);
-void ImprimeGuiaTransitoLumiscar(TF_CertificadoInspecao*& form);
-void ImprimeGuiaTransitoTrevoralbeef(TF_CertificadoInspecao*& form);
-void ImprimeGuiaTransitoLumiscarnorte(TF_CertificadoInspecao*& form);
-
-// ---- Standalone documents on the standalone form ---------------------------
-void ImprimeCertificadoSanitarioAvulsoTrevoral(TF_CertificadoInspecaoAvulsa*& form);
-void ImprimeGuiaTransitoAvulsoTrevoral(TF_CertificadoInspecaoAvulsa*& form);
+// One routine per row of the print-export list (quelm/print_exports.h).
+#define QUELM_DECLARE_PRINT_ROUTINE(ordinal, exportName, document, FormType, routine) \
+    void routine(FormType*& form);
+QUELM_PRINT_EXPORTS(QUELM_DECLARE_PRINT_ROUTINE)
+#undef QUELM_DECLARE_PRINT_ROUTINE
 
 }  // namespace quelm::printing

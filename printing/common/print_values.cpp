@@ -4,7 +4,7 @@
 #include "foundation/fixed_width_text.h"
 #include "foundation/num_edit_text.h"
 #include "platform/core/format.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 
 namespace quelm::printing {
 

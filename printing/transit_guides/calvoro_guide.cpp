@@ -1,6 +1,6 @@
 // The calvoro transit guide: the reference of the large fixed-layout guides,
 // whose edible plan has one item line more and most footer rows one lower.
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/print_routines.h"
 #include "printing/transit_guides/large_guide.h"
 

@@ -1,6 +1,6 @@
 // The calvoro_olmeira transit guide: twelve item lines per page, the footer
 // from line 29 and the plates of the truck alone (PLACA_VEICULO).
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/print_routines.h"
 #include "printing/transit_guides/large_guide.h"
 

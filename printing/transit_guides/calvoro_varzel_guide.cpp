@@ -1,6 +1,6 @@
 // The calvoro_varzel transit guide: items from line 16, the right-hand
 // footer texts at column 106, its statements tagged with its program number.
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/print_routines.h"
 #include "printing/transit_guides/large_guide.h"
 

@@ -4,7 +4,7 @@
 
 #include "foundation/fixed_width_text.h"
 #include "platform/core/text.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/entry_batch_update.h"
 #include "printing/common/print_values.h"
 

@@ -3,7 +3,7 @@
 // the plant's own S.I.F. registration beside its name.
 #include "foundation/fixed_width_text.h"
 #include "platform/core/text.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/print_routines.h"
 #include "printing/common/print_values.h"
 #include "printing/transit_guides/medium_guide.h"

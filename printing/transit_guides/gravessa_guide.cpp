@@ -1,7 +1,7 @@
 // The gravessa transit guide: the large guide on a page of 48 lines of 136
 // columns that it sets itself, from column 1 with observation lines of 131,
 // dated by the first invoice when no date is typed.
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/print_routines.h"
 #include "printing/transit_guides/large_guide.h"
 

@@ -1,7 +1,7 @@
 // The jarpena transit guide: nine items a page from line 13, the body memo
 // under "OBS : " and the form's guide footer for the taller stationery, or
 // its shorter footer for a company that prints its own data.
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/form_state_on_failure.h"
 #include "printing/common/print_routines.h"
 #include "printing/common/shared_footers.h"

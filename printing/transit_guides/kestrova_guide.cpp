@@ -2,7 +2,7 @@
 // under them, or, with the host's alternative layout, twelve from line 16
 // with a taller footer; the observation in slices of 128 filled with "*";
 // the footers dated with the issue date.
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/form_state_on_failure.h"
 #include "printing/common/print_routines.h"
 #include "printing/common/print_values.h"

@@ -2,7 +2,7 @@
 
 #include "platform/core/text.h"
 #include "platform/db/query.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/entry_batch_update.h"
 #include "printing/common/full_page_print.h"
 #include "printing/common/order_product_check.h"

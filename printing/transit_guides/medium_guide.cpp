@@ -5,7 +5,7 @@
 #include "foundation/fixed_width_text.h"
 #include "platform/core/text.h"
 #include "printing/common/billing_date.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/diversos_check.h"
 #include "printing/common/print_values.h"
 #include "printing/transit_guides/memo_lines.h"

@@ -1,6 +1,6 @@
 #include "printing/transit_guides/memo_guide.h"
 
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/entry_batch_update.h"
 
 namespace quelm::printing {

@@ -1,7 +1,7 @@
 // The miravel transit guide: twelve items a page from line 11, the body memo
 // under "OBS : " and the form's guide footer, or its shorter footer for a
 // company that prints its own data.
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/form_state_on_failure.h"
 #include "printing/common/print_routines.h"
 #include "printing/common/shared_footers.h"

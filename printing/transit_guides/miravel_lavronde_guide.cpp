@@ -3,7 +3,7 @@
 // date line follow the billing method ("calculo_faturamento"), dated with the
 // issue date.
 #include "foundation/fixed_width_text.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/footer_table.h"
 #include "printing/common/form_state_on_failure.h"
 #include "printing/common/print_routines.h"

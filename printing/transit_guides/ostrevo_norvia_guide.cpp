@@ -1,7 +1,7 @@
 // The ostrevo_norvia transit guide: a medium guide with fourteen lines per
 // page, its observation in the 10 cpi style and a shorter footer block.
 #include "platform/core/text.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/print_routines.h"
 #include "printing/common/print_values.h"
 #include "printing/transit_guides/medium_guide.h"

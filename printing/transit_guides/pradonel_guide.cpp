@@ -2,7 +2,7 @@
 // in slices of 132 filled with "*", and a footer under the item area dated
 // with the day of printing.
 #include "platform/core/datetime.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/form_state_on_failure.h"
 #include "printing/common/print_routines.h"
 #include "printing/common/print_values.h"

@@ -2,7 +2,7 @@
 // 8 lines per inch), counting volumes and packages, its footer block in the
 // 20 cpi style with the plant's name and S.I.F. registration.
 #include "platform/core/text.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/print_routines.h"
 #include "printing/common/print_values.h"
 #include "printing/transit_guides/medium_guide.h"

@@ -4,7 +4,7 @@
 // print the memo holds its own earlier text in one line.
 #include "foundation/fixed_width_text.h"
 #include "platform/core/text.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/form_state_on_failure.h"
 #include "printing/common/print_routines.h"
 #include "printing/common/shared_footers.h"

@@ -3,7 +3,7 @@
 // after the item area, dated with the issue date. Both layouts of the host
 // print the same guide.
 #include "platform/core/text.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/form_state_on_failure.h"
 #include "printing/common/print_routines.h"
 #include "printing/common/print_values.h"

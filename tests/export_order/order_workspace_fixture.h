@@ -14,8 +14,8 @@
 
 #include "export_order/order_detail_form.h"
 #include "export_order/order_list_form.h"
-#include "foundation/library.h"
-#include "foundation/order_workspace/order_workspace.h"
+#include "module/library.h"
+#include "module/order_workspace.h"
 #include "foundation/scoped_module_config.h"
 #include "host/host_main_form.h"
 #include "host/host_programs.h"
@@ -65,10 +65,10 @@ public:
     // Loads the library afresh and binds it to the session (after a test
     // released it).
     void rebind() {
-        foundation::unloadLibrary();
-        foundation::loadLibrary();
+        module::unloadLibrary();
+        module::loadLibrary();
         host::writeSessionParameters(*session_, host::SessionParameters{});
-        foundation::bindToHostSession(*session_);
+        module::bindToHostSession(*session_);
     }
 
     // The first column of the statement's first row (Null when none).
@@ -80,7 +80,7 @@ public:
     }
 
     ~OrderWorkspaceDatabase() {
-        foundation::unloadLibrary();
+        module::unloadLibrary();
         session_.reset();
         database_.reset();
         std::error_code ignored;

@@ -6,12 +6,14 @@
 #include <fstream>
 
 #include "foundation/data_module_library.h"
-#include "foundation/exports.h"
-#include "foundation/library.h"
+#include "quelm/entry_points.h"
+#include "module/library.h"
 #include "foundation/workstation.h"
 #include "platform/core/exceptions.h"
 
 namespace quelm::foundation {
+
+using namespace module;
 namespace {
 
 namespace fs = std::filesystem;

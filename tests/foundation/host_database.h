@@ -11,7 +11,7 @@
 #include <string>
 
 #include "foundation/data_module_library.h"
-#include "foundation/library.h"
+#include "module/library.h"
 #include "host/host_programs.h"
 #include "host/host_session.h"
 #include "host/module_bridge.h"
@@ -21,6 +21,12 @@
 #include "scoped_module_config.h"
 
 namespace quelm::foundation::testing_support {
+
+using module::bindToHostSession;
+using module::libraryState;
+using module::LibraryState;
+using module::loadLibrary;
+using module::unloadLibrary;
 
 inline constexpr const char* kTestServerName = "QUELM_TESTE";
 

@@ -89,7 +89,9 @@ TEST(ModuleLibrary, ReportsAMissingLibraryOrExport) {
     } catch (const EInOutError& e) {
         EXPECT_NE(std::string(e.what()).find("/nonexistent/libquelm_export.so"), std::string::npos) << e.what();
     }
-    ModuleLibrary module(fs::path(QUELM_BINARY_DIR) / "libquelm_export.so");
+    // The module the tests link (loading the host's own copy beside it would
+    // make a second module in this process).
+    ModuleLibrary module(fs::path(QUELM_BINARY_DIR) / "tests" / "libquelm_export.so");
     EXPECT_FALSE(module.hasEntryPoint("NoSuchExport"));
     try {
         module.entryPoint("NoSuchExport");

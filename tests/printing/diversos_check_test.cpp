@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/certificate_fixture.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/diversos_check.h"
 
 namespace quelm::printing {

@@ -4,7 +4,7 @@
 
 #include "support/certificate_fixture.h"
 #include "host/certificate_forms/certificate_form_sql.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/document_type.h"
 #include "printing/common/entry_batch_update.h"
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "support/certificate_fixture.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/line_breaks.h"
-#include "printing/common/standalone_certificate_form.h"
+#include "quelm/standalone_certificate_form.h"
 
 namespace quelm::printing {
 namespace {

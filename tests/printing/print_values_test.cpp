@@ -6,7 +6,7 @@
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/ui/scripted_services.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/no_products.h"
 #include "printing/common/print_values.h"
 #include "support/certificate_fixture.h"

@@ -16,7 +16,8 @@
 #include "platform/core/text.h"
 #include "platform/dotmatrix/text_grid.h"
 #include "platform/ui/scripted_services.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
+#include "quelm/module_entry_table.h"
 #include "support/certificate_fixture.h"
 
 namespace quelm::printing::testing_print {
@@ -52,7 +53,8 @@ inline std::string itemsText(const std::vector<Item>& items) {
                "'X' NOTAS, 'X' PONTO_EMBARQUE, 'X' MARCA, 'X' ESTABELECIMENTO_ORIGEM, 1 SIF, 'X' PLACA_VEICULO, "
                "'X' NUMERO_LACRE, 'X' REMETENTE, 'X' EMBARCADOR, 'X' MEIO_TRANSPORTE, 'X' CIDADE, "
                "'X' OBSERVACAO_CERTIFICADO, 'X' HORA_LACRE, 'X' PRODUCAO_VALIDADE_PRODUTO, "
-               "TO_DATE('02/03/2026', 'DD/MM/YYYY') DATA_EMISSAO FROM DUAL WHERE 1 = 0";
+               "TO_DATE('02/03/2026', 'DD/MM/YYYY') DATA_EMISSAO, 1234 SIF_EMPRESA, 'ALFA' NOME_FANTASIA, "
+               "1 CODIGO_EMPRESA FROM DUAL WHERE 1 = 0";
     std::string text;
     for (const Item& item : items) {
         if (!text.empty()) text += " UNION ALL ";
@@ -65,14 +67,15 @@ inline std::string itemsText(const std::vector<Item>& items) {
                 "'RODOVIARIO PLACA ABC1D23' MEIO_TRANSPORTE, 'CAMPO GRANDE' CIDADE, "
                 "'OBS DO PEDIDO' OBSERVACAO_CERTIFICADO, '06:30' HORA_LACRE, " +
                 quoted(item.productionAndExpiry) + " PRODUCAO_VALIDADE_PRODUTO, " +
-                "TO_DATE('02/03/2026', 'DD/MM/YYYY') DATA_EMISSAO FROM DUAL";
+                "TO_DATE('02/03/2026', 'DD/MM/YYYY') DATA_EMISSAO, 1234 SIF_EMPRESA, 'ALFA' NOME_FANTASIA, "
+                "1 CODIGO_EMPRESA FROM DUAL";
     }
     return text;
 }
 
 // The export under test, and the items its form shows.
 struct ThunkState {
-    void* realExport = nullptr;
+    print_exports::CertificateFormExport realExport = nullptr;
     std::string items;
 };
 inline ThunkState& thunkState() {
@@ -85,7 +88,7 @@ inline void itemsThunk(host::TF_CertificadoInspecao*& form) {
     form->Q_Relatorio.close();
     form->Q_Relatorio.sql().setText(thunkState().items);
     form->Q_Relatorio.open();
-    reinterpret_cast<void (*)(host::TF_CertificadoInspecao*&)>(thunkState().realExport)(form);
+    thunkState().realExport(form);
 }
 
 // A print of the export over the items, through the host's own preparation.
@@ -110,12 +113,15 @@ inline CompactRun runCompactOnText(const std::string& exportName, const std::str
                                    host::PrintRequest request, KeptErrors kept = KeptErrors::none) {
     request.exportName = exportName;
     if (request.orders.empty()) request.orders = {801};
-    thunkState().realExport = dlsym(RTLD_DEFAULT, exportName.c_str());
+    const entry_points::ModuleEntryTable module =
+        entry_points::resolveEntryTable([](const char* name) { return dlsym(RTLD_DEFAULT, name); });
+    const print_exports::PrintExportFunction* realExport = module.printExport(exportName);
+    thunkState().realExport = realExport ? std::get<print_exports::CertificateFormExport>(*realExport) : nullptr;
     EXPECT_NE(thunkState().realExport, nullptr) << exportName;
     thunkState().items = items;
     CompactRun run;
     run.print = std::make_unique<host::CertificatePrint>(
-        request, [](const std::string&) { return reinterpret_cast<void*>(&itemsThunk); });
+        request, [](const std::string&) -> std::optional<print_exports::PrintExportFunction> { return &itemsThunk; });
     ui::FailureLog failures;
     ui::ScriptedMessageService messages(failures);
     messages.answer(ui::MessageButton::Ok);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "host/certificate_forms/certificate_form_sql.h"
-#include "printing/common/certificate_form.h"
-#include "printing/common/standalone_certificate_form.h"
+#include "quelm/certificate_form.h"
+#include "quelm/standalone_certificate_form.h"
 #include "support/certificate_fixture.h"
 
 namespace quelm::host {

@@ -9,9 +9,10 @@
 #include "host/certificate_forms/certificate_print.h"
 #include "platform/core/exceptions.h"
 #include "platform/dotmatrix/text_grid.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "printing/common/pending_print_routines.h"
-#include "printing/common/standalone_certificate_form.h"
+#include "quelm/module_entry_table.h"
+#include "quelm/standalone_certificate_form.h"
 #include "support/certificate_fixture.h"
 
 namespace quelm::host {
@@ -42,11 +43,10 @@ void probeStandaloneExport(TF_CertificadoInspecaoAvulsa*& form) {
 }
 
 ExportResolver probeResolver() {
-    return [](const std::string& name) -> void* {
+    return [](const std::string& name) -> std::optional<print_exports::PrintExportFunction> {
         const PrintSetup* setup = findPrintSetup(name);
-        if (setup && setup->form == HostForm::StandaloneInspectionCertificate)
-            return reinterpret_cast<void*>(&probeStandaloneExport);
-        return reinterpret_cast<void*>(&probeExport);
+        if (setup && setup->form == HostForm::StandaloneInspectionCertificate) return &probeStandaloneExport;
+        return &probeExport;
     };
 }
 
@@ -175,7 +175,10 @@ TEST_F(CertificatePrintTest, BadRequestsStopBeforeTheExport) {
         EXPECT_THROW(print.run(), Exception) << c.name;
         EXPECT_EQ(print.report().pageCount(), 0) << c.name;
     }
-    CertificatePrint missing(request("ex_impressao_guia_transito_calvoro"), [](const std::string&) { return nullptr; });
+    CertificatePrint missing(request("ex_impressao_guia_transito_calvoro"),
+                             [](const std::string&) -> std::optional<print_exports::PrintExportFunction> {
+                                 return std::nullopt;
+                             });
     EXPECT_THROW(missing.run(), Exception);
     EXPECT_EQ(probe.calls, 0);
 }
@@ -203,14 +206,19 @@ TEST_F(CertificatePrintTest, StandaloneExportsGetTheStandaloneForm) {
 
 // Through the module's own export: a layout still pending refuses by name.
 TEST_F(CertificatePrintTest, ThroughTheModulesExport) {
-    PrintRequest r = request("ex_impressao_certificado_sanitario_vindaro");
+    PrintRequest r = request("ex_impressao_certificado_sanitario_lumiscarnorte");
     r.orders = {801};
-    CertificatePrint print(r, [](const std::string& name) { return dlsym(RTLD_DEFAULT, name.c_str()); });
+    const entry_points::ModuleEntryTable module =
+        entry_points::resolveEntryTable([](const char* name) { return dlsym(RTLD_DEFAULT, name); });
+    CertificatePrint print(r, [&module](const std::string& name) -> std::optional<print_exports::PrintExportFunction> {
+        if (const print_exports::PrintExportFunction* function = module.printExport(name)) return *function;
+        return std::nullopt;
+    });
     try {
         print.run();
         FAIL() << "the pending layout printed";
     } catch (const Exception& error) {
-        EXPECT_EQ(error.message(), printing::pendingRoutineMessage("ImprimeCertificadoSanitarioVindaro"));
+        EXPECT_EQ(error.message(), printing::pendingRoutineMessage("ImprimeCertificadoSanitarioLumiscarnorte"));
     }
     EXPECT_FALSE(print.report().isOpen());
 }

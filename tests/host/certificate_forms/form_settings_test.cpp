@@ -4,8 +4,8 @@
 #include "host/certificate_forms/form_settings.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
-#include "printing/common/certificate_form.h"
-#include "printing/common/standalone_certificate_form.h"
+#include "quelm/certificate_form.h"
+#include "quelm/standalone_certificate_form.h"
 #include "support/certificate_fixture.h"
 
 namespace quelm::host {

@@ -84,11 +84,11 @@ TEST_F(PrintCommandTest, AnUnknownControlStopsThePrintBeforeItStarts) {
 // No layout has landed yet: the export refuses, and what the host opened is
 // still written, the error on standard error.
 TEST_F(PrintCommandTest, RunsTheExportAndWritesWhatWasPrinted) {
-    const Outcome outcome = run({"--db", database(), "--export", "ex_impressao_certificado_sanitario_lumiscar",
+    const Outcome outcome = run({"--db", database(), "--export", "ex_impressao_certificado_sanitario_lumiscarnorte",
                                  "--load-list", "700", "--document-kind", "0", "--set", "edSerie=2", "--out",
                                  folder_.string()});
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_NE(outcome.err.find(printing::pendingRoutineMessage("ImprimeCertificadoSanitarioLumiscar")),
+    EXPECT_NE(outcome.err.find(printing::pendingRoutineMessage("ImprimeCertificadoSanitarioLumiscarnorte")),
               std::string::npos)
         << outcome.err;
     ASSERT_TRUE(fs::exists(folder_ / "RDprint2-page-001.txt"));

@@ -2,19 +2,20 @@
 // takes, with page settings that suit the pitch.
 #include <gtest/gtest.h>
 
-#include "foundation/print_exports.h"
 #include "host/certificate_forms/print_setups.h"
+#include "quelm/print_exports.h"
 
 namespace quelm::host {
 namespace {
 
 TEST(PrintSetups, CoverEveryPrintExportOfTheModuleOnItsForm) {
-    const std::vector<foundation::PrintExport>& exports = foundation::printExports();
+    const auto& exports = print_exports::kPrintExportNames;
     const std::vector<PrintSetup>& setups = printSetups();
     ASSERT_EQ(setups.size(), exports.size());
     for (size_t i = 0; i < setups.size(); ++i) {
-        EXPECT_STREQ(setups[i].exportName, exports[i].exportName);
-        const bool standalone = std::holds_alternative<foundation::StandaloneFormExport>(exports[i].entry);
+        EXPECT_EQ(setups[i].exportName, exports[i].exportName);
+        const bool standalone = exports[i].document == print_exports::PrintDocument::StandaloneSanitaryCertificate ||
+                                exports[i].document == print_exports::PrintDocument::StandaloneTransitGuide;
         EXPECT_EQ(setups[i].form == HostForm::StandaloneInspectionCertificate, standalone) << setups[i].exportName;
         if (standalone) {
             EXPECT_EQ(setups[i].component, ReportComponent::RDprint1) << setups[i].exportName;

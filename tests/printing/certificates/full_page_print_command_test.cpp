@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/library.h"
+#include "module/library.h"
 #include "platform/core/text.h"
 #include "support/file_content.h"
 #include "support/print_command_call.h"
@@ -59,7 +59,7 @@ protected:
     // Runs quelm-host print with the arguments; the pages land in <name>.
     // Each command finds the module freshly loaded, as a host process would.
     fs::path print(const std::string& name, std::vector<std::string> extra) {
-        using namespace quelm::foundation;
+        using namespace quelm::module;
         if (libraryState() != LibraryState::Loaded) {
             unloadLibrary();
             loadLibrary();

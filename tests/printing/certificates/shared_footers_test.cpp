@@ -45,7 +45,7 @@ protected:
         r.orders = {801};
         r.values = std::move(values);
         print_ = std::make_unique<host::CertificatePrint>(
-            r, [](const std::string&) { return reinterpret_cast<void*>(&footerThunk); });
+            r, [](const std::string&) -> std::optional<print_exports::PrintExportFunction> { return &footerThunk; });
         print_->run();
         columns_ = print_->report().pages()[0].settings.columns;
         return dotmatrix::renderTextGrid(print_->report().pages()[0]);

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "host/certificate_forms/certificate_print.h"
-#include "printing/common/certificate_form.h"
+#include "quelm/certificate_form.h"
 #include "support/print_run_fixture.h"
 
 namespace quelm::printing::testing_guides {

@@ -1,0 +1,44 @@
+#pragma once
+// The module's entry points, with C linkage, as the host calls them and the
+// module defines them: the one declaration both sides compile against. The
+// host never names these functions: it finds them by name in the module it
+// loaded and calls them through the pointer types below (module_entry_table.h),
+// so a changed signature here fails to compile on both sides.
+//
+// The host calls DBSync after loading the module and before any other entry
+// point, and LibExit before unloading it. Errors reach the host's call as
+// exceptions (quelm::Exception and its kinds).
+
+extern "C" {
+
+// Binds the module to the host's open database session. The second argument
+// is the address of the host's quelm::sql::Session, which must stay open
+// while the module is bound; the first and third are not used. Raises
+// quelm::Exception when the handle is null, the library failed to load or
+// was released; a database error while reading the session parameters ends
+// the call with that error.
+void DBSync(void* ignored, void* databaseHandle, void* ignoredToo);
+
+// Frees the shared instances (each variable cleared before its object is
+// freed, in creation order). Raises quelm::Exception when called again after
+// an earlier LibExit.
+void LibExit();
+
+// Opens the export sales order workspace (the first argument is the host's
+// and is not used): modally after a check that the workstation's clock
+// agrees with the database server's, or modelessly without that check. A
+// modeless workspace that is still alive is shown again instead of a second
+// one being made (a modal call uses it too, and frees it after). Raises
+// quelm::Exception unless the module is bound (DBSync), and the errors of the
+// database and of the workspace's forms.
+void Ex_F_OrdemVendaExportacao(void* ignored, bool Modal);
+
+}
+
+namespace quelm::entry_points {
+
+using DBSyncFunction = decltype(&::DBSync);
+using LibExitFunction = decltype(&::LibExit);
+using OrderWorkspaceFunction = decltype(&::Ex_F_OrdemVendaExportacao);
+
+}  // namespace quelm::entry_points

@@ -1,0 +1,13 @@
+#pragma once
+// The initialisations of the module's units that run when the library is
+// loaded, before its start block, and their finalisations at unload.
+
+namespace quelm::module {
+
+// In unit order: the registrations of the service contracts (cargo first,
+// then the partner contracts).
+void runUnitInitializations();
+// The finalisations, in reverse order: the contracts' registrations removed.
+void runUnitFinalizations();
+
+}  // namespace quelm::module

@@ -1,0 +1,109 @@
+#pragma once
+// The page flow of the certificates printed on short pre-printed stationery:
+// a body of a fixed number of lines from a first line, the item lines with
+// the page totals of weight and quantity, a line of asterisks closing the
+// items, the observation lines, and on every page the plant's footer block
+// with its date line. A full body breaks the page: footer block, the
+// "CONTINUA..." marker, a new page, the page totals back at 0.
+//
+// The flow prints on one report component over one items dataset and leaves
+// what a page holds to the plant's hooks, so that it serves either
+// certificate form. It writes nothing to the form itself.
+//
+// The marker of a page break stands on the plant's line (the line of the
+// last item printed, or a line below it). Where that line of the page being
+// closed holds the asterisk line or observation text, or where the last item
+// stood on an earlier page (or no item was printed at all), the marker goes
+// on the first line below the body instead, so that it never overprints
+// those texts nor is lost off the page.
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace quelm::db {
+class Dataset;
+}
+namespace quelm::dotmatrix {
+class TextReport;
+}
+
+namespace quelm::printing {
+
+class ShortBodyPrint;
+
+// What the plant prints; each hook prints on the flow's report.
+struct ShortBodyHooks {
+    // The current items row at the flow's line.
+    std::function<void(const ShortBodyPrint&)> item;
+    // Called after each item, once the items have moved to the next row
+    // (VerificaDiversos).
+    std::function<void()> afterItem;
+    // The asterisk line at the flow's line.
+    std::function<void(const ShortBodyPrint&)> asterisks;
+    // One observation slice, as it came from the text, made printable
+    // (trimmed, line breaks removed).
+    std::function<std::string(const std::string&)> cleanSlice;
+    // A printable observation slice at the flow's line.
+    std::function<void(const ShortBodyPrint&, const std::string&)> observation;
+    // The footer block and date line of a page; finalFooter is true for the
+    // footer that ends the certificate.
+    std::function<void(const ShortBodyPrint&, bool finalFooter)> footer;
+    // "CONTINUA..." at the line given.
+    std::function<void(const ShortBodyPrint&, int line)> marker;
+    // The plant's marker line: the line of the last item plus this offset.
+    int markerOffset = 0;
+};
+
+class ShortBodyPrint {
+public:
+    // The body: bodyLines lines from firstLine on every page.
+    ShortBodyPrint(dotmatrix::TextReport& report, db::Dataset& items, int firstLine, int bodyLines,
+                   ShortBodyHooks hooks);
+
+    dotmatrix::TextReport& report;
+    db::Dataset& items;
+    const int firstLine;
+    const int bodyLines;
+
+    int line;               // the line of the next body text
+    int lastItemLine = 0;   // the line of the last item printed (set by items only)
+    double pageWeight = 0;  // PESO and QUANTIDADE of the items of the page
+    double pageQuantity = 0;
+
+    // Whether the body of the page is used up.
+    bool bodyFull() const { return line - firstLine == bodyLines; }
+
+    // From the first items row to the end: a page break first when the body
+    // is full, the item, the page totals, the next row, the line counter,
+    // the afterItem hook.
+    void printItems();
+    // When closing holds: a page break when the body is full, then the
+    // asterisk line when the page has a body line in use.
+    void closeItems(bool closing);
+    // Each slice: a page break first when the body is full, the slice made
+    // printable, printed, the line counter advanced.
+    void printObservation(const std::vector<std::string>& slices);
+    // The footer that ends the certificate (no marker, no new page).
+    void finish();
+    // Footer block and date line, marker, line counter to the first line,
+    // NovaPagina, page totals 0.
+    void breakPage();
+
+private:
+    int markerLine() const;
+
+    ShortBodyHooks hooks_;
+    bool itemOnPage_ = false;
+    std::set<int> closingLines_;  // lines of the page holding asterisks or observation
+};
+
+// Slices of width characters from the front of text until what remains is
+// empty after trimming.
+std::vector<std::string> slicesUntilBlank(const std::string& text, int width);
+// Up to three slices of width characters of text: the first when length > 1,
+// the second when length > width, the third when length > 2 * width;
+// characters after the third slice are left out.
+std::vector<std::string> threeSlices(const std::string& text, int length, int width);
+
+}  // namespace quelm::printing
