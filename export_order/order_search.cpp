@@ -1,6 +1,6 @@
 #include "export_order/order_search.h"
 
-#include "foundation/search/pesquisa_global5.h"
+#include "foundation/search/global_search5.h"
 #include "platform/core/exceptions.h"
 
 namespace quelm::export_order {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "foundation/forms/autentica_senha.h"
+#include "foundation/forms/password_prompt.h"
 #include "foundation/order_list_access.h"
 #include "platform/core/exceptions.h"
 #include "platform/mail/mail_library.h"

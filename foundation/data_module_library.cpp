@@ -1,3 +1,4 @@
+// TDataModule_Library: the data module of the older form generation.
 #include "foundation/data_module_library.h"
 
 #include <filesystem>

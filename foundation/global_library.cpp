@@ -1,3 +1,4 @@
+// TGlobal_Library: holder of the newer generation's connections.
 #include "foundation/global_library.h"
 
 #include "foundation/log_file.h"

@@ -39,13 +39,13 @@ void bindValue(db::Param& param, const Variant& value, Twin twin) {
         param.setValue(value);
 }
 
-void setLookupStatement(db::Query& query, const std::string& tabela, const std::string& coluna,
-                        const std::string& colunaChave, const std::string& filtro) {
-    query.sql().add("SELECT " + coluna + " FROM " + tabela + " WHERE " + colunaChave + " = :1");
-    if (!filtro.empty()) query.sql().add("AND (" + filtro + ")");
+void setLookupStatement(db::Query& query, const std::string& table, const std::string& column,
+                        const std::string& keyColumn, const std::string& filter) {
+    query.sql().add("SELECT " + column + " FROM " + table + " WHERE " + keyColumn + " = :1");
+    if (!filter.empty()) query.sql().add("AND (" + filter + ")");
 }
 
-std::unique_ptr<Picture> logotipo(Twin twin) noexcept {
+std::unique_ptr<Picture> companyLogo(Twin twin) noexcept {
     try {
         auto query = routineQuery(twin);
         query->sql().add("SELECT LOGOTIPO FROM QUELM_FIS.EMPRESA");
@@ -58,32 +58,32 @@ std::unique_ptr<Picture> logotipo(Twin twin) noexcept {
     }
 }
 
-std::string usuarioBanco(Twin twin) {
+std::string databaseUser(Twin twin) {
     auto query = routineQuery(twin);
     query->sql().setText("select user \"USER\" from dual");
     query->open();
     return query->fieldByName("USER").asString();
 }
 
-Variant buscaValor(Twin twin, const std::string& tabela, const std::string& coluna,
-                   const std::string& colunaChave, const std::string& filtro,
-                   const Variant& valorChave) {
+Variant lookUpValue(Twin twin, const std::string& table, const std::string& column,
+                   const std::string& keyColumn, const std::string& filter,
+                   const Variant& keyValue) {
     auto query = routineQuery(twin);
-    setLookupStatement(*query, tabela, coluna, colunaChave, filtro);
-    bindValue(query->paramByName("1"), valorChave, twin);
+    setLookupStatement(*query, table, column, keyColumn, filter);
+    bindValue(query->paramByName("1"), keyValue, twin);
     query->open();
     if (query->isEmpty()) return Variant::null();
     if (twin == Twin::Older) return query->field(0).value();
     return Variant(query->field(0).asString());
 }
 
-std::unique_ptr<db::Params> buscaValores(Twin twin, const std::string& tabela,
-                                         const std::string& colunas,
-                                         const std::string& colunaChave,
-                                         const std::string& filtro, const Variant& valorChave) {
+std::unique_ptr<db::Params> lookUpValues(Twin twin, const std::string& table,
+                                         const std::string& columns,
+                                         const std::string& keyColumn,
+                                         const std::string& filter, const Variant& keyValue) {
     auto query = routineQuery(twin);
-    setLookupStatement(*query, tabela, colunas, colunaChave, filtro);
-    query->paramByName("1").setValue(valorChave);
+    setLookupStatement(*query, table, columns, keyColumn, filter);
+    query->paramByName("1").setValue(keyValue);
     query->open();
     if (query->isEmpty()) return nullptr;
     auto values = std::make_unique<db::Params>();
@@ -95,22 +95,22 @@ std::unique_ptr<db::Params> buscaValores(Twin twin, const std::string& tabela,
     return values;
 }
 
-Variant config(Twin twin, const std::string& coluna) {
+Variant config(Twin twin, const std::string& column) {
     auto query = routineQuery(twin);
-    query->sql().setText("SELECT " + coluna + " FROM QUELM.CONFIG_QUELM");
+    query->sql().setText("SELECT " + column + " FROM QUELM.CONFIG_QUELM");
     query->open();
     return query->isEmpty() ? Variant::null() : query->field(0).value();
 }
 
-Variant empresa(Twin twin) {
+Variant company(Twin twin) {
     auto query = routineQuery(twin);
     query->sql().setText("select QUELM.PKG_QUELM.Get_Empresa EMPRESA from dual");
     query->open();
     return Variant(query->fieldByName("EMPRESA").asInteger());
 }
 
-double sequencia(Twin twin, const std::string& nome) {
-    const std::string trimmed = Trim(nome);
+double nextValue(Twin twin, const std::string& sequence) {
+    const std::string trimmed = Trim(sequence);
     try {
         auto query = routineQuery(twin);
         query->sql().setText("SELECT " + trimmed + ".NEXTVAL SEQUENCIAL FROM DUAL");
@@ -121,7 +121,7 @@ double sequencia(Twin twin, const std::string& nome) {
     }
 }
 
-TDateTime dataServidor(Twin twin) {
+TDateTime serverDate(Twin twin) {
     auto query = routineQuery(twin);
     query->sql().setText("SELECT SYSDATE \"Data\" FROM DUAL");
     query->open();
@@ -140,14 +140,14 @@ bool fieldCountsAsChanged(const db::Field& field, db::DatasetState state) {
     }
 }
 
-bool registroAlterado(const db::Dataset* dataset) {
+bool rowChanged(const db::Dataset* dataset) {
     if (!dataset || !dataset->active() || dataset->isEmpty()) return false;
     for (int i = 0; i < dataset->fieldCount(); ++i)
         if (fieldCountsAsChanged(dataset->field(i), dataset->state())) return true;
     return false;
 }
 
-void limpaClausulaIn(Twin twin, int chave) {
+void clearInClause(Twin twin, int chave) {
     auto query = routineQuery(twin);
     query->sql().setText("DELETE QUELM.CLAUSULA_IN WHERE CHAVE = :Chave");
     query->paramByName("Chave").setAsInteger(chave);
@@ -156,7 +156,7 @@ void limpaClausulaIn(Twin twin, int chave) {
 
 // The column of QUELM.CLAUSULA_IN that holds a value of this kind, as the
 // statement's second line; raises for a kind the table cannot hold.
-std::string clausulaInColumnLine(const Variant& valor) {
+std::string inClauseColumnLine(const Variant& valor) {
     switch (valor.type()) {
         case VarType::Int16:
         case VarType::Int32:
@@ -175,8 +175,8 @@ std::string clausulaInColumnLine(const Variant& valor) {
     }
 }
 
-void insereClausulaIn(Twin twin, int chave, const Variant& valor) {
-    const std::string columnLine = clausulaInColumnLine(valor);
+void insertInClause(Twin twin, int chave, const Variant& valor) {
+    const std::string columnLine = inClauseColumnLine(valor);
     auto query = routineQuery(twin);
     query->sql().add("INSERT INTO QUELM.CLAUSULA_IN ( CHAVE , ");
     query->sql().add(columnLine);
@@ -200,28 +200,28 @@ std::string GetNomeEmpresa(double codigoEmpresa) {
     return UpperCase(query->fieldByName("NOME").asString());
 }
 
-std::unique_ptr<Picture> GetLogotipoEmpresa() { return logotipo(Twin::Older); }
-std::string GetUsuarioBanco() { return usuarioBanco(Twin::Older); }
+std::unique_ptr<Picture> GetLogotipoEmpresa() { return companyLogo(Twin::Older); }
+std::string GetUsuarioBanco() { return databaseUser(Twin::Older); }
 
-Variant BuscaValor(const std::string& tabela, const std::string& coluna,
-                   const std::string& colunaChave, const std::string& filtro,
-                   const Variant& valorChave) {
-    return buscaValor(Twin::Older, tabela, coluna, colunaChave, filtro, valorChave);
+Variant BuscaValor(const std::string& table, const std::string& column,
+                   const std::string& keyColumn, const std::string& filter,
+                   const Variant& keyValue) {
+    return lookUpValue(Twin::Older, table, column, keyColumn, filter, keyValue);
 }
 
-std::unique_ptr<db::Params> BuscaValores(const std::string& tabela, const std::string& colunas,
-                                         const std::string& colunaChave,
-                                         const std::string& filtro, const Variant& valorChave) {
-    return buscaValores(Twin::Older, tabela, colunas, colunaChave, filtro, valorChave);
+std::unique_ptr<db::Params> BuscaValores(const std::string& table, const std::string& columns,
+                                         const std::string& keyColumn,
+                                         const std::string& filter, const Variant& keyValue) {
+    return lookUpValues(Twin::Older, table, columns, keyColumn, filter, keyValue);
 }
 
-Variant GetConfig(const std::string& coluna) { return config(Twin::Older, coluna); }
-Variant GetEmpresa() { return empresa(Twin::Older); }
-double GetSequencia(const std::string& sequencia) { return foundation::sequencia(Twin::Older, sequencia); }
-TDateTime GetDataServidor() { return dataServidor(Twin::Older); }
-bool RegistroAlterado(const db::Dataset* dataset) { return registroAlterado(dataset); }
-void LimpaClausulaIn(int chave) { limpaClausulaIn(Twin::Older, chave); }
-void InsereClausulaIn(int chave, const Variant& valor) { insereClausulaIn(Twin::Older, chave, valor); }
+Variant GetConfig(const std::string& column) { return config(Twin::Older, column); }
+Variant GetEmpresa() { return company(Twin::Older); }
+double GetSequencia(const std::string& sequence) { return foundation::nextValue(Twin::Older, sequence); }
+TDateTime GetDataServidor() { return serverDate(Twin::Older); }
+bool RegistroAlterado(const db::Dataset* dataset) { return rowChanged(dataset); }
+void LimpaClausulaIn(int chave) { clearInClause(Twin::Older, chave); }
+void InsereClausulaIn(int chave, const Variant& valor) { insertInClause(Twin::Older, chave, valor); }
 
 int GetEmpresaMatriz(double codigoEmpresa) {
     auto query = routineQuery(Twin::Older);
@@ -249,27 +249,27 @@ int EntidadeAtiva(double idEntidade) {
 
 // ---- Newer twin -------------------------------------------------------------
 
-std::unique_ptr<Picture> GetLogotipoEmpresaXE() { return logotipo(Twin::Newer); }
-std::string GetUsuarioBancoXE() { return usuarioBanco(Twin::Newer); }
+std::unique_ptr<Picture> GetLogotipoEmpresaXE() { return companyLogo(Twin::Newer); }
+std::string GetUsuarioBancoXE() { return databaseUser(Twin::Newer); }
 
-Variant BuscaValorXE(const std::string& tabela, const std::string& coluna,
-                     const std::string& colunaChave, const std::string& filtro,
-                     const Variant& valorChave) {
-    return buscaValor(Twin::Newer, tabela, coluna, colunaChave, filtro, valorChave);
+Variant BuscaValorXE(const std::string& table, const std::string& column,
+                     const std::string& keyColumn, const std::string& filter,
+                     const Variant& keyValue) {
+    return lookUpValue(Twin::Newer, table, column, keyColumn, filter, keyValue);
 }
 
-std::unique_ptr<db::Params> BuscaValoresXE(const std::string& tabela, const std::string& colunas,
-                                           const std::string& colunaChave,
-                                           const std::string& filtro, const Variant& valorChave) {
-    return buscaValores(Twin::Newer, tabela, colunas, colunaChave, filtro, valorChave);
+std::unique_ptr<db::Params> BuscaValoresXE(const std::string& table, const std::string& columns,
+                                           const std::string& keyColumn,
+                                           const std::string& filter, const Variant& keyValue) {
+    return lookUpValues(Twin::Newer, table, columns, keyColumn, filter, keyValue);
 }
 
-Variant GetConfigXE(const std::string& coluna) { return config(Twin::Newer, coluna); }
-Variant GetEmpresaXE() { return empresa(Twin::Newer); }
-double GetSequenciaXE(const std::string& sequencia) { return foundation::sequencia(Twin::Newer, sequencia); }
-TDateTime GetDataServidorXE() { return dataServidor(Twin::Newer); }
-bool RegistroAlteradoXE(const db::Dataset* dataset) { return registroAlterado(dataset); }
-void LimpaClausulaInXE(int chave) { limpaClausulaIn(Twin::Newer, chave); }
-void InsereClausulaInXE(int chave, const Variant& valor) { insereClausulaIn(Twin::Newer, chave, valor); }
+Variant GetConfigXE(const std::string& column) { return config(Twin::Newer, column); }
+Variant GetEmpresaXE() { return company(Twin::Newer); }
+double GetSequenciaXE(const std::string& sequence) { return foundation::nextValue(Twin::Newer, sequence); }
+TDateTime GetDataServidorXE() { return serverDate(Twin::Newer); }
+bool RegistroAlteradoXE(const db::Dataset* dataset) { return rowChanged(dataset); }
+void LimpaClausulaInXE(int chave) { clearInClause(Twin::Newer, chave); }
+void InsereClausulaInXE(int chave, const Variant& valor) { insertInClause(Twin::Newer, chave, valor); }
 
 }  // namespace quelm::foundation

@@ -39,26 +39,26 @@ std::unique_ptr<Picture> GetLogotipoEmpresa();
 // The database user of the session.
 std::string GetUsuarioBanco();
 
-// "SELECT coluna FROM tabela WHERE colunaChave = :1", plus the line
-// "AND (filtro)" when filtro is not empty, with :1 bound to the text of
-// valorChave; the first row's first column with the column's own type, or
-// Null when no row comes back. coluna may be any select-list expression and
-// tabela several tables with aliases.
-Variant BuscaValor(const std::string& tabela, const std::string& coluna,
-                   const std::string& colunaChave, const std::string& filtro,
-                   const Variant& valorChave);
+// "SELECT column FROM table WHERE keyColumn = :1", plus the line
+// "AND (filter)" when filter is not empty, with :1 bound to the text of
+// keyValue; the first row's first column with the column's own type, or
+// Null when no row comes back. column may be any select-list expression and
+// table several tables with aliases.
+Variant BuscaValor(const std::string& table, const std::string& column,
+                   const std::string& keyColumn, const std::string& filter,
+                   const Variant& keyValue);
 
-// The same statement with :1 bound with valorChave's own type; for the first
+// The same statement with :1 bound with keyValue's own type; for the first
 // row, a new parameter list the caller owns: one input-output parameter per
 // column, named and typed as the column, holding its value as text ("" for
 // Null). nullptr when no row comes back.
-std::unique_ptr<db::Params> BuscaValores(const std::string& tabela, const std::string& colunas,
-                                         const std::string& colunaChave,
-                                         const std::string& filtro, const Variant& valorChave);
+std::unique_ptr<db::Params> BuscaValores(const std::string& table, const std::string& columns,
+                                         const std::string& keyColumn,
+                                         const std::string& filter, const Variant& keyValue);
 
-// Column coluna of QUELM.CONFIG_QUELM's first row; Null when the table has no
+// The column named column of QUELM.CONFIG_QUELM's first row; Null when the table has no
 // row. A column that does not exist raises the database's error.
-Variant GetConfig(const std::string& coluna);
+Variant GetConfig(const std::string& column);
 
 // The session's current company (QUELM.PKG_QUELM.GET_EMPRESA) as an integer.
 Variant GetEmpresa();
@@ -66,7 +66,7 @@ Variant GetEmpresa();
 // The next value of the sequence (its name trimmed of blanks). Any failure
 // raises quelm::Exception "Sequence <name> não existe!" (the database's
 // error nested in it).
-double GetSequencia(const std::string& sequencia);
+double GetSequencia(const std::string& sequence);
 
 // The database server's date and time (SYSDATE).
 TDateTime GetDataServidor();
@@ -98,17 +98,17 @@ int EntidadeAtiva(double idEntidade);
 
 std::unique_ptr<Picture> GetLogotipoEmpresaXE();
 std::string GetUsuarioBancoXE();
-// As BuscaValor, with :1 bound with valorChave's own type; the value comes
+// As BuscaValor, with :1 bound with keyValue's own type; the value comes
 // back as a text variant ("" for a Null column), Null when no row.
-Variant BuscaValorXE(const std::string& tabela, const std::string& coluna,
-                     const std::string& colunaChave, const std::string& filtro,
-                     const Variant& valorChave);
-std::unique_ptr<db::Params> BuscaValoresXE(const std::string& tabela, const std::string& colunas,
-                                           const std::string& colunaChave,
-                                           const std::string& filtro, const Variant& valorChave);
-Variant GetConfigXE(const std::string& coluna);
+Variant BuscaValorXE(const std::string& table, const std::string& column,
+                     const std::string& keyColumn, const std::string& filter,
+                     const Variant& keyValue);
+std::unique_ptr<db::Params> BuscaValoresXE(const std::string& table, const std::string& columns,
+                                           const std::string& keyColumn,
+                                           const std::string& filter, const Variant& keyValue);
+Variant GetConfigXE(const std::string& column);
 Variant GetEmpresaXE();
-double GetSequenciaXE(const std::string& sequencia);
+double GetSequenciaXE(const std::string& sequence);
 TDateTime GetDataServidorXE();
 bool RegistroAlteradoXE(const db::Dataset* dataset);
 void LimpaClausulaInXE(int chave);

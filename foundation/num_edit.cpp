@@ -1,3 +1,4 @@
+// TNumEdit: a single-line edit for a floating-point number.
 #include "foundation/num_edit.h"
 
 #include "foundation/num_edit_text.h"

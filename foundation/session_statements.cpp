@@ -29,7 +29,7 @@ void enableRole(db::Query& query) {
     }
 }
 
-void setEmpresa(db::Query& query, double codigoEmpresa) {
+void setCompany(db::Query& query, double codigoEmpresa) {
     query.sql().setText(kSetEmpresaStatement);
     query.paramByName("empresa").setAsFloat(codigoEmpresa);
     query.execSql();
@@ -46,13 +46,13 @@ void RunSessionStatements(db::CustomConnection& connection, double defaultCompan
     query.setConnection(&connection);
     enableRole(query);
     runStatement(query, kSetNlsParametersStatement);
-    setEmpresa(query, DefaultCompanyOf(connection.params(), defaultCompany));
+    setCompany(query, DefaultCompanyOf(connection.params(), defaultCompany));
 }
 
 void SetEmpresaOn(db::CustomConnection& connection, double codigoEmpresa) {
     db::Query query;
     query.setConnection(&connection);
-    setEmpresa(query, codigoEmpresa);
+    setCompany(query, codigoEmpresa);
 }
 
 }  // namespace quelm::foundation

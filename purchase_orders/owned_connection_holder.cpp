@@ -1,6 +1,6 @@
 #include "purchase_orders/owned_connection_holder.h"
 
-#include "foundation/search/pesquisa_global_xe.h"
+#include "foundation/search/global_search_xe.h"
 
 namespace quelm::purchase_orders {
 

@@ -3,7 +3,7 @@
 
 #include "foundation/global_library.h"
 #include "foundation/global_routines.h"
-#include "foundation/search/pesquisa_global_xe.h"
+#include "foundation/search/global_search_xe.h"
 #include "platform/core/exceptions.h"
 #include "platform/ui/color.h"
 #include "platform/ui/message_service.h"

@@ -58,8 +58,8 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate(Component* Sender) {
     TF_Single_Form5::FormCreate(Sender);
     const Variant empresa = GetEmpresa();
     sEmpresaContabil = GetNomeEmpresa(empresa.isNullOrEmpty() ? 0.0 : empresa.toDouble());
-    const std::string hoje = DateToStr(GetDataServidor());
-    sPeriodoContabil = hoje + " a " + hoje;
+    const std::string today = DateToStr(GetDataServidor());
+    sPeriodoContabil = today + " a " + today;
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::FormShow(Component* Sender) { TF_Single_Form5::FormShow(Sender); }
@@ -69,7 +69,7 @@ void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick(Component*) {
         print(*this);
         return;
     }
-    ui::messageDlg(kRelatorioIndisponivelMessage, ui::MessageKind::Information, ui::buttons::Ok);
+    ui::messageDlg(kReportUnavailableMessage, ui::MessageKind::Information, ui::buttons::Ok);
 }
 
 TF_ProcessarContabilizacaoInconsistencia::ReportPrinter& TF_ProcessarContabilizacaoInconsistencia::reportPrinter() {

@@ -19,7 +19,7 @@
 
 namespace quelm::foundation {
 
-inline constexpr const char* kRelatorioIndisponivelMessage =
+inline constexpr const char* kReportUnavailableMessage =
     "A impressão do relatório ainda não está disponível neste módulo.";
 
 class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {

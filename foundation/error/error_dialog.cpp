@@ -1,3 +1,4 @@
+// TF_Erro: the error dialog and the application's exception handler.
 #include "foundation/error/error_dialog.h"
 
 #include <iostream>
@@ -60,7 +61,7 @@ void TF_Erro::Translate(Component*, const std::exception& E) {
     if (dynamic_cast<const EAbort*>(&E)) return;
     const std::string message = E.what();
     try {
-        if (message.find(kContabilizacaoOnline) == std::string::npos) {
+        if (message.find(kOnlineAccountingTag) == std::string::npos) {
             showTranslated(message);
         } else if (!handleAccountingInconsistencies()) {
             showDialog(message, message);
@@ -89,7 +90,7 @@ std::string TF_Erro::translateMessage(const std::string& message) {
     } release{*this, query};
     try {
         query.setDatabaseName("Data_Base");
-        query.sql().add(kMensagemErroSql);
+        query.sql().add(kErrorMessageSql);
         query.paramByName("1").setAsString(message);
         query.open();
         return query.fieldByName("mensagem").asString();
@@ -101,7 +102,7 @@ std::string TF_Erro::translateMessage(const std::string& message) {
 bool TF_Erro::handleAccountingInconsistencies() {
     bool ok = true;
     try {
-        ExecuteOnDataBase(kGravaInconsistenciaSql);
+        ExecuteOnDataBase(kWriteInconsistencySql);
         F_ProcessarContabilizacaoInconsistencia =
             &ui::createForm<TF_ProcessarContabilizacaoInconsistencia>(application());
         db::Query& rows = F_ProcessarContabilizacaoInconsistencia->Q_Inconsistencia;
@@ -117,7 +118,7 @@ bool TF_Erro::handleAccountingInconsistencies() {
         ok = false;
     }
     try {
-        ExecuteOnDataBase(kZeraInconsistenciaSql);
+        ExecuteOnDataBase(kClearInconsistenciesSql);
     } catch (const std::exception&) {
         ok = false;
     }

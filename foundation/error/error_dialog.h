@@ -21,13 +21,13 @@
 
 namespace quelm::foundation {
 
-inline constexpr const char* kMensagemErroSql = "select quelm.pkg_erro.mensagem_erro(:1) mensagem from dual";
-inline constexpr const char* kGravaInconsistenciaSql =
+inline constexpr const char* kErrorMessageSql = "select quelm.pkg_erro.mensagem_erro(:1) mensagem from dual";
+inline constexpr const char* kWriteInconsistencySql =
     "BEGIN  QUELM_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;";
-inline constexpr const char* kZeraInconsistenciaSql =
+inline constexpr const char* kClearInconsistenciesSql =
     "BEGIN  QUELM_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  DELETE "
     "QUELM_FIS.INCONSISTENCIA_CONTABILIZACAO;END;";
-inline constexpr const char* kContabilizacaoOnline = "CTB_ONLINE";
+inline constexpr const char* kOnlineAccountingTag = "CTB_ONLINE";
 
 class TF_Erro : public ui::Form {
 public:

@@ -1,3 +1,6 @@
+// TF_Consult_Form5: the consultation form: "&Localizar" (which posts a pending
+// edit; descendants add the search), "&Detalhes", "&Imprime" and the hidden
+// "&Gráfico" for descendants, and the title-click sort.
 #include "foundation/forms/consult_form5.h"
 
 #include "foundation/forms/title_sort.h"

@@ -1,6 +1,6 @@
 #include "foundation/forms/entry_grid5.h"
 
-#include "foundation/forms/filtro_global2.h"
+#include "foundation/forms/filter_dialog2.h"
 #include "foundation/forms/title_sort.h"
 #include "foundation/forms/user_rights.h"
 #include "platform/core/application.h"
@@ -12,7 +12,7 @@ namespace quelm::foundation {
 
 void PrepareCriteriaStore(db::Query& query, db::UpdateObject& update) {
     query.setDatabaseName("Data_Base");
-    query.sql().setText(kCriteriosSql);
+    query.sql().setText(kCriteriaSql);
     query.setCachedUpdates(true);
     update.modifySql().setText("/* inserido para permitir alterar */");
     update.insertSql().setText("/* inserido para permitir inserir */");
@@ -218,7 +218,7 @@ void TF_EntryGrid5::B_PrintClick(Component*) {
         preview(siLang_F_EntryGrid5.text("IDS_0") + caption(), source);
         return;
     }
-    ui::messageDlg(kListagemIndisponivelMessage, ui::MessageKind::Information, ui::buttons::Ok);
+    ui::messageDlg(kListingUnavailableMessage, ui::MessageKind::Information, ui::buttons::Ok);
 }
 
 TF_EntryGrid5::ListingPreview& TF_EntryGrid5::listingPreview() {

@@ -32,12 +32,12 @@ namespace quelm::foundation {
 
 class TF_FiltroGlobal2;
 
-inline constexpr const char* kListagemIndisponivelMessage =
+inline constexpr const char* kListingUnavailableMessage =
     "A impressão de listagens ainda não está disponível neste módulo.";
 
 // The criteria store of the filter: no row from the database, every row kept
 // in memory (the update statements are comments).
-inline constexpr const char* kCriteriosSql =
+inline constexpr const char* kCriteriaSql =
     "select rpad(' ', 2) CONECTOR, rpad(' ', 30) CAMPO, rpad(' ', 15) OPERADOR, rpad(' ', 40) VALOR1, "
     "rpad(' ', 40) VALOR2 from dual where 1 = 0";
 // Prepares a criteria query: that SQL, cached updates, the comment-only

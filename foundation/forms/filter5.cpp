@@ -1,3 +1,4 @@
+// TFilter5: the small OK/Cancel dialog of the older generation.
 #include "foundation/forms/filter5.h"
 
 #include "platform/ui/enter_rule.h"

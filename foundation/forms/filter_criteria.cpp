@@ -38,8 +38,8 @@ const std::map<std::string, OperatorRule>& OperatorRules() {
     return rules;
 }
 
-std::string Connector(const std::string& conector) {
-    const std::string c = Trim(conector);
+std::string Connector(const std::string& connector) {
+    const std::string c = Trim(connector);
     if (c == "E") return "AND";
     if (c == "OU") return "OR";
     throw EInvalidFilterCriterion("Conector inválido: \"" + c + "\"");
@@ -81,7 +81,7 @@ public:
 
 private:
     std::string condition(const FilterCriterion& criterion, bool first) {
-        const std::string connector = first ? std::string() : Connector(criterion.conector);
+        const std::string connector = first ? std::string() : Connector(criterion.connector);
         const db::Field* field = FindQueryField(query_, Trim(criterion.campo));
         if (!field) throw EInvalidFilterCriterion("Campo inválido: \"" + Trim(criterion.campo) + "\"");
         const std::string op = Trim(criterion.operador);
@@ -93,19 +93,19 @@ private:
     }
 
     std::string valuePart(const OperatorRule& rule, const db::Field& field, const FilterCriterion& criterion) {
-        const std::string valor1 = Trim(criterion.valor1);
+        const std::string value1 = Trim(criterion.value1);
         switch (rule.part) {
             case ValuePart::One:
-                return bind(field, valor1);
+                return bind(field, value1);
             case ValuePart::Like:
-                return bind(field, rule.prefix + valor1 + rule.suffix);
+                return bind(field, rule.prefix + value1 + rule.suffix);
             case ValuePart::Between: {
-                const std::string low = bind(field, valor1);
-                return low + " AND " + bind(field, Trim(criterion.valor2));
+                const std::string low = bind(field, value1);
+                return low + " AND " + bind(field, Trim(criterion.value2));
             }
             case ValuePart::List: {
                 std::string list;
-                for (const std::string& item : SplitAtCommas(valor1)) {
+                for (const std::string& item : SplitAtCommas(value1)) {
                     if (!list.empty()) list += ", ";
                     list += bind(field, item);
                 }

@@ -20,11 +20,11 @@ namespace quelm::foundation {
 // One criteria row as the filter dialog holds it (texts as typed; blanks
 // around them do not count).
 struct FilterCriterion {
-    std::string conector;  // "E" or "OU"
+    std::string connector;  // "E" or "OU"
     std::string campo;     // field name of the list's query
     std::string operador;  // "IGUAL", "CONTENDO", ... "NULO"
-    std::string valor1;
-    std::string valor2;
+    std::string value1;
+    std::string value2;
 };
 
 // The operators the dialog offers, in its (sorted) list order.

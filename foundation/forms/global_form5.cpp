@@ -1,3 +1,5 @@
+// TF_Global_Form5: the root of the older form generation: a window titled
+// "<Inserir um Título>" with the shared tool bar across its top.
 #include "foundation/forms/global_form5.h"
 
 namespace quelm::foundation {

@@ -1,3 +1,7 @@
+// TF_Single_Form5: the single form of the older generation: a "&Sair" button
+// that closes it (also through the pop-up menu's Esc item) and the Enter rule
+// (key preview on): Enter moves to the next control, inside a data grid to the
+// next column; memos and the site of a grid keep it.
 #include "foundation/forms/single_form5.h"
 
 #include "platform/core/application.h"

@@ -1,3 +1,5 @@
+// The records of a notification, filled by whoever builds it (the purchase
+// orders' sending) and written by TF_NotifyXE.notificar.
 #include "foundation/notifications/notification.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// TF_NotifyXE: the notification writer of the newer generation.
 #include "foundation/notifications/notify_xe.h"
 
 #include <vector>
@@ -31,7 +32,7 @@ void FillAttachmentList(const TNotificacoes& notification, const std::vector<con
         names += attachment->nomeArquivo.toString();
     }
     for (const auto& entry : *notification.Entidade->ListaTags) {
-        if (!SameText(entry.text, kListaAnexoTag) || !entry.object) continue;
+        if (!SameText(entry.text, kAttachmentListTag) || !entry.object) continue;
         entry.object->valor = Variant(names);
         return;
     }
@@ -53,8 +54,8 @@ TF_NotifyXE::TF_NotifyXE(Component* owner, std::string name)
     : TCF_Single_FormXE(owner, std::move(name)),
       qryInserirNotificacoes(make<db::Query>("qryInserirNotificacoes")),
       qryInserirAnexoNotificacao(make<db::Query>("qryInserirAnexoNotificacao")) {
-    qryInserirNotificacoes.sql().setText(kInserirNotificacaoSql);
-    qryInserirAnexoNotificacao.sql().setText(kInserirAnexoNotificacaoSql);
+    qryInserirNotificacoes.sql().setText(kInsertNotificationSql);
+    qryInserirAnexoNotificacao.sql().setText(kInsertNotificationAttachmentSql);
     if (Global_Library) attachQueries();
 }
 
@@ -97,14 +98,14 @@ bool TF_NotifyXE::writeNotification(const TNotificacoes& notification, double id
 
     db::Connection& connection = NewerConnection();
     if (!connection.inTransaction()) connection.startTransaction();
-    const char* failureText = kErroNotificacao;
+    const char* failureText = kNotificationError;
     try {
         row.execSql();
         db::Query& attachmentRow = qryInserirAnexoNotificacao;
         for (const TAnexo* attachment : attachments) {
-            failureText = kErroNotificacao;
+            failureText = kNotificationError;
             const std::string bytes = db::readFileBytes(attachment->caminhoArquivo.toString());
-            failureText = kErroAnexoNotificacao;
+            failureText = kNotificationAttachmentError;
             attachmentRow.paramByName("ID_NOTIFICACAO").setAsFloat(id);
             attachmentRow.paramByName("ANEXO").setAsBlob(bytes);
             attachmentRow.paramByName("NOME_ARQUIVO").setAsString(attachment->nomeArquivo.toString());

@@ -20,7 +20,7 @@
 
 namespace quelm::foundation {
 
-inline constexpr const char* kInserirNotificacaoSql =
+inline constexpr const char* kInsertNotificationSql =
     "BEGIN\r\n"
     "  INSERT INTO QUELM.notificacao\r\n"
     "    (id_notificacao, id_processo_notificacao, data_criacao, usuario_criacao, tipo, remetente,\r\n"
@@ -29,12 +29,12 @@ inline constexpr const char* kInserirNotificacaoSql =
     "    (:ID_NOTIFICACAO, :id_processo_notificacao, trunc(sysdate), trim(user), :tipo, :remetente,\r\n"
     "     :destinatario, :assunto, :mensagem, 0, :tabela, :chave, :codigo_empresa);\r\n"
     "END;";
-inline constexpr const char* kInserirAnexoNotificacaoSql =
+inline constexpr const char* kInsertNotificationAttachmentSql =
     "INSERT INTO QUELM.notificacao_anexo (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, NOME_ARQUIVO)\r\n"
     "VALUES (QUELM.SQ_NOTIFICACAO_ANEXO.NEXTVAL, :ID_NOTIFICACAO, :ANEXO, :NOME_ARQUIVO)";
-inline constexpr const char* kErroNotificacao = "Erro ao gerar Notificação. Erro: ";
-inline constexpr const char* kErroAnexoNotificacao = "Erro ao gerar Anexo Notificação. Erro: ";
-inline constexpr const char* kListaAnexoTag = "<LISTA_ANEXO>";
+inline constexpr const char* kNotificationError = "Erro ao gerar Notificação. Erro: ";
+inline constexpr const char* kNotificationAttachmentError = "Erro ao gerar Anexo Notificação. Erro: ";
+inline constexpr const char* kAttachmentListTag = "<LISTA_ANEXO>";
 
 class TF_NotifyXE : public TCF_Single_FormXE {
 public:

@@ -1,3 +1,5 @@
+// TF_Preview: the report previewer of the older form generation (client 979 by
+// 692, opened maximised).
 #include "foundation/print/preview.h"
 
 namespace quelm::foundation {

@@ -1,10 +1,11 @@
+// TF_Print_Form5: the base of the print dialogs.
 #include "foundation/print/print_form5.h"
 
 #include <filesystem>
 
 #include "foundation/print/dataset_row_source.h"
 #include "foundation/print/preview.h"
-#include "foundation/print/relatorio_exportar.h"
+#include "foundation/print/export_dialog.h"
 #include "platform/core/application.h"
 #include "platform/core/exceptions.h"
 #include "platform/report/pdf_writer.h"
@@ -68,12 +69,12 @@ void TF_Print_Form5::FormCreate(Component*) {
     ui::processMessages();
     EventoVisualizaFilho = B_Visualiza.onClick;
     EventoImprimeFilho = B_Imprime.onClick;
-    B_Visualiza.onClick = [this](Component* sender) { ComandoProtegido(EventoVisualizaFilho, sender); };
-    B_Imprime.onClick = [this](Component* sender) { ComandoProtegido(EventoImprimeFilho, sender); };
+    B_Visualiza.onClick = [this](Component* sender) { guardedCommand(EventoVisualizaFilho, sender); };
+    B_Imprime.onClick = [this](Component* sender) { guardedCommand(EventoImprimeFilho, sender); };
     BotaoClicado = false;
 }
 
-void TF_Print_Form5::ComandoProtegido(const ui::NotifyEvent& handler, Component* Sender) {
+void TF_Print_Form5::guardedCommand(const ui::NotifyEvent& handler, Component* Sender) {
     setActiveControl(nullptr);
     if (BotaoClicado) return;
     BotaoClicado = true;
@@ -109,17 +110,17 @@ void TF_Print_Form5::Preview(Component*, report::Report& Report) {
     preview->Execute(Report);
 }
 
-bool TF_Print_Form5::PodeGravar(const std::string& arquivo) {
+bool TF_Print_Form5::canWrite(const std::string& arquivo) {
     std::error_code ignored;
     if (!std::filesystem::exists(arquivo, ignored)) return true;
-    return ui::messageDlg(kArquivoExisteQuestion, ui::MessageKind::Warning, ui::buttons::YesNo) ==
+    return ui::messageDlg(kFileExistsQuestion, ui::MessageKind::Warning, ui::buttons::YesNo) ==
            ui::ModalResult::Yes;
 }
 
 void TF_Print_Form5::exportar_excel(db::Dataset& Q_Registro, const std::string& caminho, int NumeroTotalColunas) {
-    if (!PodeGravar(caminho)) return;
+    if (!canWrite(caminho)) return;
     report::XlsxExportOptions options;
-    options.sheetName = kPrimeiraPlanilha;
+    options.sheetName = kFirstSheetName;
     options.typing = report::CellTyping::ByText;
     options.maxColumns = NumeroTotalColunas;
     options.headerOnlyWithRows = true;
@@ -129,7 +130,7 @@ void TF_Print_Form5::exportar_excel(db::Dataset& Q_Registro, const std::string& 
         DatasetRowSource rows(Q_Registro);
         report::exportRowsToXlsx(rows, caminho, options);
     }
-    ui::messageDlg(kRelatorioExportadoMessage, ui::MessageKind::Information);
+    ui::messageDlg(kReportExportedMessage, ui::MessageKind::Information);
 }
 
 void TF_Print_Form5::exportar_excel2(db::Dataset* Q_Registro, const std::string& caminho) {
@@ -137,23 +138,23 @@ void TF_Print_Form5::exportar_excel2(db::Dataset* Q_Registro, const std::string&
         if (!Q_Registro) throw Exception("There is no dataset to export");
         DatasetRowSource rows(*Q_Registro);
         report::exportRowsToXlsx(rows, caminho, report::XlsxExportOptions{});
-        if (ui::messageBox(kExportacaoConcluidaQuestion, kProcessoConcluidoCaption, ui::MessageKind::Confirmation,
+        if (ui::messageBox(kExportDoneQuestion, kProcessDoneCaption, ui::MessageKind::Confirmation,
                            ui::buttons::YesNo) == ui::ModalResult::Yes) {
-            AbrePlanilha(caminho);
+            openWorkbook(caminho);
         }
     } catch (const std::exception&) {
-        ui::messageDlg(kErroGerarArquivoMessage, ui::MessageKind::Information);
+        ui::messageDlg(kFileWriteErrorMessage, ui::MessageKind::Information);
     }
 }
 
-void TF_Print_Form5::AbrePlanilha(const std::string&) {
-    ui::messageBox(kPlanilhaNaoAbertaMessage, kAdvertenciaCaption, ui::MessageKind::Warning);
+void TF_Print_Form5::openWorkbook(const std::string&) {
+    ui::messageBox(kWorkbookNotOpenedMessage, kWarningBoxCaption, ui::MessageKind::Warning);
 }
 
 void TF_Print_Form5::exportar_pdf(report::Report& ppRelatorio, const std::string& caminho) {
-    if (!PodeGravar(caminho)) return;
+    if (!canWrite(caminho)) return;
     report::exportReportToPdf(ppRelatorio, caminho);
-    ui::messageDlg(kRelatorioExportadoMessage, ui::MessageKind::Information);
+    ui::messageDlg(kReportExportedMessage, ui::MessageKind::Information);
 }
 
 void TF_Print_Form5::exportar_relatorio(db::Dataset* Q_Registro, report::Report* ppRelatorio,

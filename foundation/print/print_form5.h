@@ -26,20 +26,20 @@
 
 namespace quelm::foundation {
 
-inline constexpr const char* kArquivoExisteQuestion =
+inline constexpr const char* kFileExistsQuestion =
     "O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?";
-inline constexpr const char* kRelatorioExportadoMessage = "Relatório exportado com sucesso";
-inline constexpr const char* kExportacaoConcluidaQuestion = "Exportação concluída! \r\nDeseja visualizar a planilha?";
-inline constexpr const char* kProcessoConcluidoCaption = ".:: Processo Concluído ::.";
-inline constexpr const char* kErroGerarArquivoMessage =
+inline constexpr const char* kReportExportedMessage = "Relatório exportado com sucesso";
+inline constexpr const char* kExportDoneQuestion = "Exportação concluída! \r\nDeseja visualizar a planilha?";
+inline constexpr const char* kProcessDoneCaption = ".:: Processo Concluído ::.";
+inline constexpr const char* kFileWriteErrorMessage =
     "Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.";
-inline constexpr const char* kPlanilhaNaoAbertaMessage =
+inline constexpr const char* kWorkbookNotOpenedMessage =
     "Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\r\nVerifique se algum destes softwares estão instalado!";
-inline constexpr const char* kAdvertenciaCaption = ".:: Advertência ::.";
+inline constexpr const char* kWarningBoxCaption = ".:: Advertência ::.";
 
 // The sheet name of the workbook written by exportar_excel (the first sheet
 // of a new workbook).
-inline constexpr const char* kPrimeiraPlanilha = "Plan1";
+inline constexpr const char* kFirstSheetName = "Plan1";
 
 class TF_Print_Form5 : public ui::Form {
 private:
@@ -122,11 +122,11 @@ public:
 private:
     // The offer to open a written workbook: no spreadsheet program can be
     // started from here, so the user is told so.
-    void AbrePlanilha(const std::string& arquivo);
+    void openWorkbook(const std::string& arquivo);
     // False when the file exists and the user does not want it overwritten.
-    bool PodeGravar(const std::string& arquivo);
+    bool canWrite(const std::string& arquivo);
     // The guarded command around a kept handler.
-    void ComandoProtegido(const ui::NotifyEvent& handler, Component* Sender);
+    void guardedCommand(const ui::NotifyEvent& handler, Component* Sender);
 };
 
 }  // namespace quelm::foundation

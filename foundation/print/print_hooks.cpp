@@ -1,7 +1,7 @@
 #include "foundation/print/print_hooks.h"
 
 #include "foundation/forms/entry_grid5.h"
-#include "foundation/print/listagem5.h"
+#include "foundation/print/listing5.h"
 #include "foundation/print/report_preview_form.h"
 
 namespace quelm::foundation {

@@ -4,7 +4,7 @@
 // F_PesquisaGlobal2, F_PesquisaGlobal5, F_PesquisaGlobalXE (before F_Erro
 // and DataModule_Library); LibExit frees them in the same order, each
 // variable cleared before its dialog goes.
-#include "foundation/search/pesquisa_global.h"
-#include "foundation/search/pesquisa_global2.h"
-#include "foundation/search/pesquisa_global5.h"
-#include "foundation/search/pesquisa_global_xe.h"
+#include "foundation/search/global_search.h"
+#include "foundation/search/global_search2.h"
+#include "foundation/search/global_search5.h"
+#include "foundation/search/global_search_xe.h"

@@ -18,7 +18,7 @@ const std::vector<std::string>& SearchOperatorsContendo() {
     return operators;
 }
 
-TPredicado Predicado(const std::string& operador, const std::string& valor) {
+SearchPredicate Predicado(const std::string& operador, const std::string& valor) {
     const std::string parameter = std::string(":") + kWordSearchParam;
     if (operador == "Contendo") return {"LIKE " + parameter, "%" + valor + "%"};
     if (operador == "Iniciado") return {"LIKE " + parameter, valor + "%"};
@@ -43,8 +43,8 @@ WordSearchCondition BuildWordSearch(const std::string& column, const std::string
     std::string expression = quoted;
     if (mode == SearchCase::Upper) expression = "Upper(" + quoted + ")";
     if (mode == SearchCase::Lower) expression = "Lower(" + quoted + ")";
-    const TPredicado predicado = Predicado(operador, PrepareSearchWord(word, mode));
-    return {"WHERE " + expression + " " + predicado.comparacao, predicado.valor};
+    const SearchPredicate predicate = Predicado(operador, PrepareSearchWord(word, mode));
+    return {"WHERE " + expression + " " + predicate.comparison, predicate.valor};
 }
 
 }  // namespace quelm::foundation

@@ -23,8 +23,8 @@ enum class SearchCase {
 };
 
 // The comparison part of a condition and the value of its parameter.
-struct TPredicado {
-    std::string comparacao;  // "LIKE :PALAVRA_PESQUISA", "<= :PALAVRA_PESQUISA" ...
+struct SearchPredicate {
+    std::string comparison;  // "LIKE :PALAVRA_PESQUISA", "<= :PALAVRA_PESQUISA" ...
     std::string valor;       // what the parameter is bound to
 };
 
@@ -32,7 +32,7 @@ struct TPredicado {
 // "Contendo" LIKE "%word%", "Iniciado" LIKE "word%", "Finalizado" LIKE
 // "%word", "=", "<", "<=", ">", ">=", "<>" that operator against the word.
 // Raises quelm::Exception for any other operator text (none chosen).
-TPredicado Predicado(const std::string& operador, const std::string& valor);
+SearchPredicate Predicado(const std::string& operador, const std::string& valor);
 
 // The word prepared for a case mode: converted to upper or lower case with
 // full Unicode rules (accented letters too, so "ação" finds "AÇÃO"), or left

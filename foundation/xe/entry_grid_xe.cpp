@@ -43,7 +43,7 @@ TCF_EntryGridXE::TCF_EntryGridXE(Component* owner, std::string name)
 
     MainTable.setCachedUpdates(true);
     dsMainTable.setDataset(&MainTable);
-    qryEmpresa.sql().setText(kEmpresasPermitidasSql);
+    qryEmpresa.sql().setText(kAllowedCompaniesSql);
     dsEmpresa.setDataset(&qryEmpresa);
     if (Global_Library) {
         MainTable.setConnection(&Global_Library->DBXConnection);

@@ -24,7 +24,7 @@
 
 namespace quelm::foundation {
 
-inline constexpr const char* kEmpresasPermitidasSql =
+inline constexpr const char* kAllowedCompaniesSql =
     "select codigo_empresa,\r\n"
     "       uf,\r\n"
     "       '('||to_char(codigo_empresa,'09')||') '||razao_social razao_social,\r\n"

@@ -1,3 +1,10 @@
+// TCF_Global_FormXE: the root of the newer form generation, whose forms work on
+// the newer connection (Global_Library.DBXConnection): a window titled
+// "<Inserir um Título>" with the shared tool bar, the Enter rule (key preview
+// on; only the data grid exempt) and the provider-flag setters that descendants
+// call after opening their queries, so that the statements the queries generate
+// for their cached changes write only the table's own columns and find rows by
+// their key.
 #include "foundation/xe/global_form_xe.h"
 
 #include <algorithm>

@@ -14,7 +14,7 @@ void TGridPrinter::Preview() {
         hook(*this);
         return;
     }
-    ui::messageDlg(kListagemIndisponivelMessage, ui::MessageKind::Information);
+    ui::messageDlg(kListingUnavailableMessage, ui::MessageKind::Information);
 }
 
 TGridPrinter::PreviewHook& TGridPrinter::previewHook() {

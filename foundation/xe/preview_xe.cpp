@@ -1,3 +1,5 @@
+// TCF_PreviewXE: the report previewer of the newer generation, the twin of the
+// older previewer ("Visualização", opened maximised; client size 941 by 658).
 #include "foundation/xe/preview_xe.h"
 
 #include "platform/ui/message_service.h"
@@ -16,7 +18,7 @@ void TCF_PreviewXE::Execute(report::Report& Report) {
         hook(*this, Report);
         return;
     }
-    ui::messageDlg(kVisualizacaoIndisponivelMessage, ui::MessageKind::Information);
+    ui::messageDlg(kPreviewUnavailableMessage, ui::MessageKind::Information);
 }
 
 TCF_PreviewXE::PreviewerHook& TCF_PreviewXE::previewerHook() {

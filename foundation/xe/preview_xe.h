@@ -16,7 +16,7 @@ class Report;
 
 namespace quelm::foundation {
 
-inline constexpr const char* kVisualizacaoIndisponivelMessage =
+inline constexpr const char* kPreviewUnavailableMessage =
     "A visualização de relatórios ainda não está disponível neste módulo.";
 
 class TCF_PreviewXE : public ui::Form {

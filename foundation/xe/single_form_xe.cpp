@@ -1,3 +1,7 @@
+// TCF_Single_FormXE: the single form of the newer generation: "&Sair" closes it
+// (also through the menu's Ctrl+F4), and its pop-up menu offers "Localizar"
+// (F9) and "Limpar Filtro" (F10) only when the form holds a filter panel
+// (filter_panel.h).
 #include "foundation/xe/single_form_xe.h"
 
 #include "foundation/xe/filter_panel_menu.h"

@@ -83,11 +83,11 @@ TF_CertificadoInspecao::TF_CertificadoInspecao(Component* owner, std::string nam
       DBMemo1(makeControl<ui::DBMemo>(*this, *this, "DBMemo1")) {
     setCaption("Certificado de Inspeção");
     DS_Pedidos.setDataset(&Q_Pedidos);
-    pedidosLink_ = std::make_unique<DatasetView>(DS_Pedidos);
-    DBGrid2.setDataSource(pedidosLink_.get());
+    ordersLink_ = std::make_unique<DatasetView>(DS_Pedidos);
+    DBGrid2.setDataSource(ordersLink_.get());
     DBGrid2.setMultiSelect(true);
     DBGrid2.setReadOnly(true);
-    DBMemo1.setDataSource(pedidosLink_.get());
+    DBMemo1.setDataSource(ordersLink_.get());
     DBMemo1.setDataField("OBSERVACAO_CERTIFICADO");
     DBMemo1.setReadOnly(true);
     tsDesdobramento.setCaption("Desdobramento de Transferência");

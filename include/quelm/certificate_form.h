@@ -118,7 +118,7 @@ public:
 
 private:
     // The data link the order grid and memo show Q_Pedidos through.
-    std::unique_ptr<ui::DatasetLink> pedidosLink_;
+    std::unique_ptr<ui::DatasetLink> ordersLink_;
 };
 
 }  // namespace quelm::host

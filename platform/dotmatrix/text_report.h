@@ -24,7 +24,7 @@ namespace quelm::dotmatrix {
 class TextReport : public Component {
 public:
     // The colour value that stands for the component's default colour.
-    static constexpr std::uint32_t CorPadrao = 0x1FFFFFFF;
+    static constexpr std::uint32_t DefaultColor = 0x1FFFFFFF;
     // Accepted lines: 1 to LastLine (the line count of the form is not a bound).
     static constexpr int LastLine = 999;
 
@@ -54,10 +54,10 @@ public:
     // "Erro #09 - (POSIÇÃO INVÁLIDA) Linha %d, Coluna %d"; a report that is
     // not open queues nothing and reports
     // "Erro #06 - (IMP/IMPF) Relatório não foi aberto...". The colour is kept
-    // with the text; CorPadrao stands for the default colour.
-    bool ImpF(int line, int column, const std::string& text, int style, std::uint32_t colour = CorPadrao);
+    // with the text; DefaultColor stands for the default colour.
+    bool ImpF(int line, int column, const std::string& text, int style, std::uint32_t colour = DefaultColor);
     // ImpF in the default style FonteEstiloPadrao.
-    bool Imp(int line, int column, const std::string& text, std::uint32_t colour = CorPadrao);
+    bool Imp(int line, int column, const std::string& text, std::uint32_t colour = DefaultColor);
     // Ends the current page and begins the next; raises OnNewPage and returns
     // the new page's number. When the report is not open: reports
     // "Erro #04 - (NOVA PÁGINA) Relatório não foi aberto..." and returns -1.

@@ -62,7 +62,7 @@ const FullPageCertificateLayout& calvoroCertificateLayout() {
 }
 
 void ImprimeCertificadoSanitarioCalvoro(TF_CertificadoInspecao*& form) {
-    ImprimeCertificadoPaginaInteira(*form, calvoroCertificateLayout());
+    PrintFullPageCertificate(*form, calvoroCertificateLayout());
 }
 
 }  // namespace quelm::printing

@@ -23,7 +23,7 @@ std::optional<std::string> celvinaShipper(const FullPageCertificate& certificate
 
 // DataRodape: the issue date when the company prints its data, else today.
 TDateTime celvinaFooterDate(const FullPageFooterContext& context) {
-    return imprimeDadosCertificado(context.form()) ? context.certificate.issueDate : Date();
+    return printsCertificateData(context.form()) ? context.certificate.issueDate : Date();
 }
 
 FullPageCertificateLayout celvinaLayout() {
@@ -47,7 +47,7 @@ FullPageCertificateLayout celvinaLayout() {
 
 void ImprimeCertificadoSanitarioCelvina(TF_CertificadoInspecao*& form) {
     static const FullPageCertificateLayout layout = celvinaLayout();
-    ImprimeCertificadoPaginaInteira(*form, layout);
+    PrintFullPageCertificate(*form, layout);
 }
 
 }  // namespace quelm::printing

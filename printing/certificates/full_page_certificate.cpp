@@ -29,16 +29,16 @@ void printFooter(const FullPageCertificate& certificate, const FullPagePrint& pr
 
 }  // namespace
 
-void ImprimeCertificadoPaginaInteira(host::TF_CertificadoInspecao& form, const FullPageCertificateLayout& layout) {
+void PrintFullPageCertificate(host::TF_CertificadoInspecao& form, const FullPageCertificateLayout& layout) {
     const int64_t order = form.Q_Relatorio.fieldByName("SEQUENCIAL_PEDIDO").asLargeInt();
-    const bool edible = VerificaProdutosPedido(order);
+    const bool edible = CheckOrderProducts(order);
     if (layout.setUpReport) layout.setUpReport(form.RDprint1);
 
     FullPageCertificate certificate{form, layout, edible};
     FullPagePrint print(form, certificate.plan().page);
     print.onStart = [&certificate](FullPagePrint&) { readNamedValues(certificate); };
     print.observationText = [&certificate](const FullPagePrint&) { return observationOf(certificate); };
-    print.beforeItem = [&layout](FullPagePrint& p) { AtualizaLotesEntradaItem(p.form, layout.entryBatchTags); };
+    print.beforeItem = [&layout](FullPagePrint& p) { UpdateEntryBatchesOfItem(p.form, layout.entryBatchTags); };
     print.footer = [&certificate](FullPagePrint& p, FooterPlace place) { printFooter(certificate, p, place); };
     print.run();
 }

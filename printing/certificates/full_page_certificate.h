@@ -3,7 +3,7 @@
 // family from a layout given as data (FullPageCertificateLayout), on the page
 // flow of full_page_print.h.
 //
-// A print, ImprimeCertificadoPaginaInteira:
+// A print, PrintFullPageCertificate:
 //  1. The product check of the order of the items row current on entry
 //     (order_product_check.h): no invoiced product gives the refusal
 //     "Não há produtos para imprimir!" and the silent abort, before anything
@@ -17,7 +17,7 @@
 //     memo's text (trimmed or not, as the layout says), one blank and
 //     OBSERVACAO_CERTIFICADO of the row, the whole trimmed.
 //  3. Every items row records the document in its entry batches
-//     (AtualizaLotesEntradaItem with the layout's program tags: type "G" or
+//     (UpdateEntryBatchesOfItem with the layout's program tags: type "G" or
 //     "C" of AdrockRadioGroup1, number NumeroCertificado) before the page
 //     break test and its item line.
 //  4. Every page ends with the footer block and the date line of the plan,
@@ -39,6 +39,6 @@ const FullPageCertificateLayout& calvoroCertificateLayout();
 
 // Prints one full-page certificate of the plant (steps above) from the form
 // the host prepared: Q_Relatorio open (left at its end), RDprint1 open.
-void ImprimeCertificadoPaginaInteira(host::TF_CertificadoInspecao& form, const FullPageCertificateLayout& layout);
+void PrintFullPageCertificate(host::TF_CertificadoInspecao& form, const FullPageCertificateLayout& layout);
 
 }  // namespace quelm::printing

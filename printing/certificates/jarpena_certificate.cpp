@@ -39,12 +39,12 @@ const CompactTable& itemLine() {
 
 void ImprimeCertificadoSanitarioJarpena(TF_CertificadoInspecao*& formReference) {
     host::TF_CertificadoInspecao& form = *formReference;
-    CompactPrint print(form, kFirstLine, kLinesPerPage, isMetodoC() ? -10 : 0);
+    CompactPrint print(form, kFirstLine, kLinesPerPage, isMethodC() ? -10 : 0);
 
     form.Q_Relatorio.first();
     print.firstConsignee = itemValue(print, "CONSIGNATARIO");
     print.firstDestination = itemValue(print, "DESTINO");
-    AtualizaLotesEntradaSelecao(form, {"/*PRG# 6111*/", ""});
+    UpdateEntryBatchesOfSelection(form, {"/*PRG# 6111*/", ""});
 
     print.footer = [](CompactPrint& p) { ImprimeRodapeCertificado(p.form); };
     print.itemMarker = MarkerLine::LastItemLine;

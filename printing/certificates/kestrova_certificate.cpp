@@ -40,7 +40,7 @@ const TypedCompactLayout kKestrova = {
 }  // namespace
 
 void ImprimeCertificadoSanitarioKestrova(TF_CertificadoInspecao*& form) {
-    ImprimeCertificadoCompactoDigitado(*form, kKestrova);
+    PrintTypedCompactCertificate(*form, kKestrova);
 }
 
 }  // namespace quelm::printing

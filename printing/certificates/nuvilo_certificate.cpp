@@ -20,7 +20,7 @@ void setUpNuviloPage(dotmatrix::TextReport& report) {
 
 TDateTime nuviloFooterDate(const FullPageFooterContext& context) {
     const bool pageBreak = context.place != FooterPlace::End;
-    if (context.certificate.edible && pageBreak && !imprimeDadosCertificado(context.form())) return Date();
+    if (context.certificate.edible && pageBreak && !printsCertificateData(context.form())) return Date();
     return context.certificate.issueDate;
 }
 
@@ -86,7 +86,7 @@ FullPageCertificateLayout nuviloLayout() {
 
 void ImprimeCertificadoSanitarioNuvilo(TF_CertificadoInspecao*& form) {
     static const FullPageCertificateLayout layout = nuviloLayout();
-    ImprimeCertificadoPaginaInteira(*form, layout);
+    PrintFullPageCertificate(*form, layout);
 }
 
 }  // namespace quelm::printing

@@ -46,7 +46,7 @@ FullPageCertificateLayout olmeiraLayout() {
 
 void ImprimeCertificadoSanitarioCalvoroOlmeira(TF_CertificadoInspecao*& form) {
     static const FullPageCertificateLayout layout = olmeiraLayout();
-    ImprimeCertificadoPaginaInteira(*form, layout);
+    PrintFullPageCertificate(*form, layout);
 }
 
 }  // namespace quelm::printing

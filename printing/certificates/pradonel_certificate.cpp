@@ -104,14 +104,14 @@ const PradonelTable& footerTail() {
 
 void ImprimeCertificadoSanitarioPradonel(TF_CertificadoInspecao*& formReference) {
     host::TF_CertificadoInspecao& form = *formReference;
-    const int edibleValue = VerificaProdutos("PRG#8641");
+    const int edibleValue = CheckProducts("PRG#8641");
     const bool isEdible = edibleValue == 1;
     CompactPrint print(form, isEdible ? 15 : 12, isEdible ? 10 : 12, -1, isEdible ? -4 : 0);
 
     form.Q_Relatorio.first();
     print.firstConsignee = itemValue(print, "CONSIGNATARIO");
     print.firstDestination = itemValue(print, "DESTINO");
-    AtualizaLotesEntradaSelecao(form);
+    UpdateEntryBatchesOfSelection(form);
 
     print.footer = [edibleValue, isEdible](CompactPrint& p) {
         if (edibleValue == 0) ++p.line;

@@ -79,7 +79,7 @@ const RocambaTable& footer() {
              const std::string origin = r.row("ESTABELECIMENTO_ORIGEM");
              return origin.empty() ? r.row("MARCA") + " - S.I.F " + r.row("SIF") : origin;
          },
-         [](const Rocamba& r) { return !r.form().CheckBox2.checked() && !isMetodoC(); }},
+         [](const Rocamba& r) { return !r.form().CheckBox2.checked() && !isMethodC(); }},
         {atLine(43), fromC(100), 64,
          [](const Rocamba& r) { return transferChoice(r.form(), r.form().edtEmbarcador, r.kept.shipper); }},
         {atLine(44), fromC(33), 64, [](const Rocamba& r) { return r.row("MEIO_TRANSPORTE"); }},
@@ -124,7 +124,7 @@ void ImprimeCertificadoSanitarioRocamba(TF_CertificadoInspecao*& formReference) 
     kept.shipper = typedOr(form.edit_embarcador, itemValue(print, "EMBARCADOR"));
     const auto& typedDate = form.edit_data_emissao.date();
     kept.issueDate = typedDate && *typedDate > 0 ? *typedDate : Date();
-    AtualizaLotesEntradaSelecao(form, {"/*PRG# 6111*/", ""});
+    UpdateEntryBatchesOfSelection(form, {"/*PRG# 6111*/", ""});
 
     print.footer = [&kept](CompactPrint& p) { printLayout(p.form.RDprint1, footer(), Rocamba{p, kept}, p.position()); };
     print.itemMarker = MarkerLine::LastItemLine;

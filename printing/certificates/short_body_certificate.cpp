@@ -4,7 +4,7 @@
 #include "platform/core/text.h"
 #include "printing/certificates/short_body_print.h"
 #include "quelm/certificate_form.h"
-#include "printing/common/diversos_check.h"
+#include "printing/common/several_parties_check.h"
 #include "printing/common/line_breaks.h"
 #include "printing/common/print_values.h"
 

@@ -63,7 +63,7 @@ FullPageCertificateLayout turveloLayout() {
 
 void ImprimeCertificadoSanitarioCalvoroTurvelo(TF_CertificadoInspecao*& form) {
     static const FullPageCertificateLayout layout = turveloLayout();
-    ImprimeCertificadoPaginaInteira(*form, layout);
+    PrintFullPageCertificate(*form, layout);
 }
 
 }  // namespace quelm::printing

@@ -90,8 +90,8 @@ CompactTable itemLine(const TypedCompactLayout& layout) {
 
 }  // namespace
 
-void ImprimeCertificadoCompactoDigitado(host::TF_CertificadoInspecao& form, const TypedCompactLayout& layout) {
-    VerificaProdutos(layout.programTag);  // the area is fixed: the edible value is not used
+void PrintTypedCompactCertificate(host::TF_CertificadoInspecao& form, const TypedCompactLayout& layout) {
+    CheckProducts(layout.programTag);  // the area is fixed: the edible value is not used
     CompactPrint print(form, layout.firstLine, layout.linesPerPage, kColumnBase);
 
     form.Q_Relatorio.first();
@@ -104,7 +104,7 @@ void ImprimeCertificadoCompactoDigitado(host::TF_CertificadoInspecao& form, cons
     kept.shipper = typedOr(form.edit_embarcador, itemValue(print, "EMBARCADOR"));
     const auto& typedDate = form.edit_data_emissao.date();
     kept.issueDate = typedDate && *typedDate > 0 ? *typedDate : Date();
-    AtualizaLotesEntradaSelecao(form);
+    UpdateEntryBatchesOfSelection(form);
 
     print.footer = [&layout, kept](CompactPrint& p) { printFooter(p, layout, kept); };
     print.itemMarker = MarkerLine::AfterFooter;

@@ -30,6 +30,6 @@ struct TypedCompactLayout {
 
 // Prints the certificate of the layout on the form (see the routines'
 // contract in printing/common/print_routines.h).
-void ImprimeCertificadoCompactoDigitado(host::TF_CertificadoInspecao& form, const TypedCompactLayout& layout);
+void PrintTypedCompactCertificate(host::TF_CertificadoInspecao& form, const TypedCompactLayout& layout);
 
 }  // namespace quelm::printing

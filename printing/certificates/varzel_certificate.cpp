@@ -19,7 +19,7 @@ FullPageCertificateLayout varzelLayout() {
 
 void ImprimeCertificadoSanitarioCalvoroVarzel(TF_CertificadoInspecao*& form) {
     static const FullPageCertificateLayout layout = varzelLayout();
-    ImprimeCertificadoPaginaInteira(*form, layout);
+    PrintFullPageCertificate(*form, layout);
 }
 
 }  // namespace quelm::printing

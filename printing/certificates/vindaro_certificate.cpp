@@ -58,7 +58,7 @@ const ShortBodyTable& footer() {
 // and consignee, else those of the first row; the observation.
 void startTexts(ShortBodyCertificate& c) {
     const std::optional<TDateTime> typed = typedIssueDate(c.form);
-    c.issueDate = typed ? *typed : DataFaturamento(c.form.Q_Relatorio);
+    c.issueDate = typed ? *typed : BillingDateOf(c.form.Q_Relatorio);
     c.observation = memoAndOrderObservation(c.form);
     c.sender = typedElse(c.form.edit_remetente.text(), c.row("REMETENTE"));
     c.consignee = typedElse(c.form.edit_consignatario.text(), c.row("CONSIGNATARIO"));

@@ -40,7 +40,7 @@ const TypedCompactLayout kZfyAlimentos = {
 }  // namespace
 
 void ImprimeCertificadoSanitarioZfyAlimentos(TF_CertificadoInspecao*& form) {
-    ImprimeCertificadoCompactoDigitado(*form, kZfyAlimentos);
+    PrintTypedCompactCertificate(*form, kZfyAlimentos);
 }
 
 }  // namespace quelm::printing

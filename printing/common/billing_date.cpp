@@ -11,7 +11,7 @@ std::string billingDateText() {
     return "SELECT QUELM_ven.pkg_nota_saida.data_faturamento(:CODIGO_EMPRESA) Data_Faturamento FROM dual";
 }
 
-TDateTime DataFaturamento(const db::Dataset& items) {
+TDateTime BillingDateOf(const db::Dataset& items) {
     try {
         auto query = std::make_unique<db::Query>();
         query->setDatabaseName("Data_Base");

@@ -1,5 +1,5 @@
 #pragma once
-// The billing date of a company (DataFaturamento), which dates a printed
+// The billing date of a company (BillingDateOf), which dates a printed
 // document when no issue date is typed.
 #include <string>
 
@@ -21,6 +21,6 @@ std::string billingDateText();
 // date of its row; today's date of the workstation when it returns no row or
 // a null date, or when anything fails on the way, the read of the company
 // included (nothing is reported).
-TDateTime DataFaturamento(const db::Dataset& items);
+TDateTime BillingDateOf(const db::Dataset& items);
 
 }  // namespace quelm::printing

@@ -3,7 +3,7 @@
 #include "foundation/fixed_width_text.h"
 #include "platform/core/text.h"
 #include "quelm/certificate_form.h"
-#include "printing/common/diversos_check.h"
+#include "printing/common/several_parties_check.h"
 
 namespace quelm::printing {
 

@@ -55,12 +55,12 @@ std::string entryBatchUpdateText(EntryBatchScope scope, const EntryBatchTags& ta
            "END;";
 }
 
-void AtualizaLotesEntradaSelecao(host::TF_CertificadoInspecao& form, const EntryBatchTags& tags) {
+void UpdateEntryBatchesOfSelection(host::TF_CertificadoInspecao& form, const EntryBatchTags& tags) {
     if (form.Q_Relatorio.isEmpty()) return;
     runBlock(form, EntryBatchScope::Selection, tags);
 }
 
-void AtualizaLotesEntradaItem(host::TF_CertificadoInspecao& form, const EntryBatchTags& tags) {
+void UpdateEntryBatchesOfItem(host::TF_CertificadoInspecao& form, const EntryBatchTags& tags) {
     runBlock(form, EntryBatchScope::OrderProduct, tags,
              {{"SEQUENCIAL_PEDIDO", form.Q_Relatorio.fieldByName("SEQUENCIAL_PEDIDO").asLargeInt()},
               {"SEQUENCIAL_PRODUTO", form.Q_Relatorio.fieldByName("SEQUENCIAL_PRODUTO").asLargeInt()}});

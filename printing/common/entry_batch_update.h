@@ -38,10 +38,10 @@ struct EntryBatchTags {
 std::string entryBatchUpdateText(EntryBatchScope scope, const EntryBatchTags& tags = {});
 
 // The run by selection of the compact layouts: only when Q_Relatorio has rows.
-void AtualizaLotesEntradaSelecao(host::TF_CertificadoInspecao& form, const EntryBatchTags& tags = {});
+void UpdateEntryBatchesOfSelection(host::TF_CertificadoInspecao& form, const EntryBatchTags& tags = {});
 
 // The run by order and product of the full-page layouts, for the items row
 // current in Q_Relatorio (SEQUENCIAL_PEDIDO and SEQUENCIAL_PRODUTO as integers).
-void AtualizaLotesEntradaItem(host::TF_CertificadoInspecao& form, const EntryBatchTags& tags = {});
+void UpdateEntryBatchesOfItem(host::TF_CertificadoInspecao& form, const EntryBatchTags& tags = {});
 
 }  // namespace quelm::printing

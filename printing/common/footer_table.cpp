@@ -69,14 +69,14 @@ void printObservationLines(const FooterRow& row, const FooterContext& context) {
 
 }  // namespace
 
-bool isMetodoC() {
+bool isMethodC() {
     const Variant method = foundation::GetConfig("calculo_faturamento");
     return !method.isNullOrEmpty() && method.toString() == "METODO_C";
 }
 
-bool FooterContext::metodoC() const { return isMetodoC(); }
+bool FooterContext::methodC() const { return isMethodC(); }
 
-bool FooterContext::imprimeDados() const {
+bool FooterContext::printsData() const {
     return form.Q_Verifica_Imprime_Dados.fieldByName("IMPRIME_DADOS_CERTIFICADO").asInteger() == 1;
 }
 

@@ -17,7 +17,7 @@ namespace quelm::printing {
 
 // Whether the configuration "calculo_faturamento" is "METODO_C" (a missing
 // or null value is another method). A failing read raises the database error.
-bool isMetodoC();
+bool isMethodC();
 
 // What a footer row reads: the form, and the billing method asked afresh on
 // every test.
@@ -27,9 +27,9 @@ public:
     host::TF_CertificadoInspecao& form;
 
     // Whether "calculo_faturamento" is "METODO_C" (a fresh read).
-    bool metodoC() const;
+    bool methodC() const;
     // Whether IMPRIME_DADOS_CERTIFICADO of Q_Verifica_Imprime_Dados is 1.
-    bool imprimeDados() const;
+    bool printsData() const;
     // Whether "Com Desdobramento de Transferência" (CheckBox2) is checked.
     bool checked() const;
     // A column of the current items row as text.

@@ -50,7 +50,7 @@ void readNamedValues(FullPageCertificate& certificate) {
         certificate.issueDate = form.Q_Relatorio.fieldByName("DATA_EMISSAO").asDateTime();
 }
 
-bool imprimeDadosCertificado(const host::TF_CertificadoInspecao& form) {
+bool printsCertificateData(const host::TF_CertificadoInspecao& form) {
     return form.Q_Verifica_Imprime_Dados.fieldByName("IMPRIME_DADOS_CERTIFICADO").asFloat() == 1;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the full-page documents print the same way: the footer block and its
 // date line at the end of every page, and the named values they read. The
-// full-page sanitary certificates (ImprimeCertificadoPaginaInteira) and the
+// full-page sanitary certificates (PrintFullPageCertificate) and the
 // large transit guides print them on the page flow of full_page_print.h;
 // a layout (FullPageCertificateLayout) gives the positions and the few rules
 // in which its plants differ.
@@ -161,6 +161,6 @@ FullPageFooterTable fullPageDateLineTable(const FullPageDateLine& dateLine);
 void readNamedValues(FullPageCertificate& certificate);
 
 // Whether IMPRIME_DADOS_CERTIFICADO of Q_Verifica_Imprime_Dados is 1.
-bool imprimeDadosCertificado(const host::TF_CertificadoInspecao& form);
+bool printsCertificateData(const host::TF_CertificadoInspecao& form);
 
 }  // namespace quelm::printing

@@ -6,7 +6,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/text.h"
 #include "quelm/certificate_form.h"
-#include "printing/common/diversos_check.h"
+#include "printing/common/several_parties_check.h"
 #include "printing/common/layout_table.h"
 #include "printing/common/line_breaks.h"
 #include "printing/common/print_values.h"

@@ -5,7 +5,7 @@
 
 namespace quelm::printing {
 
-void RecusaSemProdutos() {
+void RefuseWithoutProducts() {
     ui::messageDlg("Não há produtos para imprimir!", ui::MessageKind::Error, ui::buttons::Ok);
     Abort();
 }

@@ -5,6 +5,6 @@ namespace quelm::printing {
 
 // Shows "Não há produtos para imprimir!" in an error message box with an OK
 // button and ends the print with the silent abort (EAbort).
-[[noreturn]] void RecusaSemProdutos();
+[[noreturn]] void RefuseWithoutProducts();
 
 }  // namespace quelm::printing

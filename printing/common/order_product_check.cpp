@@ -19,13 +19,13 @@ std::string orderProductCheckText(const std::string& programTag) {
            " ORDER BY COMESTIVEL DESC";
 }
 
-bool VerificaProdutosPedido(int64_t order, const std::string& programTag) {
+bool CheckOrderProducts(int64_t order, const std::string& programTag) {
     auto query = std::make_unique<db::Query>();
     query->setDatabaseName("Data_Base");
     query->sql().setText(orderProductCheckText(programTag));
     query->paramByName("SEQUENCIAL_PEDIDO").setAsInteger(order);
     query->open();
-    if (query->isEmpty()) RecusaSemProdutos();
+    if (query->isEmpty()) RefuseWithoutProducts();
     return query->fieldByName("COMESTIVEL").asInteger() == 1;
 }
 

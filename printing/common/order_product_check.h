@@ -1,6 +1,6 @@
 #pragma once
 // The product check of the full-page documents, the full-page certificates
-// and the large transit guides (VerificaProdutosPedido): whether one order
+// and the large transit guides (CheckOrderProducts): whether one order
 // has invoiced products, and whether they are edible.
 #include <cstdint>
 #include <string>
@@ -17,6 +17,6 @@ std::string orderProductCheckText(const std::string& programTag = {});
 // path) and returns whether the first row's COMESTIVEL is 1. No row: the
 // refusal "Não há produtos para imprimir!" and the silent abort (EAbort).
 // Database errors propagate.
-bool VerificaProdutosPedido(int64_t order, const std::string& programTag = {});
+bool CheckOrderProducts(int64_t order, const std::string& programTag = {});
 
 }  // namespace quelm::printing

@@ -27,7 +27,7 @@
 //    from L or F, columns from C, C+S or D);
 //  - print_values.h: weights, quantities and copies in their masks, the date
 //    line parts, the seal time, the DIVERSOS and transfer choices, edVias;
-//  - diversos_check.h (VerificaDiversos, after each item row),
+//  - several_parties_check.h (VerificaDiversos, after each item row),
 //    line_breaks.h (RemoveQuebrasLinha, on observation slices),
 //    document_type.h and entry_batch_update.h (the lots' document),
 //    no_products.h (the refusal when there is nothing to print),

@@ -18,12 +18,12 @@ std::string productCheckText(const std::string& programTag) {
            " ORDER BY COMESTIVEL DESC";
 }
 
-int VerificaProdutos(const std::string& programTag) {
+int CheckProducts(const std::string& programTag) {
     auto query = std::make_unique<db::Query>();
     query->setDatabaseName("Data_Base");
     query->sql().setText(productCheckText(programTag));
     query->open();
-    if (query->isEmpty()) RecusaSemProdutos();
+    if (query->isEmpty()) RefuseWithoutProducts();
     return query->fieldByName("COMESTIVEL").asInteger();
 }
 

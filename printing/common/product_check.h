@@ -1,6 +1,6 @@
 #pragma once
 // The product check of the compact certificates and of the pradonel guide
-// (VerificaProdutos): whether the selected orders (QUELM.CLAUSULA_IN key 0)
+// (CheckProducts): whether the selected orders (QUELM.CLAUSULA_IN key 0)
 // have invoiced products, and whether they are edible.
 #include <string>
 
@@ -16,6 +16,6 @@ std::string productCheckText(const std::string& programTag);
 // returns COMESTIVEL of the first row (the highest value) as an integer. No
 // row: the refusal "Não há produtos para imprimir!" and the silent abort
 // (EAbort). Database errors propagate.
-int VerificaProdutos(const std::string& programTag);
+int CheckProducts(const std::string& programTag);
 
 }  // namespace quelm::printing

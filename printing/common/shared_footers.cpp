@@ -27,14 +27,14 @@ FooterRow sifList(int line, int column, const char* prefix, Condition condition)
 FooterRow observationLines(int line, int column, Condition condition) {
     return {FooterAction::ObservationLines, line, column, kBody, {}, std::move(condition)};
 }
-FooterRow copyTotals() { return {FooterAction::CopyTotals, 0, 0, 0, {}, [](const Context& c) { return c.metodoC(); }}; }
+FooterRow copyTotals() { return {FooterAction::CopyTotals, 0, 0, 0, {}, [](const Context& c) { return c.methodC(); }}; }
 
 // ---- Conditions ------------------------------------------------------------
-bool metodoC(const Context& c) { return c.metodoC(); }
-bool notMetodoC(const Context& c) { return !c.metodoC(); }
+bool methodC(const Context& c) { return c.methodC(); }
+bool notMethodC(const Context& c) { return !c.methodC(); }
 bool checked(const Context& c) { return c.checked(); }
-bool imprime(const Context& c) { return c.imprimeDados(); }
-bool imprimeNotMetodoC(const Context& c) { return c.imprimeDados() && !c.metodoC(); }
+bool whenPrinting(const Context& c) { return c.printsData(); }
+bool printsWithoutMethodC(const Context& c) { return c.printsData() && !c.methodC(); }
 bool sealTimeSet(const Context& c) { return !sealTime(c.form).empty(); }
 bool copiesSet(const Context& c) { return numEditValue(c.form.edVias) > 0; }
 
@@ -118,26 +118,26 @@ FooterTable guideFooter(const GuidePositions& p) {
         text(p.brandLine, 98, kBody, consigneeChoiceOfFooter),
         text(p.originLine, 39, kBody, [](const Context& c) { return c.form.edtEstabelecimentoOrigem.text(); },
              checked),
-        text(p.originLine, 39, kBody, originOfItems, both(negated(checked), notMetodoC)),
-        sifList(p.originLine, 52, ",", notMetodoC),
-        text(p.originLine, p.sifLabelColumn, kBody, literal("S.I.F."), metodoC),
-        sifList(p.originLine, p.sifListColumnC, " ", metodoC),
+        text(p.originLine, 39, kBody, originOfItems, both(negated(checked), notMethodC)),
+        sifList(p.originLine, 52, ",", notMethodC),
+        text(p.originLine, p.sifLabelColumn, kBody, literal("S.I.F."), methodC),
+        sifList(p.originLine, p.sifListColumnC, " ", methodC),
         text(p.originLine, 97, kBody, shipper),
         text(p.transportLine, 30, kBody, column("MEIO_TRANSPORTE")),
         text(p.transportLine, 92, kBody, destinationChoiceOfFooter),
         text(p.sealNumberLine, 96, kBody, column("NUMERO_LACRE")),
         text(p.sealTimeLine, 40, kBody, sealTimeText, sealTimeSet),
-        text(p.copiesLineC, 80, kBody, copiesText, metodoC),
-        text(p.copiesLine, 75, kBody, copiesText, notMetodoC),
-        observationLines(p.observationLine, 15, metodoC),
-        text(p.dateLineC, p.dateColumnsC[0], kDateLine, city, metodoC),
-        text(p.dateLineC, p.dateColumnsC[1], kDateLine, todayDay, metodoC),
-        text(p.dateLineC, p.dateColumnsC[2], kDateLine, todayMonth, metodoC),
-        text(p.dateLineC, p.dateColumnsC[3], kDateLine, todayYear, metodoC),
-        text(33, 45, kDateLine, city, notMetodoC),
-        text(33, 86, kDateLine, todayDay, notMetodoC),
-        text(33, 96, kDateLine, todayMonth, notMetodoC),
-        text(34, 125, kDateLine, todayYear, notMetodoC),
+        text(p.copiesLineC, 80, kBody, copiesText, methodC),
+        text(p.copiesLine, 75, kBody, copiesText, notMethodC),
+        observationLines(p.observationLine, 15, methodC),
+        text(p.dateLineC, p.dateColumnsC[0], kDateLine, city, methodC),
+        text(p.dateLineC, p.dateColumnsC[1], kDateLine, todayDay, methodC),
+        text(p.dateLineC, p.dateColumnsC[2], kDateLine, todayMonth, methodC),
+        text(p.dateLineC, p.dateColumnsC[3], kDateLine, todayYear, methodC),
+        text(33, 45, kDateLine, city, notMethodC),
+        text(33, 86, kDateLine, todayDay, notMethodC),
+        text(33, 96, kDateLine, todayMonth, notMethodC),
+        text(34, 125, kDateLine, todayYear, notMethodC),
     };
 }
 
@@ -215,82 +215,82 @@ const FooterTable& guideFooter3Table() {
 
 // ---- The certificate footer --------------------------------------------------
 const FooterTable& certificateFooterTable() {
-    const Condition notImprime = negated(imprime);
+    const Condition notPrinting = negated(whenPrinting);
     static const FooterTable table = {
         copyTotals(),
-        text(22, 80, kBody, literal("Totais"), metodoC),
-        text(22, 88, kBody, footerWeight(15), metodoC),
-        text(22, 107, kBody, footerQuantity(12), metodoC),
-        text(23, 25, kBody, notesChoice, metodoC),
-        text(23, 75, kBody, series, metodoC),
-        text(23, 129, kBody, gradesText, metodoC),
-        text(24, 5, kSmall, [](const Context& c) { return c.form.edObsGeral.text(); }, metodoC),
-        text(25, 28, kBody, boardingPoint, metodoC),
+        text(22, 80, kBody, literal("Totais"), methodC),
+        text(22, 88, kBody, footerWeight(15), methodC),
+        text(22, 107, kBody, footerQuantity(12), methodC),
+        text(23, 25, kBody, notesChoice, methodC),
+        text(23, 75, kBody, series, methodC),
+        text(23, 129, kBody, gradesText, methodC),
+        text(24, 5, kSmall, [](const Context& c) { return c.form.edObsGeral.text(); }, methodC),
+        text(25, 28, kBody, boardingPoint, methodC),
         text(25, 92, kBody,
              [](const Context& c) {
                  if (c.checked()) return c.form.edtRemetente.text();
                  const std::string typed = c.form.edit_remetente.text();
                  return typed.empty() ? c.row("REMETENTE") : typed;
              },
-             metodoC),
-        text(23, 30, kBody, notesChoice, notMetodoC),
-        text(23, 60, kBody, series, notMetodoC),
-        text(23, 77, kBody, footerWeight(15), notMetodoC),
-        text(23, 97, kBody, footerQuantity(10), notMetodoC),
-        text(23, 113, kBody, gradesText, notMetodoC),
-        text(25, 15, kSmall, [](const Context& c) { return c.form.edObsGeral.text(); }, notMetodoC),
+             methodC),
+        text(23, 30, kBody, notesChoice, notMethodC),
+        text(23, 60, kBody, series, notMethodC),
+        text(23, 77, kBody, footerWeight(15), notMethodC),
+        text(23, 97, kBody, footerQuantity(10), notMethodC),
+        text(23, 113, kBody, gradesText, notMethodC),
+        text(25, 15, kSmall, [](const Context& c) { return c.form.edObsGeral.text(); }, notMethodC),
         text(26, 37, kBody, [](const Context& c) { return c.form.Q_Empresa.fieldByName("CIDADE").asString(); },
-             imprime),
+             whenPrinting),
         text(26, 103, kBody,
              [](const Context& c) { return c.form.Q_Empresa.fieldByName("NOME_EMPRESA").asString(); },
-             imprimeNotMetodoC),
+             printsWithoutMethodC),
         text(26, 27, kBody, [](const Context& c) { return transferChoice(c.form, c.form.edtMarca, "JARPENA"); },
-             metodoC),
-        text(26, 96, kBody, consigneeChoiceOfFooter, metodoC),
+             methodC),
+        text(26, 96, kBody, consigneeChoiceOfFooter, methodC),
         text(27, 36, kBody,
              [](const Context& c) {
                  return transferChoice(c.form, c.form.edtEstabelecimentoOrigem, c.row("ESTABELECIMENTO_ORIGEM"));
              },
-             metodoC),
-        text(27, 93, kBody, shipper, metodoC),
-        text(27, 33, kBody, brand, notMetodoC),
-        text(27, 103, kBody, consigneeChoiceOfFooter, notMetodoC),
-        text(28, 47, kBody, [](const Context& c) { return "S.I.F. " + c.row("SIF"); }, imprime),
+             methodC),
+        text(27, 93, kBody, shipper, methodC),
+        text(27, 33, kBody, brand, notMethodC),
+        text(27, 103, kBody, consigneeChoiceOfFooter, notMethodC),
+        text(28, 47, kBody, [](const Context& c) { return "S.I.F. " + c.row("SIF"); }, whenPrinting),
         text(28, 103, kBody,
              [](const Context& c) { return c.form.Q_Empresa.fieldByName("NOME_EMPRESA").asString(); },
-             imprimeNotMetodoC),
-        text(27, 52, kBody, literal("S.I.F."), metodoC),
-        sifList(27, 58, " ", metodoC),
-        sifList(28, 52, " ", notMetodoC),
-        text(28, 27, kBody, column("MEIO_TRANSPORTE"), metodoC),
+             printsWithoutMethodC),
+        text(27, 52, kBody, literal("S.I.F."), methodC),
+        sifList(27, 58, " ", methodC),
+        sifList(28, 52, " ", notMethodC),
+        text(28, 27, kBody, column("MEIO_TRANSPORTE"), methodC),
         text(29, 39, kBody, [](const Context& c) { return "Rodoviário - " + c.row("MEIO_TRANSPORTE"); },
-             both(notMetodoC, imprime)),
-        text(29, 35, kBody, column("MEIO_TRANSPORTE"), both(notMetodoC, notImprime)),
-        text(28, 88, kBody, destinationChoiceOfFooter, metodoC),
-        text(29, 96, kBody, destinationChoiceOfFooter, notMetodoC),
-        observationLines(29, 74, metodoC),
-        text(29, 39, kBody, sealTimeText, both(metodoC, sealTimeSet)),
-        text(30, 20, kBody, column("NUMERO_LACRE"), metodoC),
-        text(31, 93, kBody, copiesText, both(metodoC, copiesSet)),
-        text(30, 47, kBody, sealTimeText, both(notMetodoC, sealTimeSet)),
-        text(30, 100, kBody, column("NUMERO_LACRE"), notMetodoC),
-        text(31, 87, kBody, copiesText, both(notMetodoC, copiesSet)),
+             both(notMethodC, whenPrinting)),
+        text(29, 35, kBody, column("MEIO_TRANSPORTE"), both(notMethodC, notPrinting)),
+        text(28, 88, kBody, destinationChoiceOfFooter, methodC),
+        text(29, 96, kBody, destinationChoiceOfFooter, notMethodC),
+        observationLines(29, 74, methodC),
+        text(29, 39, kBody, sealTimeText, both(methodC, sealTimeSet)),
+        text(30, 20, kBody, column("NUMERO_LACRE"), methodC),
+        text(31, 93, kBody, copiesText, both(methodC, copiesSet)),
+        text(30, 47, kBody, sealTimeText, both(notMethodC, sealTimeSet)),
+        text(30, 100, kBody, column("NUMERO_LACRE"), notMethodC),
+        text(31, 87, kBody, copiesText, both(notMethodC, copiesSet)),
         text(33, 71, kDateLine, [](const Context& c) { return c.form.Q_Empresa.fieldByName("CIDADE").asString(); },
-             both(notImprime, metodoC)),
-        text(33, 109, kDateLine, issueDay, both(notImprime, metodoC)),
-        text(33, 121, kDateLine, issueMonth, both(notImprime, metodoC)),
-        text(33, 150, kDateLine, issueYear, both(notImprime, metodoC)),
+             both(notPrinting, methodC)),
+        text(33, 109, kDateLine, issueDay, both(notPrinting, methodC)),
+        text(33, 121, kDateLine, issueMonth, both(notPrinting, methodC)),
+        text(33, 150, kDateLine, issueYear, both(notPrinting, methodC)),
         text(34, 55, kDateLine, [](const Context& c) { return c.form.Q_Empresa.fieldByName("CIDADE").asString(); },
-             both(notImprime, notMetodoC)),
-        text(34, 94, kDateLine, issueDay, both(notImprime, notMetodoC)),
-        text(34, 106, kDateLine, issueMonth, both(notImprime, notMetodoC)),
-        text(34, 135, kDateLine, issueYear, both(notImprime, notMetodoC)),
-        text(34, 84, kDateLine, issueDay, both(imprime, metodoC)),
-        text(34, 96, kDateLine, issueMonth, both(imprime, metodoC)),
-        text(34, 125, kDateLine, issueYear, both(imprime, metodoC)),
-        text(34, 94, kDateLine, issueDay, both(imprime, notMetodoC)),
-        text(34, 106, kDateLine, issueMonth, both(imprime, notMetodoC)),
-        text(34, 135, kDateLine, issueYear, both(imprime, notMetodoC)),
+             both(notPrinting, notMethodC)),
+        text(34, 94, kDateLine, issueDay, both(notPrinting, notMethodC)),
+        text(34, 106, kDateLine, issueMonth, both(notPrinting, notMethodC)),
+        text(34, 135, kDateLine, issueYear, both(notPrinting, notMethodC)),
+        text(34, 84, kDateLine, issueDay, both(whenPrinting, methodC)),
+        text(34, 96, kDateLine, issueMonth, both(whenPrinting, methodC)),
+        text(34, 125, kDateLine, issueYear, both(whenPrinting, methodC)),
+        text(34, 94, kDateLine, issueDay, both(whenPrinting, notMethodC)),
+        text(34, 106, kDateLine, issueMonth, both(whenPrinting, notMethodC)),
+        text(34, 135, kDateLine, issueYear, both(whenPrinting, notMethodC)),
     };
     return table;
 }

@@ -121,7 +121,7 @@ void printSliceGuide(host::TF_CertificadoInspecao& form, const SliceGuide& guide
     const SettledNames names = guide.settle ? guide.settle(print) : settleNames(form);
     print.firstConsignee = names.consignee;
     print.firstDestination = names.destination;
-    AtualizaLotesEntradaSelecao(form);
+    UpdateEntryBatchesOfSelection(form);
 
     print.footer = [&guide, &names](CompactPrint& p) {
         p.line += guide.linesBeforeFooter;

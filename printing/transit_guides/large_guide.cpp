@@ -47,7 +47,7 @@ FullPageCertificateLayout footerRulesOf(const LargeGuideMember& member) {
 void printFooter(const FullPageCertificate& guide, const LargeGuidePlan& plan, const FullPagePrint& print,
                  FooterPlace place) {
     FullPageDateLine dateLine = plan.dateLine;
-    if (place == FooterPlace::End && plan.lastPageYearColumnWhenPrintingData && imprimeDadosCertificado(guide.form))
+    if (place == FooterPlace::End && plan.lastPageYearColumnWhenPrintingData && printsCertificateData(guide.form))
         dateLine.year = *plan.lastPageYearColumnWhenPrintingData;
     const FullPageFooterContext context{guide, print, place, guide.issueDate};
     printLayout(guide.form.RDprint1, fullPageFooterTable(plan.footer, guide.layout), context);
@@ -64,7 +64,7 @@ void printLargeGuide(host::TF_CertificadoInspecao& form, const LargeGuideMember&
         form.RDprint1.FonteEstiloPadrao = 3;
     }
     const int64_t order = form.Q_Relatorio.fieldByName("SEQUENCIAL_PEDIDO").asLargeInt();
-    const bool edible = VerificaProdutosPedido(order, member.programTag);
+    const bool edible = CheckOrderProducts(order, member.programTag);
     const LargeGuidePlan& plan = edible ? *member.edible : *member.notEdible;
 
     const FullPageCertificateLayout rules = footerRulesOf(member);
@@ -73,7 +73,7 @@ void printLargeGuide(host::TF_CertificadoInspecao& form, const LargeGuideMember&
     print.lastBlock = LastBlock::WholeOnOnePage;
     print.onStart = [&guide, &member](FullPagePrint& p) {
         readNamedValues(guide);
-        AtualizaLotesEntradaItem(p.form, {member.programTag, member.programTag});
+        UpdateEntryBatchesOfItem(p.form, {member.programTag, member.programTag});
     };
     print.observationText = [&plan](const FullPagePrint& p) { return observationOfCurrentRow(p.form, plan); };
     print.footer = [&guide, &plan](FullPagePrint& p, FooterPlace place) { printFooter(guide, plan, p, place); };

@@ -6,7 +6,7 @@
 #include "platform/core/text.h"
 #include "printing/common/billing_date.h"
 #include "quelm/certificate_form.h"
-#include "printing/common/diversos_check.h"
+#include "printing/common/several_parties_check.h"
 #include "printing/common/print_values.h"
 #include "printing/transit_guides/memo_lines.h"
 
@@ -51,7 +51,7 @@ TDateTime documentDate(const MediumGuide& guide) {
     const std::optional<TDateTime>& typed = guide.form.edit_data_emissao.date();
     const bool isTyped = typed.has_value() && *typed > 0;
     const auto billing = [&] {
-        return DataFaturamento(guide.form.Q_Relatorio);
+        return BillingDateOf(guide.form.Q_Relatorio);
     };
     switch (guide.layout.documentDate) {
         case DocumentDate::TypedElseIssue:

@@ -10,7 +10,7 @@ void printMemoGuide(host::TF_CertificadoInspecao& form, const MemoGuideLayout& l
     CompactPrint print(form, layout.firstLine, layout.linesPerPage, 0);
     print.firstConsignee = consignee;
     print.firstDestination = itemValue(print, "DESTINO");
-    AtualizaLotesEntradaSelecao(form);
+    UpdateEntryBatchesOfSelection(form);
 
     print.footer = footer;
     print.itemMarker = MarkerLine::None;

@@ -24,8 +24,8 @@ using Context = FooterContext;
 using Condition = std::function<bool(const Context&)>;
 using Content = std::function<std::string(const Context&)>;
 
-bool metodoC(const Context& c) { return c.metodoC(); }
-bool notMetodoC(const Context& c) { return !c.metodoC(); }
+bool methodC(const Context& c) { return c.methodC(); }
+bool notMethodC(const Context& c) { return !c.methodC(); }
 
 // A row at a page column (the footer does not follow DeslocamentoColuna).
 FooterRow text(int line, int column, int style, Content content, Condition condition = {}) {
@@ -47,10 +47,10 @@ FooterTable footerRows(CompactPrint& p, const SettledNames& n) {
         text(27, 20, 64, [f](const Context&) { return f.brand(); }),
         text(27, 85, 64, [f](const Context&) { return f.consignee(); }),
         text(28, 22, 64, [f](const Context&) { return f.origin(); },
-             [](const Context& c) { return c.checked() || !c.metodoC(); }),
-        {FooterAction::SifList, 28, 47, 64, [](const Context&) { return std::string(","); }, notMetodoC, false},
-        text(28, 28, 64, [](const Context&) { return std::string("S.I.F."); }, metodoC),
-        {FooterAction::SifList, 28, 33, 64, [](const Context&) { return std::string(" "); }, metodoC, false},
+             [](const Context& c) { return c.checked() || !c.methodC(); }),
+        {FooterAction::SifList, 28, 47, 64, [](const Context&) { return std::string(","); }, notMethodC, false},
+        text(28, 28, 64, [](const Context&) { return std::string("S.I.F."); }, methodC),
+        {FooterAction::SifList, 28, 33, 64, [](const Context&) { return std::string(" "); }, methodC, false},
         text(28, 84, 64, [f](const Context&) { return f.shipper(); }),
         text(29, 20, 64, [](const Context& c) { return c.row("MEIO_TRANSPORTE"); }),
         text(29, 79, 64, [f](const Context&) { return f.destination(); }),
@@ -58,25 +58,25 @@ FooterTable footerRows(CompactPrint& p, const SettledNames& n) {
              [f](const Context&) { return f.hasSealTime(); }),
         text(30, 83, 64, [](const Context& c) { return c.row("NUMERO_LACRE"); }),
         text(31, 55, 64, [f](const Context&) { return f.copies(); },
-             [f](const Context& c) { return f.hasCopies() && c.metodoC(); }),
+             [f](const Context& c) { return f.hasCopies() && c.methodC(); }),
         text(31, 59, 64, [f](const Context&) { return f.copies(); },
-             [f](const Context& c) { return f.hasCopies() && !c.metodoC(); }),
-        {FooterAction::ObservationLines, 32, 10, 64, {}, metodoC, false},
-        text(34, 20, 16, [](const Context& c) { return foundation::AlinhaDireita(c.row("CIDADE"), 24); }, metodoC),
-        text(34, 70, 16, [date](const Context&) { return dayText(date); }, metodoC),
-        text(34, 90, 16, [date](const Context&) { return monthName(date); }, metodoC),
-        text(34, 115, 16, [date](const Context&) { return yearText(date, 2); }, metodoC),
+             [f](const Context& c) { return f.hasCopies() && !c.methodC(); }),
+        {FooterAction::ObservationLines, 32, 10, 64, {}, methodC, false},
+        text(34, 20, 16, [](const Context& c) { return foundation::AlinhaDireita(c.row("CIDADE"), 24); }, methodC),
+        text(34, 70, 16, [date](const Context&) { return dayText(date); }, methodC),
+        text(34, 90, 16, [date](const Context&) { return monthName(date); }, methodC),
+        text(34, 115, 16, [date](const Context&) { return yearText(date, 2); }, methodC),
         text(35, 40, 16, [](const Context& c) { return foundation::AlinhaDireita(c.row("CIDADE"), 24); },
-             notMetodoC),
-        text(35, 81, 16, [date](const Context&) { return dayText(date); }, notMetodoC),
-        text(35, 91, 16, [date](const Context&) { return monthName(date); }, notMetodoC),
-        text(36, 120, 16, [date](const Context&) { return yearText(date, 4); }, notMetodoC),
+             notMethodC),
+        text(35, 81, 16, [date](const Context&) { return dayText(date); }, notMethodC),
+        text(35, 91, 16, [date](const Context&) { return monthName(date); }, notMethodC),
+        text(36, 120, 16, [date](const Context&) { return yearText(date, 4); }, notMethodC),
     };
 }
 
 // Under "METODO_C" the footer prints the totals the form holds.
 void ImprimeRodapeMiravelLavronde(CompactPrint& p, const SettledNames& names) {
-    if (isMetodoC()) {
+    if (isMethodC()) {
         p.pageQuantity = p.form.TotalQuantidade;
         p.pageWeight = p.form.TotalPeso;
     }

@@ -50,7 +50,7 @@ const GuideFooterTable& footer() {
 }
 
 void printGuide(host::TF_CertificadoInspecao& form) {
-    VerificaProdutos("PRG#8637");
+    CheckProducts("PRG#8637");
     printSliceGuide(form, {.firstLine = kFirstLine,
                            .linesPerPage = kLinesPerPage,
                            .width = kWidth,

@@ -33,7 +33,7 @@ const GuideFooterTable& footer() {
         {atLine(42), atColumn(28), 64, [](const F& f) { return f.brand(); }},
         {atLine(42), atColumn(98), 64, [](const F& f) { return f.consignee(); }},
         {atLine(43), atColumn(35), 64, [](const F& f) { return f.origin(); },
-         [](const F& f) { return f.form().CheckBox2.checked() || !isMetodoC(); }},
+         [](const F& f) { return f.form().CheckBox2.checked() || !isMethodC(); }},
         {atLine(43), atColumn(95), 64, [](const F& f) { return f.shipper(); }},
         {atLine(44), atColumn(28), 64, [](const F& f) { return f.row("MEIO_TRANSPORTE"); }},
         {atLine(44), atColumn(93), 64, [](const F& f) { return f.destination(); }},

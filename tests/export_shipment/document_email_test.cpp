@@ -9,7 +9,7 @@
 #include <string>
 
 #include "export_shipment/document_email_dialog.h"
-#include "foundation/forms/autentica_senha.h"
+#include "foundation/forms/password_prompt.h"
 #include "foundation/order_list_access.h"
 #include "../foundation/data_base_alias_database.h"
 #include "platform/core/exceptions.h"

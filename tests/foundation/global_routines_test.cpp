@@ -56,7 +56,7 @@ protected:
         holder_.reset();
     }
 
-    std::vector<std::string> clausulaIn(int chave) {
+    std::vector<std::string> inClause(int chave) {
         auto statement = host_->hostSession().prepare(
             "SELECT NUMERO, CARACTER, TO_CHAR(DATA, 'DD/MM/YYYY') FROM QUELM.CLAUSULA_IN "
             "WHERE CHAVE = :C ORDER BY NUMERO, CARACTER, DATA");
@@ -140,10 +140,10 @@ TEST_F(GlobalRoutinesTest, InsereClausulaInChoosesTheColumnByTheValuesKind) {
     InsereClausulaIn(0, "ABC");
     InsereClausulaIn(0, Variant::date(EncodeDate(2026, 3, 14)));
     InsereClausulaIn(1, Variant::uint8(9));
-    EXPECT_EQ(clausulaIn(0), (std::vector<std::string>{"12||", "4711||", "|ABC|", "||14/03/2026"}));
+    EXPECT_EQ(inClause(0), (std::vector<std::string>{"12||", "4711||", "|ABC|", "||14/03/2026"}));
     LimpaClausulaIn(0);
-    EXPECT_TRUE(clausulaIn(0).empty());
-    EXPECT_EQ(clausulaIn(1), std::vector<std::string>{"9||"});
+    EXPECT_TRUE(inClause(0).empty());
+    EXPECT_EQ(inClause(1), std::vector<std::string>{"9||"});
 }
 
 TEST_F(GlobalRoutinesTest, InsereClausulaInRefusesOtherKindsBeforeTouchingTheDatabase) {
@@ -159,7 +159,7 @@ TEST_F(GlobalRoutinesTest, InsereClausulaInRefusesOtherKindsBeforeTouchingTheDat
         }
         EXPECT_THROW(InsereClausulaInXE(0, value), Exception);
     }
-    EXPECT_TRUE(clausulaIn(0).empty());
+    EXPECT_TRUE(inClause(0).empty());
 }
 
 TEST_F(GlobalRoutinesTest, InsereClausulaInTwinsBindTextOrTheTypedValue) {
@@ -169,7 +169,7 @@ TEST_F(GlobalRoutinesTest, InsereClausulaInTwinsBindTextOrTheTypedValue) {
     InsereClausulaInXE(2, 7.25);
     InsereClausulaInXE(2, Variant::date(EncodeDate(2026, 1, 31)));
     LimpaClausulaInXE(3);
-    EXPECT_EQ(clausulaIn(2), (std::vector<std::string>{"7,25||", "12,5||", "||31/01/2026"}));
+    EXPECT_EQ(inClause(2), (std::vector<std::string>{"7,25||", "12,5||", "||31/01/2026"}));
 }
 
 TEST_F(GlobalRoutinesTest, CompanyRoutines) {

@@ -258,7 +258,7 @@ TEST(IncludeLayering, AnIncludeIsPlacedByItsFolder) {
     EXPECT_EQ(includedUnit("quelm/entry_points.h"), "include/quelm");
     EXPECT_EQ(includedUnit("platform/db/query.h"), "platform/db");
     EXPECT_EQ(includedUnit("printing/common/layout_table.h"), "printing/common");
-    EXPECT_EQ(includedUnit("service_contracts/partners/ws_cep.h"), "service_contracts/partners");
+    EXPECT_EQ(includedUnit("service_contracts/partners/postal_code_contract.h"), "service_contracts/partners");
     EXPECT_EQ(includedUnit("foundation/forms/tool_bar.h"), "foundation");
     EXPECT_EQ(unitOf("module/library.cpp"), "module");
 }

@@ -53,13 +53,13 @@ TEST_F(EntryBatchUpdateTest, DocumentTypeFollowsTheDocumentKind) {
 TEST_F(EntryBatchUpdateTest, BySelectionMarksTheBatchesOfTheOrdersCompany) {
     openItems();
     form_->AdrockRadioGroup1.setItemIndex(0);
-    AtualizaLotesEntradaSelecao(*form_);
+    UpdateEntryBatchesOfSelection(*form_);
     // 853 was labelled by the other plant; 855 belongs to an order not selected.
     EXPECT_EQ(documents(), (std::vector<std::string>{"G/4711", "G/4711", "-", "G/4711", "-"}));
 
     form_->AdrockRadioGroup1.setItemIndex(2);
     form_->NumeroCertificado = 4712;
-    AtualizaLotesEntradaSelecao(*form_, {"/*PRG# 6111*/", ""});
+    UpdateEntryBatchesOfSelection(*form_, {"/*PRG# 6111*/", ""});
     EXPECT_EQ(documents(), (std::vector<std::string>{"C/4712", "C/4712", "-", "C/4712", "-"}));
 }
 
@@ -67,7 +67,7 @@ TEST_F(EntryBatchUpdateTest, BySelectionDoesNothingWithoutItems) {
     selectOrders({803});  // an order with no invoice: no items
     openItems();
     ASSERT_TRUE(form_->Q_Relatorio.isEmpty());
-    AtualizaLotesEntradaSelecao(*form_);
+    UpdateEntryBatchesOfSelection(*form_);
     EXPECT_EQ(documents(), (std::vector<std::string>(5, "-")));
 }
 
@@ -79,10 +79,10 @@ TEST_F(EntryBatchUpdateTest, ByOrderAndProductMarksTheCurrentItemOnly) {
     form_->Q_Relatorio.first();
     form_->Q_Relatorio.next();
     ASSERT_EQ(form_->Q_Relatorio.fieldByName("SEQUENCIAL_PEDIDO").asInteger(), 801);
-    AtualizaLotesEntradaItem(*form_, {"/*PRG# 8274*/", "/*PRG# 8274*/"});
+    UpdateEntryBatchesOfItem(*form_, {"/*PRG# 8274*/", "/*PRG# 8274*/"});
     EXPECT_EQ(documents(), (std::vector<std::string>{"C/4711", "C/4711", "-", "-", "-"}));
     form_->Q_Relatorio.next();
-    AtualizaLotesEntradaItem(*form_);
+    UpdateEntryBatchesOfItem(*form_);
     EXPECT_EQ(documents(), (std::vector<std::string>{"C/4711", "C/4711", "-", "C/4711", "-"}));
 }
 
@@ -91,7 +91,7 @@ TEST_F(EntryBatchUpdateTest, JoinsTheSessionsTransaction) {
     openItems();
     sql::Session& session = HostDatabase::instance().hostSession();
     session.startTransaction();
-    AtualizaLotesEntradaSelecao(*form_);
+    UpdateEntryBatchesOfSelection(*form_);
     EXPECT_TRUE(session.inTransaction());
     EXPECT_EQ(documents()[0], "C/4711");
     session.rollback();

@@ -60,7 +60,7 @@ TEST(NoProducts, TellsTheUserAndAbortsSilently) {
     ui::ScriptedMessageService messages(failures);
     ui::MessageService* previous = ui::setMessageService(&messages);
     messages.answer(ui::MessageButton::Ok);
-    EXPECT_THROW(RecusaSemProdutos(), EAbort);
+    EXPECT_THROW(RefuseWithoutProducts(), EAbort);
     ui::setMessageService(previous);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text, "Não há produtos para imprimir!");

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/data_module_library.h"
-#include "foundation/forms/autentica_senha.h"
+#include "foundation/forms/password_prompt.h"
 #include "foundation/forms/consult_form5.h"
 #include "foundation/forms/filter5.h"
 #include "platform/ui/db_grid.h"
@@ -117,7 +117,7 @@ TEST_F(BaseFormsTest, EnterInADataGridMovesToTheNextColumnAndWraps) {
 
 TEST_F(BaseFormsTest, PasswordPromptRefusesBlanksAndCancelLeavesItUnauthenticated) {
     auto prompt = ui::makeForm<TF_AutenticaSenha>();
-    services.messages.queue({ui::MessageButton::Ok, kSenhaVaziaMessage, 0});
+    services.messages.queue({ui::MessageButton::Ok, kEmptyPasswordMessage, 0});
     services.modal.expect("F_AutenticaSenha", [&](ui::Form&) {
         EXPECT_EQ(prompt->B_Sair.left(), 70);
         prompt->edtSenha.userType("   ");

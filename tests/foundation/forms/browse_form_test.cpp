@@ -2,7 +2,7 @@
 // the title sorts and the print command.
 #include <gtest/gtest.h>
 
-#include "foundation/forms/filtro_global2.h"
+#include "foundation/forms/filter_dialog2.h"
 #include "foundation/forms/query_text.h"
 #include "register_forms_fixture.h"
 
@@ -23,11 +23,11 @@ std::vector<std::string> WithSelect(std::vector<std::string> tail) {
 }
 
 // Script lines that add one criteria row in the filter dialog.
-std::string Criterion(const std::string& conector, const std::string& campo, const std::string& operador,
-                      const std::string& valor1) {
-    return "click DBNavigator1 Insert\n" + (conector.empty() ? "" : "text DBComboBox3 " + conector + "\n") +
+std::string Criterion(const std::string& connector, const std::string& campo, const std::string& operador,
+                      const std::string& value1) {
+    return "click DBNavigator1 Insert\n" + (connector.empty() ? "" : "text DBComboBox3 " + connector + "\n") +
            "text DBComboBox1 " + campo + "\ntext DBComboBox2 " + operador + "\n" +
-           (valor1.empty() ? "" : "text DBEdit1 \"" + valor1 + "\"\n");
+           (value1.empty() ? "" : "text DBEdit1 \"" + value1 + "\"\n");
 }
 
 TEST_F(BrowseFormTest, TheFilterComposesTheWhereLinesKeepsTheSortAndTheCriteria) {

@@ -136,7 +136,7 @@ TEST_F(AccountingInconsistencyTest, TheRecordedInconsistenciesAreListedThenClear
     pending("OUTRO", "C", "NF", "01/03/2024");
     int rows = -1;
     std::string footer, first, descricao, periodo;
-    services.messages.queue({ui::MessageButton::Ok, kRelatorioIndisponivelMessage, 0});
+    services.messages.queue({ui::MessageButton::Ok, kReportUnavailableMessage, 0});
     services.modal.expect("F_ProcessarContabilizacaoInconsistencia", [&](ui::Form& form) {
         auto& list = static_cast<TF_ProcessarContabilizacaoInconsistencia&>(form);
         EXPECT_EQ(&list, F_ProcessarContabilizacaoInconsistencia);

@@ -38,7 +38,7 @@ text DBEdit_NOME BETA ALTERADO
 click B_Grava
 )");
     EXPECT_EQ(database().nameOf(2), "BETA ALTERADO");
-    EXPECT_EQ(editor().nomeExits, 1);
+    EXPECT_EQ(editor().nameExits, 1);
     EXPECT_EQ(list().MainTable.state(), db::DatasetState::Browse);
 }
 
@@ -190,7 +190,7 @@ TEST_F(RecordEditorTest, AFailedDeleteIsRolledBackAndTheRowComesBack) {
 TEST_F(RecordEditorTest, ConsultaRegistroShowsWithSavingSwitchedOffAndGivesTheStatesBack) {
     editor().Novo1.setEnabled(false);
     services().modal.expect("F_TesteCadastroDetalhe", [](ui::Form& form) {
-        auto& editor = static_cast<testing_support::TF_TesteCadastroDetalhe&>(form);
+        auto& editor = static_cast<testing_support::TF_SampleRegisterDetail&>(form);
         EXPECT_FALSE(editor.B_Grava.enabled());
         EXPECT_FALSE(editor.B_Novo.enabled());
         EXPECT_FALSE(editor.Grava1.enabled());

@@ -18,11 +18,11 @@
 
 namespace quelm::foundation::testing_support {
 
-inline constexpr const char* kInformeNome = "Informe o nome!";
+inline constexpr const char* kEnterName = "Informe o nome!";
 
-class TF_TesteCadastroDetalhe : public TF_DetailGrid5 {
+class TF_SampleRegisterDetail : public TF_DetailGrid5 {
 public:
-    TF_TesteCadastroDetalhe(Component* owner, LinkedDataSource& source)
+    TF_SampleRegisterDetail(Component* owner, LinkedDataSource& source)
         : TF_DetailGrid5(owner, "F_TesteCadastroDetalhe"),
           DBEdit_ID(boundEdit("DBEdit_ID", "ID", source)),
           DBEdit_NOME(boundEdit("DBEdit_NOME", "NOME", source)),
@@ -37,7 +37,7 @@ public:
         setCaption("Cadastro de Teste");
         cxGrid_Itens.addLevel(*this, "cxGrid_ItensLevel1", tvItens);
         B_Imprimir.setEnabled(false);  // a descendant's own state, given back after a read-only showing
-        DBEdit_NOME.onExit = [this](Component*) { ++nomeExits; };
+        DBEdit_NOME.onExit = [this](Component*) { ++nameExits; };
         setActiveControl(&DBEdit_ID);
     }
 
@@ -52,7 +52,7 @@ public:
     ui::SpeedButton& B_Historico;
     ui::SpeedButton& B_Imprimir;
 
-    int nomeExits = 0;  // runs of DBEdit_NOME's exit handler
+    int nameExits = 0;  // runs of DBEdit_NOME's exit handler
     int shows = 0;      // runs of the show handler
 
     void FormShow(Component* Sender) override {
@@ -69,12 +69,12 @@ private:
     }
 };
 
-class TF_TesteCadastro : public TF_EntryGrid5 {
+class TF_SampleRegister : public TF_EntryGrid5 {
 public:
-    explicit TF_TesteCadastro(Component* owner)
+    explicit TF_SampleRegister(Component* owner)
         : TF_EntryGrid5(owner, "F_TesteCadastro"),
           DBGrid1(ui::create<ui::DBGrid>(*this, this, "DBGrid1")),
-          F_TesteCadastroDetalhe(ui::createForm<TF_TesteCadastroDetalhe>(*this, DS_MainTable)) {
+          F_TesteCadastroDetalhe(ui::createForm<TF_SampleRegisterDetail>(*this, DS_MainTable)) {
         setCaption("Cadastro de Teste");
         MainTable.sql().setText(
             "SELECT * FROM (\r\n"
@@ -93,7 +93,7 @@ public:
         UPD_MainTable.deleteSql().setText("DELETE FROM QUELM.TESTE_CADASTRO WHERE ID = :OLD_ID");
         MainTable.beforePost = [](db::Dataset& table) {
             if (table.fieldByName("NOME").isNull()) {
-                ui::messageDlg(kInformeNome, ui::MessageKind::Warning);
+                ui::messageDlg(kEnterName, ui::MessageKind::Warning);
                 Abort();
             }
         };
@@ -103,10 +103,10 @@ public:
         B_Novo.onClick = [this](Component* sender) { B_NovoClick(sender); };
         DBGrid1.onDblClick = [this](Component* sender) { B_AlteraClick(sender); };
     }
-    ~TF_TesteCadastro() override { MainTable.beforePost = nullptr; }
+    ~TF_SampleRegister() override { MainTable.beforePost = nullptr; }
 
     ui::DBGrid& DBGrid1;
-    TF_TesteCadastroDetalhe& F_TesteCadastroDetalhe;
+    TF_SampleRegisterDetail& F_TesteCadastroDetalhe;
 
     void FormShow(Component* Sender) override {
         MainTable.paramByName("LIMITE").setAsInteger(1000);

@@ -25,7 +25,7 @@ protected:
         savedHandler_ = application().onException;
         InstallErrorHandler();
         driver_ = std::make_unique<ui::ScriptDriver>(out_, log_);
-        list_ = &ui::createForm<TF_TesteCadastro>(application());
+        list_ = &ui::createForm<TF_SampleRegister>(application());
     }
     void TearDown() override {
         list_->destroying();
@@ -36,8 +36,8 @@ protected:
     }
 
     static FormsDatabase& database() { return FormsDatabase::instance(); }
-    TF_TesteCadastro& list() { return *list_; }
-    TF_TesteCadastroDetalhe& editor() { return list_->F_TesteCadastroDetalhe; }
+    TF_SampleRegister& list() { return *list_; }
+    TF_SampleRegisterDetail& editor() { return list_->F_TesteCadastroDetalhe; }
     ui::ScriptedServices& services() { return driver_->services(); }
 
     // Shows the list (reading the rights) and runs the script on it.
@@ -62,7 +62,7 @@ private:
     std::ostringstream out_, log_;
     std::unique_ptr<ScopedErrorDialog> errorDialog_;
     std::unique_ptr<ui::ScriptDriver> driver_;
-    TF_TesteCadastro* list_ = nullptr;
+    TF_SampleRegister* list_ = nullptr;
     Application::ExceptionHandler savedHandler_;
 };
 

@@ -2,7 +2,7 @@
 // grid over the real dataset in the previewer, portrait or landscape, and
 // the listing follows the columns of table views and banded views.
 #include "foundation/forms/linked_data_source.h"
-#include "foundation/print/listagem5.h"
+#include "foundation/print/listing5.h"
 #include "foundation/print/print_hooks.h"
 #include "platform/report/page_image.h"
 #include "platform/report/report_engine.h"
@@ -14,8 +14,8 @@ namespace {
 
 using testing_support::pdfInfo;
 using testing_support::pdfPageText;
-using testing_support::TF_TesteVendas;
-using testing_support::VendasColumn;
+using testing_support::TF_SampleSales;
+using testing_support::SalesColumn;
 
 class ListingTest : public testing_support::PrintTest {
 protected:
@@ -35,20 +35,20 @@ protected:
         PrintTest::TearDown();
     }
 
-    TF_TesteVendas& showList(const std::vector<VendasColumn>& columns) {
-        list_ = &ui::createForm<TF_TesteVendas>(application(), columns);
+    TF_SampleSales& showList(const std::vector<SalesColumn>& columns) {
+        list_ = &ui::createForm<TF_SampleSales>(application(), columns);
         list_->show();
         return *list_;
     }
 
 private:
-    TF_TesteVendas* list_ = nullptr;
+    TF_SampleSales* list_ = nullptr;
     TF_EntryGrid5::ListingPreview savedListing_;
     TCF_PreviewXE::PreviewerHook savedPreviewer_;
 };
 
 TEST_F(ListingTest, ThePrintCommandListsTheGridInThePreviewerAndKeepsTheCurrentRow) {
-    TF_TesteVendas& list = showList({{"ID", "Código", 50},
+    TF_SampleSales& list = showList({{"ID", "Código", 50},
                                      {"CLIENTE", "Cliente", 150},
                                      {"PRODUTO", "Produto", 120},
                                      {"QTD", "Qtd", 50},
@@ -102,7 +102,7 @@ click B_Sair
 TEST_F(ListingTest, TableViewsListEveryColumnAndBandedViewsOnlyTheVisibleOnes) {
     db::Query query(nullptr, "Q_Vendas");
     query.setDatabaseName("Data_Base");
-    query.sql().setText(testing_support::kVendasSql);
+    query.sql().setText(testing_support::kSalesSql);
     LinkedDataSource source(nullptr, "DS_Vendas");
     source.setDataset(&query);
     query.open();

@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         database().reset();
         driver_ = std::make_unique<ui::ScriptDriver>(out_, log_);
-        form_ = &ui::createForm<TF_TesteImpressao>(application());
+        form_ = &ui::createForm<TF_SamplePrint>(application());
     }
     void TearDown() override {
         form_->destroying();
@@ -37,7 +37,7 @@ protected:
     }
 
     static PrintDatabase& database() { return PrintDatabase::instance(); }
-    TF_TesteImpressao& form() { return *form_; }
+    TF_SamplePrint& form() { return *form_; }
     ui::ScriptedServices& services() { return driver_->services(); }
     const ScratchFolder& scratch() const { return scratch_; }
 
@@ -60,7 +60,7 @@ private:
     std::ostringstream out_, log_;
     ScratchFolder scratch_;
     std::unique_ptr<ui::ScriptDriver> driver_;
-    TF_TesteImpressao* form_ = nullptr;
+    TF_SamplePrint* form_ = nullptr;
 };
 
 }  // namespace quelm::foundation::testing_support

@@ -3,7 +3,7 @@
 // read back.
 #include <cmath>
 
-#include "foundation/print/relatorio_exportar.h"
+#include "foundation/print/export_dialog.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/ui/edit.h"
@@ -156,11 +156,11 @@ click B_Sair
 
 TEST_F(PrintFormTest, TheTypedWorkbookReadsNumbersAndDatesFromTheTextsAndWidensColumns) {
     form().Q_Vendas.open();
-    services().messages.queue({ui::MessageButton::Ok, kRelatorioExportadoMessage, 0});
+    services().messages.queue({ui::MessageButton::Ok, kReportExportedMessage, 0});
     form().exportar_excel(form().Q_Vendas, scratch().file("tipado.xlsx"), 0);
 
     XlsxReader book(scratch().file("tipado.xlsx"));
-    EXPECT_EQ(book.firstSheetName(), kPrimeiraPlanilha);
+    EXPECT_EQ(book.firstSheetName(), kFirstSheetName);
     EXPECT_EQ(book.cell("B1").value, "CLIENTE");
     EXPECT_EQ(book.cell("G2").kind, 'n');  // "1,5" reads as a number here
     EXPECT_DOUBLE_EQ(std::stod(book.cell("G2").value), 1.5);
@@ -175,14 +175,14 @@ TEST_F(PrintFormTest, TheTypedWorkbookReadsNumbersAndDatesFromTheTextsAndWidensC
     EXPECT_EQ(services().cursor.cursor(), ui::Cursor::Default);
 
     // The first columns only; an existing file answered No stays as it was.
-    services().messages.queue({ui::MessageButton::Yes, kArquivoExisteQuestion, 0});
-    services().messages.queue({ui::MessageButton::Ok, kRelatorioExportadoMessage, 0});
+    services().messages.queue({ui::MessageButton::Yes, kFileExistsQuestion, 0});
+    services().messages.queue({ui::MessageButton::Ok, kReportExportedMessage, 0});
     form().exportar_excel(form().Q_Vendas, scratch().file("tipado.xlsx"), 2);
     XlsxReader two(scratch().file("tipado.xlsx"));
     EXPECT_TRUE(two.has("B2"));
     EXPECT_FALSE(two.has("C1"));
     const std::string before = readFile(scratch().file("tipado.xlsx"));
-    services().messages.queue({ui::MessageButton::No, kArquivoExisteQuestion, 0});
+    services().messages.queue({ui::MessageButton::No, kFileExistsQuestion, 0});
     form().exportar_excel(form().Q_Vendas, scratch().file("tipado.xlsx"), 0);
     EXPECT_EQ(readFile(scratch().file("tipado.xlsx")), before);
     EXPECT_EQ(services().messages.pendingAnswers(), 0);
@@ -192,7 +192,7 @@ TEST_F(PrintFormTest, TheTypedWorkbookReadsNumbersAndDatesFromTheTextsAndWidensC
     empty.setDatabaseName("Data_Base");
     empty.sql().setText("SELECT ID, CLIENTE FROM QUELM.TESTE_VENDA WHERE 1 = 0");
     empty.open();
-    services().messages.queue({ui::MessageButton::Ok, kRelatorioExportadoMessage, 0});
+    services().messages.queue({ui::MessageButton::Ok, kReportExportedMessage, 0});
     form().exportar_excel(empty, scratch().file("vazia.xlsx"), 0);
     EXPECT_EQ(XlsxReader(scratch().file("vazia.xlsx")).cellCount(), 0u);
 }
@@ -200,9 +200,9 @@ TEST_F(PrintFormTest, TheTypedWorkbookReadsNumbersAndDatesFromTheTextsAndWidensC
 TEST_F(PrintFormTest, AFailedWorkbookEndsInItsMessageAndAFailedPdfPropagates) {
     form().Q_Vendas.open();
     const std::string missingFolder = scratch().file("nao/existe/vendas.xlsx");
-    services().messages.queue({ui::MessageButton::Ok, kErroGerarArquivoMessage, 0});
+    services().messages.queue({ui::MessageButton::Ok, kFileWriteErrorMessage, 0});
     EXPECT_NO_THROW(form().exportar_excel2(&form().Q_Vendas, missingFolder));
-    services().messages.queue({ui::MessageButton::Ok, kErroGerarArquivoMessage, 0});
+    services().messages.queue({ui::MessageButton::Ok, kFileWriteErrorMessage, 0});
     EXPECT_NO_THROW(form().exportar_excel2(nullptr, scratch().file("nada.xlsx")));
     EXPECT_FALSE(std::filesystem::exists(scratch().file("nada.xlsx")));
 

@@ -21,16 +21,16 @@
 
 namespace quelm::foundation::testing_support {
 
-inline constexpr const char* kVendasSql =
+inline constexpr const char* kSalesSql =
     "SELECT ID, CLIENTE, PRODUTO, QTD, VALOR, DATA, CODIGO FROM QUELM.TESTE_VENDA ORDER BY CLIENTE, ID";
 
-class TF_TesteImpressao : public TF_Print_Form5 {
+class TF_SamplePrint : public TF_Print_Form5 {
 public:
-    explicit TF_TesteImpressao(Component* owner)
+    explicit TF_SamplePrint(Component* owner)
         : TF_Print_Form5(owner, "F_TesteImpressao"), Q_Vendas(make<db::Query>("Q_Vendas")), rows_(Q_Vendas) {
         setCaption("Impressão de Vendas");
         Q_Vendas.setDatabaseName("Data_Base");
-        Q_Vendas.sql().setText(kVendasSql);
+        Q_Vendas.sql().setText(kSalesSql);
         MainTable = &Q_Vendas;
         ppRelatorio = &rbVendas;
         B_Exportar.setVisible(true);
@@ -116,15 +116,15 @@ private:
 };
 
 // A column of the list's grid: field, title, width in pixels.
-struct VendasColumn {
+struct SalesColumn {
     const char* field;
     const char* title;
     int width;
 };
 
-class TF_TesteVendas : public TF_EntryGrid5 {
+class TF_SampleSales : public TF_EntryGrid5 {
 public:
-    TF_TesteVendas(Component* owner, const std::vector<VendasColumn>& columns)
+    TF_SampleSales(Component* owner, const std::vector<SalesColumn>& columns)
         : TF_EntryGrid5(owner, "F_TesteVendas"), DBGrid1(ui::create<ui::DBGrid>(*this, this, "DBGrid1")) {
         setCaption("Vendas");
         MainTable.sql().setText(
@@ -135,7 +135,7 @@ public:
             "/* Clausula ORDER BY */\r\n"
             "ORDER BY ID");
         DBGrid1.setDataSource(&DS_MainTable);
-        for (const VendasColumn& column : columns) DBGrid1.addColumn(column.field, column.title, column.width);
+        for (const SalesColumn& column : columns) DBGrid1.addColumn(column.field, column.title, column.width);
         Grid = &DBGrid1;
     }
 

@@ -14,7 +14,7 @@ namespace {
 TEST(WordSearchTest, EachOperatorComparesWithOneBoundParameter) {
     struct Case {
         const char* operador;
-        const char* comparacao;
+        const char* comparison;
         const char* valor;
     };
     const Case cases[] = {
@@ -25,8 +25,8 @@ TEST(WordSearchTest, EachOperatorComparesWithOneBoundParameter) {
         {"<>", "<> :PALAVRA_PESQUISA", "ABC"},
     };
     for (const Case& c : cases) {
-        const TPredicado p = Predicado(c.operador, "ABC");
-        EXPECT_EQ(p.comparacao, c.comparacao) << c.operador;
+        const SearchPredicate p = Predicado(c.operador, "ABC");
+        EXPECT_EQ(p.comparison, c.comparison) << c.operador;
         EXPECT_EQ(p.valor, c.valor) << c.operador;
     }
     EXPECT_THROW(Predicado("", "ABC"), Exception);

@@ -17,10 +17,10 @@
 namespace quelm::foundation {
 namespace {
 
-using testing_support::kTesteOrdemXeSql;
+using testing_support::kSampleOrderXeSql;
 using testing_support::NewerDatabase;
-using testing_support::ResetTesteOrdemXe;
-using testing_support::TF_TesteOrdemXE;
+using testing_support::ResetSampleOrderXe;
+using testing_support::TF_SampleOrderXE;
 
 NewerDatabase& database() { return NewerDatabase::instance(); }
 
@@ -50,7 +50,7 @@ class NewerFormsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         database().prepare();
-        ResetTesteOrdemXe();
+        ResetSampleOrderXe();
     }
 };
 
@@ -60,7 +60,7 @@ TEST_F(NewerFormsTest, SetFlagKeyAndSetFlagFieldSetExactlyTheirFlags) {
     TCF_Global_FormXE& form = ui::createForm<TCF_Global_FormXE>(application());
     db::Query query;
     query.setConnection(&database().connection());
-    query.sql().setText(kTesteOrdemXeSql);
+    query.sql().setText(kSampleOrderXeSql);
     query.open();
     query.fieldByName("VALOR").providerFlags = db::ProviderFlag::InUpdate | db::ProviderFlag::InKey;
     query.fieldByName("DESCRICAO").required = true;
@@ -88,7 +88,7 @@ TEST_F(NewerFormsTest, FlagsShapeTheGeneratedStatements) {
     TCF_Global_FormXE& form = ui::createForm<TCF_Global_FormXE>(application());
     StatementNotingQuery query;
     query.setConnection(&database().connection());
-    query.sql().setText(kTesteOrdemXeSql);
+    query.sql().setText(kSampleOrderXeSql);
     query.updateTableName = "QUELM.TESTE_ORDEM_XE";
     query.setCachedUpdates(true);
     query.open();
@@ -106,7 +106,7 @@ TEST_F(NewerFormsTest, FlagsShapeTheGeneratedStatements) {
 
     query.close();
     query.open();
-    testing_support::SetTesteOrdemXeFlags(form, query);
+    testing_support::SetSampleOrderXeFlags(form, query);
     query.append();
     query.fieldByName("ANO").setAsInteger(2025);
     query.fieldByName("NUMERO").setAsInteger(2);
@@ -141,7 +141,7 @@ protected:
     void SetUp() override {
         NewerFormsTest::SetUp();
         driver_ = std::make_unique<ui::ScriptDriver>(out_, log_);
-        list_ = &ui::createForm<TF_TesteOrdemXE>(application());
+        list_ = &ui::createForm<TF_SampleOrderXE>(application());
     }
     void TearDown() override {
         list_->destroying();
@@ -163,13 +163,13 @@ protected:
             "WHERE ANO = :A AND NUMERO = :N",
             {{"A", Variant(ano)}, {"N", Variant(numero)}});
     }
-    TF_TesteOrdemXE& list() { return *list_; }
+    TF_SampleOrderXE& list() { return *list_; }
     ui::ScriptedServices& services() { return driver_->services(); }
 
 private:
     std::ostringstream out_, log_;
     std::unique_ptr<ui::ScriptDriver> driver_;
-    TF_TesteOrdemXE* list_ = nullptr;
+    TF_SampleOrderXE* list_ = nullptr;
 };
 
 TEST_F(SampleOrdersTest, NewChangedAndDeletedRowsReachTheTable) {
@@ -259,7 +259,7 @@ key edtDescricao Ctrl+F4
     // Closing asked nothing and dropped the edit.
     EXPECT_TRUE(services().messages.shown().empty());
     EXPECT_EQ(row(2024, 1), "SAL GROSSO|10,5|1");
-    TF_TesteOrdemXE& form = list();
+    TF_SampleOrderXE& form = list();
     auto& editor = form.F_TesteOrdemXEDetalhe;
     // The editor's operations refuse by themselves too.
     services().messages.answer(ui::MessageButton::Ok);
@@ -285,7 +285,7 @@ key edtDescricao Ctrl+F4
 
 TEST_F(SampleOrdersTest, ReadOnlyModeDisablesSavingAndTheNextNewGivesItBack) {
     database().setRights(false, true, false);
-    TF_TesteOrdemXE& form = list();
+    TF_SampleOrderXE& form = list();
     auto& editor = form.F_TesteOrdemXEDetalhe;
     run(R"(
 row tvOrdens 1
@@ -317,9 +317,9 @@ expect Localizar.Visible False
 expect LimparFiltro.Visible False
 expect btnPesquisa.Visible False
 )");
-    TF_TesteOrdemXE& form = list();
+    TF_SampleOrderXE& form = list();
     form.MainTable.close();
-    form.MainTable.sql().setText(std::string(kTesteOrdemXeSql) + "\r\n");
+    form.MainTable.sql().setText(std::string(kSampleOrderXeSql) + "\r\n");
     form.MainTable.sql().set(3, " WHERE E.CODIGO_EMPRESA (+) = O.CODIGO_EMPRESA AND 1 = 0");
     form.MainTable.open();
     EXPECT_TRUE(form.btnNovo.enabled());
@@ -331,7 +331,7 @@ expect btnPesquisa.Visible False
     // The editor's Enter rule: edits move on; the memo keeps Enter.
     auto& editor = form.F_TesteOrdemXEDetalhe;
     services().modal.expect("F_TesteOrdemXEDetalhe", [](ui::Form& shown) {
-        auto& e = dynamic_cast<testing_support::TF_TesteOrdemXEDetalhe&>(shown);
+        auto& e = dynamic_cast<testing_support::TF_SampleOrderXEDetail&>(shown);
         e.edtAno.setFocus();
         e.pressKey(ui::KeyStroke::parse("Enter"));
         EXPECT_EQ(e.activeControl(), &e.edtNumero);
@@ -345,7 +345,7 @@ expect btnPesquisa.Visible False
 }
 
 TEST_F(SampleOrdersTest, GravaCommitsATransactionTheCallerOpened) {
-    TF_TesteOrdemXE& form = list();
+    TF_SampleOrderXE& form = list();
     run("row tvOrdens 2\n");
     auto& editor = form.F_TesteOrdemXEDetalhe;
     editor.MainTable = &form.MainTable;
@@ -367,7 +367,7 @@ TEST_F(NewerFormsTest, CompaniesListOffersThePermittedCompanies) {
     for (int company : {1, 2})
         s.execute("INSERT INTO QUELM.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('QUELM', :C)",
                   {{"C", Variant(company)}});
-    TF_TesteOrdemXE& form = ui::createForm<TF_TesteOrdemXE>(application());
+    TF_SampleOrderXE& form = ui::createForm<TF_SampleOrderXE>(application());
     form.qryEmpresa.open();
     std::vector<std::string> names;
     for (form.qryEmpresa.first(); !form.qryEmpresa.eof(); form.qryEmpresa.next())

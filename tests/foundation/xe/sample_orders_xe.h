@@ -20,9 +20,9 @@
 
 namespace quelm::foundation::testing_support {
 
-inline constexpr const char* kInformeDescricao = "Informe a descrição!";
+inline constexpr const char* kEnterDescription = "Informe a descrição!";
 
-inline constexpr const char* kTesteOrdemXeSql =
+inline constexpr const char* kSampleOrderXeSql =
     "SELECT O.ANO, O.NUMERO, O.DESCRICAO, O.VALOR, O.CODIGO_EMPRESA, E.RAZAO_SOCIAL,\r\n"
     "       O.VALOR * 2 VALOR_DOBRO\r\n"
     "  FROM QUELM.TESTE_ORDEM_XE O, QUELM_FIS.EMPRESA E\r\n"
@@ -30,7 +30,7 @@ inline constexpr const char* kTesteOrdemXeSql =
     " ORDER BY O.ANO, O.NUMERO";
 
 // Creates the test table once and fills it afresh: two orders of 2024, one of 2025.
-inline void ResetTesteOrdemXe() {
+inline void ResetSampleOrderXe() {
     sql::Session& s = NewerDatabase::instance().session();
     if (s.inTransaction()) s.rollback();
     static bool created = false;
@@ -56,14 +56,14 @@ inline void ResetTesteOrdemXe() {
 }
 
 // The key and the columns that are not the table's, as every newer list sets them.
-inline void SetTesteOrdemXeFlags(TCF_Global_FormXE& form, db::Dataset& table) {
+inline void SetSampleOrderXeFlags(TCF_Global_FormXE& form, db::Dataset& table) {
     form.SetFlagKey(table, {"ANO", "NUMERO"});
     form.SetFlagField(table, {"RAZAO_SOCIAL", "VALOR_DOBRO"}, db::ProviderFlags());
 }
 
-class TF_TesteOrdemXEDetalhe : public TCF_DetailGridXE {
+class TF_SampleOrderXEDetail : public TCF_DetailGridXE {
 public:
-    TF_TesteOrdemXEDetalhe(Component* owner, LinkedDataSource& source)
+    TF_SampleOrderXEDetail(Component* owner, LinkedDataSource& source)
         : TCF_DetailGridXE(owner, "F_TesteOrdemXEDetalhe"),
           edtAno(boundEdit("edtAno", "ANO", source)),
           edtNumero(boundEdit("edtNumero", "NUMERO", source)),
@@ -104,24 +104,24 @@ private:
     }
 };
 
-class TF_TesteOrdemXE : public TCF_EntryGridXE {
+class TF_SampleOrderXE : public TCF_EntryGridXE {
 public:
-    explicit TF_TesteOrdemXE(Component* owner)
+    explicit TF_SampleOrderXE(Component* owner)
         : TCF_EntryGridXE(owner, "F_TesteOrdemXE"),
           grdOrdens(ui::create<ui::GridControl>(*this, this, "grdOrdens")),
           tvOrdens(make<ui::TableView>("tvOrdens")),
-          F_TesteOrdemXEDetalhe(ui::createForm<TF_TesteOrdemXEDetalhe>(*this, dsMainTable)) {
+          F_TesteOrdemXEDetalhe(ui::createForm<TF_SampleOrderXEDetail>(*this, dsMainTable)) {
         setCaption("Ordens de Teste");
         grdOrdens.addLevel(*this, "grdOrdensLevel1", tvOrdens);
         tvOrdens.setDataSource(&dsMainTable);
         for (const char* field : {"ANO", "NUMERO", "DESCRICAO", "VALOR", "RAZAO_SOCIAL"})
             tvOrdens.addColumn(*this, std::string("tvOrdens") + field, field);
         PrintGrid.view = &tvOrdens;
-        MainTable.sql().setText(kTesteOrdemXeSql);
+        MainTable.sql().setText(kSampleOrderXeSql);
         MainTable.updateTableName = "QUELM.TESTE_ORDEM_XE";
         MainTable.beforePost = [](db::Dataset& table) {
             if (table.fieldByName("DESCRICAO").isNull()) {
-                ui::messageDlg(kInformeDescricao, ui::MessageKind::Warning);
+                ui::messageDlg(kEnterDescription, ui::MessageKind::Warning);
                 Abort();
             }
         };
@@ -133,11 +133,11 @@ public:
         Altera1.onClick = [this](Component*) { btnAltera.click(); };
         Exclui1.onClick = [this](Component*) { btnExclui.click(); };
     }
-    ~TF_TesteOrdemXE() override { MainTable.beforePost = nullptr; }
+    ~TF_SampleOrderXE() override { MainTable.beforePost = nullptr; }
 
     ui::GridControl& grdOrdens;
     ui::TableView& tvOrdens;
-    TF_TesteOrdemXEDetalhe& F_TesteOrdemXEDetalhe;
+    TF_SampleOrderXEDetail& F_TesteOrdemXEDetalhe;
 
     void FormShow(Component* Sender) override {
         MainTable.close();
@@ -145,7 +145,7 @@ public:
         TCF_EntryGridXE::FormShow(Sender);
     }
     void MainTableAfterOpen(db::Dataset& DataSet) override {
-        SetTesteOrdemXeFlags(*this, DataSet);
+        SetSampleOrderXeFlags(*this, DataSet);
         TCF_EntryGridXE::MainTableAfterOpen(DataSet);
     }
 };

@@ -77,23 +77,23 @@ protected:
     }
 
     static void insertRows(sql::Session& s) {
-        const char* insertCliente =
+        const char* insertClient =
             "INSERT INTO QUELM.CLIENTE (ID_CLIENTE, NOME, CIDADE, LIMITE, CADASTRO) "
             "VALUES (:ID, :NOME, :CIDADE, :LIMITE, :CADASTRO)";
-        s.execute(insertCliente, {{"ID", 1}, {"NOME", "Frigorífico Alfa"}, {"CIDADE", "Campo Grande"},
+        s.execute(insertClient, {{"ID", 1}, {"NOME", "Frigorífico Alfa"}, {"CIDADE", "Campo Grande"},
                                   {"LIMITE", 1500.5}, {"CADASTRO", Variant::date(EncodeDate(2024, 1, 10))}});
-        s.execute(insertCliente, {{"ID", 2}, {"NOME", "Beta Carnes"}, {"CIDADE", "Dourados"},
+        s.execute(insertClient, {{"ID", 2}, {"NOME", "Beta Carnes"}, {"CIDADE", "Dourados"},
                                   {"LIMITE", 300}, {"CADASTRO", Variant::date(EncodeDate(2023, 5, 2))}});
-        s.execute(insertCliente, {{"ID", 3}, {"NOME", "alfa exportação"}, {"CIDADE", "Campo Grande"},
+        s.execute(insertClient, {{"ID", 3}, {"NOME", "alfa exportação"}, {"CIDADE", "Campo Grande"},
                                   {"LIMITE", Variant::null()}, {"CADASTRO", Variant::null()}});
-        s.execute(insertCliente, {{"ID", 4}, {"NOME", "Gama"}, {"CIDADE", Variant::null()},
+        s.execute(insertClient, {{"ID", 4}, {"NOME", "Gama"}, {"CIDADE", Variant::null()},
                                   {"LIMITE", 0}, {"CADASTRO", Variant::date(EncodeDate(2022, 8, 15))}});
-        const char* insertPedido =
+        const char* insertOrder =
             "INSERT INTO QUELM_VEN.PEDIDO (ID_PEDIDO, ID_CLIENTE, VALOR, SITUACAO) "
             "VALUES (:ID, :CLIENTE, :VALOR, :SITUACAO)";
-        s.execute(insertPedido, {{"ID", 10}, {"CLIENTE", 1}, {"VALOR", 100}, {"SITUACAO", "A"}});
-        s.execute(insertPedido, {{"ID", 11}, {"CLIENTE", 1}, {"VALOR", 250.75}, {"SITUACAO", "F"}});
-        s.execute(insertPedido, {{"ID", 20}, {"CLIENTE", 2}, {"VALOR", 80}, {"SITUACAO", "A"}});
+        s.execute(insertOrder, {{"ID", 10}, {"CLIENTE", 1}, {"VALOR", 100}, {"SITUACAO", "A"}});
+        s.execute(insertOrder, {{"ID", 11}, {"CLIENTE", 1}, {"VALOR", 250.75}, {"SITUACAO", "F"}});
+        s.execute(insertOrder, {{"ID", 20}, {"CLIENTE", 2}, {"VALOR", 80}, {"SITUACAO", "A"}});
     }
 
     // The first column of the first row of sql, run on a session of its own

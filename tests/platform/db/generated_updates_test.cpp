@@ -17,14 +17,14 @@ protected:
         connection.params().setValue("DATABASE", path);
         connection.params().setValue("USER_NAME", "QUELM");
         connection.open();
-        clientes.setConnection(&connection);
-        clientes.sql().setText(
+        clients.setConnection(&connection);
+        clients.sql().setText(
             "SELECT ID_CLIENTE, NOME, CIDADE, LIMITE, NOME || ' (' || CIDADE || ')' APELIDO\r\n"
             "  FROM QUELM.CLIENTE ORDER BY ID_CLIENTE");
-        clientes.setCachedUpdates(true);
-        clientes.open();
-        setFlagKey(clientes, {"ID_CLIENTE"});
-        clientes.fieldByName("APELIDO").providerFlags = ProviderFlags();  // computed: never written
+        clients.setCachedUpdates(true);
+        clients.open();
+        setFlagKey(clients, {"ID_CLIENTE"});
+        clients.fieldByName("APELIDO").providerFlags = ProviderFlags();  // computed: never written
     }
     // Makes the named fields the key; every other field leaves the where clause.
     static void setFlagKey(Dataset& d, const std::vector<std::string>& keys) {
@@ -36,7 +36,7 @@ protected:
     }
 
     Connection connection{nullptr, "DBXConnection"};
-    Query clientes{nullptr, "MainTable"};
+    Query clients{nullptr, "MainTable"};
 };
 
 TEST_F(GeneratedUpdatesTest, WritesChangedFieldsByKeyAndMergesTheChangeLog) {
@@ -44,78 +44,78 @@ TEST_F(GeneratedUpdatesTest, WritesChangedFieldsByKeyAndMergesTheChangeLog) {
     auto other = database->openSession();
     other->execute("UPDATE QUELM.CLIENTE SET CIDADE = 'Bonito' WHERE ID_CLIENTE = 2");
 
-    clientes.locate("ID_CLIENTE", Variant(2));
-    clientes.edit();
-    clientes.fieldByName("NOME").setAsString("Beta Carnes Ltda");
-    clientes.fieldByName("APELIDO").setAsString("mostrado apenas");
-    clientes.post();
-    clientes.append();
-    clientes.fieldByName("ID_CLIENTE").setAsInteger(9);
-    clientes.fieldByName("NOME").setAsString("Novo");
-    clientes.fieldByName("APELIDO").setAsString("x");
-    clientes.post();
-    clientes.locate("ID_CLIENTE", Variant(4));
-    clientes.deleteRecord();
+    clients.locate("ID_CLIENTE", Variant(2));
+    clients.edit();
+    clients.fieldByName("NOME").setAsString("Beta Carnes Ltda");
+    clients.fieldByName("APELIDO").setAsString("mostrado apenas");
+    clients.post();
+    clients.append();
+    clients.fieldByName("ID_CLIENTE").setAsInteger(9);
+    clients.fieldByName("NOME").setAsString("Novo");
+    clients.fieldByName("APELIDO").setAsString("x");
+    clients.post();
+    clients.locate("ID_CLIENTE", Variant(4));
+    clients.deleteRecord();
 
-    clientes.applyUpdates();
-    clientes.commitUpdates();  // merge the change log
-    EXPECT_FALSE(clientes.updatesPending());
+    clients.applyUpdates();
+    clients.commitUpdates();  // merge the change log
+    EXPECT_FALSE(clients.updatesPending());
     EXPECT_EQ(committed("NOME", 2).toString(), "Beta Carnes Ltda");
     EXPECT_EQ(committed("CIDADE", 2).toString(), "Bonito");  // only changed fields are written
     EXPECT_EQ(committed("NOME", 9).toString(), "Novo");
     EXPECT_TRUE(committed("ID_CLIENTE", 4).isNull());
-    EXPECT_EQ(clientes.recordCount(), 4);
+    EXPECT_EQ(clients.recordCount(), 4);
 }
 
 TEST_F(GeneratedUpdatesTest, UpdateTableDiffersFromTheSelectedSource) {
-    Query pedidos(nullptr, "Q_Pedido");
-    pedidos.setConnection(&connection);
-    pedidos.sql().setText(
+    Query orders(nullptr, "Q_Pedido");
+    orders.setConnection(&connection);
+    orders.sql().setText(
         "SELECT C.NOME, P.ID_PEDIDO, P.VALOR FROM QUELM.CLIENTE C, QUELM_VEN.PEDIDO P\r\n"
         " WHERE P.ID_CLIENTE = C.ID_CLIENTE ORDER BY P.ID_PEDIDO");
-    pedidos.setCachedUpdates(true);
-    pedidos.updateTableName = "QUELM_VEN.PEDIDO";
-    pedidos.open();
-    setFlagKey(pedidos, {"ID_PEDIDO"});
-    pedidos.fieldByName("NOME").providerFlags = ProviderFlags();
-    pedidos.edit();
-    pedidos.fieldByName("VALOR").setAsFloat(123.45);
-    pedidos.fieldByName("NOME").setAsString("não gravado");
-    pedidos.applyUpdates();
+    orders.setCachedUpdates(true);
+    orders.updateTableName = "QUELM_VEN.PEDIDO";
+    orders.open();
+    setFlagKey(orders, {"ID_PEDIDO"});
+    orders.fieldByName("NOME").providerFlags = ProviderFlags();
+    orders.edit();
+    orders.fieldByName("VALOR").setAsFloat(123.45);
+    orders.fieldByName("NOME").setAsString("não gravado");
+    orders.applyUpdates();
     EXPECT_DOUBLE_EQ(committedValue("SELECT VALOR FROM QUELM_VEN.PEDIDO WHERE ID_PEDIDO = 10").toDouble(), 123.45);
     EXPECT_EQ(committed("NOME", 1).toString(), "Frigorífico Alfa");
 }
 
 TEST_F(GeneratedUpdatesTest, WithoutAKeyOrWhenTheRowIsGoneTheApplyFails) {
-    clientes.edit();
-    clientes.fieldByName("LIMITE").setAsFloat(1);
-    clientes.post();
-    clientes.fieldByName("ID_CLIENTE").providerFlags = ProviderFlags::defaults();
-    EXPECT_THROW(clientes.applyUpdates(), EDatabaseError);
-    EXPECT_TRUE(clientes.updatesPending());
+    clients.edit();
+    clients.fieldByName("LIMITE").setAsFloat(1);
+    clients.post();
+    clients.fieldByName("ID_CLIENTE").providerFlags = ProviderFlags::defaults();
+    EXPECT_THROW(clients.applyUpdates(), EDatabaseError);
+    EXPECT_TRUE(clients.updatesPending());
 
-    setFlagKey(clientes, {"ID_CLIENTE"});
+    setFlagKey(clients, {"ID_CLIENTE"});
     host->execute("DELETE FROM QUELM.CLIENTE WHERE ID_CLIENTE = 1");  // someone else removed it
     try {
-        clientes.applyUpdates();
+        clients.applyUpdates();
         FAIL() << "an update that finds no row must not pass as written";
     } catch (const EDatabaseError& e) {
         EXPECT_NE(std::string(e.what()).find("0 rows"), std::string::npos) << e.what();
     }
-    EXPECT_TRUE(clientes.updatesPending());
+    EXPECT_TRUE(clients.updatesPending());
 }
 
 TEST_F(GeneratedUpdatesTest, WithoutCachedUpdatesEachPostIsWrittenInTheOpenTransaction) {
-    clientes.close();
-    clientes.setCachedUpdates(false);
-    clientes.open();
-    setFlagKey(clientes, {"ID_CLIENTE"});
-    clientes.fieldByName("APELIDO").providerFlags = ProviderFlags();
+    clients.close();
+    clients.setCachedUpdates(false);
+    clients.open();
+    setFlagKey(clients, {"ID_CLIENTE"});
+    clients.fieldByName("APELIDO").providerFlags = ProviderFlags();
     connection.startTransaction();
-    clientes.edit();
-    clientes.fieldByName("LIMITE").setAsFloat(77);
-    clientes.post();
-    EXPECT_FALSE(clientes.updatesPending());
+    clients.edit();
+    clients.fieldByName("LIMITE").setAsFloat(77);
+    clients.post();
+    EXPECT_FALSE(clients.updatesPending());
     EXPECT_DOUBLE_EQ(committed("LIMITE", 1).toDouble(), 1500.5);
     connection.commit();
     EXPECT_DOUBLE_EQ(committed("LIMITE", 1).toDouble(), 77);

@@ -32,12 +32,12 @@ TEST_F(LargeObjectsTest, FileBytesGoInThroughAParameterAndComeBackThroughAField)
 
     auto read = query("SELECT FOTO FROM QUELM.CLIENTE WHERE ID_CLIENTE = 1");
     read->open();
-    Field& foto = read->fieldByName("FOTO");
-    EXPECT_EQ(foto.dataType(), FieldType::Blob);
-    EXPECT_EQ(foto.asBytes(), bytes);
-    EXPECT_EQ(foto.displayText(), "(BLOB)");
+    Field& photo = read->fieldByName("FOTO");
+    EXPECT_EQ(photo.dataType(), FieldType::Blob);
+    EXPECT_EQ(photo.asBytes(), bytes);
+    EXPECT_EQ(photo.displayText(), "(BLOB)");
     std::string copy = folder.file("copia.bmp");
-    foto.saveToFile(copy);
+    photo.saveToFile(copy);
     EXPECT_EQ(readFileBytes(copy), bytes);
 
     EXPECT_THROW(write->paramByName("FOTO").loadFromFile(folder.file("nao_existe.bmp")), EInOutError);

@@ -13,74 +13,74 @@ class MasterDetailTest : public DbFixture {
 protected:
     void SetUp() override {
         DbFixture::SetUp();
-        clientes = query("SELECT ID_CLIENTE, NOME FROM QUELM.CLIENTE ORDER BY ID_CLIENTE");
-        dsClientes.setDataset(clientes.get());
-        pedidos = query("SELECT ID_PEDIDO, VALOR FROM QUELM_VEN.PEDIDO WHERE ID_CLIENTE = :ID_CLIENTE ORDER BY ID_PEDIDO");
-        pedidos->setDataSource(&dsClientes);
-        pedidos->afterOpen = [this](Dataset&) { ++detailOpens; };
+        clients = query("SELECT ID_CLIENTE, NOME FROM QUELM.CLIENTE ORDER BY ID_CLIENTE");
+        dsClients.setDataset(clients.get());
+        orders = query("SELECT ID_PEDIDO, VALOR FROM QUELM_VEN.PEDIDO WHERE ID_CLIENTE = :ID_CLIENTE ORDER BY ID_PEDIDO");
+        orders->setDataSource(&dsClients);
+        orders->afterOpen = [this](Dataset&) { ++detailOpens; };
     }
     std::vector<int> orderIds() {
         std::vector<int> ids;
-        for (pedidos->first(); !pedidos->eof(); pedidos->next()) ids.push_back(pedidos->fieldByName("ID_PEDIDO").asInteger());
+        for (orders->first(); !orders->eof(); orders->next()) ids.push_back(orders->fieldByName("ID_PEDIDO").asInteger());
         return ids;
     }
 
-    std::unique_ptr<Query> clientes;
-    DataSource dsClientes{nullptr, "DS_Clientes"};
-    std::unique_ptr<Query> pedidos;
+    std::unique_ptr<Query> clients;
+    DataSource dsClients{nullptr, "DS_Clientes"};
+    std::unique_ptr<Query> orders;
     int detailOpens = 0;
 };
 
 TEST_F(MasterDetailTest, DetailFollowsTheMasterRow) {
-    clientes->open();
-    pedidos->open();
+    clients->open();
+    orders->open();
     EXPECT_EQ(orderIds(), (std::vector<int>{10, 11}));
-    clientes->next();
-    EXPECT_TRUE(pedidos->active());
+    clients->next();
+    EXPECT_TRUE(orders->active());
     EXPECT_EQ(orderIds(), (std::vector<int>{20}));
-    clientes->next();
-    EXPECT_TRUE(pedidos->isEmpty());
-    EXPECT_TRUE(clientes->locate("ID_CLIENTE", Variant(1)));
+    clients->next();
+    EXPECT_TRUE(orders->isEmpty());
+    EXPECT_TRUE(clients->locate("ID_CLIENTE", Variant(1)));
     EXPECT_EQ(orderIds(), (std::vector<int>{10, 11}));
     EXPECT_EQ(detailOpens, 4);
 }
 
 TEST_F(MasterDetailTest, GivenValuesWinAndAClosedMasterGivesNothing) {
-    pedidos->open();  // master closed: the master's columns read Null
-    EXPECT_TRUE(pedidos->isEmpty());
-    clientes->open();  // opening the master reopens the detail
+    orders->open();  // master closed: the master's columns read Null
+    EXPECT_TRUE(orders->isEmpty());
+    clients->open();  // opening the master reopens the detail
     EXPECT_EQ(orderIds(), (std::vector<int>{10, 11}));
 
-    pedidos->close();
-    pedidos->paramByName("ID_CLIENTE").setAsInteger(2);
-    pedidos->open();
+    orders->close();
+    orders->paramByName("ID_CLIENTE").setAsInteger(2);
+    orders->open();
     EXPECT_EQ(orderIds(), (std::vector<int>{20}));
-    clientes->next();
-    clientes->next();
+    clients->next();
+    clients->next();
     EXPECT_EQ(orderIds(), (std::vector<int>{20}));
 }
 
 TEST_F(MasterDetailTest, NoReopeningWhileTheMastersControlsAreDisabled) {
-    clientes->open();
-    pedidos->open();
+    clients->open();
+    orders->open();
     int opens = detailOpens;
-    clientes->disableControls();
-    clientes->next();
-    clientes->next();
+    clients->disableControls();
+    clients->next();
+    clients->next();
     EXPECT_EQ(detailOpens, opens);
     EXPECT_EQ(orderIds(), (std::vector<int>{10, 11}));
-    clientes->first();
-    clientes->next();
-    clientes->enableControls();
+    clients->first();
+    clients->next();
+    clients->enableControls();
     EXPECT_EQ(detailOpens, opens + 1);
     EXPECT_EQ(orderIds(), (std::vector<int>{20}));
 }
 
 TEST_F(MasterDetailTest, CircularLinksAreRefused) {
-    DataSource dsPedidos;
-    dsPedidos.setDataset(pedidos.get());
-    EXPECT_THROW(pedidos->setDataSource(&dsPedidos), EDatabaseError);
-    EXPECT_THROW(clientes->setDataSource(&dsPedidos), EDatabaseError);
+    DataSource dsOrders;
+    dsOrders.setDataset(orders.get());
+    EXPECT_THROW(orders->setDataSource(&dsOrders), EDatabaseError);
+    EXPECT_THROW(clients->setDataSource(&dsOrders), EDatabaseError);
 }
 
 TEST_F(MasterDetailTest, ObserversHearStateRecordAndActiveChanges) {
@@ -97,16 +97,16 @@ TEST_F(MasterDetailTest, ObserversHearStateRecordAndActiveChanges) {
         std::string pending;
     };
     Recorder control;
-    control.setDataSource(&dsClientes);
-    clientes->setCachedUpdates(true);
-    clientes->open();
-    clientes->edit();
+    control.setDataSource(&dsClients);
+    clients->setCachedUpdates(true);
+    clients->open();
+    clients->edit();
     control.pending = "digitado";  // text typed in a control, not yet in the field
-    clientes->post();
-    EXPECT_EQ(clientes->fieldByName("NOME").asString(), "digitado");
+    clients->post();
+    EXPECT_EQ(clients->fieldByName("NOME").asString(), "digitado");
     EXPECT_EQ(control.notices, (std::vector<std::string>{"active", "active", "state Edit", "update",
                                                          "record NOME", "state Browse"}));
-    dsClientes.setDataset(nullptr);
+    dsClients.setDataset(nullptr);
     EXPECT_EQ(control.dataset(), nullptr);
 }
 

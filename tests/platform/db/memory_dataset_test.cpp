@@ -12,63 +12,63 @@ namespace {
 
 TEST(MemoryDatasetTest, RowsLiveInMemoryOnly) {
     ScopedFormatSettings brazil;
-    MemoryDataset semanas(nullptr, "cdsSemanas");
-    EXPECT_THROW(semanas.createDataset(), EDatabaseError);  // no field yet
-    semanas.addField("SEMANA", FieldType::Integer);
-    semanas.addField("DESCRICAO", FieldType::String, 30);
-    semanas.addField("INICIO", FieldType::Date);
-    semanas.createDataset();
-    EXPECT_TRUE(semanas.isEmpty());
+    MemoryDataset weeks(nullptr, "cdsSemanas");
+    EXPECT_THROW(weeks.createDataset(), EDatabaseError);  // no field yet
+    weeks.addField("SEMANA", FieldType::Integer);
+    weeks.addField("DESCRICAO", FieldType::String, 30);
+    weeks.addField("INICIO", FieldType::Date);
+    weeks.createDataset();
+    EXPECT_TRUE(weeks.isEmpty());
 
     for (int week = 1; week <= 3; ++week) {
-        semanas.append();
-        semanas.fieldByName("SEMANA").setAsInteger(week);
-        semanas.fieldByName("DESCRICAO").setAsString("Semana " + std::to_string(week));
-        semanas.fieldByName("INICIO").setAsDateTime(EncodeDate(2025, 1, 6) + 7 * (week - 1));
-        semanas.post();
+        weeks.append();
+        weeks.fieldByName("SEMANA").setAsInteger(week);
+        weeks.fieldByName("DESCRICAO").setAsString("Semana " + std::to_string(week));
+        weeks.fieldByName("INICIO").setAsDateTime(EncodeDate(2025, 1, 6) + 7 * (week - 1));
+        weeks.post();
     }
-    EXPECT_EQ(semanas.recordCount(), 3);
-    EXPECT_FALSE(semanas.updatesPending());
-    ASSERT_TRUE(semanas.locate("SEMANA", Variant(2)));
-    EXPECT_EQ(semanas.fieldByName("INICIO").asString(), "13/01/2025");
-    semanas.edit();
-    semanas.fieldByName("DESCRICAO").setAsString("Segunda");
-    semanas.post();
-    semanas.first();
-    semanas.deleteRecord();
-    EXPECT_EQ(semanas.recordCount(), 2);
-    EXPECT_EQ(semanas.fieldByName("DESCRICAO").asString(), "Segunda");
+    EXPECT_EQ(weeks.recordCount(), 3);
+    EXPECT_FALSE(weeks.updatesPending());
+    ASSERT_TRUE(weeks.locate("SEMANA", Variant(2)));
+    EXPECT_EQ(weeks.fieldByName("INICIO").asString(), "13/01/2025");
+    weeks.edit();
+    weeks.fieldByName("DESCRICAO").setAsString("Segunda");
+    weeks.post();
+    weeks.first();
+    weeks.deleteRecord();
+    EXPECT_EQ(weeks.recordCount(), 2);
+    EXPECT_EQ(weeks.fieldByName("DESCRICAO").asString(), "Segunda");
 
-    semanas.emptyDataset();
-    EXPECT_TRUE(semanas.active());
-    EXPECT_TRUE(semanas.isEmpty());
-    semanas.append();
-    semanas.fieldByName("SEMANA").setAsInteger(9);
-    semanas.post();
-    semanas.close();
-    semanas.open();
-    EXPECT_TRUE(semanas.isEmpty());  // closing discards the rows
-    EXPECT_EQ(semanas.fieldCount(), 3);
+    weeks.emptyDataset();
+    EXPECT_TRUE(weeks.active());
+    EXPECT_TRUE(weeks.isEmpty());
+    weeks.append();
+    weeks.fieldByName("SEMANA").setAsInteger(9);
+    weeks.post();
+    weeks.close();
+    weeks.open();
+    EXPECT_TRUE(weeks.isEmpty());  // closing discards the rows
+    EXPECT_EQ(weeks.fieldCount(), 3);
 }
 
 TEST(MemoryDatasetTest, CachedChangesCanBeCancelledAndCommitted) {
-    MemoryDataset criterios;
-    criterios.addField("CAMPO", FieldType::String);
-    criterios.setCachedUpdates(true);
-    criterios.open();
-    criterios.append();
-    criterios.fieldByName("CAMPO").setAsString("NOME");
-    criterios.post();
-    EXPECT_TRUE(criterios.updatesPending());
-    EXPECT_EQ(criterios.updateStatus(), UpdateStatus::Inserted);
-    criterios.applyAndCommitUpdates();  // nothing to write to: the rows just stay
-    EXPECT_FALSE(criterios.updatesPending());
-    criterios.append();
-    criterios.fieldByName("CAMPO").setAsString("CIDADE");
-    criterios.post();
-    criterios.cancelUpdates();
-    EXPECT_EQ(criterios.recordCount(), 1);
-    EXPECT_EQ(criterios.fieldByName("CAMPO").asString(), "NOME");
+    MemoryDataset criteria;
+    criteria.addField("CAMPO", FieldType::String);
+    criteria.setCachedUpdates(true);
+    criteria.open();
+    criteria.append();
+    criteria.fieldByName("CAMPO").setAsString("NOME");
+    criteria.post();
+    EXPECT_TRUE(criteria.updatesPending());
+    EXPECT_EQ(criteria.updateStatus(), UpdateStatus::Inserted);
+    criteria.applyAndCommitUpdates();  // nothing to write to: the rows just stay
+    EXPECT_FALSE(criteria.updatesPending());
+    criteria.append();
+    criteria.fieldByName("CAMPO").setAsString("CIDADE");
+    criteria.post();
+    criteria.cancelUpdates();
+    EXPECT_EQ(criteria.recordCount(), 1);
+    EXPECT_EQ(criteria.fieldByName("CAMPO").asString(), "NOME");
 }
 
 }  // namespace

@@ -13,48 +13,48 @@ class NavigationTest : public DbFixture {
 protected:
     void SetUp() override {
         DbFixture::SetUp();
-        clientes = query("SELECT ID_CLIENTE, NOME, CIDADE, LIMITE, CADASTRO FROM QUELM.CLIENTE ORDER BY ID_CLIENTE");
-        clientes->afterScroll = [this](Dataset&) { ++scrolls; };
-        clientes->open();
+        clients = query("SELECT ID_CLIENTE, NOME, CIDADE, LIMITE, CADASTRO FROM QUELM.CLIENTE ORDER BY ID_CLIENTE");
+        clients->afterScroll = [this](Dataset&) { ++scrolls; };
+        clients->open();
     }
-    int id() { return clientes->fieldByName("ID_CLIENTE").asInteger(); }
+    int id() { return clients->fieldByName("ID_CLIENTE").asInteger(); }
 
-    std::unique_ptr<Query> clientes;
+    std::unique_ptr<Query> clients;
     int scrolls = 0;
 };
 
 TEST_F(NavigationTest, WalksForwardAndStaysOnTheLastRowAfterEof) {
-    EXPECT_TRUE(clientes->bof());
-    EXPECT_FALSE(clientes->eof());
-    EXPECT_EQ(clientes->recordCount(), 4);
+    EXPECT_TRUE(clients->bof());
+    EXPECT_FALSE(clients->eof());
+    EXPECT_EQ(clients->recordCount(), 4);
     std::vector<int> seen;
-    while (!clientes->eof()) {
+    while (!clients->eof()) {
         seen.push_back(id());
-        clientes->next();
+        clients->next();
     }
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4}));
     // next past the last row: eof, and the current row is still the last one
     EXPECT_EQ(id(), 4);
-    EXPECT_EQ(clientes->fieldByName("NOME").asString(), "Gama");
-    EXPECT_EQ(clientes->moveBy(1), 0);
+    EXPECT_EQ(clients->fieldByName("NOME").asString(), "Gama");
+    EXPECT_EQ(clients->moveBy(1), 0);
     EXPECT_EQ(id(), 4);
-    clientes->prior();
+    clients->prior();
     EXPECT_EQ(id(), 3);
-    EXPECT_FALSE(clientes->eof());
+    EXPECT_FALSE(clients->eof());
 }
 
 TEST_F(NavigationTest, FirstLastMoveByAndRecNo) {
-    clientes->last();
-    EXPECT_TRUE(clientes->eof());
-    EXPECT_EQ(clientes->recNo(), 4);
-    EXPECT_EQ(clientes->moveBy(-2), -2);
+    clients->last();
+    EXPECT_TRUE(clients->eof());
+    EXPECT_EQ(clients->recNo(), 4);
+    EXPECT_EQ(clients->moveBy(-2), -2);
     EXPECT_EQ(id(), 2);
-    EXPECT_EQ(clientes->moveBy(-5), -1);
-    EXPECT_TRUE(clientes->bof());
+    EXPECT_EQ(clients->moveBy(-5), -1);
+    EXPECT_TRUE(clients->bof());
     EXPECT_EQ(id(), 1);
-    clientes->setRecNo(3);
+    clients->setRecNo(3);
     EXPECT_EQ(id(), 3);
-    clientes->first();
+    clients->first();
     EXPECT_EQ(id(), 1);
     EXPECT_GE(scrolls, 5);
 }
@@ -76,74 +76,74 @@ TEST_F(NavigationTest, EmptyResultIsEofAndBofAndReadsAsBlanks) {
 }
 
 TEST_F(NavigationTest, BookmarksReturnToTheRowWhileItExists) {
-    clientes->setRecNo(3);
-    Bookmark third = clientes->bookmark();
-    clientes->first();
-    EXPECT_TRUE(clientes->bookmarkValid(third));
-    clientes->gotoBookmark(third);
+    clients->setRecNo(3);
+    Bookmark third = clients->bookmark();
+    clients->first();
+    EXPECT_TRUE(clients->bookmarkValid(third));
+    clients->gotoBookmark(third);
     EXPECT_EQ(id(), 3);
 
-    clientes->setCachedUpdates(true);
-    clientes->deleteRecord();  // deletes client 3 (in the cache)
-    EXPECT_FALSE(clientes->bookmarkValid(third));
-    EXPECT_THROW(clientes->gotoBookmark(third), EDatabaseError);
-    EXPECT_FALSE(clientes->bookmarkValid(Bookmark()));
-    clientes->cancelUpdates();
-    EXPECT_TRUE(clientes->bookmarkValid(third));  // the row came back
+    clients->setCachedUpdates(true);
+    clients->deleteRecord();  // deletes client 3 (in the cache)
+    EXPECT_FALSE(clients->bookmarkValid(third));
+    EXPECT_THROW(clients->gotoBookmark(third), EDatabaseError);
+    EXPECT_FALSE(clients->bookmarkValid(Bookmark()));
+    clients->cancelUpdates();
+    EXPECT_TRUE(clients->bookmarkValid(third));  // the row came back
 }
 
 TEST_F(NavigationTest, LocateByKeyTextAndSeveralFields) {
-    EXPECT_TRUE(clientes->locate("ID_CLIENTE", Variant(3)));
-    EXPECT_EQ(clientes->fieldByName("NOME").asString(), "alfa exportação");
-    EXPECT_TRUE(clientes->locate("id_cliente", Variant("2")));  // a key given as text
+    EXPECT_TRUE(clients->locate("ID_CLIENTE", Variant(3)));
+    EXPECT_EQ(clients->fieldByName("NOME").asString(), "alfa exportação");
+    EXPECT_TRUE(clients->locate("id_cliente", Variant("2")));  // a key given as text
     EXPECT_EQ(id(), 2);
 
-    EXPECT_FALSE(clientes->locate("NOME", Variant("ALFA EXPORTAÇÃO")));
+    EXPECT_FALSE(clients->locate("NOME", Variant("ALFA EXPORTAÇÃO")));
     EXPECT_EQ(id(), 2);  // no move when nothing matches
     LocateOptions ignoreCase;
     ignoreCase.caseInsensitive = true;
-    EXPECT_TRUE(clientes->locate("NOME", Variant("ALFA EXPORTAÇÃO"), ignoreCase));
+    EXPECT_TRUE(clients->locate("NOME", Variant("ALFA EXPORTAÇÃO"), ignoreCase));
     EXPECT_EQ(id(), 3);
 
     LocateOptions prefix;
     prefix.caseInsensitive = true;
     prefix.partialKey = true;
-    EXPECT_TRUE(clientes->locate("NOME", Variant("beta"), prefix));
+    EXPECT_TRUE(clients->locate("NOME", Variant("beta"), prefix));
     EXPECT_EQ(id(), 2);
-    EXPECT_TRUE(clientes->locate("NOME", Variant("FRIGORÍFICO"), prefix));
+    EXPECT_TRUE(clients->locate("NOME", Variant("FRIGORÍFICO"), prefix));
     EXPECT_EQ(id(), 1);
 
-    EXPECT_TRUE(clientes->locate("CIDADE;LIMITE", std::vector<Variant>{Variant("Campo Grande"), Variant::null()}));
+    EXPECT_TRUE(clients->locate("CIDADE;LIMITE", std::vector<Variant>{Variant("Campo Grande"), Variant::null()}));
     EXPECT_EQ(id(), 3);
-    EXPECT_TRUE(clientes->locate("CIDADE;ID_CLIENTE", Variant::array({Variant::null(), Variant(4.0)})));
+    EXPECT_TRUE(clients->locate("CIDADE;ID_CLIENTE", Variant::array({Variant::null(), Variant(4.0)})));
     EXPECT_EQ(id(), 4);
-    EXPECT_FALSE(clientes->locate("LIMITE", Variant("não é número")));
-    EXPECT_THROW(clientes->locate("CIDADE;LIMITE", Variant("x")), EDatabaseError);
-    EXPECT_THROW(clientes->locate("NAO_EXISTE", Variant(1)), EDatabaseError);
+    EXPECT_FALSE(clients->locate("LIMITE", Variant("não é número")));
+    EXPECT_THROW(clients->locate("CIDADE;LIMITE", Variant("x")), EDatabaseError);
+    EXPECT_THROW(clients->locate("NAO_EXISTE", Variant(1)), EDatabaseError);
 }
 
 TEST_F(NavigationTest, FilterShowsOnlyAcceptedRowsUntilCleared) {
-    clientes->setRecNo(2);
-    clientes->setFilter([](Dataset& d) { return d.fieldByName("CIDADE").asString() == "Campo Grande"; });
-    clientes->setFiltered(true);
-    EXPECT_EQ(clientes->recordCount(), 2);
+    clients->setRecNo(2);
+    clients->setFilter([](Dataset& d) { return d.fieldByName("CIDADE").asString() == "Campo Grande"; });
+    clients->setFiltered(true);
+    EXPECT_EQ(clients->recordCount(), 2);
     EXPECT_EQ(id(), 1);  // a new filter starts at the first row
-    clientes->next();
+    clients->next();
     EXPECT_EQ(id(), 3);
-    clientes->next();
-    EXPECT_TRUE(clientes->eof());
-    EXPECT_FALSE(clientes->locate("ID_CLIENTE", Variant(2)));
+    clients->next();
+    EXPECT_TRUE(clients->eof());
+    EXPECT_FALSE(clients->locate("ID_CLIENTE", Variant(2)));
 
     // a row edited out of the filter leaves the view
-    clientes->setCachedUpdates(true);
-    clientes->first();
-    clientes->edit();
-    clientes->fieldByName("CIDADE").setAsString("Dourados");
-    clientes->post();
-    EXPECT_EQ(clientes->recordCount(), 1);
+    clients->setCachedUpdates(true);
+    clients->first();
+    clients->edit();
+    clients->fieldByName("CIDADE").setAsString("Dourados");
+    clients->post();
+    EXPECT_EQ(clients->recordCount(), 1);
 
-    clientes->setFiltered(false);
-    EXPECT_EQ(clientes->recordCount(), 4);
+    clients->setFiltered(false);
+    EXPECT_EQ(clients->recordCount(), 4);
 }
 
 TEST_F(NavigationTest, DisabledControlsHoldBackNoticesUntilEnabled) {
@@ -153,22 +153,22 @@ TEST_F(NavigationTest, DisabledControlsHoldBackNoticesUntilEnabled) {
         void dataChanged() override { ++changes; }
     };
     DataSource source;
-    source.setDataset(clientes.get());
+    source.setDataset(clients.get());
     Counter counter;
     counter.setDataSource(&source);
 
-    clientes->next();
+    clients->next();
     EXPECT_EQ(counter.scrolls, 1);
-    clientes->disableControls();
-    clientes->disableControls();
-    EXPECT_TRUE(clientes->controlsDisabled());
-    clientes->next();
-    clientes->last();
-    clientes->enableControls();
+    clients->disableControls();
+    clients->disableControls();
+    EXPECT_TRUE(clients->controlsDisabled());
+    clients->next();
+    clients->last();
+    clients->enableControls();
     EXPECT_EQ(counter.scrolls, 1);
     EXPECT_EQ(counter.changes, 0);
-    clientes->enableControls();
-    EXPECT_FALSE(clientes->controlsDisabled());
+    clients->enableControls();
+    EXPECT_FALSE(clients->controlsDisabled());
     EXPECT_EQ(counter.changes, 1);  // one notice for everything that happened
     EXPECT_EQ(id(), 4);
 }

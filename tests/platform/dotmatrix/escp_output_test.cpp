@@ -28,8 +28,8 @@ ReportPage page(int lines, int columns, LinesPerInch lpi, Pitch pitch) {
 
 TEST(EscPOutputTest, AJobIsItsPagesLineByLineWithPositionsPitchesAndText) {
     ReportPage first = page(3, 20, LinesPerInch::Seis, Pitch::S10cpp);
-    first.texts = {{2, 11, "Ção", StyleBold | StyleSize17cpi, TextReport::CorPadrao},
-                   {1, 1, "AB", 0, TextReport::CorPadrao}};
+    first.texts = {{2, 11, "Ção", StyleBold | StyleSize17cpi, TextReport::DefaultColor},
+                   {1, 1, "AB", 0, TextReport::DefaultColor}};
     const std::string expected = JobStart +
                                  "\x1B" "2" "\x1B" "C\x03" "\x12\x1BP"s +           // 6 lpi, 3 lines, 10 cpi
                                  "\x1B$\x00\x00"s + "\x12\x1BP" "AB" "\r\n"s +       // line 1, column 1
@@ -78,7 +78,7 @@ TEST(EscPOutputTest, StyleValuesSelectPitchAndAttributesAroundTheirText) {
     };
     for (const Case& c : cases) {
         ReportPage p = page(44, 136, LinesPerInch::Seis, Pitch::S17cpp);
-        p.texts = {{1, 5, "TEXTO", c.style, TextReport::CorPadrao}};
+        p.texts = {{1, 5, "TEXTO", c.style, TextReport::DefaultColor}};
         // Column 5 at 17 cpi: 4 x 7/120 inch = 14/60 inch.
         const std::string text = "\x1B$\x0E\x00"s + c.before + "TEXTO" + c.after + "\r\n";
         EXPECT_NE(renderEscP({p}).find(text), std::string::npos) << c.style;
@@ -116,7 +116,7 @@ TEST(EscPOutputTest, TextCannotSendPrinterCommandsAndAccentsUseCodePage850) {
     EXPECT_EQ(encodeCodePage850("POSIÇÃO Março é õ º €"), "POSI\x80\xC7O Mar\x87o \x82 \xE4 \xA7 ?");
 
     ReportPage p = page(5, 80, LinesPerInch::Seis, Pitch::S10cpp);
-    p.texts = {{1, 1, "\x1B@\x0C\x1B" "C\x01", 0, TextReport::CorPadrao}};
+    p.texts = {{1, 1, "\x1B@\x0C\x1B" "C\x01", 0, TextReport::DefaultColor}};
     const std::string job = renderEscP({p});
     EXPECT_EQ(count(job, "\x1B@"), 1);
     EXPECT_EQ(count(job, "\f"), 1);

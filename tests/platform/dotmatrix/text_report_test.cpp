@@ -164,7 +164,7 @@ TEST_F(CertificateReport, ImpPrintsInTheDefaultStyleAndImpFInItsOwn) {
     const auto& texts = report.pages()[0].texts;
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].style, StyleBold);
-    EXPECT_EQ(texts[0].colour, TextReport::CorPadrao);
+    EXPECT_EQ(texts[0].colour, TextReport::DefaultColor);
     EXPECT_EQ(texts[1].style, 16);
     EXPECT_EQ(texts[1].colour, 0x0000FFu);
 }

@@ -189,32 +189,32 @@ TEST_F(DmlAndBlocksTest, BlockErrorsAreReportedAtCompileTime) {
 class HostProgramsTest : public DmlAndBlocksTest {
 protected:
     HostProgramsTest() {
-        HostProgramInfo setEmpresa;
-        setEmpresa.isProcedure = true;
-        setEmpresa.call = [](Session& s, std::vector<Variant>& args) {
+        HostProgramInfo setCompany;
+        setCompany.isProcedure = true;
+        setCompany.call = [](Session& s, std::vector<Variant>& args) {
             s.state()["EMPRESA"] = args.at(0);
             return Variant();
         };
-        registerHostProgram("QUELM.PKG_QUELM.SET_EMPRESA", setEmpresa);
-        HostProgramInfo getEmpresa;
-        getEmpresa.resultType = ColumnType::Integer;
-        getEmpresa.call = [](Session& s, std::vector<Variant>&) {
+        registerHostProgram("QUELM.PKG_QUELM.SET_EMPRESA", setCompany);
+        HostProgramInfo getCompany;
+        getCompany.resultType = ColumnType::Integer;
+        getCompany.call = [](Session& s, std::vector<Variant>&) {
             auto it = s.state().find("EMPRESA");
             return it == s.state().end() ? Variant::null() : it->second;
         };
-        registerHostProgram("QUELM.PKG_QUELM.GET_EMPRESA", getEmpresa);
-        HostProgramInfo permissao;
-        permissao.resultType = ColumnType::Integer;
-        permissao.call = [](Session&, std::vector<Variant>& args) { return Variant(args.at(0).toInt() == 2 ? 0 : 1); };
-        registerHostProgram("quelm.permissao_empresa", permissao);
-        HostProgramInfo dobro;
-        dobro.isProcedure = true;
-        dobro.outParameters = {1};
-        dobro.call = [](Session&, std::vector<Variant>& args) {
+        registerHostProgram("QUELM.PKG_QUELM.GET_EMPRESA", getCompany);
+        HostProgramInfo companyPermission;
+        companyPermission.resultType = ColumnType::Integer;
+        companyPermission.call = [](Session&, std::vector<Variant>& args) { return Variant(args.at(0).toInt() == 2 ? 0 : 1); };
+        registerHostProgram("quelm.permissao_empresa", companyPermission);
+        HostProgramInfo twice;
+        twice.isProcedure = true;
+        twice.outParameters = {1};
+        twice.call = [](Session&, std::vector<Variant>& args) {
             args.at(1) = Variant(args.at(0).toInt64() * 2);
             return Variant();
         };
-        registerHostProgram("QUELM_VEN.PKG_TESTE.DOBRO", dobro);
+        registerHostProgram("QUELM_VEN.PKG_TESTE.DOBRO", twice);
         exec("CREATE TABLE QUELM_FIS.EMPRESA (CODIGO_EMPRESA NUMBER(4), RAZAO_SOCIAL VARCHAR2(60))");
         exec("insert into quelm_fis.empresa values (1, 'Alfa')");
         exec("insert into quelm_fis.empresa values (2, 'Beta')");

@@ -92,24 +92,24 @@ TEST_F(DataControlsTest, CheckBoxesAndRadioGroupsMapFieldValues) {
     auto& ativo = bound<DBCheckBox>("chkAtivo", "ATIVO");
     ativo.setValueChecked("1");
     ativo.setValueUnchecked("0");
-    auto& modo = bound<DBRadioGroup>("rgModo", "MODO");
-    modo.setItems({"Marítimo", "Aéreo", "Rodoviário"});
-    modo.setValues({"M", "A", "R"});
+    auto& mode = bound<DBRadioGroup>("rgModo", "MODO");
+    mode.setItems({"Marítimo", "Aéreo", "Rodoviário"});
+    mode.setValues({"M", "A", "R"});
     int modeChanges = 0;
-    modo.onChange = [&](Component*) { ++modeChanges; };
+    mode.onChange = [&](Component*) { ++modeChanges; };
     form->show();
     EXPECT_TRUE(ativo.checked());
-    EXPECT_EQ(modo.itemIndex(), 1);
+    EXPECT_EQ(mode.itemIndex(), 1);
 
     ativo.userClick();
-    modo.userClick("Rodoviário");
+    mode.userClick("Rodoviário");
     EXPECT_EQ(order->value(0, "ATIVO").toString(), "0");  // the check box was posted when it lost the focus
     other->setFocus();
     EXPECT_EQ(order->value(0, "MODO").toString(), "R");
     order->post();
     order->moveTo(1);
     EXPECT_FALSE(ativo.checked());
-    EXPECT_EQ(modo.value(), "R");
+    EXPECT_EQ(mode.value(), "R");
     EXPECT_EQ(modeChanges, 1);  // the user's change; the move kept the value
 }
 
@@ -131,18 +131,18 @@ TEST_F(DataControlsTest, ALookupComboWritesTheChosenKeyAtOnce) {
 }
 
 TEST_F(DataControlsTest, CombosAndDateEditsPostOnExitOrOnTheDatasetsPost) {
-    auto& modo = bound<DBComboBox>("cbModo", "MODO");
-    modo.setStyle(ComboStyle::DropDownList);
-    modo.setItems({"A", "M", "R"});
+    auto& mode = bound<DBComboBox>("cbModo", "MODO");
+    mode.setStyle(ComboStyle::DropDownList);
+    mode.setItems({"A", "M", "R"});
     auto& data = bound<DBDateEdit>("cxDBDateEdit1", "DATA");
     std::vector<std::string> events;
-    modo.onChange = [&](Component*) { events.push_back("change"); };
-    modo.onCloseUp = [&](Component*) { events.push_back("closeup"); };
+    mode.onChange = [&](Component*) { events.push_back("change"); };
+    mode.onCloseUp = [&](Component*) { events.push_back("closeup"); };
     form->show();
     EXPECT_EQ(data.text(), "01/03/2024");
-    modo.userType("M");
+    mode.userType("M");
     EXPECT_EQ(events, (std::vector<std::string>{"change", "closeup"}));
-    EXPECT_THROW(modo.userType("X"), UserActionRefused);
+    EXPECT_THROW(mode.userType("X"), UserActionRefused);
     data.userType("15/04/2024");  // the combo exits and posts on the way
     EXPECT_EQ(order->value(0, "MODO").toString(), "M");
     EXPECT_THROW(data.userType("31/02/2024"), EConvertError);

@@ -86,15 +86,15 @@ protected:
         detail->setDataSource(containers);
         master->addColumn(*form, "DTVInvoiceNUMERO", "NUMERO", "Invoice");
         valor = &master->addColumn(*form, "DTVInvoiceVALOR", "VALOR", "Valor");
-        linha = &detail->addColumn(*form, "DTVContainerLINHA", "LINHA", "Linha Produção");
-        pecas = &detail->addColumn(*form, "DTVContainerPECAS", "PECAS", "Peças");
+        lineColumn = &detail->addColumn(*form, "DTVContainerLINHA", "LINHA", "Linha Produção");
+        piecesColumn = &detail->addColumn(*form, "DTVContainerPECAS", "PECAS", "Peças");
         auto& level1 = grid->addLevel(*form, "cxGrid1Level1", *master);
         level1.addLevel(*form, "cxGrid1Level2", *detail, "ID_INVOICE", "ID_INVOICE");
         form->show();
     }
     GridControl* grid;
     TableView *master, *detail;
-    GridColumn *valor, *linha, *pecas;
+    GridColumn *valor, *lineColumn, *piecesColumn;
 };
 
 TEST_F(ViewTest, FooterSummariesAreReadByCodeAsTheFooterShowsThem) {
@@ -134,8 +134,8 @@ TEST_F(ViewTest, DetailLevelsShowTheRowsOfTheFocusedMasterRecord) {
 
 TEST_F(ViewTest, GroupingOrdersRowsAndSummarisesEachGroup) {
     master->focusRow(0);
-    linha->setGroupIndex(0);
-    pecas->setSortOrder(SortOrder::Descending);
+    lineColumn->setGroupIndex(0);
+    piecesColumn->setSortOrder(SortOrder::Descending);
     detail->addGroupSummary("PECAS", SummaryKind::Count, "Etiquetas -> ,0");
     detail->addGroupSummary("PECAS", SummaryKind::Sum, ",0");
     EXPECT_EQ(detail->rows(), (std::vector<int>{1, 3, 0}));  // A (7, 2) then B (5)
@@ -153,21 +153,21 @@ TEST_F(ViewTest, CellEditsAreValidatedConvertedAndWritten) {
     master->focusRow(0);
     detail->focusRow(1);
     std::vector<std::string> changes;
-    pecas->onValidate = [](Component*, std::string& value, std::string& error, bool& refuse) {
+    piecesColumn->onValidate = [](Component*, std::string& value, std::string& error, bool& refuse) {
         if (value == "0") {
             refuse = true;
             error = "Quantidade inválida!";
         }
     };
-    pecas->onChange = [&](Component* s) { changes.push_back(s->name()); };
+    piecesColumn->onChange = [&](Component* s) { changes.push_back(s->name()); };
     EXPECT_THROW(detail->userEditCell("Peças", "0"), Exception);
     EXPECT_FALSE(containers->isEditing());
     detail->userEditCell("Peças", "8");
     EXPECT_EQ(containers->value(1, "PECAS").toInt(), 8);
     EXPECT_EQ(changes, std::vector<std::string>{"DTVContainerPECAS"});
 
-    linha->setEditor(EditorKind::ComboBox);
-    linha->setItems({"A", "B"});
+    lineColumn->setEditor(EditorKind::ComboBox);
+    lineColumn->setItems({"A", "B"});
     EXPECT_THROW(detail->userEditCell("LINHA", "Z"), UserActionRefused);
     detail->userEditCell("LINHA", "b");
     EXPECT_EQ(containers->value(1, "LINHA").toString(), "B");
@@ -178,7 +178,7 @@ TEST_F(ViewTest, CellEditsAreValidatedConvertedAndWritten) {
     detail->userEditCell("Sel", "True");
     EXPECT_EQ(containers->value(1, "LINHA").toString(), "S");
 
-    pecas->setEditing(false);
+    piecesColumn->setEditing(false);
     EXPECT_THROW(detail->userEditCell("Peças", "9"), UserActionRefused);
 }
 

@@ -144,8 +144,8 @@ TEST_F(KeysTest, MenuShortCutsDispatchToTheNearestEnabledItem) {
     auto& sair = formMenu.addItem(*form, "Sair1", "&Sair", "Esc");
     auto& grava = formMenu.addItem(*form, "Grava1", "&Grava", "Ctrl+S");
     auto& exclui = editMenu.addItem(*form, "Exclui1", "&Exclui", "Ctrl+Del");
-    auto& gravaLocal = editMenu.addItem(*form, "GravaLocal", "Grava aqui", "Ctrl+S");
-    for (MenuItem* item : {&sair, &grava, &exclui, &gravaLocal})
+    auto& saveLocal = editMenu.addItem(*form, "GravaLocal", "Grava aqui", "Ctrl+S");
+    for (MenuItem* item : {&sair, &grava, &exclui, &saveLocal})
         item->onClick = [&clicks](Component* s) { clicks.push_back(s->name()); };
     bool typed = false;
     edit->onKeyPress = [&](Component*, char32_t&) { typed = true; };
@@ -154,7 +154,7 @@ TEST_F(KeysTest, MenuShortCutsDispatchToTheNearestEnabledItem) {
     press("Ctrl+S");  // the edit's own menu comes first
     press("Ctrl+Del");
     press("Esc");     // found in the form's menu
-    gravaLocal.setEnabled(false);
+    saveLocal.setEnabled(false);
     press("Ctrl+S");  // disabled nearest item: the form's menu answers
     memo->setFocus();
     press("Ctrl+Del");  // not in the memo's reach

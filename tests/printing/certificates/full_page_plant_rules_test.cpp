@@ -121,8 +121,8 @@ TEST_F(FullPagePlantRulesTest, TurveloCutsTheConsigneeAndMarksAMissingSealTime) 
 
     CompactRun typed = runFullPage(kTurvelo, rows, with({{"edit_consignatario", consignee}}));
     EXPECT_EQ(textAt(typed.pages.at(0), 42, 112, 40), consignee.substr(0, 36) + "    ");
-    CompactRun diversos = runFullPage(kTurvelo, rows, with({{"Diversos", "1"}, {"DiversosVerificado", "1"}}));
-    EXPECT_EQ(textAt(diversos.pages.at(0), 42, 112, 10), "DIVERSOS  ");
+    CompactRun several = runFullPage(kTurvelo, rows, with({{"Diversos", "1"}, {"DiversosVerificado", "1"}}));
+    EXPECT_EQ(textAt(several.pages.at(0), 42, 112, 10), "DIVERSOS  ");
 }
 
 TEST_F(FullPagePlantRulesTest, CelvinaShipsForTwoCompaniesOnTheNonEdiblePlan) {

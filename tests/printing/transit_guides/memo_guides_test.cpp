@@ -271,7 +271,7 @@ TEST_F(MemoGuidesTest, VarzelPrintsEveryItemOnOnePage) {
 // Under "METODO_C" miravel_lavronde lists the S.I.F. numbers after "S.I.F.",
 // prints the order's certificate note in the footer, the copies further
 // left and the date on one line with a two-digit year.
-TEST_F(MemoGuidesTest, MiravelLavrondeUnderMetodoC) {
+TEST_F(MemoGuidesTest, MiravelLavrondeUnderMethodC) {
     setBillingMethod("METODO_C");
     const MemoGuide& g = guides()[2];
     host::PrintRequest r = printRequest({{"edit_data_emissao", "10/04/2026"}});

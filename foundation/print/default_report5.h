@@ -54,7 +54,7 @@ public:
     virtual void Preview();
 
 private:
-    void CarregaLogotipo();
+    void loadLogo();
 };
 
 }  // namespace quelm::foundation

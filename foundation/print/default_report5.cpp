@@ -1,4 +1,6 @@
-#include "foundation/print/relatorio_default5.h"
+// TF_Relatorio_Default5: the default report of the run-time listings: A4
+// portrait, report title "Visualização", printed even when empty.
+#include "foundation/print/default_report5.h"
 
 #include "foundation/global_routines.h"
 #include "foundation/picture.h"
@@ -45,11 +47,11 @@ TF_Relatorio_Default5::~TF_Relatorio_Default5() {
     QRBand2.beforePrint = nullptr;
 }
 
-void TF_Relatorio_Default5::QuickRepBeforePrint() { CarregaLogotipo(); }
+void TF_Relatorio_Default5::QuickRepBeforePrint() { loadLogo(); }
 
-void TF_Relatorio_Default5::QRBand2BeforePrint() { CarregaLogotipo(); }
+void TF_Relatorio_Default5::QRBand2BeforePrint() { loadLogo(); }
 
-void TF_Relatorio_Default5::CarregaLogotipo() {
+void TF_Relatorio_Default5::loadLogo() {
     if (!QRImage1Enabled || QRImage1Tag != 0) return;
     QRImage1Tag = 1;
     try {

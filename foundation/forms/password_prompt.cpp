@@ -1,4 +1,5 @@
-#include "foundation/forms/autentica_senha.h"
+// TF_AutenticaSenha: the e-mail password prompt.
+#include "foundation/forms/password_prompt.h"
 
 #include "platform/core/text.h"
 #include "platform/ui/message_service.h"
@@ -35,7 +36,7 @@ void TF_AutenticaSenha::B_ConfirmaClick(Component*) {
         close();
         return;
     }
-    ui::messageDlg(kSenhaVaziaMessage, ui::MessageKind::Information, ui::buttons::Ok);
+    ui::messageDlg(kEmptyPasswordMessage, ui::MessageKind::Information, ui::buttons::Ok);
     edtSenha.setFocus();
 }
 

@@ -4,7 +4,7 @@
 
 #include "support/certificate_fixture.h"
 #include "quelm/certificate_form.h"
-#include "printing/common/diversos_check.h"
+#include "printing/common/several_parties_check.h"
 
 namespace quelm::printing {
 namespace {
@@ -16,7 +16,7 @@ struct Row {
     const char* destination;
 };
 
-class DiversosCheckTest : public testing::Test {
+class SeveralPartiesCheckTest : public testing::Test {
 protected:
     void SetUp() override {
         certificateDatabase();
@@ -47,13 +47,13 @@ protected:
     ui::FormPtr<host::TF_CertificadoInspecao> form_;
 };
 
-TEST_F(DiversosCheckTest, UnderMethodCTheFirstRowIsTheReference) {
+TEST_F(SeveralPartiesCheckTest, UnderMethodCTheFirstRowIsTheReference) {
     setBillingMethod("METODO_C");
     struct Case {
         const char* name;
         std::vector<Row> rows;
-        int contador;
-        bool diversos;
+        int counter;
+        bool several;
     } cases[] = {
         {"both differ, two orders", {{"A", "X"}, {"B", "Y"}}, 2, true},
         {"both differ, one order", {{"A", "X"}, {"B", "Y"}}, 1, false},
@@ -64,10 +64,10 @@ TEST_F(DiversosCheckTest, UnderMethodCTheFirstRowIsTheReference) {
     };
     for (const Case& c : cases) {
         form_ = ui::makeForm<host::TF_CertificadoInspecao>();
-        form_->Contador = c.contador;
+        form_->Contador = c.counter;
         openItems(c.rows);
         afterFirstItem();
-        EXPECT_EQ(form_->Diversos, c.diversos) << c.name;
+        EXPECT_EQ(form_->Diversos, c.several) << c.name;
         EXPECT_TRUE(form_->DiversosVerificado) << c.name;
         EXPECT_EQ(form_->ConsignatarioAnterior, c.rows.front().consignee) << c.name;
         EXPECT_EQ(form_->ConsignatarioAtual, c.rows.back().consignee) << c.name;
@@ -75,7 +75,7 @@ TEST_F(DiversosCheckTest, UnderMethodCTheFirstRowIsTheReference) {
     }
 }
 
-TEST_F(DiversosCheckTest, OtherwiseTheHostsReferenceStands) {
+TEST_F(SeveralPartiesCheckTest, OtherwiseTheHostsReferenceStands) {
     for (const Variant& method : {Variant("METODO_J"), Variant::null()}) {
         setBillingMethod(method);
         form_ = ui::makeForm<host::TF_CertificadoInspecao>();
@@ -97,7 +97,7 @@ TEST_F(DiversosCheckTest, OtherwiseTheHostsReferenceStands) {
     }
 }
 
-TEST_F(DiversosCheckTest, TheFirstDecisionStandsForThePrint) {
+TEST_F(SeveralPartiesCheckTest, TheFirstDecisionStandsForThePrint) {
     setBillingMethod("METODO_C");
     form_->Contador = 2;
     openItems({{"A", "X"}, {"A", "X"}, {"B", "Y"}});
@@ -118,7 +118,7 @@ TEST_F(DiversosCheckTest, TheFirstDecisionStandsForThePrint) {
     EXPECT_TRUE(form_->Diversos) << "the host cleared the flag: a new decision";
 }
 
-TEST_F(DiversosCheckTest, ItemsWithoutTheColumnsEndThePrint) {
+TEST_F(SeveralPartiesCheckTest, ItemsWithoutTheColumnsEndThePrint) {
     form_->Q_Relatorio.sql().setText("SELECT 'A' CONSIGNATARIO FROM DUAL");
     form_->Q_Relatorio.open();
     EXPECT_THROW(VerificaDiversos(*form_), EDatabaseError);

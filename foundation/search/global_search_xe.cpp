@@ -1,4 +1,6 @@
-#include "foundation/search/pesquisa_global_xe.h"
+// TF_PesquisaGlobalXE: the twin of TF_PesquisaGlobal5 on the newer connection
+// (Global_Library.DBXConnection), used by the direct purchase orders.
+#include "foundation/search/global_search_xe.h"
 
 #include "foundation/global_library.h"
 #include "foundation/search/shared_instance.h"
@@ -26,7 +28,7 @@ Variant TF_PesquisaGlobalXE::Open(const std::string& SQL, int ResultField, int D
     return openSearch(SQL, ResultField, DefaultField, DefaultOperator, Style, OrderField);
 }
 
-TPredicado TF_PesquisaGlobalXE::Predicado(const std::string& operador, const std::string& valor) const {
+SearchPredicate TF_PesquisaGlobalXE::Predicado(const std::string& operador, const std::string& valor) const {
     return foundation::Predicado(operador, valor);
 }
 

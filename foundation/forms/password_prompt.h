@@ -11,7 +11,7 @@
 
 namespace quelm::foundation {
 
-inline constexpr const char* kSenhaVaziaMessage = "Informe a senha e confirme!";
+inline constexpr const char* kEmptyPasswordMessage = "Informe a senha e confirme!";
 
 class TF_AutenticaSenha : public TF_Single_Form5 {
 public:

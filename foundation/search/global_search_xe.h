@@ -32,7 +32,7 @@ public:
     Variant Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
                  const std::string& OrderField);
 
-    TPredicado Predicado(const std::string& operador, const std::string& valor) const;
+    SearchPredicate Predicado(const std::string& operador, const std::string& valor) const;
 
     virtual void B_LocalizaClick(Component* Sender);
     // Hides the "ROWID" columns of the grid.

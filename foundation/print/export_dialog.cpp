@@ -1,4 +1,8 @@
-#include "foundation/print/relatorio_exportar.h"
+// TF_RelatorioExportar: the export dialog ("Exportar"): a path, the format
+// ("Excel" or "PDF") and "&Salvar", which writes the rows of Q_Registro to a
+// workbook or the report ppRelatorio to a PDF file through a TF_Print_Form5 it
+// keeps for its lifetime.
+#include "foundation/print/export_dialog.h"
 
 #include "foundation/print/print_form5.h"
 #include "platform/core/exceptions.h"
@@ -41,12 +45,12 @@ TF_RelatorioExportar::~TF_RelatorioExportar() = default;
 
 void TF_RelatorioExportar::FormCreate(Component* Sender) {
     TF_Consult_Form5::FormCreate(Sender);
-    exportador_ = ui::makeForm<TF_Print_Form5>();
+    exporter_ = ui::makeForm<TF_Print_Form5>();
 }
 
 void TF_RelatorioExportar::FormDestroy(Component* Sender) {
     TF_Consult_Form5::FormDestroy(Sender);
-    exportador_.reset();
+    exporter_.reset();
 }
 
 void TF_RelatorioExportar::FormShow(Component* Sender) {
@@ -61,16 +65,16 @@ void TF_RelatorioExportar::b_arquivoClick(Component*) {
 void TF_RelatorioExportar::B_LocalizaClick(Component* Sender) {
     TF_Consult_Form5::B_LocalizaClick(Sender);
     if (Trim(caminho.text()).empty()) {
-        ui::messageDlg(kCaminhoNaoInformadoMessage, ui::MessageKind::Information);
+        ui::messageDlg(kPathMissingMessage, ui::MessageKind::Information);
         caminho.setFocus();
         return;
     }
     const std::string& formato = cxComboFormaExportar.text();
     if (formato == "PDF") {
         if (!ppRelatorio) throw Exception("There is no report to export");
-        exportador_->exportar_pdf(*ppRelatorio, report::pdfExportPath(caminho.text()));
+        exporter_->exportar_pdf(*ppRelatorio, report::pdfExportPath(caminho.text()));
     } else if (formato == "Excel") {
-        exportador_->exportar_excel2(Q_Registro, caminho.text());
+        exporter_->exportar_excel2(Q_Registro, caminho.text());
     }
 }
 

@@ -1,4 +1,4 @@
-#include "printing/common/diversos_check.h"
+#include "printing/common/several_parties_check.h"
 
 #include "foundation/global_routines.h"
 #include "quelm/certificate_form.h"

@@ -1,4 +1,4 @@
-#include "foundation/forms/filtro_global2.h"
+#include "foundation/forms/filter_dialog2.h"
 
 #include "foundation/forms/entry_grid5.h"
 #include "platform/core/exceptions.h"
@@ -136,13 +136,13 @@ void TF_FiltroGlobal2::applyFilter(db::Query& MTable, const db::Lines& original)
         ErrorBox(invalid.message());
         Abort();
     } catch (const EInvalidFilterCriterion&) {
-        ErrorBox(kErroCriterioMessage);
+        ErrorBox(kCriterionErrorMessage);
         return;
     }
     for (const std::string& line : filter.lines) working.add(line);
 
     if (!checkComposedText(working, filter, !rows.empty())) {
-        ErrorBox(kErroCriterioMessage);
+        ErrorBox(kCriterionErrorMessage);
         return;
     }
 

@@ -18,7 +18,7 @@ namespace quelm::foundation {
 
 class TF_Print_Form5;
 
-inline constexpr const char* kCaminhoNaoInformadoMessage =
+inline constexpr const char* kPathMissingMessage =
     "Não foi informado o caminho para salvar o arquivo. Por favor, verifique!";
 
 class TF_RelatorioExportar : public TF_Consult_Form5 {
@@ -53,10 +53,10 @@ public:
     void B_LocalizaClick(Component* Sender) override;
 
     // The form that performs the exports (exists from creation on).
-    TF_Print_Form5* exportador() const { return exportador_.get(); }
+    TF_Print_Form5* exporter() const { return exporter_.get(); }
 
 private:
-    ui::FormPtr<TF_Print_Form5> exportador_;
+    ui::FormPtr<TF_Print_Form5> exporter_;
 };
 
 }  // namespace quelm::foundation

@@ -1,4 +1,6 @@
-#include "foundation/search/pesquisa_global2.h"
+// TF_PesquisaGlobal2: the older variant of TF_PesquisaGlobal5 (see
+// search_dialog.h).
+#include "foundation/search/global_search2.h"
 
 #include "foundation/search/shared_instance.h"
 
@@ -40,7 +42,7 @@ Variant TF_PesquisaGlobal2::Open(const std::string& SQL, int ResultField, int De
     return openSearch(SQL, ResultField, DefaultField, DefaultOperator, Style, std::string());
 }
 
-TPredicado TF_PesquisaGlobal2::Predicado(const std::string& operador, const std::string& valor) const {
+SearchPredicate TF_PesquisaGlobal2::Predicado(const std::string& operador, const std::string& valor) const {
     return foundation::Predicado(operador, valor);
 }
 

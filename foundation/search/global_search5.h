@@ -29,7 +29,7 @@ public:
                  const std::string& OrderField);
 
     // The comparison part of the word-search condition and its parameter's value.
-    TPredicado Predicado(const std::string& operador, const std::string& valor) const;
+    SearchPredicate Predicado(const std::string& operador, const std::string& valor) const;
 
     // The word search.
     virtual void B_LocalizaClick(Component* Sender);

@@ -1,4 +1,4 @@
-#include "foundation/print/listagem5.h"
+#include "foundation/print/listing5.h"
 
 #include "foundation/forms/linked_data_source.h"
 

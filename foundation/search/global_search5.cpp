@@ -1,4 +1,6 @@
-#include "foundation/search/pesquisa_global5.h"
+// TF_PesquisaGlobal5: the search dialog of the older forms, over a query on
+// "Data_Base" (see search_dialog.h for what every search dialog does).
+#include "foundation/search/global_search5.h"
 
 #include "foundation/search/shared_instance.h"
 
@@ -22,7 +24,7 @@ Variant TF_PesquisaGlobal5::Open(const std::string& SQL, int ResultField, int De
     return openSearch(SQL, ResultField, DefaultField, DefaultOperator, Style, OrderField);
 }
 
-TPredicado TF_PesquisaGlobal5::Predicado(const std::string& operador, const std::string& valor) const {
+SearchPredicate TF_PesquisaGlobal5::Predicado(const std::string& operador, const std::string& valor) const {
     return foundation::Predicado(operador, valor);
 }
 

@@ -1,4 +1,4 @@
-#include "foundation/search/pesquisa_global.h"
+#include "foundation/search/global_search.h"
 
 #include "foundation/forms/query_text.h"
 #include "foundation/search/shared_instance.h"
@@ -178,7 +178,7 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(Component*, ui::DBGridColumn& Column) 
     try {
         Query.open();
     } catch (const std::exception&) {
-        ui::messageDlg(kErroNoFiltroMessage, ui::MessageKind::Error);
+        ui::messageDlg(kFilterErrorMessage, ui::MessageKind::Error);
         Query.close();
         Query.sql().assign(previous);
         values.restoreInto(Query.params());

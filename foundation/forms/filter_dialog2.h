@@ -22,7 +22,7 @@
 
 namespace quelm::foundation {
 
-inline constexpr const char* kErroCriterioMessage = "Erro no Critério de Seleção!";
+inline constexpr const char* kCriterionErrorMessage = "Erro no Critério de Seleção!";
 
 class TF_FiltroGlobal2 : public ui::Form {
 private:

@@ -30,7 +30,7 @@
 namespace quelm::foundation {
 
 inline constexpr const char* kWordSearchParamOldest = "WordSearch";
-inline constexpr const char* kErroNoFiltroMessage = "Erro no filtro!";
+inline constexpr const char* kFilterErrorMessage = "Erro no filtro!";
 
 class TF_PesquisaGlobal : public ui::Form {
 public:

@@ -17,7 +17,7 @@
 
 #include "foundation/forms/entry_grid5.h"
 #include "foundation/print/dataset_row_source.h"
-#include "foundation/print/relatorio_default5.h"
+#include "foundation/print/default_report5.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/table_view.h"
 

@@ -25,7 +25,7 @@ public:
     // As TF_PesquisaGlobal5.Open without an ordering (the caller's own order).
     Variant Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style);
 
-    TPredicado Predicado(const std::string& operador, const std::string& valor) const;
+    SearchPredicate Predicado(const std::string& operador, const std::string& valor) const;
 
     virtual void B_PesquisaClick(Component* Sender);  // the word search
     // Enter in the grid acts as B_OK.
