@@ -18,6 +18,7 @@
 #include "platform/ui/script_driver.h"
 #include "host/query_output.h"
 #include "host/schema.h"
+#include "host/script_sql_step.h"
 #include "host/host_main_form.h"
 #include "platform/core/application.h"
 #include "platform/core/exceptions.h"
@@ -46,7 +47,10 @@ const char kUsage[] =
     "  run --db FILE --script FILE       run a script of the headless test driver in the module,\n"
     "                                    bound to the database; it starts on the host's window\n"
     "                                    F_QuelmHost (B_OrdemVendaExportacao opens the export\n"
-    "                                    order workspace); print writes to standard output\n"
+    "                                    order workspace); print writes to standard output;\n"
+    "                                    the host's command sql STATEMENT / sql rows N /\n"
+    "                                    sql row N TEXT runs a statement between the steps and\n"
+    "                                    checks its rows (docs/script-driver.md)\n"
     "  contracts [--contract NAME]       load the module and list the SOAP contracts it registers:\n"
     "                                    namespaces, interfaces with their binding and operations,\n"
     "                                    classes with their properties, arrays, enumerations\n"
@@ -188,6 +192,10 @@ int runScript(const CommandLine& line) {
     const host::OrderWorkspaceEntry openWorkspace = module.entryTable().Ex_F_OrdemVendaExportacao;
     host::runBoundModule(host::lifecycleEntryPoints(module), *session, parameters, [&] {
         ui::ScriptDriver driver(std::cout, std::cerr);
+        // Between the user's steps the script may run statements on the
+        // database and check their rows.
+        host::ScriptSqlStep sqlStep(*database, line.session);
+        sqlStep.addTo(driver);
         // The script starts on the host's main window, from which it opens
         // the module's screens as a user of the host does.
         host::TF_QuelmHost& window = ui::createForm<host::TF_QuelmHost>(application(), openWorkspace);

@@ -5,6 +5,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/format.h"
 #include "platform/ui/dataset_printer.h"
+#include "platform/ui/dataset_status.h"
 
 namespace quelm::foundation {
 
@@ -51,6 +52,23 @@ bool PrintDataset(Component& component, std::ostream& out) {
 }
 
 const ui::ScopedDatasetPrinter kDatasetPrinter(PrintDataset);
+
+// The state and the pending cached changes of any dataset of the dataset
+// layer (or of a data source's dataset) for the script driver.
+std::optional<ui::DatasetStatus> DatasetStatusOf(Component& component) {
+    db::Dataset* dataset = dynamic_cast<db::Dataset*>(&component);
+    if (!dataset)
+        if (auto* source = dynamic_cast<db::DataSource*>(&component)) dataset = source->dataset();
+    if (!dataset) return std::nullopt;
+    switch (dataset->state()) {
+        case db::DatasetState::Inactive: return ui::DatasetStatus{"Inactive", false};
+        case db::DatasetState::Edit: return ui::DatasetStatus{"Edit", dataset->updatesPending()};
+        case db::DatasetState::Insert: return ui::DatasetStatus{"Insert", dataset->updatesPending()};
+        default: return ui::DatasetStatus{"Browse", dataset->updatesPending()};
+    }
+}
+
+const ui::ScopedDatasetStatusReader kDatasetStatusReader(DatasetStatusOf);
 
 }  // namespace
 

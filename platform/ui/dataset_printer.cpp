@@ -2,31 +2,25 @@
 
 #include <ostream>
 #include <utility>
-#include <vector>
+
+#include "platform/ui/handler_registry.h"
 
 namespace quelm::ui {
 
 namespace {
-std::vector<std::pair<int, DatasetPrinter>>& printers() {
-    static std::vector<std::pair<int, DatasetPrinter>> list;
-    return list;
+HandlerRegistry<DatasetPrinter>& printers() {
+    static HandlerRegistry<DatasetPrinter> registry;
+    return registry;
 }
 }  // namespace
 
-int registerDatasetPrinter(DatasetPrinter printer) {
-    static int next = 0;
-    printers().emplace_back(++next, std::move(printer));
-    return next;
-}
+int registerDatasetPrinter(DatasetPrinter printer) { return printers().add(std::move(printer)); }
 
-void unregisterDatasetPrinter(int id) {
-    std::erase_if(printers(), [id](const auto& p) { return p.first == id; });
-}
+void unregisterDatasetPrinter(int id) { printers().remove(id); }
 
 bool printDataset(Component& component, std::ostream& out) {
-    const auto list = printers();
-    for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (it->second(component, out)) return true;
+    for (const DatasetPrinter& printer : printers().newestFirst())
+        if (printer(component, out)) return true;
     if (auto* link = dynamic_cast<DatasetLink*>(&component)) {
         printDatasetLink(*link, out);
         return true;

@@ -8,6 +8,7 @@
 #include "platform/core/text.h"
 #include "platform/ui/control.h"
 #include "platform/ui/dataset_printer.h"
+#include "platform/ui/dataset_status.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid_actions.h"
 #include "platform/ui/grid_control.h"
@@ -17,79 +18,6 @@
 #include "platform/ui/table_view.h"
 
 namespace quelm::ui {
-
-// One script line split into arguments: words (a word may be "quoted") and
-// a last value that is either one quoted string or the rest of the line.
-class ScriptLine {
-public:
-    explicit ScriptLine(std::string text) : text_(std::move(text)) {}
-
-    bool atEnd() {
-        skipBlanks();
-        return pos_ >= text_.size();
-    }
-    // The next word; empty at the end of the line.
-    std::string word() {
-        skipBlanks();
-        if (pos_ < text_.size() && text_[pos_] == '"') return quoted();
-        const size_t start = pos_;
-        while (pos_ < text_.size() && text_[pos_] != ' ' && text_[pos_] != '\t') ++pos_;
-        return text_.substr(start, pos_ - start);
-    }
-    // The next word, which must be there.
-    std::string required(const char* what) {
-        if (atEnd()) throw ScriptError(std::string("missing ") + what);
-        return word();
-    }
-    // The rest of the line: one quoted string (with \" \\ \n \r \t escapes) or the raw rest, trimmed.
-    std::string rest() {
-        skipBlanks();
-        if (pos_ < text_.size() && text_[pos_] == '"') {
-            std::string value = quoted();
-            if (!atEnd()) throw ScriptError("unexpected text after the quoted value");
-            return value;
-        }
-        std::string value = TrimRight(text_.substr(std::min(pos_, text_.size())));
-        pos_ = text_.size();
-        return value;
-    }
-    // The rest is a quoted string (so a value that reads like a keyword stays a value).
-    bool restIsQuoted() {
-        skipBlanks();
-        return pos_ < text_.size() && text_[pos_] == '"';
-    }
-    void done() {
-        if (!atEnd()) throw ScriptError("unexpected text '" + text_.substr(pos_) + "'");
-    }
-
-private:
-    void skipBlanks() {
-        while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
-    }
-    std::string quoted() {
-        std::string value;
-        ++pos_;
-        while (pos_ < text_.size()) {
-            const char c = text_[pos_++];
-            if (c == '"') return value;
-            if (c != '\\' || pos_ >= text_.size()) {
-                value += c;
-                continue;
-            }
-            const char e = text_[pos_++];
-            switch (e) {
-                case 'n': value += '\n'; break;
-                case 'r': value += '\r'; break;
-                case 't': value += '\t'; break;
-                default: value += e; break;
-            }
-        }
-        throw ScriptError("unterminated quoted text");
-    }
-
-    std::string text_;
-    size_t pos_ = 0;
-};
 
 namespace {
 bool sameReading(const std::string& actual, const std::string& expected) {
@@ -130,6 +58,12 @@ ScriptDriver::ScriptDriver(std::ostream& out, std::ostream& log) : out_(out), lo
 ScriptDriver::~ScriptDriver() {
     application().onException = savedHandler_;
     services_.modal.fallback = nullptr;
+}
+
+void ScriptDriver::addCommand(const std::string& name, Command command) {
+    const std::string key = LowerCase(name);
+    if (commands().count(key) || added_.count(key)) throw Exception("the script command '" + name + "' exists");
+    added_.emplace(key, std::move(command));
 }
 
 void ScriptDriver::runFile(const std::string& path) {
@@ -183,9 +117,11 @@ void ScriptDriver::execute(const std::string& text) {
     ScriptLine args(text);
     const std::string command = LowerCase(args.word());
     const auto it = commands().find(command);
-    if (it == commands().end()) fail("unknown command '" + command + "'");
+    const auto added = added_.find(command);
+    if (it == commands().end() && added == added_.end()) fail("unknown command '" + command + "'");
     try {
-        (this->*(it->second))(args);
+        if (it != commands().end()) (this->*(it->second))(args);
+        else added->second(args, out_);
     } catch (const ScriptError& e) {
         if (failure_) throw;
         fail(e.what());
@@ -430,14 +366,8 @@ void ScriptDriver::cmdWait(ScriptLine& args) {
 
 void ScriptDriver::cmdExpect(ScriptLine& args) {
     const std::string what = args.required("what to expect");
-    if (SameText(what, "message")) {
-        const std::string text = args.rest();
-        const auto& shown = services_.messages.shown();
-        if (checkedMessages_ >= shown.size()) fail("no message box was shown (expected \"" + text + "\")");
-        const std::string actual = shown[checkedMessages_++].text;
-        if (actual != text) fail("the message box showed \"" + actual + "\", expected \"" + text + "\"");
-        return;
-    }
+    if (SameText(what, "message")) return expectMessage(args);
+    if (SameText(what, "state") || SameText(what, "pending")) return expectDatasetStatus(what, args);
     if (SameText(what, "error")) {
         const std::string text = args.rest();
         if (errors_.empty()) fail("no error was reported (expected \"" + text + "\")");
@@ -454,13 +384,67 @@ void ScriptDriver::cmdExpect(ScriptLine& args) {
     }
     const auto dot = what.rfind('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == what.size())
-        fail("expect needs message, error, cursor or COMPONENT.PROPERTY, not '" + what + "'");
+        fail("expect needs message, error, cursor, state, pending or COMPONENT.PROPERTY, not '" + what + "'");
     Component& component = resolve(what.substr(0, dot));
     const std::string property = what.substr(dot + 1);
     const std::string expected = args.rest();
     const std::string actual = readProperty(component, property);
     if (!sameReading(actual, expected))
         fail(what + " is \"" + actual + "\", expected \"" + expected + "\"");
+}
+
+namespace {
+std::string buttonList(const MessageButtons& list) {
+    std::string text;
+    for (MessageButton button : list) text += (text.empty() ? "" : ",") + buttonName(button);
+    return text;
+}
+}  // namespace
+
+// expect message [kind=KIND] [caption=CAPTION] [buttons=B1,B2] [TEXT]
+void ScriptDriver::expectMessage(ScriptLine& args) {
+    std::optional<std::string> kind, caption, offered;
+    while (auto option = args.option({"kind", "caption", "buttons"})) {
+        if (option->first == std::string("kind")) kind = option->second;
+        else if (option->first == std::string("caption")) caption = option->second;
+        else offered = option->second;
+    }
+    const bool checksText = !args.atEnd() || (!kind && !caption && !offered);
+    const std::string text = args.rest();
+    const auto& shown = services_.messages.shown();
+    if (checkedMessages_ >= shown.size()) fail("no message box was shown (expected \"" + text + "\")");
+    const MessageBox& box = shown[checkedMessages_++];
+    if (checksText && box.text != text)
+        fail("the message box showed \"" + box.text + "\", expected \"" + text + "\"");
+    if (kind && !SameText(kindName(box.kind), *kind))
+        fail("the message box \"" + box.text + "\" is of kind " + kindName(box.kind) + ", expected " + *kind);
+    if (caption && box.caption != *caption)
+        fail("the message box \"" + box.text + "\" has the caption \"" + box.caption + "\", expected \"" +
+             *caption + "\"");
+    if (offered) {
+        MessageButtons expected;
+        for (const std::string& name : SplitString(*offered, ',')) expected.push_back(parseButton(Trim(name)));
+        if (expected != box.buttons)
+            fail("the message box \"" + box.text + "\" offers " + buttonList(box.buttons) + ", expected " +
+                 buttonList(expected));
+    }
+}
+
+// expect state DATASET STATE / expect pending DATASET yes|no
+void ScriptDriver::expectDatasetStatus(const std::string& what, ScriptLine& args) {
+    Component& target = resolve(args.required("dataset"));
+    const std::string expected = args.rest();
+    if (expected.empty()) fail("missing the expected " + LowerCase(what));
+    const std::optional<DatasetStatus> status = readDatasetStatus(target);
+    if (!status) fail("'" + target.name() + "' is not a dataset");
+    if (SameText(what, "state")) {
+        if (!SameText(status->state, expected))
+            fail(target.name() + " is in state " + status->state + ", expected " + expected);
+        return;
+    }
+    if (status->pendingChanges != propertyBool(expected))
+        fail(target.name() + (status->pendingChanges ? " holds" : " holds no") + " pending changes, expected " +
+             expected);
 }
 
 void ScriptDriver::cmdPrint(ScriptLine& args) {

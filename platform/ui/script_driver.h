@@ -2,7 +2,8 @@
 // The line-based script driver: plays the user over shown forms (type into
 // a control, click, press keys, work a grid), queues answers for message
 // boxes and search dialogs, lets clock time pass, checks messages, errors
-// and property values, and prints datasets. Used by tests and by
+// property values and datasets' states, and prints datasets. A program
+// adds its own commands (addCommand). Used by tests and by
 // `quelm-host run --script FILE`. The commands are documented in
 // docs/script-driver.md.
 //
@@ -21,18 +22,13 @@
 
 #include "platform/core/application.h"
 #include "platform/core/exceptions.h"
+#include "platform/ui/script_line.h"
 #include "platform/ui/scripted_services.h"
 
 namespace quelm::ui {
 
 class Form;
 class GridActions;
-class ScriptLine;
-
-class ScriptError : public Exception {
-public:
-    using Exception::Exception;
-};
 
 class ScriptDriver {
 public:
@@ -52,6 +48,14 @@ public:
     void runText(const std::string& text, const std::string& sourceName = "script");
 
     ScriptedServices& services() { return services_; }
+
+    // A command of the program's own: the line after the command word, and
+    // the stream `print` writes to. It fails the script by raising (the
+    // exception's text is reported with the line number).
+    using Command = std::function<void(ScriptLine& args, std::ostream& out)>;
+    // Adds the command NAME (case-insensitive); quelm::Exception when a
+    // command of that name exists.
+    void addCommand(const std::string& name, Command command);
 
 private:
     using Handler = void (ScriptDriver::*)(ScriptLine&);
@@ -89,6 +93,8 @@ private:
     void cmdWait(ScriptLine& args);
     void cmdExpect(ScriptLine& args);
     void cmdPrint(ScriptLine& args);
+    void expectMessage(ScriptLine& args);
+    void expectDatasetStatus(const std::string& what, ScriptLine& args);
 
     static const std::map<std::string, Handler>& commands();
 
@@ -104,6 +110,7 @@ private:
     size_t checkedMessages_ = 0;
     std::deque<RecordedError> errors_;
     std::optional<std::string> failure_;
+    std::map<std::string, Command> added_;
 };
 
 }  // namespace quelm::ui

@@ -14,6 +14,7 @@
 #include "platform/ui/data_bound.h"
 #include "platform/ui/data_link.h"
 #include "platform/ui/dataset_printer.h"
+#include "platform/ui/dataset_status.h"
 #include "platform/ui/date_edit.h"
 #include "platform/ui/db_ctrl_grid.h"
 #include "platform/ui/db_edit.h"

@@ -2,16 +2,22 @@
 // as the main job runs it.
 #include <gtest/gtest.h>
 
-#include "host/host_test_support.h"
+#include <fstream>
+
+#include "support/host_database.h"
+#include "support/host_program.h"
+#include "support/scoped_env.h"
+#include "support/scratch_folder.h"
 
 namespace quelm::export_order::testing_support {
 namespace {
 
-using namespace quelm::host::testing;
+using namespace quelm::testing_support;
+namespace fs = std::filesystem;
 
 TEST(DemoWorkspace, PlaysTheWorkspaceScriptOnTheDemoDatabase) {
-    TestDatabase demo(demoTemplate());
-    TempFolder folder;
+    HostDatabase demo(HostData::Demo);
+    ScratchFolder folder;
     ScopedEnv config("QUELM_CONFIG", (folder / "module.ini").string());
     const ProcessResult result =
         runHost({"run", "--db", demo.file().string(), "--script",
@@ -22,7 +28,7 @@ TEST(DemoWorkspace, PlaysTheWorkspaceScriptOnTheDemoDatabase) {
     EXPECT_NE(result.out.find("HONG KONG - MUSCULO"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("COMISSARIA PARANAGUA LTDA"), std::string::npos);
     EXPECT_NE(result.out.find("(2 rows)"), std::string::npos);
-    auto session = demo.session();
+    auto session = demo.plainSession();
     EXPECT_EQ(scalar(*session, "SELECT CODIGO_CONSIGNATARIO FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 7")
                   .toInt64(),
               101);
@@ -43,8 +49,8 @@ TEST(DemoWorkspace, PlaysTheWorkspaceScriptOnTheDemoDatabase) {
 }
 
 TEST(DemoWorkspace, AFailingLineEndsTheRunWithItsNumber) {
-    TestDatabase demo(demoTemplate());
-    TempFolder folder;
+    HostDatabase demo(HostData::Demo);
+    ScratchFolder folder;
     ScopedEnv config("QUELM_CONFIG", (folder / "module.ini").string());
     {
         std::ofstream script(folder / "wrong.script");

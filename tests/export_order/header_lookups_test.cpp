@@ -2,7 +2,7 @@
 // description its exit shows and the refusal of an inactive party; then the
 // members with rules of their own.
 #include "export_order/order_header_lookups.h"
-#include "order_workspace_fixture.h"
+#include "support/order_workspace_fixture.h"
 
 namespace quelm::export_order::testing_support {
 namespace {

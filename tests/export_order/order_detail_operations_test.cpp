@@ -2,7 +2,7 @@
 // saves of an order through the list's statements.
 #include "export_order/order_detail_statements.h"
 #include "export_order/order_list_statements.h"
-#include "order_workspace_fixture.h"
+#include "support/order_workspace_fixture.h"
 
 namespace quelm::export_order::testing_support {
 namespace {

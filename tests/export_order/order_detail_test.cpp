@@ -1,7 +1,7 @@
 // The order detail form: new-order defaults, what each show applies (pages
 // by category, type and export parameters, FOB columns, integration
 // controls, commission and currency locks), and its datasets.
-#include "order_workspace_fixture.h"
+#include "support/order_workspace_fixture.h"
 
 namespace quelm::export_order::testing_support {
 namespace {

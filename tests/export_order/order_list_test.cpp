@@ -2,7 +2,7 @@
 // period), what it reads of each order, its week list and the defaults of a
 // new order.
 #include "export_order/order_list_statements.h"
-#include "order_workspace_fixture.h"
+#include "support/order_workspace_fixture.h"
 
 namespace quelm::export_order::testing_support {
 namespace {

@@ -2,7 +2,7 @@
 // terms it copies, the fields it locks, the production companies it writes
 // at once, and an order already in production keeping its proforma.
 #include "export_order/order_proforma.h"
-#include "order_workspace_fixture.h"
+#include "support/order_workspace_fixture.h"
 
 namespace quelm::export_order::testing_support {
 namespace {

@@ -3,7 +3,7 @@
 // proforma P-OK, a buyer, company 2 its only production company with
 // nothing distributed to company 1), a save that reports whether it went
 // through, and the rows of a statement as text.
-#include "order_workspace_fixture.h"
+#include "support/order_workspace_fixture.h"
 #include "platform/core/exceptions.h"
 
 namespace quelm::export_order::testing_support {

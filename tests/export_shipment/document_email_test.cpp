@@ -11,11 +11,11 @@
 #include "export_shipment/document_email_dialog.h"
 #include "foundation/forms/password_prompt.h"
 #include "foundation/order_list_access.h"
-#include "../foundation/data_base_alias_database.h"
 #include "platform/core/exceptions.h"
 #include "platform/mail/mail_library.h"
 #include "platform/settings/module_config.h"
 #include "platform/ui/scripted_services.h"
+#include "support/host_database.h"
 #include "support/smtp_test_server.h"
 
 namespace quelm::export_shipment {
@@ -26,9 +26,14 @@ using testing_support::SmtpTestServer;
 constexpr const char* kMailKey = "chave-dos-testes-de-email-0001";
 constexpr int kEntity = 900;
 
-class EmailDatabase : public foundation::testing_support::DataBaseAliasDatabase {
+// The host's shared test database with the alias "Data_Base" attached to
+// its host session.
+class EmailDatabase {
 public:
-    EmailDatabase() : DataBaseAliasDatabase("quelm-email", "CREATE TABLE QUELM.TESTE_EMAIL (ID NUMBER(1))") {}
+    EmailDatabase() : host_(testing_support::HostDatabase::instance()) { host_.attachDataBaseAlias(); }
+
+    sql::Session& session() { return host_.hostSession(); }
+    const std::filesystem::path& folder() const { return host_.folder(); }
 
     // The company's mail server and the employee of the user QUELM, afresh.
     void reset(int port, int authentication, int ssl, bool withEmployee = true) {
@@ -67,6 +72,9 @@ public:
         return {text.isNull() ? std::nullopt : std::optional<std::string>(text.toString()),
                 static_cast<int>(st->value(1).toInt64())};
     }
+
+private:
+    testing_support::HostDatabase& host_;
 };
 
 EmailDatabase& database() {

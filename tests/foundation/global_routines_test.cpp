@@ -4,7 +4,7 @@
 
 #include "foundation/data_module_library.h"
 #include "foundation/global_library.h"
-#include "host_database.h"
+#include "support/host_database.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/format_settings.h"
 #include "platform/db/query.h"
@@ -12,8 +12,8 @@
 namespace quelm::foundation {
 namespace {
 
-using testing_support::HostDatabase;
-using testing_support::kTestServerName;
+using quelm::testing_support::HostDatabase;
+using quelm::testing_support::kTestServerName;
 
 const std::string kPngLogo("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x18\0\0\0\x10\x08\x02\0\0\0", 29);
 

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/exceptions.h"
-#include "scoped_module_config.h"
+#include "support/scoped_module_config.h"
 
 namespace quelm::foundation {
 namespace {
 
-using testing_support::kTestOfflinePassword;
-using testing_support::kTestRolePassword;
-using testing_support::ScopedModuleConfig;
+using quelm::testing_support::kTestOfflinePassword;
+using quelm::testing_support::kTestRolePassword;
+using quelm::testing_support::ScopedModuleConfig;
 
 TEST(RoleStatement, CarriesTheConfiguredPassword) {
     ScopedModuleConfig config;

@@ -8,16 +8,16 @@
 #include "foundation/global_library.h"
 #include "foundation/global_routines.h"
 #include "foundation/workstation.h"
-#include "host_database.h"
+#include "support/host_database.h"
 #include "platform/core/exceptions.h"
-#include "recording_session_programs.h"
+#include "support/recording_session_programs.h"
 
 namespace quelm::foundation {
 namespace {
 
-using testing_support::HostDatabase;
-using testing_support::kTestRolePassword;
-using testing_support::kTestServerName;
+using quelm::testing_support::HostDatabase;
+using quelm::testing_support::kTestRolePassword;
+using quelm::testing_support::kTestServerName;
 using testing_support::RecordingSessionPrograms;
 using Calls = std::vector<std::string>;
 
@@ -76,7 +76,7 @@ TEST_F(SessionStatementsTest, WrongRolePasswordFailsTheConnectBeforeTheOtherStat
 }
 
 TEST_F(SessionStatementsTest, MalformedRolePasswordSettingNeverReachesTheDatabase) {
-    testing_support::ScopedModuleConfig config("QUELM1 IDENTIFIED BY X; COMMIT");
+    quelm::testing_support::ScopedModuleConfig config("QUELM1 IDENTIFIED BY X; COMMIT");
     RecordingSessionPrograms recorder;
     EXPECT_THROW(connectDatabase1("12"), EDatabaseError);
     EXPECT_TRUE(recorder.calls.empty());
@@ -124,7 +124,7 @@ TEST_F(GlobalLibraryTest, DBXConnectionRunsThemWithCompanyZeroByDefault) {
 }
 
 TEST_F(GlobalLibraryTest, OfflineModeRunsNoStatementAtAll) {
-    testing_support::ScopedModuleConfig noRolePassword(std::nullopt);
+    quelm::testing_support::ScopedModuleConfig noRolePassword(std::nullopt);
     holder_->FePDVOFFLine = true;
     RecordingSessionPrograms recorder;
     holder_->DBXConnection.open();  // no role statement either: it would fail without its setting
@@ -151,7 +151,7 @@ TEST_F(GlobalLibraryTest, BackgroundConnectionUsesTheOfflineAccountOffline) {
     EXPECT_EQ(params.value("GetDriverFunc"), "getSQLDriverORA");
     EXPECT_EQ(params.value("DATABASE"), kTestServerName);
     EXPECT_EQ(params.value("USER_NAME"), "QUELM$PDV");
-    EXPECT_EQ(params.value("PASSWORD"), testing_support::kTestOfflinePassword);
+    EXPECT_EQ(params.value("PASSWORD"), quelm::testing_support::kTestOfflinePassword);
     EXPECT_EQ(params.value("DEFAULT COMPANY"), "4");
     EXPECT_EQ(params.value("EnableBCD"), "False");
     EXPECT_EQ(GetUsuarioBancoXE(), "QUELM");  // DBXConnection itself is untouched

@@ -2,12 +2,12 @@
 // handler runs.
 #include <gtest/gtest.h>
 
-#include "host_test_support.h"
+#include "support/host_database.h"
 
 namespace quelm::host {
 namespace {
 
-using namespace testing;
+using namespace quelm::testing_support;
 
 const char kRecord[] = "BEGIN  QUELM_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;";
 const char kReset[] =
@@ -21,8 +21,8 @@ void addPending(sql::Session& session, const char* user, const char* document) {
 }
 
 TEST(AccountingInconsistencies, AreRecordedForTheSessionsUserThenReset) {
-    TestDatabase db(schemaTemplate());
-    auto session = db.session("VENDAS");
+    HostDatabase db;
+    auto session = db.plainSession("VENDAS");
     addPending(*session, "VENDAS", "120301");
     addPending(*session, "VENDAS", "120302");
     addPending(*session, "OUTRO", "999");

@@ -2,19 +2,21 @@
 // SOAP registries hold afterwards, contract by contract.
 #include <gtest/gtest.h>
 
-#include "host_test_support.h"
+#include "support/host_program.h"
+#include "support/scoped_env.h"
+#include "support/scratch_folder.h"
 
 namespace quelm::host {
 namespace {
 
-using namespace testing;
+using namespace quelm::testing_support;
 
 class ContractsCommand : public ::testing::Test {
 protected:
     ContractsCommand() : config_("QUELM_CONFIG", (folder_ / "module.ini").string()) {}
     ProcessResult run(const std::vector<std::string>& arguments) { return runHost(arguments, folder_.path()); }
 
-    TempFolder folder_;
+    ScratchFolder folder_;
     ScopedEnv config_;
 };
 

@@ -2,13 +2,18 @@
 // half-written file behind.
 #include <gtest/gtest.h>
 
-#include "host_test_support.h"
+#include <fstream>
+
 #include "platform/core/exceptions.h"
+#include "support/file_content.h"
+#include "support/host_database.h"
+#include "support/scratch_folder.h"
 
 namespace quelm::host {
 namespace {
 
-using namespace testing;
+using namespace quelm::testing_support;
+namespace fs = std::filesystem;
 
 std::vector<std::string> folderEntries(const fs::path& folder) {
     std::vector<std::string> names;
@@ -18,7 +23,7 @@ std::vector<std::string> folderEntries(const fs::path& folder) {
 }
 
 TEST(DatabaseFile, IsCreatedWithItsContent) {
-    TempFolder folder;
+    ScratchFolder folder;
     createDatabaseFile(folder / "new.db", false, [](sql::Session& s) {
         s.execute("CREATE TABLE QUELM.T (X NUMBER)");
         s.execute("INSERT INTO QUELM.T (X) VALUES (7)");
@@ -29,7 +34,7 @@ TEST(DatabaseFile, IsCreatedWithItsContent) {
 }
 
 TEST(DatabaseFile, RefusesToReplaceAnExistingFileUnlessForced) {
-    TempFolder folder;
+    ScratchFolder folder;
     { std::ofstream(folder / "old.db") << "precious"; }
     auto fill = [](sql::Session& s) { s.execute("CREATE TABLE QUELM.T (X NUMBER)"); };
     try {
@@ -38,7 +43,7 @@ TEST(DatabaseFile, RefusesToReplaceAnExistingFileUnlessForced) {
     } catch (const EInOutError& e) {
         EXPECT_NE(std::string(e.what()).find("already exists"), std::string::npos) << e.what();
     }
-    EXPECT_EQ(readWhole(folder / "old.db"), "precious");
+    EXPECT_EQ(readFile(folder / "old.db"), "precious");
     EXPECT_EQ(folderEntries(folder.path()), (std::vector<std::string>{"old.db"}));
 
     createDatabaseFile(folder / "old.db", true, fill);
@@ -46,7 +51,7 @@ TEST(DatabaseFile, RefusesToReplaceAnExistingFileUnlessForced) {
 }
 
 TEST(DatabaseFile, LeavesNothingBehindWhenFillingFails) {
-    TempFolder folder;
+    ScratchFolder folder;
     { std::ofstream(folder / "kept.db") << "old content"; }
     auto failing = [](sql::Session& s) {
         s.execute("CREATE TABLE QUELM.T (X NUMBER)");
@@ -55,11 +60,11 @@ TEST(DatabaseFile, LeavesNothingBehindWhenFillingFails) {
     EXPECT_THROW(createDatabaseFile(folder / "fresh.db", false, failing), EDatabaseError);
     EXPECT_THROW(createDatabaseFile(folder / "kept.db", true, failing), EDatabaseError);
     EXPECT_EQ(folderEntries(folder.path()), (std::vector<std::string>{"kept.db"}));
-    EXPECT_EQ(readWhole(folder / "kept.db"), "old content");
+    EXPECT_EQ(readFile(folder / "kept.db"), "old content");
 }
 
 TEST(DatabaseFile, OpeningAMissingFileCreatesNothing) {
-    TempFolder folder;
+    ScratchFolder folder;
     EXPECT_THROW(openExistingDatabase(folder / "missing.db"), EInOutError);
     EXPECT_TRUE(folderEntries(folder.path()).empty());
 }

@@ -5,19 +5,21 @@
 
 #include <cmath>
 
-#include "host_test_support.h"
+#include "module_statements.h"
+#include "support/host_database.h"
+#include "support/scratch_folder.h"
 
 namespace quelm::host {
 namespace {
 
-using namespace testing;
+using namespace quelm::testing_support;
 
 class DemoData : public ::testing::Test {
 protected:
-    DemoData() : db_(demoTemplate()), session_(db_.session()) {}
+    DemoData() : db_(HostData::Demo), session_(db_.plainSession()) {}
     int64_t count(const std::string& oracleSql) { return scalar(*session_, oracleSql).toInt64(); }
 
-    TestDatabase db_;
+    HostDatabase db_;
     std::unique_ptr<sql::Session> session_;
 };
 
@@ -151,7 +153,7 @@ TEST_F(DemoData, ServesTheOrderScreensOfEachUser) {
     // Companies each user may work for.
     const std::pair<const char*, int64_t> companies[] = {{"QUELM", 3}, {"VENDAS", 2}, {"CONSULTA", 1}};
     for (const auto& [user, expected] : companies) {
-        auto session = db_.session(user);
+        auto session = db_.plainSession(user);
         EXPECT_EQ(scalar(*session, "SELECT COUNT(*) FROM QUELM.EMPRESAS_PERMITIDAS").toInt64(), expected) << user;
     }
     // Open and closed orders of the head company, with and without contract.
@@ -219,8 +221,8 @@ TEST_F(DemoData, MarksOnlyTheBoxesOfTheSellersPlantWithTheDocument) {
 }
 
 TEST(DemoDataLoad, IsTheSameOnEveryLoad) {
-    TestDatabase first(demoTemplate());
-    TempFolder folder;
+    HostDatabase first(HostData::Demo);
+    ScratchFolder folder;
     createDatabaseFile(folder / "again.db", false, [](sql::Session& session) {
         createSchema(session);
         loadDemoData(session);
@@ -232,7 +234,7 @@ TEST(DemoDataLoad, IsTheSameOnEveryLoad) {
         "SELECT ID_ORDEM_VENDA, DESCRICAO, DATA_CRIACAO FROM QUELM_VEN.ORDEM_VENDA ORDER BY 1",
         "SELECT CODIGO_INDICE, DATA, VALOR FROM QUELM_FIN.COTACAO_INDICE ORDER BY 1, 2",
     };
-    auto a = first.session();
+    auto a = first.plainSession();
     auto b = second->openSession();
     for (const char* query : queries) EXPECT_EQ(rows(*a, query), rows(*b, query)) << query;
 }

@@ -1,16 +1,16 @@
 // QUELM.PKG_ERRO.MENSAGEM_ERRO: the wording the error dialog shows.
 #include <gtest/gtest.h>
 
-#include "host_test_support.h"
+#include "support/host_database.h"
 
 namespace quelm::host {
 namespace {
 
-using namespace testing;
+using namespace quelm::testing_support;
 
 TEST(ErrorMessage, GivesTheUserWordingOfADatabaseError) {
-    TestDatabase db(schemaTemplate());
-    auto session = db.session();
+    HostDatabase db;
+    auto session = db.plainSession();
     session->execute("INSERT INTO QUELM.MENSAGEM_ERRO (CODIGO_ERRO, MENSAGEM) VALUES ('ORA-00001', 'Registro já cadastrado.')");
     struct Case {
         std::string message;

@@ -7,21 +7,24 @@
 #include <regex>
 
 #include "host/host_session.h"
-#include "host_test_support.h"
 #include "platform/core/exceptions.h"
 #include "platform/settings/module_config.h"
+#include "support/file_content.h"
+#include "support/host_database.h"
+#include "support/scoped_env.h"
+#include "support/scratch_folder.h"
 
 namespace quelm::host {
 namespace {
 
-using namespace testing;
+using namespace quelm::testing_support;
 
 class HostSession : public ::testing::Test {
 protected:
     HostSession() : config_("QUELM_CONFIG", (folder_ / "module.ini").string()) { settings::reloadModuleConfig(); }
     ~HostSession() override { settings::reloadModuleConfig(); }
 
-    TempFolder folder_;
+    ScratchFolder folder_;
     ScopedEnv config_;
 };
 
@@ -38,13 +41,13 @@ TEST_F(HostSession, DemoConfigurationHoldsGeneratedPasswordsForItsOwnerOnly) {
     EXPECT_TRUE(std::regex_match(offline->reveal(), std::regex("[A-Z0-9]{29}")));
     EXPECT_NE(role->reveal(), offline->reveal());
 
-    const std::string before = readWhole(folder_ / "module.ini");
+    const std::string before = readFile(folder_ / "module.ini");
     EXPECT_FALSE(writeDemoConfiguration(folder_ / "module.ini"));
-    EXPECT_EQ(readWhole(folder_ / "module.ini"), before);
+    EXPECT_EQ(readFile(folder_ / "module.ini"), before);
 }
 
 TEST_F(HostSession, EnablesTheRoleOnlyWithTheConfiguredPassword) {
-    TestDatabase db(schemaTemplate());
+    HostDatabase db;
     {
         // No configuration: no password enables the role.
         auto session = db.database().openSession(hostSessionOptions("QUELM"));
@@ -59,7 +62,7 @@ TEST_F(HostSession, EnablesTheRoleOnlyWithTheConfiguredPassword) {
 }
 
 TEST_F(HostSession, LogsInWithTheUserAndCompany) {
-    TestDatabase db(schemaTemplate());
+    HostDatabase db;
     auto session = openHostSession(db.database(), {"VENDAS", 2});
     EXPECT_EQ(rows(*session, "SELECT USER, QUELM.PKG_QUELM.GET_EMPRESA FROM DUAL"),
               (std::vector<std::vector<std::string>>{{"VENDAS", "2"}}));

@@ -3,21 +3,26 @@
 // module library and finding it.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "host/module_bridge.h"
 #include "host/module_library.h"
-#include "host_test_support.h"
 #include "platform/core/exceptions.h"
+#include "support/host_database.h"
+#include "support/scoped_env.h"
+#include "support/scratch_folder.h"
 
 namespace quelm::host {
 namespace {
 
-using namespace testing;
+using namespace quelm::testing_support;
+namespace fs = std::filesystem;
 
 const char kParameterRows[] = "SELECT NAME, C_VALUE, N_VALUE FROM QUELM.QUELM_SESSION ORDER BY N_VALUE, NAME";
 
 TEST(SessionParameters, AreWrittenAsTheFiveRowsInOrder) {
-    TestDatabase db(schemaTemplate());
-    auto session = db.session();
+    HostDatabase db;
+    auto session = db.plainSession();
     session->execute("INSERT INTO QUELM.QUELM_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('HOST_TERMINAL', 'T01', 0)");
     session->execute("INSERT INTO QUELM.QUELM_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('*BDE*LANGUAGE', '3', 9)");
     writeSessionParameters(*session, {2, 12, "/data/quelm.db", "VENDAS", ""});
@@ -29,7 +34,7 @@ TEST(SessionParameters, AreWrittenAsTheFiveRowsInOrder) {
                                                      {"*BDE*USER NAME", "VENDAS", "4"},
                                                      {"*BDE*PASSWORD", "<null>", "5"}}));
     // Committed: another connection sees them.
-    auto other = db.session();
+    auto other = db.plainSession();
     EXPECT_EQ(scalar(*other, "SELECT COUNT(*) FROM QUELM.QUELM_SESSION WHERE NAME LIKE '*BDE*%'").toInt64(), 5);
 }
 
@@ -58,8 +63,8 @@ struct FakeModule {
 };
 
 TEST(ModuleBinding, SyncsWithTheSessionRunsTheWorkThenReleasesTheModule) {
-    TestDatabase db(schemaTemplate());
-    auto session = db.session();
+    HostDatabase db;
+    auto session = db.plainSession();
     FakeModule::reset(*session);
     runBoundModule(FakeModule::entryPoints(), *session, {1, 1, "demo.db", "QUELM", ""},
                    [] { FakeModule::calls.push_back("work"); });
@@ -68,8 +73,8 @@ TEST(ModuleBinding, SyncsWithTheSessionRunsTheWorkThenReleasesTheModule) {
 }
 
 TEST(ModuleBinding, ReleasesTheModuleWhenSomethingFails) {
-    TestDatabase db(schemaTemplate());
-    auto session = db.session();
+    HostDatabase db;
+    auto session = db.plainSession();
     FakeModule::reset(*session);
     EXPECT_THROW(runBoundModule(FakeModule::entryPoints(), *session, {}, [] { throw Exception("print failed"); }),
                  Exception);
@@ -102,7 +107,7 @@ TEST(ModuleLibrary, ReportsAMissingLibraryOrExport) {
 }
 
 TEST(ModuleLibrary, IsLookedForBesideTheProgram) {
-    TempFolder folder;
+    ScratchFolder folder;
     fs::create_directories(folder / "bin");
     fs::create_directories(folder / "lib");
     const fs::path program = folder / "bin" / "quelm-host";

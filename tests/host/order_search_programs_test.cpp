@@ -1,16 +1,16 @@
 // QUELM_FIN.VALOR_INDICE and QUELM_VEN.NOTAS_PEDIDO.
 #include <gtest/gtest.h>
 
-#include "host_test_support.h"
+#include "support/host_database.h"
 
 namespace quelm::host {
 namespace {
 
-using namespace testing;
+using namespace quelm::testing_support;
 
 TEST(IndexValue, IsTheDaysValueOrTheLatestBefore) {
-    TestDatabase db(schemaTemplate());
-    auto session = db.session();
+    HostDatabase db;
+    auto session = db.plainSession();
     session->execute("INSERT INTO QUELM_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (2, TO_DATE('06/03/2026', 'DD/MM/YYYY'), 5.4123)");
     session->execute("INSERT INTO QUELM_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (2, TO_DATE('09/03/2026', 'DD/MM/YYYY'), 5.3988)");
     session->execute("INSERT INTO QUELM_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (3, TO_DATE('07/03/2026', 'DD/MM/YYYY'), 5.9)");
@@ -39,8 +39,8 @@ TEST(IndexValue, IsTheDaysValueOrTheLatestBefore) {
 }
 
 TEST(SalesOrderInvoices, ListsTheInvoicesThatAreNotCancelled) {
-    TestDatabase db(demoTemplate());
-    auto session = db.session();
+    HostDatabase db(HostData::Demo);
+    auto session = db.plainSession();
     session->execute("INSERT INTO QUELM_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO, SITUACAO) "
                      "VALUES (901, 99, 1, 5102, 'I')");
     // 5102: its cancelled invoice is left out; the numbers come in order.

@@ -1,16 +1,16 @@
 // The functions the certificate and transit-guide statements call.
 #include <gtest/gtest.h>
 
-#include "host_test_support.h"
+#include "support/host_database.h"
 
 namespace quelm::host {
 namespace {
 
-using namespace testing;
+using namespace quelm::testing_support;
 
 TEST(BillingDate, IsTheCompanysBillingDateOrToday) {
-    TestDatabase db(schemaTemplate());
-    auto session = db.session();
+    HostDatabase db;
+    auto session = db.plainSession();
     session->execute("INSERT INTO QUELM_VEN.PARAMETROS (CODIGO_EMPRESA, DATA_FATURAMENTO) "
                      "VALUES (1, TO_DATE('02/03/2026', 'DD/MM/YYYY'))");
     session->execute("INSERT INTO QUELM_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (3)");
@@ -27,8 +27,8 @@ TEST(BillingDate, IsTheCompanysBillingDateOrToday) {
 }
 
 TEST(EquipmentDescription, NamesTheVehicleOfTheLoadList) {
-    TestDatabase db(demoTemplate());
-    auto session = db.session();
+    HostDatabase db(HostData::Demo);
+    auto session = db.plainSession();
     EXPECT_EQ(scalar(*session,
                      "SELECT SUBSTR(QUELM_FRO.DESCRICAO_EQUIPAMENTO(R.CODIGO_VEICULO),1,100)||' PLACA: '||R.PLACA_VEICULO "
                      "  FROM QUELM_VEN.ROMANEIO R, QUELM_VEN.PEDIDO P "
@@ -43,7 +43,7 @@ TEST(EquipmentDescription, NamesTheVehicleOfTheLoadList) {
 
 class ProductionAndExpiry : public ::testing::Test {
 protected:
-    ProductionAndExpiry() : db_(schemaTemplate()), session_(db_.session()) {
+    ProductionAndExpiry() : session_(db_.plainSession()) {
         session_->execute("INSERT INTO QUELM_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO) "
                           "VALUES (1, 10, 7)");
         session_->execute("INSERT INTO QUELM_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO) "
@@ -61,7 +61,7 @@ protected:
                       {{"P", Variant(order)}, {"PR", Variant(product)}});
     }
 
-    TestDatabase db_;
+    HostDatabase db_;
     std::unique_ptr<sql::Session> session_;
 };
 

@@ -3,12 +3,17 @@
 
 #include <sys/stat.h>
 
-#include "host_test_support.h"
+#include "support/file_content.h"
+#include "support/host_database.h"
+#include "support/host_program.h"
+#include "support/scoped_env.h"
+#include "support/scratch_folder.h"
 
 namespace quelm::host {
 namespace {
 
-using namespace testing;
+using namespace quelm::testing_support;
+namespace fs = std::filesystem;
 
 class QuelmHost : public ::testing::Test {
 protected:
@@ -16,7 +21,7 @@ protected:
     ProcessResult run(const std::vector<std::string>& arguments) { return runHost(arguments, folder_.path()); }
     std::string db() const { return (folder_ / "host.db").string(); }
 
-    TempFolder folder_;
+    ScratchFolder folder_;
     ScopedEnv config_;
 };
 
@@ -42,7 +47,7 @@ TEST_F(QuelmHost, DemoDbWritesTheConfigurationOwnerOnly) {
     struct stat info {};
     ASSERT_EQ(::stat((folder_ / "module.ini").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
-    const std::string config = readWhole(folder_ / "module.ini");
+    const std::string config = readFile(folder_ / "module.ini");
     EXPECT_NE(config.find("role_password="), std::string::npos);
     // The passwords are never printed.
     const size_t at = config.find("role_password=") + 14;
@@ -52,7 +57,7 @@ TEST_F(QuelmHost, DemoDbWritesTheConfigurationOwnerOnly) {
 
     // A second demo database keeps the existing configuration.
     ASSERT_EQ(run({"demo-db", "--db", (folder_ / "second.db").string()}).exitCode, 0);
-    EXPECT_EQ(readWhole(folder_ / "module.ini"), config);
+    EXPECT_EQ(readFile(folder_ / "module.ini"), config);
 }
 
 TEST_F(QuelmHost, SqlPrintsQueriesAsTabSeparatedLines) {

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "host/query_output.h"
-#include "host_test_support.h"
 #include "platform/core/datetime.h"
+#include "support/host_database.h"
 
 namespace quelm::host {
 namespace {
 
-using namespace testing;
+using namespace quelm::testing_support;
 using sql::ColumnType;
 
 TEST(QueryOutput, WritesEachKindOfValueInItsPlainForm) {
@@ -40,8 +40,8 @@ TEST(QueryOutput, WritesEachKindOfValueInItsPlainForm) {
 }
 
 TEST(QueryOutput, WritesAHeaderAndOneLinePerRow) {
-    TestDatabase db(schemaTemplate());
-    auto session = db.session();
+    HostDatabase db;
+    auto session = db.plainSession();
     session->execute("INSERT INTO QUELM_FIS.PAIS (ID_PAIS, CODIGO_PAIS, DESCRICAO, SIGLA) VALUES (1, 1058, 'BRASIL', 'BRA')");
     session->execute("INSERT INTO QUELM_FIS.PAIS (ID_PAIS, CODIGO_PAIS, DESCRICAO) VALUES (2, 1600, 'CHINA')");
     auto statement = session->prepare("SELECT id_pais, descricao, sigla, codigo_pais / 4 quarto FROM QUELM_FIS.PAIS ORDER BY 1");

@@ -7,13 +7,16 @@
 #include <regex>
 #include <set>
 
-#include "host_test_support.h"
+#include "module_statements.h"
 #include "platform/core/exceptions.h"
+#include "support/host_database.h"
+#include "support/scratch_folder.h"
 
 namespace quelm::host {
 namespace {
 
-using namespace testing;
+using namespace quelm::testing_support;
+namespace fs = std::filesystem;
 
 TEST(SplitStatements, SplitsAtSemicolonsOutsideQuotesAndComments) {
     struct Case {
@@ -65,8 +68,8 @@ TEST(HostSchema, HasOneFilePerSchemaInOrder) {
 }
 
 TEST(HostSchema, CreatesEveryTableViewAndSequence) {
-    TestDatabase db(schemaTemplate());
-    auto session = db.session();
+    HostDatabase db;
+    auto session = db.plainSession();
     const std::set<std::string> tables = createdNames("TABLE");
     EXPECT_GT(tables.size(), 90u);
     for (const std::string& table : tables) {
@@ -83,8 +86,8 @@ TEST(HostSchema, CreatesEveryTableViewAndSequence) {
 }
 
 TEST(HostSchema, FillsTheCreationDateOfAnOrder) {
-    TestDatabase db(schemaTemplate());
-    auto session = db.session();
+    HostDatabase db;
+    auto session = db.plainSession();
     session->execute("INSERT INTO QUELM_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, CODIGO_EMPRESA, DESCRICAO) VALUES (1, 1, 'X')");
     const Variant created = scalar(*session, "SELECT DATA_CRIACAO FROM QUELM_VEN.ORDEM_VENDA");
     const Variant now = scalar(*session, "SELECT SYSDATE FROM DUAL");
@@ -93,7 +96,7 @@ TEST(HostSchema, FillsTheCreationDateOfAnOrder) {
 }
 
 TEST(HostSchema, AFailedCreationNamesTheFileAndLeavesNoDatabase) {
-    TempFolder folder;
+    ScratchFolder folder;
     auto failing = [](sql::Session& session) {
         // A table of the fourth file already exists: that file fails.
         session.execute("CREATE TABLE QUELM_VEN.PORTO (SEQUENCIAL_PORTO NUMBER(10))");
@@ -109,8 +112,8 @@ TEST(HostSchema, AFailedCreationNamesTheFileAndLeavesNoDatabase) {
 }
 
 TEST(HostSchema, EveryModuleStatementPrepares) {
-    TestDatabase db(schemaTemplate());
-    auto session = db.session();
+    HostDatabase db;
+    auto session = db.plainSession();
     const std::vector<ModuleStatement> statements = moduleStatements();
     EXPECT_GT(statements.size(), 50u);
     for (const ModuleStatement& s : statements) {

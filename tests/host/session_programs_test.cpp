@@ -1,18 +1,18 @@
 // QUELM.SET_NLS_PARAMETERS and the current company of QUELM.PKG_QUELM.
 #include <gtest/gtest.h>
 
-#include "host_test_support.h"
 #include "platform/core/exceptions.h"
+#include "support/host_database.h"
 
 namespace quelm::host {
 namespace {
 
-using namespace testing;
+using namespace quelm::testing_support;
 
 TEST(SessionCompany, IsKeptPerConnection) {
-    TestDatabase db(schemaTemplate());
-    auto first = db.session();
-    auto second = db.session();
+    HostDatabase db;
+    auto first = db.plainSession();
+    auto second = db.plainSession();
     EXPECT_TRUE(scalar(*first, "select QUELM.PKG_QUELM.Get_Empresa EMPRESA from dual").isNull());
 
     first->execute("BEGIN QUELM.PKG_QUELM.SET_EMPRESA(:empresa); END;", {{"empresa", Variant(3)}});
@@ -31,15 +31,15 @@ TEST(SessionCompany, IsKeptPerConnection) {
 }
 
 TEST(SessionCompany, RefusesAWrongNumberOfArguments) {
-    TestDatabase db(schemaTemplate());
-    auto session = db.session();
+    HostDatabase db;
+    auto session = db.plainSession();
     EXPECT_THROW(session->execute("BEGIN QUELM.PKG_QUELM.SET_EMPRESA(1, 2); END;"), EDatabaseError);
     EXPECT_THROW(session->execute("BEGIN QUELM.PKG_QUELM.SET_EMPRESA; END;"), EDatabaseError);
 }
 
 TEST(SessionLanguage, SetsBrazilianDatesAndNumbers) {
-    TestDatabase db(schemaTemplate());
-    auto session = db.session();
+    HostDatabase db;
+    auto session = db.plainSession();
     session->nls().decimalCharacter = '.';
     session->nls().dateFormat = "YYYY-MM-DD";
     session->execute("BEGIN QUELM.SET_NLS_PARAMETERS; END;");

@@ -2,20 +2,20 @@
 // record editors' rights query.
 #include <gtest/gtest.h>
 
-#include "host_test_support.h"
+#include "support/host_database.h"
 
 namespace quelm::host {
 namespace {
 
-using namespace testing;
+using namespace quelm::testing_support;
 
 const char kRightsQuery[] =
     "SELECT NVL(quelm.pkg_quelm.get_NO_INSERT,0) NO_INSERT, NVL(quelm.pkg_quelm.get_NO_UPDATE,0) NO_UPDATE, "
     "NVL(quelm.pkg_quelm.get_NO_DELETE,0) NO_DELETE from DUAL";
 
 TEST(UserRights, AreThoseOfTheSessionsDatabaseUser) {
-    TestDatabase db(schemaTemplate());
-    auto admin = db.session();
+    HostDatabase db;
+    auto admin = db.plainSession();
     admin->execute("INSERT INTO QUELM.USUARIO_RESTRICAO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('VENDAS', 0, 0, 1)");
     admin->execute("INSERT INTO QUELM.USUARIO_RESTRICAO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('CONSULTA', 1, 1, 1)");
     admin->execute("INSERT INTO QUELM.USUARIO_RESTRICAO (USUARIO, NO_INSERT) VALUES ('PARCIAL', 1)");
@@ -31,14 +31,14 @@ TEST(UserRights, AreThoseOfTheSessionsDatabaseUser) {
         {"QUELM", {"0", "0", "0"}},   // no row: no restriction
     };
     for (const Case& c : cases) {
-        auto session = db.session(c.user);
+        auto session = db.plainSession(c.user);
         EXPECT_EQ(rows(*session, kRightsQuery), (std::vector<std::vector<std::string>>{c.rights})) << c.user;
     }
 }
 
 TEST(UserRights, AreNullWithoutARowForTheUser) {
-    TestDatabase db(schemaTemplate());
-    auto session = db.session("NOVO");
+    HostDatabase db;
+    auto session = db.plainSession("NOVO");
     EXPECT_TRUE(scalar(*session, "SELECT quelm.pkg_quelm.get_NO_DELETE FROM DUAL").isNull());
 }
 

@@ -6,14 +6,14 @@
 #include "quelm/entry_points.h"
 #include "foundation/global_routines.h"
 #include "host/module_library.h"
-#include "foundation/host_database.h"
+#include "support/host_database.h"
 
 namespace quelm::module {
 
 using namespace foundation;
 namespace {
 
-using testing_support::HostDatabase;
+using quelm::testing_support::HostDatabase;
 
 int sessionRowCount(sql::Session& session) {
     auto statement = session.prepare("SELECT COUNT(*) FROM QUELM.QUELM_SESSION WHERE NAME LIKE '*BDE*%'");

@@ -4,11 +4,11 @@
 
 #include "foundation/data_module_library.h"
 #include "quelm/entry_points.h"
-#include "foundation/host_database.h"
+#include "support/host_database.h"
 #include "platform/core/application.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/format_settings.h"
-#include "foundation/recording_session_programs.h"
+#include "support/recording_session_programs.h"
 #include "service_contracts/registration/contract_registration.h"
 
 namespace quelm::module {
@@ -16,8 +16,8 @@ namespace quelm::module {
 using namespace foundation;
 namespace {
 
-using testing_support::HostDatabase;
-using testing_support::RecordingSessionPrograms;
+using quelm::testing_support::HostDatabase;
+using foundation::testing_support::RecordingSessionPrograms;
 
 // Rows of QUELM.QUELM_SESSION (name, value, order).
 struct SessionRow {

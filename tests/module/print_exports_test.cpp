@@ -10,7 +10,7 @@
 
 #include "module/library.h"
 #include "module/print_exports.h"
-#include "foundation/host_database.h"
+#include "support/host_database.h"
 #include "platform/core/exceptions.h"
 #include "printing/common/pending_print_routines.h"
 
@@ -107,7 +107,7 @@ void callWithoutForm(const PrintExport& row) {
 // A routine whose layout has not landed refuses by its own name: the export
 // reached the routine of its row, and the routine's error came back unchanged.
 TEST(PrintExports, EachExportReachesTheRoutineOfItsRow) {
-    testing_support::HostDatabase::instance().bindModule();
+    quelm::testing_support::HostDatabase::instance().bindModule();
     const std::vector<std::string>& pending = printing::pendingPrintRoutines();
     int checked = 0;
     for (const PrintExport& row : printExports()) {
@@ -127,7 +127,7 @@ TEST(PrintExports, EachExportReachesTheRoutineOfItsRow) {
 
 // Before DBSync (here: after LibExit) an export calls no routine and says why.
 TEST(PrintExports, RefuseUntilTheLibraryIsBound) {
-    testing_support::HostDatabase::instance().bindModule();
+    quelm::testing_support::HostDatabase::instance().bindModule();
     releaseLibrary();
     for (const PrintExport& row : printExports()) {
         try {
@@ -137,7 +137,7 @@ TEST(PrintExports, RefuseUntilTheLibraryIsBound) {
             EXPECT_EQ(error.message().rfind(std::string(row.exportName) + ": ", 0), 0u) << error.message();
         }
     }
-    testing_support::HostDatabase::instance().bindModule();
+    quelm::testing_support::HostDatabase::instance().bindModule();
 }
 
 }  // namespace

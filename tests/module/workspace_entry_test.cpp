@@ -1,6 +1,6 @@
 // The workspace's entry point: the clock check of a modal opening, the
 // modeless opening and its reuse.
-#include "export_order/order_workspace_fixture.h"
+#include "support/order_workspace_fixture.h"
 
 namespace quelm::export_order::testing_support {
 namespace {

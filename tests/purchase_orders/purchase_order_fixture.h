@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "../foundation/search/newer_database.h"
+#include "support/newer_database.h"
 #include "foundation/global_routines.h"
 #include "platform/core/application.h"
 #include "platform/core/datetime.h"
@@ -31,8 +31,8 @@
 
 namespace quelm::purchase_orders::testing_support {
 
-using foundation::testing_support::kTestServerName;
-using foundation::testing_support::NewerDatabase;
+using quelm::testing_support::kTestServerName;
+using quelm::testing_support::NewerDatabase;
 
 inline constexpr const char* kSessionPassword = "segredo-da-sessao-7731";
 

@@ -13,7 +13,7 @@ namespace {
 
 using testing_support::database;
 using testing_support::kSessionPassword;
-using testing_support::kTestServerName;
+using quelm::testing_support::kTestServerName;
 using testing_support::PurchaseOrderTest;
 
 // Counts how often the holder it is put into is freed.

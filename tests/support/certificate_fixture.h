@@ -1,6 +1,6 @@
 #pragma once
 // A small shipment for the certificate tests, written once per test program
-// into the module tests' host database (tests/foundation/host_database.h),
+// into the module tests' host database (tests/support/host_database.h),
 // with the module bound to the host's session.
 //
 // Companies 1 (S.I.F. 1234, "CAMPO GRANDE - MS") and 2 (S.I.F. 2345), both
@@ -20,14 +20,14 @@
 #include <map>
 #include <string>
 
-#include "foundation/host_database.h"
+#include "support/host_database.h"
 #include "host/demo_rows.h"
 #include "platform/core/variant.h"
 #include "platform/sql/database.h"
 
 namespace quelm::testing_fixture {
 
-using foundation::testing_support::HostDatabase;
+using testing_support::HostDatabase;
 using host::demo::day;
 using host::demo::insertRow;
 using host::demo::moment;

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../search/newer_database.h"
+#include "support/newer_database.h"
 #include "foundation/notifications/file_size_text.h"
 #include "foundation/notifications/message_variables.h"
 #include "foundation/notifications/notify_xe.h"
@@ -18,7 +18,7 @@
 namespace quelm::foundation {
 namespace {
 
-using testing_support::NewerDatabase;
+using quelm::testing_support::NewerDatabase;
 
 NewerDatabase& database() { return NewerDatabase::instance(); }
 

@@ -1,37 +1,36 @@
 #pragma once
-// The database of the print tests: one file per test program with the host
-// schema and programs, a host session, the alias "Data_Base" attached to it,
-// and a sales table of the tests, QUELM.TESTE_VENDA: 70 rows of "Casa
+// The database of the print tests: the host's shared test database with the
+// alias "Data_Base" attached to its host session, and a sales table of the tests, QUELM.TESTE_VENDA: 70 rows of "Casa
 // Norte", 20 of "Frigorífico Sul" and 3 of "Mercado Leste" (ID 1..93).
 //
 // The module configuration points at a file of the tests whose [print]
 // section sends printing to a PDF file of the test (printFile()).
-#include <unistd.h>
-
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "../data_base_alias_database.h"
-#include "host/host_programs.h"
-#include "host/host_session.h"
-#include "host/schema.h"
 #include "platform/db/database.h"
 #include "platform/settings/ini_file.h"
 #include "platform/settings/module_config.h"
 #include "platform/sql/database.h"
+#include "support/host_database.h"
 
 namespace quelm::foundation::testing_support {
 
-class PrintDatabase : public DataBaseAliasDatabase {
+using quelm::testing_support::HostDatabase;
+
+class PrintDatabase {
 public:
     static PrintDatabase& instance() {
         static PrintDatabase database;
         return database;
     }
 
+    sql::Session& session() { return host_.hostSession(); }
+    db::Database& dataBase() { return dataBase_; }
+    const std::filesystem::path& folder() const { return host_.folder(); }
+
     // Where printing writes (the [print] pdf_file of the configuration).
-    std::string printFile() const { return (folder_ / "impresso.pdf").string(); }
+    std::string printFile() const { return (folder() / "impresso.pdf").string(); }
 
     // Writes the [print] section of the configuration file: the command
     // (none when empty) and the PDF file.
@@ -46,14 +45,14 @@ public:
 
     // The sales rows back as described above; printing to printFile().
     void reset() {
-        if (session_->inTransaction()) session_->rollback();
-        session_->execute("DELETE FROM QUELM.TESTE_VENDA");
-        session_->startTransaction();
+        if (session().inTransaction()) session().rollback();
+        session().execute("DELETE FROM QUELM.TESTE_VENDA");
+        session().startTransaction();
         int id = 0;
         auto add = [&](const char* cliente, int count) {
             for (int i = 1; i <= count; ++i) {
                 ++id;
-                session_->execute(
+                session().execute(
                     "INSERT INTO QUELM.TESTE_VENDA (ID, CLIENTE, PRODUTO, QTD, VALOR, DATA, CODIGO) "
                     "VALUES (:ID, :CLIENTE, :PRODUTO, :QTD, :VALOR, TO_DATE('01/03/2024', 'DD/MM/YYYY') + :DIA, "
                     ":CODIGO)",
@@ -69,24 +68,32 @@ public:
         add("Casa Norte", 70);
         add("Frigorífico Sul", 20);
         add("Mercado Leste", 3);
-        session_->commit();
+        session().commit();
         std::error_code ignored;
         std::filesystem::remove(printFile(), ignored);
         configurePrinting("", printFile());
     }
 
 private:
-    PrintDatabase()
-        : DataBaseAliasDatabase("quelm-print-db",
-                                "CREATE TABLE QUELM.TESTE_VENDA ("
-                                "  ID      NUMBER(6) NOT NULL,"
-                                "  CLIENTE VARCHAR2(40),"
-                                "  PRODUTO VARCHAR2(40),"
-                                "  QTD     NUMBER(6),"
-                                "  VALOR   NUMBER(12,2),"
-                                "  DATA    DATE,"
-                                "  CODIGO  VARCHAR2(10),"
-                                "  CONSTRAINT PK_TESTE_VENDA PRIMARY KEY (ID))") {}
+    // The host database is made first, so it goes last.
+    PrintDatabase() : host_(HostDatabase::instance()), dataBase_(createTable(host_)) {}
+
+    static db::Database& createTable(HostDatabase& host) {
+        host.execute(
+            "CREATE TABLE QUELM.TESTE_VENDA ("
+            "  ID      NUMBER(6) NOT NULL,"
+            "  CLIENTE VARCHAR2(40),"
+            "  PRODUTO VARCHAR2(40),"
+            "  QTD     NUMBER(6),"
+            "  VALOR   NUMBER(12,2),"
+            "  DATA    DATE,"
+            "  CODIGO  VARCHAR2(10),"
+            "  CONSTRAINT PK_TESTE_VENDA PRIMARY KEY (ID))");
+        return host.attachDataBaseAlias();
+    }
+
+    HostDatabase& host_;
+    db::Database& dataBase_;
 };
 
 }  // namespace quelm::foundation::testing_support

@@ -11,12 +11,14 @@
 #include <string>
 
 #include "foundation/search/search_dialogs.h"
-#include "newer_database.h"
+#include "support/newer_database.h"
 #include "platform/core/application.h"
 #include "platform/ui/scripted_services.h"
 #include "platform/ui/search_service.h"
 
 namespace quelm::foundation::testing_support {
+
+using quelm::testing_support::NewerDatabase;
 
 // The caller's statement: quoted display names, the search's usual shape.
 inline constexpr const char* kPartiesSql =

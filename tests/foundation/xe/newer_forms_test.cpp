@@ -18,7 +18,7 @@ namespace quelm::foundation {
 namespace {
 
 using testing_support::kSampleOrderXeSql;
-using testing_support::NewerDatabase;
+using quelm::testing_support::NewerDatabase;
 using testing_support::ResetSampleOrderXe;
 using testing_support::TF_SampleOrderXE;
 

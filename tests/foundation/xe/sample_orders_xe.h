@@ -8,7 +8,7 @@
 // to the list's data source and which binds the base's form handlers itself.
 #include <string>
 
-#include "../search/newer_database.h"
+#include "support/newer_database.h"
 #include "foundation/xe/detail_grid_xe.h"
 #include "foundation/xe/entry_grid_xe.h"
 #include "platform/core/exceptions.h"
@@ -19,6 +19,8 @@
 #include "platform/ui/table_view.h"
 
 namespace quelm::foundation::testing_support {
+
+using quelm::testing_support::NewerDatabase;
 
 inline constexpr const char* kEnterDescription = "Informe a descrição!";
 

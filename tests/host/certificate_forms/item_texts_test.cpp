@@ -2,6 +2,8 @@
 // shipment of the fixture with orders 801 and 802 selected.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "host/certificate_forms/certificate_form_sql.h"
 #include "platform/db/query.h"
 #include "support/certificate_fixture.h"
@@ -98,6 +100,21 @@ TEST_F(ItemTextsTest, SifListHoldsEveryLabellingPlant) {
     selectOrders({801});
     sif = open(kSifListSql);
     EXPECT_EQ(column(*sif, "SIF"), (std::vector<std::string>{"1234"}));
+}
+
+TEST_F(ItemTextsTest, OpeningTextTypesItsResultColumns) {
+    auto statement = testing_support::HostDatabase::instance().hostSession().prepare(itemTextSql(ItemText::Opening));
+    std::map<std::string, sql::ColumnType> types;
+    for (int i = 0; i < statement->columnCount(); ++i) types[statement->column(i).name] = statement->column(i).type;
+    EXPECT_EQ(types["DESCRICAO"], sql::ColumnType::Text);
+    EXPECT_EQ(types["DATA_EMISSAO"], sql::ColumnType::Date);
+    EXPECT_EQ(types["HORA_LACRE"], sql::ColumnType::Text);
+    EXPECT_EQ(types["NOTA_INI"], sql::ColumnType::Integer);
+    EXPECT_EQ(types["PESO_TOTAL"], sql::ColumnType::Number);
+    EXPECT_EQ(types["QUANTIDADE"], sql::ColumnType::Integer);
+    EXPECT_EQ(types["NOTAS"], sql::ColumnType::Text);
+    EXPECT_EQ(types["NUMERO_VOLUMES"], sql::ColumnType::Integer);
+    EXPECT_EQ(statement->columnCount(), 41);
 }
 
 }  // namespace

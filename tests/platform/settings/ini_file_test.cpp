@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "platform/core/exceptions.h"
-#include "temp_folder.h"
+#include "support/scratch_folder.h"
 
 namespace quelm::settings {
 namespace {
@@ -73,7 +73,7 @@ TEST(IniFileTest, RefusesKeysAndValuesThatWouldBreakTheFile) {
 }
 
 TEST(IniFileTest, SavesAtomicallyWithTheGivenModeAndLoadsMissingAsEmpty) {
-    testing::TempFolder temp;
+    testing_support::ScratchFolder temp;
     const auto file = temp / "deep/er/file.ini";
     EXPECT_TRUE(IniFile::load(file).sections().empty());
     IniFile ini;

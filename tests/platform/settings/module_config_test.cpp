@@ -6,7 +6,8 @@
 #include <fstream>
 
 #include "platform/core/exceptions.h"
-#include "temp_folder.h"
+#include "support/scoped_env.h"
+#include "support/scratch_folder.h"
 
 namespace quelm::settings {
 namespace {
@@ -29,7 +30,7 @@ unsigned modeOf(const fs::path& file) {
 
 class ModuleConfigTest : public ::testing::Test {
 protected:
-    testing::TempFolder temp;
+    testing_support::ScratchFolder temp;
     fs::path file = temp / "module.ini";
 };
 
@@ -107,13 +108,13 @@ TEST_F(ModuleConfigTest, MissingFileOrValuesGiveDefaults) {
 
 TEST_F(ModuleConfigTest, ProcessWideSettingsFollowQuelmConfig) {
     writeFile(file, "[database]\noffline_pos_password=" + kOfflinePassword + "\n", 0600);
-    testing::ScopedEnv env("QUELM_CONFIG", file.string());
+    testing_support::ScopedEnv env("QUELM_CONFIG", file.string());
     EXPECT_EQ(moduleConfigPath(), file);
     reloadModuleConfig();
     EXPECT_EQ(moduleConfig().offlineAccountPassword()->reveal(), kOfflinePassword);
 
-    testing::ScopedEnv none("QUELM_CONFIG", std::nullopt);
-    testing::ScopedEnv xdg("XDG_CONFIG_HOME", temp.path().string());
+    testing_support::ScopedEnv none("QUELM_CONFIG", std::nullopt);
+    testing_support::ScopedEnv xdg("XDG_CONFIG_HOME", temp.path().string());
     EXPECT_EQ(moduleConfigPath(), temp / "quelm/module.ini");
     reloadModuleConfig();
     EXPECT_FALSE(moduleConfig().offlineAccountPassword());
@@ -121,9 +122,9 @@ TEST_F(ModuleConfigTest, ProcessWideSettingsFollowQuelmConfig) {
 }
 
 TEST_F(ModuleConfigTest, DefaultPathUsesHomeWhenNoXdgFolder) {
-    testing::ScopedEnv none("QUELM_CONFIG", std::nullopt);
-    testing::ScopedEnv xdg("XDG_CONFIG_HOME", std::nullopt);
-    testing::ScopedEnv home("HOME", temp.path().string());
+    testing_support::ScopedEnv none("QUELM_CONFIG", std::nullopt);
+    testing_support::ScopedEnv xdg("XDG_CONFIG_HOME", std::nullopt);
+    testing_support::ScopedEnv home("HOME", temp.path().string());
     EXPECT_EQ(moduleConfigPath(), temp / ".config/quelm/module.ini");
 }
 

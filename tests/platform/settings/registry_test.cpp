@@ -7,7 +7,8 @@
 
 #include "platform/core/exceptions.h"
 #include "platform/settings/ini_file.h"
-#include "temp_folder.h"
+#include "support/scoped_env.h"
+#include "support/scratch_folder.h"
 
 namespace quelm::settings {
 namespace {
@@ -18,7 +19,7 @@ const char* const kKey = "\\Software\\Olvarest\\Preferencias\\OrdemVendaExportac
 
 class RegistryTest : public ::testing::Test {
 protected:
-    testing::TempFolder temp;
+    testing_support::ScratchFolder temp;
     fs::path file = temp / "registry.ini";
 };
 
@@ -77,15 +78,15 @@ TEST_F(RegistryTest, BadValuesAndUnwritableFilesRaiseAndLoseNothing) {
 
 TEST_F(RegistryTest, PathFollowsQuelmRegistryOrTheConfigFolder) {
     {
-        testing::ScopedEnv env("QUELM_REGISTRY", file.string());
+        testing_support::ScopedEnv env("QUELM_REGISTRY", file.string());
         EXPECT_EQ(registryPath(), file);
         Registry registry;
         ASSERT_TRUE(registry.openKey(kKey, true));
         registry.writeString("localizadorPrincipal", "\"INVOICE\"");
         EXPECT_TRUE(fs::exists(file));
     }
-    testing::ScopedEnv none("QUELM_REGISTRY", std::nullopt);
-    testing::ScopedEnv xdg("XDG_CONFIG_HOME", temp.path().string());
+    testing_support::ScopedEnv none("QUELM_REGISTRY", std::nullopt);
+    testing_support::ScopedEnv xdg("XDG_CONFIG_HOME", temp.path().string());
     EXPECT_EQ(registryPath(), temp / "quelm/registry.ini");
 }
 

@@ -1,5 +1,9 @@
-// The regression corpus: the SQL texts the module runs, each prepared and
-// executed against a schema holding their tables. Texts live one per file in corpus/; later work adds its own.
+// The regression corpus: SQL texts of the kinds the module runs, each
+// prepared and executed against a schema holding their tables. Texts live
+// one per file in corpus/; later work adds its own. The module's and the
+// host's own statements are prepared from their code by the tests beside
+// that code (the certificate form's item texts in
+// tests/host/certificate_forms), not from copies here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -90,25 +94,6 @@ TEST_F(SqlCorpusTest, EveryTextPreparesAndRuns) {
             ADD_FAILURE() << file.filename() << ": " << e.what();
         }
     }
-}
-
-TEST_F(SqlCorpusTest, ResultColumnsOfTheCertificateQueryAreTyped) {
-    std::filesystem::path file;
-    for (const auto& f : corpusFiles())
-        if (f.filename().string().find("q_relatorio") != std::string::npos) file = f;
-    ASSERT_FALSE(file.empty());
-    auto st = session_->prepare(readFile(file));
-    std::map<std::string, ColumnType> types;
-    for (int i = 0; i < st->columnCount(); ++i) types[st->column(i).name] = st->column(i).type;
-    EXPECT_EQ(types["DESCRICAO"], ColumnType::Text);
-    EXPECT_EQ(types["DATA_EMISSAO"], ColumnType::Date);
-    EXPECT_EQ(types["HORA_LACRE"], ColumnType::Text);
-    EXPECT_EQ(types["NOTA_INI"], ColumnType::Integer);
-    EXPECT_EQ(types["PESO_TOTAL"], ColumnType::Number);
-    EXPECT_EQ(types["QUANTIDADE"], ColumnType::Integer);
-    EXPECT_EQ(types["NOTAS"], ColumnType::Text);
-    EXPECT_EQ(types["NUMERO_VOLUMES"], ColumnType::Integer);
-    EXPECT_EQ(st->columnCount(), 41);
 }
 
 }  // namespace

@@ -233,5 +233,77 @@ TEST_F(ScriptDriverTest, SearchAnswersAndDatasetPrintersPlugIn) {
     EXPECT_EQ(out.str(), "custom printer\n");
 }
 
+TEST_F(ScriptDriverTest, AMessageCheckStatesTheBoxKindCaptionAndButtons) {
+    // The confirmation of the delete (dialog style: no caption), answered No.
+    const std::string confirm = "answer No\nclick B_Exclui\n";
+    struct Case {
+        const char* check;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"expect message Deseja excluir registro?", ""},
+        {"expect message kind=Confirmation caption=\"\" buttons=Yes,No Deseja excluir registro?", ""},
+        {"expect message kind=confirmation buttons=yes,no", ""},
+        {"expect message buttons=Yes,No \"Deseja excluir registro?\"", ""},
+        {"expect message kind=Warning Deseja excluir registro?",
+         "t.script line 3: the message box \"Deseja excluir registro?\" is of kind Confirmation, expected Warning"},
+        {"expect message caption=Aviso Deseja excluir registro?",
+         "t.script line 3: the message box \"Deseja excluir registro?\" has the caption \"\", expected \"Aviso\""},
+        {"expect message buttons=No,Yes Deseja excluir registro?",
+         "t.script line 3: the message box \"Deseja excluir registro?\" offers Yes,No, expected No,Yes"},
+        {"expect message buttons=Yes,Talvez Deseja excluir registro?", "t.script line 3: 'Talvez' is not a message box button"},
+        {"expect message kind=Confirmation Outra pergunta?",
+         "t.script line 3: the message box showed \"Deseja excluir registro?\", expected \"Outra pergunta?\""},
+        // A quoted text is the text, even one that reads like an option.
+        {"expect message \"kind=Confirmation\"",
+         "t.script line 3: the message box showed \"Deseja excluir registro?\", expected \"kind=Confirmation\""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(failureOf(confirm + c.check + "\n"), c.failure) << c.check;
+
+    // The editor's warning box has a caption of its own.
+    EXPECT_EQ(failureOf("click B_Novo\nanswer OK\nkey edtCliente Enter\n"
+                        "expect message kind=Warning caption=\".:: Advertência ::.\" buttons=OK Informe o cliente!\n"
+                        "click B_Sair\n"),
+              "");
+}
+
+TEST_F(ScriptDriverTest, ADatasetsStateAndPendingChangesCanBeExpected) {
+    EXPECT_EQ(failureOf("expect state Q_Orders Browse\nexpect pending Q_Orders no\n"
+                        "click B_Novo\nexpect state F_Orders.Q_Orders Insert\nclick B_Sair\n"
+                        "expect state Q_Orders browse\n"),
+              "");
+    EXPECT_EQ(failureOf("expect state Q_Orders Edit\n"), "t.script line 1: Q_Orders is in state Browse, expected Edit");
+    EXPECT_EQ(failureOf("expect pending Q_Orders yes\n"),
+              "t.script line 1: Q_Orders holds no pending changes, expected yes");
+    EXPECT_EQ(failureOf("expect state lblTotal Browse\n"), "t.script line 1: 'lblTotal' is not a dataset");
+    EXPECT_EQ(failureOf("expect state Q_Orders\n"), "t.script line 1: missing the expected state");
+
+    // The dataset layer plugs in what it knows: here, changes held in cache.
+    ScopedDatasetStatusReader reader([](Component& c) -> std::optional<DatasetStatus> {
+        if (c.name() != "Q_Orders") return std::nullopt;
+        return DatasetStatus{"Edit", true};
+    });
+    EXPECT_EQ(failureOf("expect state Q_Orders Edit\nexpect pending Q_Orders yes\n"), "");
+    EXPECT_EQ(failureOf("expect pending Q_Orders no\n"),
+              "t.script line 1: Q_Orders holds pending changes, expected no");
+}
+
+TEST_F(ScriptDriverTest, AProgramAddsItsOwnCommands) {
+    std::vector<std::string> seen;
+    driver.addCommand("Note", [&](ScriptLine& args, std::ostream& o) {
+        const std::string word = args.required("word");
+        if (word == "refuse") throw Exception("the note was refused");
+        seen.push_back(word + ":" + args.rest());
+        o << "noted " << word << "\n";
+    });
+    EXPECT_EQ(failureOf("note first \"a b\"\nNOTE second\n"), "");
+    EXPECT_EQ(seen, (std::vector<std::string>{"first:a b", "second:"}));
+    EXPECT_EQ(out.str(), "noted first\nnoted second\n");
+    EXPECT_EQ(failureOf("note first\nnote refuse\n"), "t.script line 2: the note was refused");
+    EXPECT_EQ(failureOf("note\n"), "t.script line 1: missing word");
+    EXPECT_THROW(driver.addCommand("note", {}), Exception);
+    EXPECT_THROW(driver.addCommand("Click", {}), Exception);
+}
+
 }  // namespace
 }  // namespace quelm::ui

@@ -1,7 +1,6 @@
 #pragma once
-// The database side of the search, newer-form and notification tests: the
-// host's test database (one file per test program, host schema and
-// programs), the module loaded and bound to the host session (so
+// The database side of the search, newer-form, notification and purchase
+// order tests: the host's shared test database (support/host_database.h), the module loaded and bound to the host session (so
 // "Data_Base" works), and the newer connection holder Global_Library whose
 // DBXConnection connects by itself to the same file, running its session
 // statements (role, language settings, company 1).
@@ -9,13 +8,13 @@
 #include <memory>
 #include <string>
 
-#include "../host_database.h"
 #include "foundation/data_module_library.h"
 #include "foundation/global_library.h"
 #include "platform/core/variant.h"
 #include "platform/sql/database.h"
+#include "support/host_database.h"
 
-namespace quelm::foundation::testing_support {
+namespace quelm::testing_support {
 
 class NewerDatabase {
 public:
@@ -31,23 +30,19 @@ public:
     void prepare() {
         host().bindModule();
         if (!holder_) {
-            holder_ = std::make_unique<TGlobal_Library>();
+            holder_ = std::make_unique<foundation::TGlobal_Library>();
             holder_->DBXConnection.params().setValue("DATABASE", kTestServerName);
             holder_->DBXConnection.params().setValue("USER_NAME", "QUELM");
             holder_->DBXConnection.params().setValue("DEFAULT COMPANY", "1");
         }
-        Global_Library = holder_.get();
+        foundation::Global_Library = holder_.get();
     }
 
     db::Connection& connection() { return holder_->DBXConnection; }
 
     // The restrictions of the session's user QUELM (true = forbidden).
     void setRights(bool noInsert, bool noUpdate, bool noDelete) {
-        session().execute("DELETE FROM QUELM.USUARIO_RESTRICAO WHERE USUARIO = 'QUELM'");
-        session().execute(
-            "INSERT INTO QUELM.USUARIO_RESTRICAO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) "
-            "VALUES ('QUELM', :I, :U, :D)",
-            {{"I", Variant(noInsert ? 1 : 0)}, {"U", Variant(noUpdate ? 1 : 0)}, {"D", Variant(noDelete ? 1 : 0)}});
+        host().setRights(noInsert, noUpdate, noDelete);
     }
 
     // The first column of the first row of a statement run on the host
@@ -63,15 +58,16 @@ public:
     // host session go first (queries the shared dialogs prepared on it are
     // released while the session still exists).
     ~NewerDatabase() {
-        Global_Library = nullptr;
+        foundation::Global_Library = nullptr;
         holder_.reset();
-        if (DataModule_Library && DataModule_Library->Database1.attached()) DataModule_Library->Database1.detach();
+        if (foundation::DataModule_Library && foundation::DataModule_Library->Database1.attached())
+            foundation::DataModule_Library->Database1.detach();
     }
 
 private:
     // The host database is made first, so it goes last.
     NewerDatabase() { HostDatabase::instance(); }
-    std::unique_ptr<TGlobal_Library> holder_;
+    std::unique_ptr<foundation::TGlobal_Library> holder_;
 };
 
-}  // namespace quelm::foundation::testing_support
+}  // namespace quelm::testing_support

@@ -10,7 +10,7 @@
 
 #include "platform/settings/module_config.h"
 
-namespace quelm::foundation::testing_support {
+namespace quelm::testing_support {
 
 // A role password of the expected shape (29 upper-case letters and digits).
 inline constexpr const char* kTestRolePassword = "QU3LMR0L3PA55W0RDF0RT35T1NG29";
@@ -45,4 +45,4 @@ private:
     std::filesystem::path folder_;
 };
 
-}  // namespace quelm::foundation::testing_support
+}  // namespace quelm::testing_support

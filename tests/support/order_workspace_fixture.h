@@ -1,13 +1,13 @@
 #pragma once
-// The workspace tests' world: one database file per test program with the
-// host schema and programs and the fixture rows, the module loaded and bound
+// The workspace tests' world: the host's shared test database
+// (support/host_database.h) with the fixture rows, the module loaded and bound
 // to the host session (DBSync), the shared search dialog, a workstation
 // clock pinned to 10/03/2026 10:00:00 and a database server whose clock can
 // be set apart from it; the host's main window and the script driver.
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <sqlite3.h>
 
-#include <filesystem>
+#include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -16,16 +16,14 @@
 #include "export_order/order_list_form.h"
 #include "module/library.h"
 #include "module/order_workspace.h"
-#include "foundation/scoped_module_config.h"
 #include "host/host_main_form.h"
-#include "host/host_programs.h"
-#include "host/host_session.h"
 #include "host/module_bridge.h"
-#include "host/schema.h"
-#include "order_fixture_rows.h"
+#include "support/order_fixture_rows.h"
 #include "platform/core/application.h"
 #include "platform/core/datetime.h"
+#include "platform/sql/session_impl.h"
 #include "platform/ui/script_driver.h"
+#include "support/host_database.h"
 
 namespace quelm::export_order::testing_support {
 
@@ -38,8 +36,13 @@ inline double& ServerClockOffset() {
     return offset;
 }
 
-// The test server's clock (its SYSDATE): the workstation's clock plus the offset.
-inline TDateTime ServerNow() { return Now() + ServerClockOffset(); }
+// SYSDATE of the test server: the workstation's clock plus the offset, to
+// the second (a DATE holds whole seconds).
+inline void ServerSysdate(sqlite3_context* context, int, sqlite3_value**) {
+    const TDateTime now = Now() + ServerClockOffset();
+    const double seconds = std::round((now - std::floor(now)) * 86400.0);
+    sqlite3_result_double(context, std::floor(now) + seconds / 86400.0);
+}
 
 class OrderWorkspaceDatabase {
 public:
@@ -48,68 +51,46 @@ public:
         return database;
     }
 
-    sql::Session& session() { return *session_; }
+    sql::Session& session() { return host_.hostSession(); }
 
     // Replaces the fixture rows (one transaction) and clears the server's offset.
     void reset() {
         ServerClockOffset() = 0;
-        if (session_->inTransaction()) session_->rollback();
-        session_->startTransaction();
-        for (const char* table : kTables) session_->execute(std::string("DELETE FROM ") + table);
-        InsertRegistries(*session_);
-        InsertProformas(*session_);
-        InsertOrders(*session_);
-        session_->commit();
+        sql::Session& s = session();
+        if (s.inTransaction()) s.rollback();
+        s.startTransaction();
+        for (const char* table : kTables) s.execute(std::string("DELETE FROM ") + table);
+        InsertRegistries(s);
+        InsertProformas(s);
+        InsertOrders(s);
+        s.commit();
     }
 
     // Loads the library afresh and binds it to the session (after a test
     // released it).
-    void rebind() {
-        module::unloadLibrary();
-        module::loadLibrary();
-        host::writeSessionParameters(*session_, host::SessionParameters{});
-        module::bindToHostSession(*session_);
-    }
+    void rebind() { host_.bindModule(); }
 
     // The first column of the statement's first row (Null when none).
     Variant value(const std::string& sql, const std::map<std::string, Variant>& params = {}) {
-        auto statement = session_->prepare(sql);
-        for (const auto& [name, v] : params) statement->bind(name, v);
-        statement->execute();
-        return statement->next() ? statement->value(0) : Variant::null();
+        return host_.scalar(sql, params);
     }
 
-    ~OrderWorkspaceDatabase() {
-        module::unloadLibrary();
-        session_.reset();
-        database_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
+    ~OrderWorkspaceDatabase() { module::unloadLibrary(); }
 
 private:
-    OrderWorkspaceDatabase() {
-        char pattern[] = "/tmp/quelm-order-XXXXXX";
-        folder_ = mkdtemp(pattern);
-        host::registerHostPrograms();
-        database_ = sql::Database::open((folder_ / "host.db").string());
-        {
-            auto schema = database_->openSession(host::hostSessionOptions("QUELM"));
-            host::createSchema(*schema);
-        }
-        session_ = host::openHostSession(*database_, host::HostSessionSettings{"QUELM", 1}, &ServerNow);
+    // The host database is made first, so it goes last.
+    OrderWorkspaceDatabase() : host_(quelm::testing_support::HostDatabase::instance()) {
         // New orders (and their rows) are numbered after the fixture's.
         for (const char* sequence : {"QUELM_VEN.SQ_ORDEM_VENDA", "QUELM_VEN.SQ_INTEGRACAO_ZOZU",
                                      "QUELM_VEN.SQ_ITEM_DISTRIBUICAO_PRODUCAO", "QUELM_VEN.SQ_ORDEM_VENDA_ITEM"})
             while (value(std::string("SELECT ") + sequence + ".NEXTVAL FROM DUAL").toInt64() < 100) {
             }
+        sqlite3_create_function_v2(session().impl().db, "ORA_SYSDATE", 0, SQLITE_UTF8, nullptr, ServerSysdate,
+                                   nullptr, nullptr, nullptr);
         rebind();
     }
 
-    foundation::testing_support::ScopedModuleConfig config_;
-    std::filesystem::path folder_;
-    std::shared_ptr<sql::Database> database_;
-    std::unique_ptr<sql::Session> session_;
+    quelm::testing_support::HostDatabase& host_;
 };
 
 // A test with fresh fixture rows, the clock pinned, the scripted services of
