@@ -136,51 +136,51 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
       Q_ParametroExportacao(find<db::Query>("Q_ParametroExportacao")),
       Q_ParametroMatriz(find<db::Query>("Q_ParametroMatriz")),
       Q_Integracao_ZOZU(find<db::Query>("Q_Integracao_ZOZU")),
-      DS_Integracao_ZOZU(find<foundation::LinkedDataSource>("DS_Integracao_ZOZU")),
+      DS_Integracao_ZOZU(find<data_controls::LinkedDataSource>("DS_Integracao_ZOZU")),
       upd_Integracao_ZOZU(find<db::UpdateObject>("upd_Integracao_ZOZU")),
       Q_VerificaIntegracaoFila(find<db::Query>("Q_VerificaIntegracaoFila")),
       Q_TipoExportacao(find<db::Query>("Q_TipoExportacao")),
-      DS_TipoExportacao(find<foundation::LinkedDataSource>("DS_TipoExportacao")),
+      DS_TipoExportacao(find<data_controls::LinkedDataSource>("DS_TipoExportacao")),
       Q_Proforma(find<db::Query>("Q_Proforma")),
       Q_AtualizaEmpresaProducaoProforma(find<db::Query>("Q_AtualizaEmpresaProducaoProforma")),
       Q_VerificaOrdemProducao(find<db::Query>("Q_VerificaOrdemProducao")),
       Q_Invoice(find<db::Query>("Q_Invoice")),
-      DS_Invoice(find<foundation::LinkedDataSource>("DS_Invoice")),
+      DS_Invoice(find<data_controls::LinkedDataSource>("DS_Invoice")),
       Q_Container(find<db::Query>("Q_Container")),
-      DS_Container(find<foundation::LinkedDataSource>("DS_Container")),
+      DS_Container(find<data_controls::LinkedDataSource>("DS_Container")),
       Q_ContainerProduto(find<db::Query>("Q_ContainerProduto")),
-      DS_ContainerProduto(find<foundation::LinkedDataSource>("DS_ContainerProduto")),
+      DS_ContainerProduto(find<data_controls::LinkedDataSource>("DS_ContainerProduto")),
       Q_Desconto(find<db::Query>("Q_Desconto")),
-      DS_Desconto(find<foundation::LinkedDataSource>("DS_Desconto")),
+      DS_Desconto(find<data_controls::LinkedDataSource>("DS_Desconto")),
       Upd_Invoice(find<db::UpdateObject>("Upd_Invoice")),
       Upd_Container(find<db::UpdateObject>("Upd_Container")),
       Upd_Desconto(find<db::UpdateObject>("Upd_Desconto")),
       Q_Produto(find<db::Query>("Q_Produto")),
-      DS_Produto(find<foundation::LinkedDataSource>("DS_Produto")),
+      DS_Produto(find<data_controls::LinkedDataSource>("DS_Produto")),
       Q_ContraMarca(find<db::Query>("Q_ContraMarca")),
-      DS_ContraMarca(find<foundation::LinkedDataSource>("DS_ContraMarca")),
+      DS_ContraMarca(find<data_controls::LinkedDataSource>("DS_ContraMarca")),
       Q_OrdemLinhaOP(find<db::Query>("Q_OrdemLinhaOP")),
-      DS_OrdemLinhaOP(find<foundation::LinkedDataSource>("DS_OrdemLinhaOP")),
+      DS_OrdemLinhaOP(find<data_controls::LinkedDataSource>("DS_OrdemLinhaOP")),
       Q_EtqOv(find<db::Query>("Q_EtqOv")),
-      DS_EtqOv(find<foundation::LinkedDataSource>("DS_EtqOv")),
+      DS_EtqOv(find<data_controls::LinkedDataSource>("DS_EtqOv")),
       Q_OrdemCompra(find<db::Query>("Q_OrdemCompra")),
-      DS_OrdemCompra(find<foundation::LinkedDataSource>("DS_OrdemCompra")),
+      DS_OrdemCompra(find<data_controls::LinkedDataSource>("DS_OrdemCompra")),
       Q_OrdemVendaDocumento(find<db::Query>("Q_OrdemVendaDocumento")),
-      DS_OrdemVendaDocumento(find<foundation::LinkedDataSource>("DS_OrdemVendaDocumento")),
+      DS_OrdemVendaDocumento(find<data_controls::LinkedDataSource>("DS_OrdemVendaDocumento")),
       qryDocsAnexos(find<db::Query>("qryDocsAnexos")),
-      dsDocsAnexos(find<foundation::LinkedDataSource>("dsDocsAnexos")),
+      dsDocsAnexos(find<data_controls::LinkedDataSource>("dsDocsAnexos")),
       Q_ResumoFinanceiro(find<db::Query>("Q_ResumoFinanceiro")),
-      DS_ResumoFinanceiro(find<foundation::LinkedDataSource>("DS_ResumoFinanceiro")),
+      DS_ResumoFinanceiro(find<data_controls::LinkedDataSource>("DS_ResumoFinanceiro")),
       qryResumoFinanceiroHistorico(find<db::Query>("qryResumoFinanceiroHistorico")),
-      dsResumoFinanceiroHistorico(find<foundation::LinkedDataSource>("dsResumoFinanceiroHistorico")),
+      dsResumoFinanceiroHistorico(find<data_controls::LinkedDataSource>("dsResumoFinanceiroHistorico")),
       Q_OrdensPagamento(find<db::Query>("Q_OrdensPagamento")),
-      DS_OrdensPagamento(find<foundation::LinkedDataSource>("DS_OrdensPagamento")),
+      DS_OrdensPagamento(find<data_controls::LinkedDataSource>("DS_OrdensPagamento")),
       qryMovimentacaoFinanceira(find<db::Query>("qryMovimentacaoFinanceira")),
-      dsMovimentacaoFinanceira(find<foundation::LinkedDataSource>("dsMovimentacaoFinanceira")),
+      dsMovimentacaoFinanceira(find<data_controls::LinkedDataSource>("dsMovimentacaoFinanceira")),
       qryOPInvoice(find<db::Query>("qryOPInvoice")),
-      DSOPInvoice(find<foundation::LinkedDataSource>("DSOPInvoice")),
+      DSOPInvoice(find<data_controls::LinkedDataSource>("DSOPInvoice")),
       qryInvoiceContrato(find<db::Query>("qryInvoiceContrato")),
-      dsInvoiceContrato(find<foundation::LinkedDataSource>("dsInvoiceContrato")) {
+      dsInvoiceContrato(find<data_controls::LinkedDataSource>("dsInvoiceContrato")) {
     setCaption("Detalhes Ordem Venda de Exportação");
     bindHandlers();
     bindSaveHandlers();
@@ -209,7 +209,7 @@ db::Field& TF_OrdemVendaExportacaoDetalhe::orderField(const std::string& field) 
 }
 
 bool TF_OrdemVendaExportacaoDetalhe::orderEditing() const {
-    return MainTable && (MainTable->state() == db::DatasetState::Edit || MainTable->state() == db::DatasetState::Insert);
+    return MainTable && MainTable->isEditing();
 }
 
 int TF_OrdemVendaExportacaoDetalhe::parameter(const std::string& column) const {
@@ -425,13 +425,10 @@ void TF_OrdemVendaExportacaoDetalhe::FormClose(Component* Sender, ui::CloseActio
     Q_ContainerProduto.close();
     // Discounts the user chose not to save are not written with another order.
     if (Q_Desconto.active()) {
-        if (Q_Desconto.state() == db::DatasetState::Insert || Q_Desconto.state() == db::DatasetState::Edit)
-            Q_Desconto.cancel();
+        if (Q_Desconto.isEditing()) Q_Desconto.cancel();
         Q_Desconto.cancelUpdates();
     }
-    if (Q_OrdemVendaDocumento.state() == db::DatasetState::Insert ||
-        Q_OrdemVendaDocumento.state() == db::DatasetState::Edit)
-        Q_OrdemVendaDocumento.cancel();
+    if (Q_OrdemVendaDocumento.isEditing()) Q_OrdemVendaDocumento.cancel();
     Q_OrdemVendaDocumento.close();
 }
 

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "foundation/forms/detail_grid5.h"
-#include "foundation/forms/linked_data_source.h"
+#include "platform/data_controls/linked_data_source.h"
 #include "platform/core/variant.h"
 #include "platform/db/query.h"
 #include "platform/db/update_object.h"
@@ -175,52 +175,52 @@ public:
     db::Query& Q_ParametroExportacao;   // export parameters of the order's company
     db::Query& Q_ParametroMatriz;       // those of its head company
     db::Query& Q_Integracao_ZOZU;       // the order's latest integration queue row
-    foundation::LinkedDataSource& DS_Integracao_ZOZU;
+    data_controls::LinkedDataSource& DS_Integracao_ZOZU;
     db::UpdateObject& upd_Integracao_ZOZU;  // writes a new queue row
     db::Query& Q_VerificaIntegracaoFila;    // an update of the order pending in the queue
     db::Query& Q_TipoExportacao;        // export types of the integration
-    foundation::LinkedDataSource& DS_TipoExportacao;
+    data_controls::LinkedDataSource& DS_TipoExportacao;
     db::Query& Q_Proforma;              // one proforma that no other order uses
     db::Query& Q_AtualizaEmpresaProducaoProforma;
     db::Query& Q_VerificaOrdemProducao;
     db::Query& Q_Invoice;
-    foundation::LinkedDataSource& DS_Invoice;
+    data_controls::LinkedDataSource& DS_Invoice;
     db::Query& Q_Container;
-    foundation::LinkedDataSource& DS_Container;
+    data_controls::LinkedDataSource& DS_Container;
     db::Query& Q_ContainerProduto;
-    foundation::LinkedDataSource& DS_ContainerProduto;
+    data_controls::LinkedDataSource& DS_ContainerProduto;
     db::Query& Q_Desconto;
-    foundation::LinkedDataSource& DS_Desconto;
+    data_controls::LinkedDataSource& DS_Desconto;
     // The statements of the written child rows (order_child_updates.h).
     db::UpdateObject& Upd_Invoice;
     db::UpdateObject& Upd_Container;
     db::UpdateObject& Upd_Desconto;
     db::Query& Q_Produto;
-    foundation::LinkedDataSource& DS_Produto;
+    data_controls::LinkedDataSource& DS_Produto;
     db::Query& Q_ContraMarca;
-    foundation::LinkedDataSource& DS_ContraMarca;
+    data_controls::LinkedDataSource& DS_ContraMarca;
     db::Query& Q_OrdemLinhaOP;
-    foundation::LinkedDataSource& DS_OrdemLinhaOP;
+    data_controls::LinkedDataSource& DS_OrdemLinhaOP;
     db::Query& Q_EtqOv;
-    foundation::LinkedDataSource& DS_EtqOv;
+    data_controls::LinkedDataSource& DS_EtqOv;
     db::Query& Q_OrdemCompra;
-    foundation::LinkedDataSource& DS_OrdemCompra;
+    data_controls::LinkedDataSource& DS_OrdemCompra;
     db::Query& Q_OrdemVendaDocumento;
-    foundation::LinkedDataSource& DS_OrdemVendaDocumento;
+    data_controls::LinkedDataSource& DS_OrdemVendaDocumento;
     db::Query& qryDocsAnexos;
-    foundation::LinkedDataSource& dsDocsAnexos;
+    data_controls::LinkedDataSource& dsDocsAnexos;
     db::Query& Q_ResumoFinanceiro;
-    foundation::LinkedDataSource& DS_ResumoFinanceiro;
+    data_controls::LinkedDataSource& DS_ResumoFinanceiro;
     db::Query& qryResumoFinanceiroHistorico;
-    foundation::LinkedDataSource& dsResumoFinanceiroHistorico;
+    data_controls::LinkedDataSource& dsResumoFinanceiroHistorico;
     db::Query& Q_OrdensPagamento;
-    foundation::LinkedDataSource& DS_OrdensPagamento;
+    data_controls::LinkedDataSource& DS_OrdensPagamento;
     db::Query& qryMovimentacaoFinanceira;
-    foundation::LinkedDataSource& dsMovimentacaoFinanceira;
+    data_controls::LinkedDataSource& dsMovimentacaoFinanceira;
     db::Query& qryOPInvoice;
-    foundation::LinkedDataSource& DSOPInvoice;
+    data_controls::LinkedDataSource& DSOPInvoice;
     db::Query& qryInvoiceContrato;
-    foundation::LinkedDataSource& dsInvoiceContrato;
+    data_controls::LinkedDataSource& dsInvoiceContrato;
 
     // ---- fields --------------------------------------------------------------------------
     std::string TempDir;    // the system's temporary path

@@ -61,7 +61,7 @@ void DeclareDatasets(TF_OrdemVendaExportacaoDetalhe& form) {
         query.setCachedUpdates(statements[i].cachedUpdates);
     }
     for (const SourceRow& row : kSources) {
-        auto& source = form.make<foundation::LinkedDataSource>(row.source);
+        auto& source = form.make<data_controls::LinkedDataSource>(row.source);
         source.setDataset(&form.find<db::Query>(row.dataset));
     }
     // The statements that write the queue rows and the child rows.
@@ -476,15 +476,15 @@ const GridRow kGrids[] = {
 void DeclareGrids(TF_OrdemVendaExportacaoDetalhe& form) {
     for (const GridRow& row : kGrids) {
         ui::TableView& view = row.banded ? form.make<ui::BandedTableView>(row.view) : form.make<ui::TableView>(row.view);
-        view.setDataSource(&form.find<foundation::LinkedDataSource>(row.source));
+        view.setDataSource(&form.find<data_controls::LinkedDataSource>(row.source));
         form.find<ui::GridControl>(row.grid).addLevel(form, std::string(row.grid) + "Level1", view);
     }
     // The invoices' containers and the containers' products, one level each below.
     auto& containers = form.make<ui::TableView>("DTVContainer");
-    containers.setDataSource(&form.find<foundation::LinkedDataSource>("DS_Container"));
+    containers.setDataSource(&form.find<data_controls::LinkedDataSource>("DS_Container"));
     containers.setMultiSelect(true);
     auto& products = form.make<ui::TableView>("DTVContainerProduto");
-    products.setDataSource(&form.find<foundation::LinkedDataSource>("DS_ContainerProduto"));
+    products.setDataSource(&form.find<data_controls::LinkedDataSource>("DS_ContainerProduto"));
     ui::GridLevel& invoices = *form.find<ui::GridControl>("cxGrid1").levels().front();
     invoices.addLevel(form, "cxGrid1Level2", containers, "ID_INVOICE", "ID_INVOICE")
         .addLevel(form, "cxGrid1Level3", products, "ID_CONTAINER", "ID_CONTAINER");
@@ -513,8 +513,8 @@ bool DeclareOrderDetailForm(TF_OrdemVendaExportacaoDetalhe& form, TF_OrdemVendaE
 
     for (const auto& [control, field] : kOrderFields) BindField(form, control, list.DS_MainTable, field);
     BindField(form, "dbtEmpresa", list.DS_Empresa, "RAZAO_SOCIAL");
-    BindField(form, "dbIntegracao", form.find<foundation::LinkedDataSource>("DS_Integracao_ZOZU"), "STATUS_INTEGRACAO");
-    BindField(form, "dbOperacao", form.find<foundation::LinkedDataSource>("DS_Integracao_ZOZU"), "TIPO_TRANSACAO");
+    BindField(form, "dbIntegracao", form.find<data_controls::LinkedDataSource>("DS_Integracao_ZOZU"), "STATUS_INTEGRACAO");
+    BindField(form, "dbOperacao", form.find<data_controls::LinkedDataSource>("DS_Integracao_ZOZU"), "TIPO_TRANSACAO");
     for (const Choices& choice : RadioChoices()) {
         auto& group = form.find<ui::DBRadioGroup>(choice.control);
         group.setItems(choice.items);
@@ -530,7 +530,7 @@ bool DeclareOrderDetailForm(TF_OrdemVendaExportacaoDetalhe& form, TF_OrdemVendaE
     tipo.setValues(values);
 
     auto& exportType = form.find<ui::DBLookupComboBox>("dbTipoExportacao");
-    exportType.setListSource(&form.find<foundation::LinkedDataSource>("DS_TipoExportacao"));
+    exportType.setListSource(&form.find<data_controls::LinkedDataSource>("DS_TipoExportacao"));
     exportType.setKeyField("COD_TP_EXPORTACAO");
     exportType.setListField("DESC_TP_EXPORTACAO");
     for (const char* week : {"cbSemanaInicio", "cbSemanaFinal"}) {

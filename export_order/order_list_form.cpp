@@ -76,9 +76,9 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(Component* owner, std::string n
       grdOVDBTableView1STATUS_INTEGRACAO(grdOVDBTableView1.addColumn(
           *this, ColumnName("STATUS_INTEGRACAO"), "STATUS_INTEGRACAO", "Integração", 80)),
       Q_Empresa(make<db::Query>("Q_Empresa")),
-      DS_Empresa(make<foundation::LinkedDataSource>("DS_Empresa")),
+      DS_Empresa(make<data_controls::LinkedDataSource>("DS_Empresa")),
       cdsSemanas(make<db::MemoryDataset>("cdsSemanas")),
-      dsSemanas(make<foundation::LinkedDataSource>("dsSemanas")),
+      dsSemanas(make<data_controls::LinkedDataSource>("dsSemanas")),
       Q_AtualizaDistribuicao(make<db::Query>("Q_AtualizaDistribuicao")),
       Q_VerificaDistribuicao(make<db::Query>("Q_VerificaDistribuicao")),
       Q_InseriProdutosProforma(make<db::Query>("Q_InseriProdutosProforma")) {

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "foundation/forms/entry_grid5.h"
-#include "foundation/forms/linked_data_source.h"
 #include "foundation/order_list_access.h"
+#include "platform/data_controls/linked_data_source.h"
 #include "platform/db/memory_dataset.h"
 #include "platform/db/query.h"
 #include "platform/ui/date_edit.h"
@@ -62,9 +62,9 @@ public:
 
     // ---- data ------------------------------------------------------------------------
     db::Query& Q_Empresa;                    // the companies the user may work with
-    foundation::LinkedDataSource& DS_Empresa;
+    data_controls::LinkedDataSource& DS_Empresa;
     db::MemoryDataset& cdsSemanas;           // "Week 01" .. "Week 52"
-    foundation::LinkedDataSource& dsSemanas;
+    data_controls::LinkedDataSource& dsSemanas;
     // The rules' statements (order_validation_statements.h).
     db::Query& Q_AtualizaDistribuicao;       // one production company gets the ordered volume
     db::Query& Q_VerificaDistribuicao;       // ordered and distributed volume

@@ -20,10 +20,6 @@ namespace quelm::export_order {
 
 namespace {
 
-bool Editing(const db::Dataset& dataset) {
-    return dataset.state() == db::DatasetState::Edit || dataset.state() == db::DatasetState::Insert;
-}
-
 // The workstation's date and time to the second, as the queue row stores it.
 TDateTime TransactionMoment() { return StrToDateTime(FormatDateTime("dd/mm/yyyy hh:mm:ss", Now())); }
 
@@ -58,7 +54,7 @@ void TF_OrdemVendaExportacaoDetalhe::bindSaveHandlers() {
 
 void TF_OrdemVendaExportacaoDetalhe::postPending(const std::vector<db::Query*>& datasets) {
     for (db::Query* dataset : datasets)
-        if (dataset->active() && Editing(*dataset)) dataset->post();
+        if (dataset->isEditing()) dataset->post();
 }
 
 // ---- write-through of the child rows ----------------------------------------------------------
@@ -99,7 +95,7 @@ bool TF_OrdemVendaExportacaoDetalhe::updateDue() {
     db::Query& row = order();
     if (row.state() != db::DatasetState::Edit || row.updateStatus() == db::UpdateStatus::Inserted) return false;
     if (parameter("UTILIZA_INTEGRACAO_ZOZU") != 1) return false;
-    if (!Q_Integracao_ZOZU.active() || Editing(Q_Integracao_ZOZU)) return false;
+    if (!Q_Integracao_ZOZU.active() || Q_Integracao_ZOZU.isEditing()) return false;
     const Variant orderId = orderField("ID_ORDEM_VENDA").value();
     db::Query inclusion;
     inclusion.setDatabaseName("Data_Base");
@@ -214,7 +210,7 @@ void TF_OrdemVendaExportacaoDetalhe::Q_Integracao_ZOZUAfterOpen(db::Dataset& Dat
 
 void TF_OrdemVendaExportacaoDetalhe::discardQueueRow() {
     if (!Q_Integracao_ZOZU.active()) return;
-    if (Editing(Q_Integracao_ZOZU)) Q_Integracao_ZOZU.cancel();
+    if (Q_Integracao_ZOZU.isEditing()) Q_Integracao_ZOZU.cancel();
     if (!Q_Integracao_ZOZU.updatesPending()) return;
     Q_Integracao_ZOZU.cancelUpdates();
     showWrittenRow();

@@ -51,11 +51,11 @@ TF_OrdemCompraDiretaDetalhe* F_OrdemCompraDiretaDetalhe = nullptr;
 TF_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe(Component* AOwner, TF_OrdemCompraDireta& list)
     : TCF_DetailGridXE(AOwner, "F_OrdemCompraDiretaDetalhe"),
       Q_ItemCompra(make<db::Query>("Q_ItemCompra")),
-      DS_ItemCompra(make<foundation::LinkedDataSource>("DS_ItemCompra")),
+      DS_ItemCompra(make<data_controls::LinkedDataSource>("DS_ItemCompra")),
       Q_ItensOcorencias(make<db::Query>("Q_ItensOcorencias")),
-      DS_ItensOcorencias(make<foundation::LinkedDataSource>("DS_ItensOcorencias")),
+      DS_ItensOcorencias(make<data_controls::LinkedDataSource>("DS_ItensOcorencias")),
       Q_Historico(make<db::Query>("Q_Historico")),
-      DS_Historico(make<foundation::LinkedDataSource>("DS_Historico")),
+      DS_Historico(make<data_controls::LinkedDataSource>("DS_Historico")),
       txtEmpresa(Bound<ui::DBText>(*this, this, "txtEmpresa", list.dsMainTable, "DESCRICAO_EMPRESA")),
       edtFornecedor(Bound<ui::DBEdit>(*this, this, "edtFornecedor", list.dsMainTable, "CODIGO_FORNECEDOR")),
       btnFornecedor(MakeButton(*this, this, "btnFornecedor")),
@@ -254,7 +254,7 @@ void TF_OrdemCompraDiretaDetalhe::search(ui::DBEdit& edit, ui::SpeedButton& butt
     const Variant chosen = foundation::F_PesquisaGlobalXE->Open(sql, 1, 2, 1, foundation::pgWordSearch, "");
     if (chosen.isNull()) return;
     db::Dataset& dados = orderId();
-    if (dados.state() != db::DatasetState::Edit && dados.state() != db::DatasetState::Insert) dados.edit();
+    if (!dados.isEditing()) dados.edit();
     dados.fieldByName(edit.dataField()).setAsString(chosen.toString());
     if (edit.onExit) edit.onExit(&edit);
 }
@@ -378,8 +378,7 @@ void TF_OrdemCompraDiretaDetalhe::FormShow(Component* Sender) {
     AtualizaCorSituacao();
     // The category's id, description and flags are refreshed from its code
     // (only a row being edited can take them).
-    if (dados.state() == db::DatasetState::Edit || dados.state() == db::DatasetState::Insert)
-        edtCategoriaExit(Sender);
+    if (dados.isEditing()) edtCategoriaExit(Sender);
 
     const std::string situacao = dados.fieldByName("SITUACAO_COMPRA").asString();
     B_FecharReabrir.setEnabled(situacao == kPending || situacao == kReleasedForApproval ||

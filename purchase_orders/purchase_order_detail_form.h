@@ -12,7 +12,7 @@
 // F_OrdemCompraDiretaDetalhe points at it meanwhile.
 #include <string>
 
-#include "foundation/forms/linked_data_source.h"
+#include "platform/data_controls/linked_data_source.h"
 #include "foundation/xe/detail_grid_xe.h"
 #include "platform/db/query.h"
 #include "platform/ui/check_box.h"
@@ -39,11 +39,11 @@ public:
 
     // ---- datasets (all on Global_Library.DBXConnection) ----------------------
     db::Query& Q_ItemCompra;  // the order's items (cached updates)
-    foundation::LinkedDataSource& DS_ItemCompra;
+    data_controls::LinkedDataSource& DS_ItemCompra;
     db::Query& Q_ItensOcorencias;  // receipt divergences of the order (read-only)
-    foundation::LinkedDataSource& DS_ItensOcorencias;
+    data_controls::LinkedDataSource& DS_ItensOcorencias;
     db::Query& Q_Historico;  // their log, newest first (read-only)
-    foundation::LinkedDataSource& DS_Historico;
+    data_controls::LinkedDataSource& DS_Historico;
 
     // ---- header --------------------------------------------------------------
     ui::DBText& txtEmpresa;

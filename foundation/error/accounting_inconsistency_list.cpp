@@ -22,7 +22,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     : TF_Single_Form5(owner, std::move(name)),
       B_Imprime(MakeToolButton(*this, ToolBar1, "B_Imprime", "&Imprime", "Imprimir o relatório")),
       Q_Inconsistencia(make<db::Query>("Q_Inconsistencia")),
-      DS_Inconsistencia(make<LinkedDataSource>("DS_Inconsistencia")),
+      DS_Inconsistencia(make<data_controls::LinkedDataSource>("DS_Inconsistencia")),
       cxGrid1(ui::create<ui::GridControl>(*this, this, "cxGrid1")),
       cxGrid1DBTableView1(make<ui::TableView>("cxGrid1DBTableView1")),
       cxGrid1Level1(cxGrid1.addLevel(*this, "cxGrid1Level1", cxGrid1DBTableView1)) {

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "foundation/forms/linked_data_source.h"
+#include "platform/data_controls/linked_data_source.h"
 #include "foundation/forms/single_form5.h"
 #include "platform/db/query.h"
 #include "platform/ui/grid_control.h"
@@ -29,7 +29,7 @@ public:
 
     ui::SpeedButton& B_Imprime;        // "&Imprime", "Imprimir o relatório"
     db::Query& Q_Inconsistencia;       // the recorded rows, by DATA then ESPECIE; open from creation
-    LinkedDataSource& DS_Inconsistencia;
+    data_controls::LinkedDataSource& DS_Inconsistencia;
     ui::GridControl& cxGrid1;
     ui::TableView& cxGrid1DBTableView1;  // the columns and the footer "Total:,0"
     ui::GridLevel& cxGrid1Level1;

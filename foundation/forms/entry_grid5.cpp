@@ -64,7 +64,7 @@ TF_EntryGrid5::TF_EntryGrid5(Component* owner, std::string name)
       Sair1(PopupMenu1.addItem(*this, "Sair1", "&Sair", "Alt+F4")),
       MainTable(make<db::Query>("MainTable")),
       UPD_MainTable(make<db::UpdateObject>("UPD_MainTable")),
-      DS_MainTable(make<LinkedDataSource>("DS_MainTable")),
+      DS_MainTable(make<data_controls::LinkedDataSource>("DS_MainTable")),
       Q_Criterio_Filtro2(make<db::Query>("Q_Criterio_Filtro2")),
       Upd_Criterio(make<db::UpdateObject>("Upd_Criterio")),
       siLang_F_EntryGrid5(make<TsiLang>("siLang_F_EntryGrid5")) {

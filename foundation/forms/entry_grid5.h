@@ -18,7 +18,7 @@
 #include <string>
 
 #include "foundation/forms/form_translation.h"
-#include "foundation/forms/linked_data_source.h"
+#include "platform/data_controls/linked_data_source.h"
 #include "foundation/forms/tool_bar.h"
 #include "platform/db/query.h"
 #include "platform/db/update_object.h"
@@ -83,7 +83,7 @@ public:
     ui::MenuItem& Sair1;     // Alt+F4
     db::Query& MainTable;            // on "Data_Base", cached updates
     db::UpdateObject& UPD_MainTable;  // its statements, from the descendant
-    LinkedDataSource& DS_MainTable;
+    data_controls::LinkedDataSource& DS_MainTable;
     db::Query& Q_Criterio_Filtro2;    // the criteria kept for the next filter
     db::UpdateObject& Upd_Criterio;
     TsiLang& siLang_F_EntryGrid5;     // IDS_0 "Listagem "

@@ -30,7 +30,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(Component* owner, std::string name)
       DBNavigator1(ui::create<ui::DBNavigator>(*this, &Panel2, "DBNavigator1")),
       Q_Criterio(make<db::Query>("Q_Criterio")),
       Upd_Criterio(make<db::UpdateObject>("Upd_Criterio")),
-      DS_Criterio(make<LinkedDataSource>("DS_Criterio")),
+      DS_Criterio(make<data_controls::LinkedDataSource>("DS_Criterio")),
       DBCtrlGrid1(ui::create<ui::DBCtrlGrid>(*this, this, "DBCtrlGrid1")),
       DBComboBox3(ui::create<ui::DBComboBox>(*this, &DBCtrlGrid1, "DBComboBox3")),
       DBComboBox1(ui::create<ui::DBComboBox>(*this, &DBCtrlGrid1, "DBComboBox1")),
@@ -222,8 +222,7 @@ void TF_FiltroGlobal2::DBComboBox2Change(Component*) {
     // below does not give the box its previous text back.
     DBComboBox2.updateRecord();
     if (op == "ENTRE") return;
-    if (Q_Criterio.state() != db::DatasetState::Edit && Q_Criterio.state() != db::DatasetState::Insert)
-        Q_Criterio.edit();
+    if (!Q_Criterio.isEditing()) Q_Criterio.edit();
     if (op == "NULO") Q_Criterio.fieldByName("VALOR1").clear();
     Q_Criterio.fieldByName("VALOR2").clear();
 }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "foundation/forms/filter_criteria.h"
-#include "foundation/forms/linked_data_source.h"
+#include "platform/data_controls/linked_data_source.h"
 #include "foundation/forms/query_text.h"
 #include "foundation/forms/tool_bar.h"
 #include "platform/db/query.h"
@@ -46,7 +46,7 @@ public:
     ui::DBNavigator& DBNavigator1;  // insert and delete (no confirmation)
     db::Query& Q_Criterio;          // the dialog's criteria rows (memory only)
     db::UpdateObject& Upd_Criterio;
-    LinkedDataSource& DS_Criterio;
+    data_controls::LinkedDataSource& DS_Criterio;
     ui::DBCtrlGrid& DBCtrlGrid1;     // 8 rows at a time
     ui::DBComboBox& DBComboBox3;     // connector "E" / "OU"
     ui::DBComboBox& DBComboBox1;     // field: the list query's field names

@@ -7,10 +7,6 @@
 
 namespace quelm::foundation {
 
-bool Editing(const db::Dataset& dataset) {
-    return dataset.state() == db::DatasetState::Edit || dataset.state() == db::DatasetState::Insert;
-}
-
 db::CustomConnection& ConnectionOf(const db::Query& table, const std::string& missing) {
     db::CustomConnection* connection = table.connection();
     if (!connection) throw EDatabaseError(table.name() + ": Missing " + missing + " property");

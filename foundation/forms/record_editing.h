@@ -14,9 +14,6 @@
 
 namespace quelm::foundation {
 
-// True while the dataset holds a row being inserted or edited.
-bool Editing(const db::Dataset& dataset);
-
 // The connection the editor's table works on; `missing` names the property
 // in the error raised when the table has none.
 db::CustomConnection& ConnectionOf(const db::Query& table, const std::string& missing);

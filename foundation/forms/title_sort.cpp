@@ -51,7 +51,7 @@ void SortQueryByField(db::Query& query, const std::string& fieldName, WhereMarke
 
 }  // namespace quelm::foundation
 
-#include "foundation/forms/linked_data_source.h"
+#include "platform/data_controls/linked_data_source.h"
 #include "platform/ui/cursor_service.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/table_view.h"
@@ -60,14 +60,14 @@ namespace quelm::foundation {
 
 void SortGridByTitle(ui::DBGrid& grid, const ui::DBGridColumn& column, WhereMarkerRule rule) {
     ui::ScopedCursor hourglass(ui::Cursor::HourGlass);
-    auto* query = dynamic_cast<db::Query*>(DatasetOf(grid.dataSource()));
+    auto* query = dynamic_cast<db::Query*>(data_controls::DatasetOf(grid.dataSource()));
     if (!query) return;
     SortQueryByField(*query, column.fieldName, rule);
 }
 
 void SortViewByHeader(ui::TableView& view, ui::GridColumn& column) {
     ui::ScopedCursor hourglass(ui::Cursor::HourGlass);
-    auto* query = dynamic_cast<db::Query*>(DatasetOf(view.dataSource()));
+    auto* query = dynamic_cast<db::Query*>(data_controls::DatasetOf(view.dataSource()));
     if (!query) return;
     const bool descending = column.sortOrder() == ui::SortOrder::Ascending;
     SortQueryByField(*query, column.fieldName(), WhereMarkerRule::WhenNoWhereMarker, descending ? "DESC" : "ASC");

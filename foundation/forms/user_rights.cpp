@@ -23,6 +23,10 @@ bool Forbidden(const db::Query& query, const char* column) {
 UserRights ReadUserRights() {
     db::Query query;
     query.setDatabaseName("Data_Base");
+    return ReadUserRightsOn(query);
+}
+
+UserRights ReadUserRightsOn(db::Query& query) {
     query.sql().add(kUserRightsSql);
     query.open();
     UserRights rights;

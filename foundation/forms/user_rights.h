@@ -3,6 +3,8 @@
 // reports them, and the refusals of an operation the user may not do.
 #include <string>
 
+#include "platform/db/query.h"
+
 namespace quelm::foundation {
 
 inline constexpr const char* kUserRightsSql =
@@ -20,6 +22,8 @@ struct UserRights {
 // on every path); a flag is true exactly when its column equals 1. Database
 // errors reach the caller.
 UserRights ReadUserRights();
+// The same on a fresh query the caller set up on its connection.
+UserRights ReadUserRightsOn(db::Query& query);
 
 // The refusals: a warning box naming what the user may not do, then the
 // silent abort (never returns).

@@ -1,6 +1,6 @@
 #include "foundation/print/listing5.h"
 
-#include "foundation/forms/linked_data_source.h"
+#include "platform/data_controls/linked_data_source.h"
 
 namespace quelm::foundation {
 
@@ -47,7 +47,7 @@ void TF_Listagem5::CriaRelatorio(ui::BandedTableView& cxGridBDTV) {
 
 void TF_Listagem5::Cria(const ui::DatasetLink* link, report::GridKind kind,
                         const std::vector<report::GridColumn>& columns) {
-    db::Dataset* dataset = DatasetOf(link);
+    db::Dataset* dataset = data_controls::DatasetOf(link);
     if (!dataset) return;
     rows_ = std::make_unique<DatasetRowSource>(*dataset);
     listing_.build(rows_.get(), kind, columns);

@@ -31,7 +31,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(Component* owner, std::string name)
       PopupMenu2(make<ui::PopupMenu>("PopupMenu2")),
       Pesquisar2(PopupMenu2.addItem(*this, "Pesquisar2", "&Localizar", "Enter")),
       Query(make<db::Query>("Query")),
-      DataSource1(make<LinkedDataSource>("DataSource1")) {
+      DataSource1(make<data_controls::LinkedDataSource>("DataSource1")) {
     setCaption("Pesquisa ");
     setPopupMenu(&PopupMenu1);
     DBGrid1.setPopupMenu(&PopupMenu1);

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/forms/linked_data_source.h"
+#include "platform/data_controls/linked_data_source.h"
 #include "platform/core/variant.h"
 #include "platform/db/query.h"
 #include "platform/ui/button.h"
@@ -54,7 +54,7 @@ public:
     ui::PopupMenu& PopupMenu2;       // the panel's menu
     ui::MenuItem& Pesquisar2;        // "&Localizar", Enter: the search, then the grid
     db::Query& Query;                // on "Data_Base", prepared by the caller
-    LinkedDataSource& DataSource1;
+    data_controls::LinkedDataSource& DataSource1;
 
     // Set by the caller before Open.
     int ResultField = 1;

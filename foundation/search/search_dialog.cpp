@@ -51,7 +51,7 @@ SearchDialog::SearchDialog(Component* owner, std::string name, SearchDialogLayou
       Cancela1(PopupMenu1.addItem(*this, "Cancela1", "Cancela", "Esc")),
       PopupMenu2(make<ui::PopupMenu>("PopupMenu2")),
       Localizar1(PopupMenu2.addItem(*this, "Localizar1", layout.localizar1Caption, "Enter")),
-      DataSource1(make<LinkedDataSource>("DataSource1")),
+      DataSource1(make<data_controls::LinkedDataSource>("DataSource1")),
       layout_(std::move(layout)),
       searchButton_(makeButton(*this, layout_.searchButtonName, layout_.searchButtonCaption)) {
     setCaption("Pesquisa ");

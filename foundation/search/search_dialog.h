@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/forms/linked_data_source.h"
+#include "platform/data_controls/linked_data_source.h"
 #include "foundation/search/word_search.h"
 #include "platform/core/variant.h"
 #include "platform/db/dataset.h"
@@ -87,7 +87,7 @@ public:
     ui::MenuItem& Cancela1;         // Esc: Cancel
     ui::PopupMenu& PopupMenu2;      // Word_Search's menu
     ui::MenuItem& Localizar1;       // Enter: the search, then the grid
-    LinkedDataSource& DataSource1;  // what the grid shows
+    data_controls::LinkedDataSource& DataSource1;  // what the grid shows
 
     // ---- handlers ----------------------------------------------------------------
     virtual void B_OKClick(Component* Sender);      // modal result OK

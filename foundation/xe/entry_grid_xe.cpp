@@ -31,9 +31,9 @@ TCF_EntryGridXE::TCF_EntryGridXE(Component* owner, std::string name)
       N2(Main_PopupMenu.addItem(*this, "N2", "-")),
       Sair1(Main_PopupMenu.addItem(*this, "Sair1", "&Sair", "Ctrl+F4")),
       MainTable(make<db::Query>("MainTable")),
-      dsMainTable(make<LinkedDataSource>("dsMainTable")),
+      dsMainTable(make<data_controls::LinkedDataSource>("dsMainTable")),
       qryEmpresa(make<db::Query>("qryEmpresa")),
-      dsEmpresa(make<LinkedDataSource>("dsEmpresa")),
+      dsEmpresa(make<data_controls::LinkedDataSource>("dsEmpresa")),
       PrintGrid(make<TGridPrinter>("PrintGrid")) {
     setCaption("CF_EntryGridXE");
     setPopupMenu(&Main_PopupMenu);

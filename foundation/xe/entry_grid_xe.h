@@ -16,7 +16,7 @@
 // the form is created (the holder must exist by then).
 #include <string>
 
-#include "foundation/forms/linked_data_source.h"
+#include "platform/data_controls/linked_data_source.h"
 #include "foundation/xe/global_form_xe.h"
 #include "foundation/xe/grid_printer.h"
 #include "platform/db/query.h"
@@ -62,9 +62,9 @@ public:
     ui::MenuItem& N2;
     ui::MenuItem& Sair1;           // Ctrl+F4
     db::Query& MainTable;          // on DBXConnection, cached updates
-    LinkedDataSource& dsMainTable;
+    data_controls::LinkedDataSource& dsMainTable;
     db::Query& qryEmpresa;         // the companies the user may work for
-    LinkedDataSource& dsEmpresa;
+    data_controls::LinkedDataSource& dsEmpresa;
     TGridPrinter& PrintGrid;
 
     // ---- handlers ----------------------------------------------------------------

@@ -2,7 +2,6 @@
 #include "quelm/certificate_form.h"
 
 #include "host/certificate_forms/certificate_form_sql.h"
-#include "host/certificate_forms/dataset_view.h"
 #include "host/certificate_forms/report_setup.h"
 
 namespace quelm::host {
@@ -52,7 +51,7 @@ TF_CertificadoInspecao::TF_CertificadoInspecao(Component* owner, std::string nam
       Q_Pedidos(makeQuery(*this, "Q_Pedidos", kLoadListOrdersSql)),
       Q_SIF(makeQuery(*this, "Q_SIF", kSifListSql)),
       Q_Verifica_Imprime_Dados(makeQuery(*this, "Q_Verifica_Imprime_Dados", kPrintParametersSql)),
-      DS_Pedidos(make<db::DataSource>("DS_Pedidos")),
+      DS_Pedidos(make<data_controls::LinkedDataSource>("DS_Pedidos")),
       RDprint1(make<dotmatrix::TRDprint>("RDprint1")),
       RDprint2(make<dotmatrix::TRDprint>("RDprint2")),
       DBGrid2(makeControl<ui::DBGrid>(*this, *this, "DBGrid2")),
@@ -83,11 +82,11 @@ TF_CertificadoInspecao::TF_CertificadoInspecao(Component* owner, std::string nam
       DBMemo1(makeControl<ui::DBMemo>(*this, *this, "DBMemo1")) {
     setCaption("Certificado de Inspeção");
     DS_Pedidos.setDataset(&Q_Pedidos);
-    ordersLink_ = std::make_unique<DatasetView>(DS_Pedidos);
-    DBGrid2.setDataSource(ordersLink_.get());
+    DS_Pedidos.setReadOnly(true);
+    DBGrid2.setDataSource(&DS_Pedidos);
     DBGrid2.setMultiSelect(true);
     DBGrid2.setReadOnly(true);
-    DBMemo1.setDataSource(ordersLink_.get());
+    DBMemo1.setDataSource(&DS_Pedidos);
     DBMemo1.setDataField("OBSERVACAO_CERTIFICADO");
     DBMemo1.setReadOnly(true);
     tsDesdobramento.setCaption("Desdobramento de Transferência");

@@ -9,10 +9,9 @@
 // Components are reached by these names only; every dataset is a query on
 // "Data_Base" (the host's session). Working fields are plain members that the
 // host sets before a print and the routines read and write.
-#include <memory>
 #include <string>
 
-#include "platform/db/data_source.h"
+#include "platform/data_controls/linked_data_source.h"
 #include "platform/db/query.h"
 #include "platform/dotmatrix/text_report.h"
 #include "platform/ui/check_box.h"
@@ -25,9 +24,6 @@
 #include "platform/ui/page_control.h"
 #include "platform/ui/radio.h"
 
-namespace quelm::ui {
-class DatasetLink;
-}
 
 namespace quelm::host {
 
@@ -53,7 +49,8 @@ public:
     // The chosen company's print parameters (IMPRIME_DADOS_CERTIFICADO,
     // SOMA_FRETE_NOTA); parameter CODIGO_EMPRESA.
     db::Query& Q_Verifica_Imprime_Dados;
-    db::DataSource& DS_Pedidos;
+    // Q_Pedidos for the order grid and memo, read only.
+    data_controls::LinkedDataSource& DS_Pedidos;
 
     // ---- Report components ------------------------------------------------
     // 44 lines of 136 columns, 6 lines per inch, 17 cpi as designed.
@@ -115,10 +112,6 @@ public:
     int NumeroCertificado = 0;
     int Contador = 0;
     int LayoutAlternativo = 0;
-
-private:
-    // The data link the order grid and memo show Q_Pedidos through.
-    std::unique_ptr<ui::DatasetLink> ordersLink_;
 };
 
 }  // namespace quelm::host

@@ -244,7 +244,7 @@ const Variant* Dataset::oldBuffer() const {
 }
 
 void Dataset::writeField(Field& field, Variant value) {
-    if (state_ != DatasetState::Edit && state_ != DatasetState::Insert)
+    if (!isEditing())
         error("Dataset not in edit or insert mode");
     if (field.readOnly) throw EDatabaseError("Field '" + field.displayName() + "' cannot be modified");
     if (field.column_ < 0 || field.column_ >= rowWidth_) error("Field '" + field.fieldName() + "' not found");
@@ -255,7 +255,7 @@ void Dataset::writeField(Field& field, Variant value) {
 }
 
 bool Dataset::fieldModified(const Field& field) const {
-    if (state_ != DatasetState::Edit && state_ != DatasetState::Insert) return false;
+    if (!isEditing()) return false;
     return field.column_ >= 0 && field.column_ < static_cast<int>(editWritten_.size()) &&
            editWritten_[field.column_];
 }
@@ -550,7 +550,7 @@ void Dataset::setFiltered(bool value) {
 
 void Dataset::edit() {
     checkActive();
-    if (state_ == DatasetState::Edit || state_ == DatasetState::Insert) return;
+    if (isEditing()) return;
     if (view_.empty()) {
         insert();
         return;
@@ -600,7 +600,7 @@ void Dataset::startInsert(bool atEnd) {
 }
 
 void Dataset::discardEdit() {
-    if (state_ == DatasetState::Edit || state_ == DatasetState::Insert) state_ = DatasetState::Browse;
+    if (isEditing()) state_ = DatasetState::Browse;
     editBuffer_.clear();
     editWritten_.clear();
     modified_ = false;
@@ -608,21 +608,21 @@ void Dataset::discardEdit() {
 }
 
 void Dataset::updateRecord() {
-    if (state_ != DatasetState::Edit && state_ != DatasetState::Insert)
+    if (!isEditing())
         error("Dataset not in edit or insert mode");
     notify(Notice::UpdateData);
 }
 
 void Dataset::post() {
     checkActive();
-    if (state_ != DatasetState::Edit && state_ != DatasetState::Insert) return;
+    if (!isEditing()) return;
     updateRecord();
     postRecord();
 }
 
 void Dataset::postRecord() {
     fire(beforePost, *this);
-    if (state_ != DatasetState::Edit && state_ != DatasetState::Insert) return;
+    if (!isEditing()) return;
     for (Field* f : fields_) {
         if (!f->required || f->readOnly) continue;
         const Variant& v = editBuffer_[f->column_];
@@ -675,9 +675,9 @@ void Dataset::postInsert() {
 
 void Dataset::cancel() {
     checkActive();
-    if (state_ != DatasetState::Edit && state_ != DatasetState::Insert) return;
+    if (!isEditing()) return;
     fire(beforeCancel, *this);
-    if (state_ != DatasetState::Edit && state_ != DatasetState::Insert) return;
+    if (!isEditing()) return;
     discardEdit();
     bof_ = eof_ = view_.empty();
     notify(Notice::StateChanged);
@@ -719,7 +719,7 @@ void Dataset::deleteRecord() {
 
 void Dataset::checkBrowseMode() {
     checkActive();
-    if (state_ != DatasetState::Edit && state_ != DatasetState::Insert) return;
+    if (!isEditing()) return;
     notify(Notice::UpdateData);
     if (modified_)
         postRecord();
@@ -756,7 +756,7 @@ std::vector<Dataset::Row*> Dataset::pendingRows() {
 
 void Dataset::applyUpdates() {
     checkActive();
-    if (state_ == DatasetState::Edit || state_ == DatasetState::Insert) post();
+    if (isEditing()) post();
     std::vector<RowChange> changes;
     for (Row* row : pendingRows()) {
         switch (row->status) {
@@ -829,7 +829,7 @@ void Dataset::revertRecord() {
 
 void Dataset::applyAndCommitUpdates() {
     checkActive();
-    if (state_ == DatasetState::Edit || state_ == DatasetState::Insert) post();
+    if (isEditing()) post();
     try {
         applyUpdates();
     } catch (...) {

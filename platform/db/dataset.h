@@ -103,6 +103,8 @@ public:
     bool active() const { return state_ != DatasetState::Inactive; }
     void setActive(bool value) { value ? open() : close(); }
     DatasetState state() const { return state_; }
+    // True while a row is being edited or inserted (edit or insert state).
+    bool isEditing() const { return state_ == DatasetState::Edit || state_ == DatasetState::Insert; }
     // True when the row being edited or inserted has a written field.
     bool modified() const { return modified_; }
 

@@ -93,7 +93,7 @@ TEST_F(BaseFormsTest, EnterInADataGridMovesToTheNextColumnAndWraps) {
     db::Query query;
     query.setDatabaseName("Data_Base");
     query.sql().setText("SELECT ID, NOME, DATA FROM QUELM.TESTE_CADASTRO");
-    LinkedDataSource source;
+    data_controls::LinkedDataSource source;
     source.setDataset(&query);
     query.open();
     auto& grid = ui::create<ui::DBGrid>(*form, form.get(), "DBGrid1");

@@ -22,7 +22,7 @@ inline constexpr const char* kEnterName = "Informe o nome!";
 
 class TF_SampleRegisterDetail : public TF_DetailGrid5 {
 public:
-    TF_SampleRegisterDetail(Component* owner, LinkedDataSource& source)
+    TF_SampleRegisterDetail(Component* owner, data_controls::LinkedDataSource& source)
         : TF_DetailGrid5(owner, "F_TesteCadastroDetalhe"),
           DBEdit_ID(boundEdit("DBEdit_ID", "ID", source)),
           DBEdit_NOME(boundEdit("DBEdit_NOME", "NOME", source)),
@@ -61,7 +61,7 @@ public:
     }
 
 private:
-    ui::DBEdit& boundEdit(const char* name, const char* field, LinkedDataSource& source) {
+    ui::DBEdit& boundEdit(const char* name, const char* field, data_controls::LinkedDataSource& source) {
         auto& box = ui::create<ui::DBEdit>(*this, this, name);
         box.setDataSource(&source);
         box.setDataField(field);

@@ -1,7 +1,7 @@
 // The run-time listing of a grid: the browse form's print command lists its
 // grid over the real dataset in the previewer, portrait or landscape, and
 // the listing follows the columns of table views and banded views.
-#include "foundation/forms/linked_data_source.h"
+#include "platform/data_controls/linked_data_source.h"
 #include "foundation/print/listing5.h"
 #include "foundation/print/print_hooks.h"
 #include "platform/report/page_image.h"
@@ -103,7 +103,7 @@ TEST_F(ListingTest, TableViewsListEveryColumnAndBandedViewsOnlyTheVisibleOnes) {
     db::Query query(nullptr, "Q_Vendas");
     query.setDatabaseName("Data_Base");
     query.sql().setText(testing_support::kSalesSql);
-    LinkedDataSource source(nullptr, "DS_Vendas");
+    data_controls::LinkedDataSource source(nullptr, "DS_Vendas");
     source.setDataset(&query);
     query.open();
 

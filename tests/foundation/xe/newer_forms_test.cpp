@@ -299,6 +299,15 @@ key edtAno Ctrl+F4
 )");
     EXPECT_FALSE(editor.tvItens.editing());
     database().setRights(false, false, false);
+    // A user who may update again gets the commands back.
+    run(R"(
+row tvOrdens 1
+click btnAltera
+expect B_Grava.Enabled True
+expect Grava1.Enabled True
+key edtAno Ctrl+F4
+)");
+    EXPECT_TRUE(editor.tvItens.editing());
     run(R"(
 click btnNovo
 expect B_Grava.Enabled True

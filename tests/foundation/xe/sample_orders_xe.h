@@ -65,7 +65,7 @@ inline void SetSampleOrderXeFlags(TCF_Global_FormXE& form, db::Dataset& table) {
 
 class TF_SampleOrderXEDetail : public TCF_DetailGridXE {
 public:
-    TF_SampleOrderXEDetail(Component* owner, LinkedDataSource& source)
+    TF_SampleOrderXEDetail(Component* owner, data_controls::LinkedDataSource& source)
         : TCF_DetailGridXE(owner, "F_TesteOrdemXEDetalhe"),
           edtAno(boundEdit("edtAno", "ANO", source)),
           edtNumero(boundEdit("edtNumero", "NUMERO", source)),
@@ -98,7 +98,7 @@ public:
     ui::TableView& tvItens;
 
 private:
-    ui::DBEdit& boundEdit(const char* name, const char* field, LinkedDataSource& source) {
+    ui::DBEdit& boundEdit(const char* name, const char* field, data_controls::LinkedDataSource& source) {
         auto& box = ui::create<ui::DBEdit>(*this, this, name);
         box.setDataSource(&source);
         box.setDataField(field);

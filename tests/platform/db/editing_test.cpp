@@ -62,6 +62,20 @@ TEST_F(EditingTest, EventsComeInThePlatformsOrder) {
     EXPECT_EQ(events, (std::vector<std::string>{"beforeEdit", "afterEdit", "beforeCancel", "afterCancel"}));
 }
 
+TEST_F(EditingTest, OnlyARowBeingEditedOrInsertedCountsAsEditing) {
+    EXPECT_FALSE(clientes->isEditing());  // browse
+    clientes->edit();
+    EXPECT_TRUE(clientes->isEditing());
+    clientes->post();
+    EXPECT_FALSE(clientes->isEditing());
+    clientes->insert();
+    EXPECT_TRUE(clientes->isEditing());
+    clientes->cancel();
+    EXPECT_FALSE(clientes->isEditing());
+    clientes->close();
+    EXPECT_FALSE(clientes->isEditing());  // inactive
+}
+
 TEST_F(EditingTest, SilentAbortInBeforeEventsRefusesTheOperation) {
     clientes->beforeInsert = [](Dataset&) { Abort(); };
     EXPECT_THROW(clientes->insert(), EAbort);

@@ -1,4 +1,4 @@
-#include "foundation/forms/linked_data_source.h"
+#include "platform/data_controls/linked_data_source.h"
 
 #include <ostream>
 
@@ -7,7 +7,7 @@
 #include "platform/ui/dataset_printer.h"
 #include "platform/ui/dataset_status.h"
 
-namespace quelm::foundation {
+namespace quelm::data_controls {
 
 namespace {
 
@@ -32,10 +32,6 @@ ui::FieldKind KindOf(db::FieldType type) {
         case FieldType::Graphic: return ui::FieldKind::Blob;
         default: return ui::FieldKind::Text;
     }
-}
-
-bool Editing(const db::Dataset& dataset) {
-    return dataset.state() == db::DatasetState::Edit || dataset.state() == db::DatasetState::Insert;
 }
 
 // Prints any dataset of the dataset layer (or the dataset of a data source)
@@ -84,6 +80,12 @@ db::Dataset& LinkedDataSource::requireDataset() const {
     return *dataset();
 }
 
+db::Dataset& LinkedDataSource::datasetToChange() const {
+    db::Dataset& dataset = requireDataset();
+    if (readOnly_) throw Exception(linkName() + ": os dados são somente leitura");
+    return dataset;
+}
+
 bool LinkedDataSource::isCurrentRow(int row) const { return row >= 0 && row == recNo(); }
 
 template <class Read>
@@ -92,7 +94,7 @@ auto LinkedDataSource::readRow(int row, Read read) const -> decltype(read()) {
     if (!isActive() || row < 0 || row >= recordCount()) return Result();
     if (isCurrentRow(row)) return read();
     db::Dataset& dataset = requireDataset();
-    if (Editing(dataset)) return Result();
+    if (dataset.isEditing()) return Result();
 
     struct Peek {
         const LinkedDataSource& link;
@@ -119,9 +121,9 @@ std::string LinkedDataSource::linkName() const { return dataset() ? dataset()->n
 
 bool LinkedDataSource::isActive() const { return dataset() && dataset()->active(); }
 
-bool LinkedDataSource::canModify() const { return dataset() && dataset()->canModify(); }
+bool LinkedDataSource::canModify() const { return !readOnly_ && dataset() && dataset()->canModify(); }
 
-bool LinkedDataSource::isEditing() const { return dataset() && Editing(*dataset()); }
+bool LinkedDataSource::isEditing() const { return dataset() && dataset()->isEditing(); }
 
 bool LinkedDataSource::isInserting() const {
     return dataset() && dataset()->state() == db::DatasetState::Insert;
@@ -138,7 +140,7 @@ std::vector<ui::FieldInfo> LinkedDataSource::fields() const {
         info.kind = KindOf(field.dataType());
         info.displayWidth = field.size() > 0 ? field.size() : 10;
         info.visible = field.visible;
-        info.readOnly = field.readOnly;
+        info.readOnly = readOnly_ || field.readOnly;
         out.push_back(std::move(info));
     }
     return out;
@@ -162,6 +164,7 @@ void LinkedDataSource::moveTo(int row) {
 }
 
 ui::Bookmark LinkedDataSource::bookmarkAt(int row) const {
+    if (readOnly_) return row >= 0 && row < recordCount() ? std::to_string(row + 1) : ui::Bookmark();
     const db::Bookmark mark = readRow(row, [this] { return dataset()->bookmark(); });
     if (mark.empty()) return {};
     for (size_t i = 0; i < bookmarks_.size(); ++i)
@@ -172,6 +175,11 @@ ui::Bookmark LinkedDataSource::bookmarkAt(int row) const {
 
 bool LinkedDataSource::gotoBookmark(const ui::Bookmark& bookmark) {
     const std::optional<int64_t> index = TryStrToInt(bookmark);
+    if (readOnly_) {
+        if (!index || *index < 1 || *index > recordCount()) return false;
+        requireDataset().setRecNo(static_cast<int>(*index));
+        return true;
+    }
     if (!index || *index < 1 || *index > static_cast<int64_t>(bookmarks_.size())) return false;
     db::Dataset& dataset = requireDataset();
     const db::Bookmark& mark = bookmarks_[static_cast<size_t>(*index - 1)];
@@ -195,25 +203,29 @@ Variant LinkedDataSource::value(int row, const std::string& field) const {
 }
 
 void LinkedDataSource::edit() {
-    db::Dataset& dataset = requireDataset();
-    if (!Editing(dataset)) dataset.edit();
+    db::Dataset& dataset = datasetToChange();
+    if (!dataset.isEditing()) dataset.edit();
 }
 
-void LinkedDataSource::append() { requireDataset().append(); }
+void LinkedDataSource::append() { datasetToChange().append(); }
 
 void LinkedDataSource::setFieldText(const std::string& field, const std::string& text) {
-    requireDataset().fieldByName(field).setAsString(text);
+    datasetToChange().fieldByName(field).setAsString(text);
 }
 
 void LinkedDataSource::setFieldValue(const std::string& field, const Variant& value) {
-    requireDataset().fieldByName(field).setValue(value);
+    datasetToChange().fieldByName(field).setValue(value);
 }
 
-void LinkedDataSource::post() { requireDataset().post(); }
+void LinkedDataSource::post() {
+    if (!readOnly_) requireDataset().post();
+}
 
-void LinkedDataSource::cancel() { requireDataset().cancel(); }
+void LinkedDataSource::cancel() {
+    if (!readOnly_) requireDataset().cancel();
+}
 
-void LinkedDataSource::deleteRecord() { requireDataset().deleteRecord(); }
+void LinkedDataSource::deleteRecord() { datasetToChange().deleteRecord(); }
 
 db::Dataset* DatasetOf(const ui::DatasetLink* link) {
     const auto* source = dynamic_cast<const LinkedDataSource*>(link);
@@ -245,7 +257,8 @@ void LinkedDataSource::Forwarder::stateChanged() {
 }
 
 void LinkedDataSource::Forwarder::updateData() {
-    if (!owner_.peeking_) owner_.notifyUpdateRecord();
+    // In read-only mode the controls hold no typed text to write.
+    if (!owner_.peeking_ && !owner_.readOnly_) owner_.notifyUpdateRecord();
 }
 
-}  // namespace quelm::foundation
+}  // namespace quelm::data_controls

@@ -1,19 +1,27 @@
 #pragma once
-// LinkedDataSource: a data source that the data-aware controls of the forms
-// layer attach to. It is a db::DataSource (detail queries and other sources
-// follow it as usual) and, at once, the forms layer's binding seam
-// (ui::DatasetLink) over the same dataset: controls show its fields, put it
-// in edit state, write typed text into its fields and post, cancel or
-// delete through it; the dataset's notices reach the controls.
+// LinkedDataSource: the one bridge between a dataset and the data-aware
+// controls. It is a db::DataSource (detail queries and other sources follow
+// it as usual) and, at once, the controls' binding seam (ui::DatasetLink)
+// over the same dataset: controls show its fields, put it in edit state,
+// write typed text into its fields and post, cancel or delete through it;
+// the dataset's notices reach the controls.
 //
 // Rows are read through the dataset's current row. Reading another row
 // (a grid cell, a summary, a print) moves the dataset there and back with
-// its controls disabled, so its scroll events run; while a row is being
-// edited or inserted, only that row can be read (other rows read as Null).
+// its controls disabled, so its scroll events run and no notice of the
+// move reaches the controls; while a row is being edited or inserted, only
+// that row can be read (other rows read as "" and an unassigned value).
 // While the dataset is inserting, the new row is shown as the last row.
 //
-// Constructing the module also registers a printer for the script driver's
-// "print" command that prints any dataset of the dataset layer.
+// Read-only mode: the controls follow the rows and may move the current
+// row, but cannot change a value: canModify() is false, every field reads
+// as read-only, edit, append, writing a field and delete raise
+// quelm::Exception ("<dataset>: os dados são somente leitura"), post and
+// cancel do nothing. A row's bookmark is then its 1-based position as text,
+// which holds while no row comes or goes (nothing can, through the link).
+//
+// The layer also registers, for the script driver's "print" command, a
+// printer of any dataset of the dataset layer (or of a data source's).
 #include <string>
 #include <vector>
 
@@ -21,12 +29,16 @@
 #include "platform/db/dataset.h"
 #include "platform/ui/data_link.h"
 
-namespace quelm::foundation {
+namespace quelm::data_controls {
 
 class LinkedDataSource : public db::DataSource, public ui::DatasetLink {
 public:
     explicit LinkedDataSource(Component* owner = nullptr, std::string name = {});
     ~LinkedDataSource() override;
+
+    // The read-only mode (off from creation).
+    bool readOnly() const { return readOnly_; }
+    void setReadOnly(bool value) { readOnly_ = value; }
 
     // ---- ui::DatasetLink -------------------------------------------------
     std::string linkName() const override;
@@ -37,6 +49,7 @@ public:
     std::vector<ui::FieldInfo> fields() const override;
     int recordCount() const override;
     int recNo() const override;
+    // Raises quelm::Exception when there is no such row.
     void moveTo(int row) override;
     ui::Bookmark bookmarkAt(int row) const override;
     bool gotoBookmark(const ui::Bookmark& bookmark) override;
@@ -68,6 +81,8 @@ private:
     };
 
     db::Dataset& requireDataset() const;
+    // The dataset, for a change the controls ask for; raises in read-only mode.
+    db::Dataset& datasetToChange() const;
     // Runs read on the dataset positioned on row (0-based), then puts it back.
     template <class Read>
     auto readRow(int row, Read read) const -> decltype(read());
@@ -76,10 +91,11 @@ private:
     Forwarder forwarder_{*this};
     mutable std::vector<db::Bookmark> bookmarks_;  // the rows named by ui bookmarks ("1", "2" ...)
     mutable bool peeking_ = false;
+    bool readOnly_ = false;
 };
 
 // The dataset behind a control's link when the link is a LinkedDataSource
 // (nullptr otherwise).
 db::Dataset* DatasetOf(const ui::DatasetLink* link);
 
-}  // namespace quelm::foundation
+}  // namespace quelm::data_controls
