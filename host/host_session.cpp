@@ -17,8 +17,11 @@ sql::SessionOptions hostSessionOptions(const std::string& userName) {
     return options;
 }
 
-std::unique_ptr<sql::Session> openHostSession(sql::Database& database, const HostSessionSettings& settings) {
-    std::unique_ptr<sql::Session> session = database.openSession(hostSessionOptions(settings.userName));
+std::unique_ptr<sql::Session> openHostSession(sql::Database& database, const HostSessionSettings& settings,
+                                              std::function<TDateTime()> serverClock) {
+    sql::SessionOptions options = hostSessionOptions(settings.userName);
+    options.clock = std::move(serverClock);
+    std::unique_ptr<sql::Session> session = database.openSession(options);
     session->execute("BEGIN QUELM.SET_NLS_PARAMETERS; END;");
     session->execute("BEGIN QUELM.PKG_QUELM.SET_EMPRESA(:empresa); END;", {{"empresa", Variant(settings.company)}});
     return session;

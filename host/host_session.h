@@ -3,6 +3,7 @@
 // the role that the database checks against the configured role password,
 // and the login statements (language settings, current company).
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,9 +27,11 @@ sql::SessionOptions hostSessionOptions(const std::string& userName);
 
 // Opens a session with hostSessionOptions and runs
 // "BEGIN QUELM.SET_NLS_PARAMETERS; END;" and
-// "BEGIN QUELM.PKG_QUELM.SET_EMPRESA(:empresa); END;". The host programs
-// must be registered (registerHostPrograms).
-std::unique_ptr<sql::Session> openHostSession(sql::Database& database, const HostSessionSettings& settings);
+// "BEGIN QUELM.PKG_QUELM.SET_EMPRESA(:empresa); END;". serverClock is the
+// database server's clock that SYSDATE reads (empty: the system clock). The
+// host programs must be registered (registerHostPrograms).
+std::unique_ptr<sql::Session> openHostSession(sql::Database& database, const HostSessionSettings& settings,
+                                              std::function<TDateTime()> serverClock = {});
 
 // Writes a module configuration file for the demo when there is none at
 // file: newly generated role and offline-account passwords (29 characters

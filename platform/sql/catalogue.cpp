@@ -7,32 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/core/text.h"
+#include "platform/sql/identifiers.h"
 #include "platform/sql/oracle_error.h"
 
 namespace quelm::sql {
 namespace {
-
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-bool equalsNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) ==
-                      std::toupper(static_cast<unsigned char>(y));
-           });
-}
-
-std::string quoted(const std::string& name) {
-    std::string out = "\"";
-    for (char c : name) {
-        out += c;
-        if (c == '"') out += '"';
-    }
-    return out + "\"";
-}
 
 void exec(sqlite3* db, const char* sql) {
     char* err = nullptr;
@@ -55,7 +35,7 @@ const ColumnInfo* CatalogueTable::find(const std::string& column, bool quotedNam
 }
 
 void describeDeclaredType(const std::string& declared, ColumnInfo& info) {
-    std::string d = upper(declared);
+    std::string d = UpperCase(declared);
     int a = -1, b = -1;
     if (auto open = d.find('('); open != std::string::npos) {
         const char* p = d.c_str() + open + 1;
@@ -121,7 +101,7 @@ std::shared_ptr<const CatalogueTable> Catalogue::table(sqlite3* db, const std::s
     sqlite3_finalize(st);
     if (!found) return nullptr;
 
-    sql = "PRAGMA table_info(" + quoted(t->name) + ")";
+    sql = "PRAGMA table_info(" + quoteIdentifier(t->name) + ")";
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return nullptr;
     while (sqlite3_step(st) == SQLITE_ROW) {
         ColumnInfo c;

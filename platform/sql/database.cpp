@@ -20,10 +20,6 @@ namespace quelm::sql {
 
 namespace {
 
-std::string upperAscii(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 // The table named in a SQLite constraint message ("UNIQUE constraint failed:
 // QUELM_VEN.X.COL") is already the stored, dotted name.
@@ -39,7 +35,7 @@ namespace {
 // True when the SQLite text is a DELETE.
 bool deletes(const char* sqliteSql) {
     if (!sqliteSql) return false;
-    const std::string text = upperAscii(sqliteSql);
+    const std::string text = UpperCase(sqliteSql);
     const size_t start = text.find_first_not_of(" \t\r\n");
     return start != std::string::npos && text.compare(start, 6, "DELETE") == 0;
 }
@@ -58,12 +54,7 @@ void raiseSqliteError(sqlite3* db, int rc, const char* sqliteSql) {
             auto dot = col.rfind('.');
             std::string table = dot == std::string::npos ? "" : col.substr(0, dot);
             std::string column = dot == std::string::npos ? col : col.substr(dot + 1);
-            auto sdot = table.find('.');
-            std::string quoted = sdot == std::string::npos
-                                     ? "(\"" + table + "\".\"" + column + "\")"
-                                     : "(\"" + table.substr(0, sdot) + "\".\"" + table.substr(sdot + 1) +
-                                           "\".\"" + column + "\")";
-            raiseOracle(ora::NotNullViolated, "cannot insert NULL into " + quoted);
+            raiseOracle(ora::NotNullViolated, "cannot insert NULL into (" + quoteDottedName(table + "." + column) + ")");
         }
         case SQLITE_CONSTRAINT_FOREIGNKEY:
             // A delete can only fail by the rows that point at the deleted one.
@@ -387,7 +378,7 @@ const Session::Impl::CachedText& Session::Impl::lookup(const std::string& oracle
 
     // Unqualified names resolve in the user's schema: the shared cache keeps
     // one translation per user.
-    const std::string sharedKey = upperAscii(options.userName) + '\n' + oracleSql;
+    const std::string sharedKey = UpperCase(options.userName) + '\n' + oracleSql;
     std::shared_ptr<const Translation> translation;
     {
         std::lock_guard lock(dbi.cacheMutex);
@@ -399,7 +390,7 @@ const Session::Impl::CachedText& Session::Impl::lookup(const std::string& oracle
         EmitContext ctx;
         ctx.db = db;
         ctx.catalogue = &dbi.catalogue;
-        ctx.userName = upperAscii(options.userName);
+        ctx.userName = UpperCase(options.userName);
         auto t = std::make_shared<Translation>();
         if (parsed.statement->kind == ast::Statement::Block) {
             *t = compileBlock(std::move(parsed), ctx);

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/datetime.h"
 #include "platform/core/variant.h"
 
 namespace quelm::sql {
@@ -64,6 +65,10 @@ struct SessionOptions {
     // How long a statement waits for a write lock another session or process
     // holds before it fails with ORA-00054.
     int busyTimeoutMs = 5000;
+    // The database server's clock, read by SYSDATE (also CURRENT_DATE and
+    // SYSTIMESTAMP), which keeps its whole seconds; empty: the system clock
+    // (Now()). Tests set it to pin the server's time.
+    std::function<TDateTime()> clock;
 };
 
 class Database : public std::enable_shared_from_this<Database> {

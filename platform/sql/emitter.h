@@ -9,6 +9,7 @@
 
 #include "platform/sql/ast.h"
 #include "platform/sql/catalogue.h"
+#include "platform/sql/identifiers.h"
 #include "platform/sql/translation.h"
 
 struct sqlite3;
@@ -43,11 +44,5 @@ Translation translateQuery(const ast::Select& query, const std::vector<std::stri
 // Translates "SELECT <expression>" for the PL/SQL interpreter.
 Translation translateExpression(const ast::Expr& expression,
                                 const std::vector<std::string>& parameters, EmitContext& context);
-
-// The stored name of a table or sequence: its parts joined by ".".
-std::string storedName(const ast::Name& name);
-
-// A SQLite identifier: "name" with quotes doubled.
-std::string quoteIdentifier(const std::string& name);
 
 }  // namespace quelm::sql

@@ -230,9 +230,7 @@ std::string foldIdentifier(std::string_view word) {
     for (unsigned char c : word)
         if (c >= 0x80) ascii = false;
     if (!ascii) return AnsiUpperCase(std::string(word));
-    std::string out(word);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
+    return UpperCase(std::string(word));
 }
 
 std::vector<Token> tokenize(std::string_view text) { return Lexer(text).run(); }

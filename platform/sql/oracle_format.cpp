@@ -52,12 +52,6 @@ const LanguageNames& namesFor(const NlsSettings& nls) {
     return nls.dateLanguage == "AMERICAN" || nls.dateLanguage == "ENGLISH" ? kAmerican : kPortuguese;
 }
 
-std::string upperText(const std::string& s) {
-    std::string out = s;
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
 // ---- numbers -----------------------------------------------------------------
 
 // Removes binary noise: the value as its shortest 15-digit decimal.
@@ -113,7 +107,7 @@ std::string numberText(double value, const NlsSettings& nls) {
 
 NlsSettings withNlsParameter(const NlsSettings& nls, const std::string& parameter) {
     NlsSettings out = nls;
-    std::string up = upperText(parameter);
+    std::string up = UpperCase(parameter);
     auto at = up.find("NLS_NUMERIC_CHARACTERS");
     if (at == std::string::npos) {
         if (up.find("NLS_DATE_LANGUAGE") != std::string::npos) {
@@ -163,7 +157,7 @@ struct NumberModel {
 
 NumberModel parseNumberModel(const std::string& format, const NlsSettings& nls) {
     NumberModel m;
-    std::string f = upperText(format);
+    std::string f = UpperCase(format);
     size_t i = 0;
     auto bad = [] { raiseOracle(ora::InvalidNumberFormat, "invalid number format model"); };
     if (f.rfind("FM", 0) == 0) {
@@ -392,7 +386,7 @@ int caseStyleOf(const std::string& raw) {
 
 std::vector<DateToken> parseDateModel(const std::string& format) {
     std::vector<DateToken> out;
-    std::string up = upperText(format);
+    std::string up = UpperCase(format);
     size_t i = 0;
     auto starts = [&](const char* s) { return up.compare(i, std::strlen(s), s) == 0; };
     struct Entry {
@@ -685,7 +679,7 @@ TDateTime parseDate(const std::string& text, const std::string& format, const Nl
             case DateElement::AM:
             case DateElement::AMDots: {
                 skipBlanks();
-                std::string rest = upperText(text.substr(i, 4));
+                std::string rest = UpperCase(text.substr(i, 4));
                 haveAmPm = true;
                 if (rest.rfind("PM", 0) == 0 || rest.rfind("P.M.", 0) == 0) pm = true;
                 else if (!(rest.rfind("AM", 0) == 0 || rest.rfind("A.M.", 0) == 0))
@@ -722,7 +716,7 @@ TDateTime parseDate(const std::string& text, const std::string& format, const Nl
 }
 
 TDateTime truncDate(TDateTime value, const std::string& format) {
-    std::string f = upperText(format);
+    std::string f = UpperCase(format);
     DateParts p = storedDateParts(value);
     TimeParts t = storedTimeParts(value);
     TDateTime day = EncodeDate(p.year, p.month, p.day);
@@ -740,7 +734,7 @@ TDateTime truncDate(TDateTime value, const std::string& format) {
 }
 
 TDateTime roundDate(TDateTime value, const std::string& format) {
-    std::string f = upperText(format);
+    std::string f = UpperCase(format);
     DateParts p = storedDateParts(value);
     TimeParts t = storedTimeParts(value);
     TDateTime day = EncodeDate(p.year, p.month, p.day);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/core/text.h"
+#include "platform/sql/identifiers.h"
 #include "platform/sql/oracle_error.h"
 #include "platform/sql/oracle_format.h"
 #include "platform/sql/session_impl.h"
@@ -218,7 +219,8 @@ ORA_FUNCTION(oraLike) {
 
 ORA_FUNCTION(oraSysdate) {
     guarded(ctx, [&] {
-        TDateTime now = Now();
+        const SessionOptions& options = sessionOf(ctx).options;
+        TDateTime now = options.clock ? options.clock() : Now();
         // DATE holds whole seconds.
         double seconds = std::round((now - std::floor(now)) * 86400.0);
         sqlite3_result_double(ctx, std::floor(now) + seconds / 86400.0);
@@ -277,8 +279,7 @@ std::optional<std::string> formatArg(sqlite3_value* v) {
 }
 
 bool looksLikeDateFormat(const std::string& f) {
-    std::string u;
-    for (char c : f) u += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string u = UpperCase(f);
     return u.find('Y') != std::string::npos || u.find("DD") != std::string::npos ||
            u.find("HH") != std::string::npos || u.find("SS") != std::string::npos ||
            u.find("MON") != std::string::npos || u.find("RR") != std::string::npos ||
@@ -484,13 +485,6 @@ ORA_FUNCTION(oraExtract) {
 
 // ---- values stored into columns ----------------------------------------------
 
-// "SCHEMA.TABLE.COLUMN" as Oracle quotes it in messages.
-std::string quotedColumn(const std::string& name) {
-    std::string out = "\"";
-    for (char c : name) out += c == '.' ? std::string("\".\"") : std::string(1, c);
-    return out + "\"";
-}
-
 ORA_FUNCTION(oraColumnNumber) {
     guarded(ctx, [&] {
         auto n = numberArg(argv[0], nlsOf(ctx));
@@ -515,7 +509,7 @@ ORA_FUNCTION(oraColumnText) {
         int64_t length = static_cast<int64_t>(ToCodePoints(*s).size());
         if (length > size) {
             std::string name(reinterpret_cast<const char*>(sqlite3_value_text(argv[2])));
-            raiseOracle(12899, "value too large for column " + quotedColumn(name) + " (actual: " +
+            raiseOracle(12899, "value too large for column " + quoteDottedName(name) + " (actual: " +
                                    std::to_string(length) + ", maximum: " + std::to_string(size) + ")");
         }
         resultText(ctx, *s);

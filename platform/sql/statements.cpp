@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/core/text.h"
+#include "platform/sql/identifiers.h"
 #include "platform/sql/oracle_error.h"
 #include "platform/sql/oracle_format.h"
 #include "platform/sql/plsql_interpreter.h"
@@ -27,21 +28,13 @@ bool validUtf8(const std::string& s) {
     return true;
 }
 
-bool sameName(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 }  // namespace
 
 int parameterIndex(const std::vector<std::string>& names, const std::string& name) {
     std::string_view n = name;
     if (!n.empty() && n[0] == ':') n.remove_prefix(1);
     for (size_t i = 0; i < names.size(); ++i)
-        if (sameName(names[i], std::string(n))) return static_cast<int>(i);
+        if (equalsNoCase(names[i], std::string(n))) return static_cast<int>(i);
     // Names with accents fold with the Unicode upper case.
     std::string folded = AnsiUpperCase(std::string(n));
     for (size_t i = 0; i < names.size(); ++i)

@@ -8,6 +8,7 @@
 #include "export_order/order_child_updates.h"
 #include "export_order/order_validation.h"
 #include "order_save_support.h"
+#include "platform/sql/session_impl.h"
 
 namespace quelm::export_order::testing_support {
 namespace {

@@ -150,6 +150,24 @@ TEST_F(NamesAndTypesTest, DatesAreDaysSince1899AndDefaultToSysdate) {
     ClearClockForTesting();
 }
 
+TEST_F(NamesAndTypesTest, SysdateReadsTheClockOfTheSessionsOptions) {
+    SessionOptions options;
+    options.clock = [] { return EncodeDate(2031, 7, 9) + EncodeTime(23, 59, 58, 700); };
+    auto server = db_.database().openSession(options);
+    // A DATE holds whole seconds: 23:59:58.700 reads 23:59:59.
+    const std::string expected = show(Variant::date(EncodeDate(2031, 7, 9) + EncodeTime(23, 59, 59)));
+    EXPECT_EQ(show(queryValue(*server, "select sysdate from dual")), expected);
+    EXPECT_EQ(show(queryValue(*server, "select current_date from dual")), expected);
+    // A column's DEFAULT SYSDATE is the clock of the session that inserts.
+    server->execute("insert into quelm_ven.ordem_venda (id_ordem_venda) values (3)");
+    EXPECT_EQ(show(value("select data_criacao from quelm_ven.ordem_venda where id_ordem_venda = 3")), expected);
+    // A session opened without a clock keeps the system clock.
+    SetClockForTesting(EncodeDate(2026, 3, 14) + EncodeTime(10, 0, 0));
+    EXPECT_EQ(show(value("select sysdate from dual")),
+              show(Variant::date(EncodeDate(2026, 3, 14) + EncodeTime(10, 0, 0))));
+    ClearClockForTesting();
+}
+
 TEST_F(NamesAndTypesTest, SequencesGiveIncreasingValuesAndCurrval) {
     EXPECT_THROW(value("select quelm_ven.sq_ordem_venda.currval from dual"), EDatabaseError);
     EXPECT_EQ(value("SELECT QUELM_VEN.SQ_ORDEM_VENDA.NEXTVAL SEQUENCIAL FROM DUAL").toInt64(), 10);

@@ -1,0 +1,341 @@
+// Expressions: literals, parameters, operators, CASE, CAST, predicates and
+// sub-queries, with the types Oracle gives them and its implicit
+// conversions (a text compared with or stored into a number or a date is
+// converted; a date used as text takes the session's date format). Calls go
+// to the built-in functions or to the host programs.
+#include <cstdio>
+#include <optional>
+
+#include "platform/sql/emitter_internal.h"
+
+namespace quelm::sql::emit {
+
+using namespace ast;
+
+namespace {
+
+// A day count as a REAL literal of the emitted text.
+std::string formatReal(double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+    std::string s = buf;
+    if (s.find_first_of(".eEn") == std::string::npos) s += ".0";
+    return s;
+}
+
+void flattenConcat(const Expr& e, std::vector<const Expr*>& out) {
+    if (e.kind == ExprKind::Binary && e.text == "||") {
+        flattenConcat(*e.args[0], out);
+        flattenConcat(*e.args[1], out);
+    } else {
+        out.push_back(&e);
+    }
+}
+
+}  // namespace
+
+void Emitter::expectType(const Typed& param, const ColumnInfo& other) {
+    if (!param.isParameter || param.slot < 0) return;
+    ParameterSlot& s = slots_[param.slot];
+    if (s.expected == ColumnType::Unknown) s.expected = other.type;
+}
+
+// Oracle converts a text compared with or stored into a number or a date.
+Typed Emitter::coerce(Typed v, ColumnType target) {
+    if (v.isParameter || v.type.type != ColumnType::Text) {
+        if (target == ColumnType::Text && v.type.type == ColumnType::Date && !v.isParameter) {
+            v.sql = "ORA_TO_CHAR(" + v.sql + ", NULL, 'D', NULL)";
+            v.type = typeOf(ColumnType::Text);
+        }
+        return v;
+    }
+    if (!v.type.column.empty()) return v;  // a text column: the file's affinity decides
+    if (target == ColumnType::Date) {
+        v.sql = "ORA_TO_DATE(" + v.sql + ", NULL, NULL)";
+        v.type = typeOf(ColumnType::Date);
+    } else if (isNumeric(target)) {
+        v.sql = "ORA_TO_NUMBER(" + v.sql + ", NULL, NULL)";
+        v.type = typeOf(ColumnType::Number);
+    }
+    return v;
+}
+
+Typed Emitter::expr(const Expr& e, Scope& scope) {
+    switch (e.kind) {
+        case ExprKind::Null: return Typed{"NULL", typeOf(ColumnType::Unknown), false, -1, true};
+        case ExprKind::Number: {
+            bool integral = e.text.find_first_of(".eE") == std::string::npos;
+            return Typed{e.text, typeOf(integral ? ColumnType::Integer : ColumnType::Number), false,
+                         -1, true};
+        }
+        case ExprKind::String: {
+            ColumnInfo c = typeOf(ColumnType::Text);
+            return Typed{quoteLiteral(e.text), c, false, -1, true};
+        }
+        case ExprKind::DateLiteral:
+            return Typed{formatReal(e.number), typeOf(ColumnType::Date), false, -1, true};
+        case ExprKind::Parameter: {
+            slots_[e.slot].used = true;
+            Typed t;
+            t.sql = "?" + std::to_string(e.slot + 1);
+            t.isParameter = true;
+            t.slot = e.slot;
+            t.type = typeOf(slots_[e.slot].expected);
+            return t;
+        }
+        case ExprKind::Name: return nameExpr(e, scope);
+        case ExprKind::Star:
+            raiseOracleAt(ora::MissingExpression, "missing expression", e.pos);
+        case ExprKind::Unary: {
+            Typed a = expr(*e.args[0], scope);
+            if (e.text == "NOT") return Typed{"(NOT " + a.sql + ")", typeOf(ColumnType::Integer)};
+            if (e.text == "-") {
+                Typed t{"(-" + a.sql + ")", a.type};
+                t.type.table.clear();
+                t.type.column.clear();
+                return t;
+            }
+            return a;
+        }
+        case ExprKind::Binary: return binary(e, scope);
+        case ExprKind::Function: return function(e, scope);
+        case ExprKind::Case: return caseExpr(e, scope);
+        case ExprKind::Between: {
+            Typed v = expr(*e.args[0], scope);
+            Typed lo = expr(*e.args[1], scope);
+            Typed hi = expr(*e.args[2], scope);
+            expectType(v, lo.type); expectType(v, hi.type);
+            expectType(lo, v.type); expectType(hi, v.type);
+            lo = coerce(lo, v.type.type);
+            hi = coerce(hi, v.type.type);
+            return Typed{"(" + v.sql + (e.negated ? " NOT" : "") + " BETWEEN " + lo.sql + " AND " +
+                             hi.sql + ")",
+                         typeOf(ColumnType::Integer)};
+        }
+        case ExprKind::InList: {
+            Typed v = expr(*e.args[0], scope);
+            std::string out = "(" + v.sql + (e.negated ? " NOT IN (" : " IN (");
+            for (size_t i = 1; i < e.args.size(); ++i) {
+                Typed item = expr(*e.args[i], scope);
+                expectType(item, v.type);
+                expectType(v, item.type);
+                item = coerce(item, v.type.type);
+                out += (i > 1 ? ", " : "") + item.sql;
+            }
+            return Typed{out + "))", typeOf(ColumnType::Integer)};
+        }
+        case ExprKind::InSelect: {
+            Typed v = expr(*e.args[0], scope);
+            QueryResult q = select(*e.select, &scope);
+            if (!q.columns.empty()) expectType(v, q.columns[0]);
+            return Typed{"(" + v.sql + (e.negated ? " NOT IN (" : " IN (") + q.sql + "))",
+                         typeOf(ColumnType::Integer)};
+        }
+        case ExprKind::Exists: {
+            QueryResult q = select(*e.select, &scope);
+            return Typed{std::string("(") + (e.negated ? "NOT " : "") + "EXISTS (" + q.sql + "))",
+                         typeOf(ColumnType::Integer)};
+        }
+        case ExprKind::Like: {
+            Typed v = expr(*e.args[0], scope);
+            Typed p = expr(*e.args[1], scope);
+            std::string out = "(" + textOf(v) + (e.negated ? " NOT LIKE " : " LIKE ") + textOf(p);
+            if (e.args.size() > 2) out += " ESCAPE " + expr(*e.args[2], scope).sql;
+            return Typed{out + ")", typeOf(ColumnType::Integer)};
+        }
+        case ExprKind::IsNull: {
+            Typed v = expr(*e.args[0], scope);
+            return Typed{"(" + v.sql + (e.negated ? " IS NOT NULL)" : " IS NULL)"),
+                         typeOf(ColumnType::Integer)};
+        }
+        case ExprKind::SubSelect: {
+            QueryResult q = select(*e.select, &scope);
+            Typed t;
+            t.sql = "(" + q.sql + ")";
+            if (q.columns.size() == 1) {
+                t.type = q.columns[0];
+                t.type.table.clear();
+                t.type.column.clear();
+            }
+            return t;
+        }
+        case ExprKind::RowValue: {
+            std::string out = "(";
+            for (size_t i = 0; i < e.args.size(); ++i)
+                out += (i ? ", " : "") + expr(*e.args[i], scope).sql;
+            return Typed{out + ")", typeOf(ColumnType::Unknown)};
+        }
+        case ExprKind::Cast: return cast(e, scope);
+        case ExprKind::Trim: {
+            Typed v = expr(*e.args[0], scope);
+            std::string set = e.args.size() > 1 ? expr(*e.args[1], scope).sql : "' '";
+            std::string mode = e.text == "LEADING" ? "'L'" : e.text == "TRAILING" ? "'T'" : "'B'";
+            return Typed{"ORA_TRIM(" + textOf(v) + ", " + set + ", " + mode + ")",
+                         typeOf(ColumnType::Text)};
+        }
+        case ExprKind::Extract: {
+            Typed v = expr(*e.args[0], scope);
+            return Typed{"ORA_EXTRACT(" + quoteLiteral(e.text) + ", " + v.sql + ")",
+                         typeOf(ColumnType::Integer)};
+        }
+    }
+    raiseOracleAt(ora::MissingExpression, "missing expression", e.pos);
+}
+
+// A value used as text: dates take the session's date format.
+std::string Emitter::textOf(const Typed& v) {
+    if (v.type.type == ColumnType::Date && !v.isParameter)
+        return "ORA_TO_CHAR(" + v.sql + ", NULL, 'D', NULL)";
+    return v.sql;
+}
+
+Typed Emitter::binary(const Expr& e, Scope& scope) {
+    const std::string& op = e.text;
+    if (op == "||") {
+        std::vector<const Expr*> parts;
+        flattenConcat(e, parts);
+        std::string out = "ORA_CONCAT(";
+        for (size_t i = 0; i < parts.size(); ++i) {
+            Typed p = expr(*parts[i], scope);
+            out += (i ? ", " : "") + textOf(p);
+        }
+        return Typed{out + ")", typeOf(ColumnType::Text)};
+    }
+    Typed a = expr(*e.args[0], scope);
+    Typed b = expr(*e.args[1], scope);
+    if (op == "AND" || op == "OR")
+        return Typed{"(" + a.sql + " " + op + " " + b.sql + ")", typeOf(ColumnType::Integer)};
+    if (op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=") {
+        expectType(a, b.type);
+        expectType(b, a.type);
+        a = coerce(a, b.type.type);
+        b = coerce(b, a.type.type);
+        return Typed{"(" + a.sql + " " + op + " " + b.sql + ")", typeOf(ColumnType::Integer)};
+    }
+    ColumnType ta = a.type.type, tb = b.type.type;
+    ColumnType result = ColumnType::Number;
+    if (op == "+" || op == "-") {
+        if (ta == ColumnType::Date && tb == ColumnType::Date && op == "-")
+            result = ColumnType::Number;
+        else if (ta == ColumnType::Date && tb != ColumnType::Date)
+            result = tb == ColumnType::Unknown && !b.isLiteral ? ColumnType::Unknown : ColumnType::Date;
+        else if (tb == ColumnType::Date && op == "+")
+            result = ColumnType::Date;
+        else if (ta == ColumnType::Integer && tb == ColumnType::Integer)
+            result = ColumnType::Integer;
+        else if (ta == ColumnType::Unknown && tb == ColumnType::Unknown)
+            result = ColumnType::Unknown;
+        if (isNumeric(ta) || ta == ColumnType::Date) b = coerce(b, ColumnType::Number);
+        if (isNumeric(tb) || tb == ColumnType::Date) a = coerce(a, ColumnType::Number);
+        return Typed{"(" + a.sql + " " + op + " " + b.sql + ")", typeOf(result)};
+    }
+    if (op == "*") {
+        result = (ta == ColumnType::Integer && tb == ColumnType::Integer) ? ColumnType::Integer
+                                                                       : ColumnType::Number;
+        return Typed{"(" + a.sql + " * " + b.sql + ")", typeOf(result)};
+    }
+    if (op == "/") return Typed{"ORA_DIV(" + a.sql + ", " + b.sql + ")", typeOf(ColumnType::Number)};
+    raiseOracleAt(ora::InvalidSqlStatement, "unknown operator " + op, e.pos);
+}
+
+Typed Emitter::caseExpr(const Expr& e, Scope& scope) {
+    std::string out = "(CASE";
+    std::optional<Typed> operand;
+    if (e.caseOperand) {
+        operand = expr(*e.caseOperand, scope);
+        out += " " + operand->sql;
+    }
+    ColumnInfo type;
+    bool typed = false;
+    for (const auto& [cond, value] : e.whens) {
+        Typed c = expr(*cond, scope);
+        if (operand) {
+            expectType(c, operand->type);
+            c = coerce(c, operand->type.type);
+        }
+        Typed v = expr(*value, scope);
+        if (!typed && v.type.type != ColumnType::Unknown) {
+            type = v.type;
+            typed = true;
+        }
+        out += " WHEN " + c.sql + " THEN " + v.sql;
+    }
+    if (e.elseExpr) {
+        Typed v = expr(*e.elseExpr, scope);
+        if (!typed) type = v.type;
+        out += " ELSE " + v.sql;
+    }
+    type.table.clear();
+    type.column.clear();
+    return Typed{out + " END)", type};
+}
+
+Typed Emitter::cast(const Expr& e, Scope& scope) {
+    Typed v = expr(*e.args[0], scope);
+    ColumnInfo info;
+    std::string decl = e.typeName;
+    if (e.precision >= 0)
+        decl += "(" + std::to_string(e.precision) + (e.scale >= 0 ? "," + std::to_string(e.scale) : "") + ")";
+    describeDeclaredType(decl, info);
+    switch (info.type) {
+        case ColumnType::Date:
+            if (v.type.type == ColumnType::Text) return Typed{"ORA_TO_DATE(" + v.sql + ", NULL, NULL)", info};
+            return Typed{v.sql, info};
+        case ColumnType::Integer:
+            return Typed{"ORA_ROUND(ORA_TO_NUMBER(" + v.sql + ", NULL, NULL), NULL, 'N')", info};
+        case ColumnType::Number: return Typed{"ORA_TO_NUMBER(" + v.sql + ", NULL, NULL)", info};
+        case ColumnType::Text: {
+            std::string text = v.type.type == ColumnType::Date || isNumeric(v.type.type)
+                                   ? "ORA_TO_CHAR(" + v.sql + ", NULL, " + kindLetter(v.type.type) + ", NULL)"
+                                   : v.sql;
+            if (info.size > 0) text = "ORA_SUBSTR(" + text + ", 1, " + std::to_string(info.size) + ")";
+            return Typed{text, info};
+        }
+        default: return Typed{v.sql, info};
+    }
+}
+
+std::string Emitter::windowClause(const WindowSpec& w, Scope& scope) {
+    std::string out = " OVER (";
+    std::string sep;
+    if (!w.partitionBy.empty()) {
+        out += "PARTITION BY ";
+        for (size_t i = 0; i < w.partitionBy.size(); ++i)
+            out += (i ? ", " : "") + expr(*w.partitionBy[i], scope).sql;
+        sep = " ";
+    }
+    if (!w.orderBy.empty()) out += sep + "ORDER BY " + orderList(w.orderBy, scope, false);
+    if (!w.frameUnit.empty()) {
+        auto bound = [&](const FrameBound& b) -> std::string {
+            switch (b.kind) {
+                case FrameBound::UnboundedPreceding: return "UNBOUNDED PRECEDING";
+                case FrameBound::UnboundedFollowing: return "UNBOUNDED FOLLOWING";
+                case FrameBound::CurrentRow: return "CURRENT ROW";
+                case FrameBound::Preceding: return expr(*b.offset, scope).sql + " PRECEDING";
+                case FrameBound::Following: return expr(*b.offset, scope).sql + " FOLLOWING";
+            }
+            return "";
+        };
+        out += " " + w.frameUnit + " ";
+        if (w.frameEnd) out += "BETWEEN " + bound(*w.frameStart) + " AND " + bound(*w.frameEnd);
+        else out += bound(*w.frameStart);
+    }
+    return out + ")";
+}
+
+Typed Emitter::function(const Expr& e, Scope& scope) {
+    const Name& n = e.name;
+    if (n.size() == 1 && !n[0].quoted) {
+        if (auto t = builtin(e, scope)) return *t;
+    }
+    std::string fullName;
+    if (const HostProgramInfo* p = findProgram(n, fullName)) {
+        if (e.over) raiseOracleAt(ora::GenericError, "OVER is not allowed for " + fullName, e.pos);
+        std::vector<Typed> args;
+        for (const ExprPtr& a : e.args) args.push_back(expr(*a, scope));
+        return hostCall(fullName, *p, args, e.pos);
+    }
+    raiseOracleAt(ora::InvalidIdentifier, "\"" + nameText(n) + "\": invalid identifier", e.pos);
+}
+
+}  // namespace quelm::sql::emit
