@@ -17,6 +17,7 @@
 #include "platform/soap/registries.h"
 #include "platform/soap/simple_types.h"
 #include "service_contracts/tracking/trip_risk_contract_types.h"
+#include "support/contract_class_view.h"
 #include "support/contract_journal_check.h"
 #include "support/freeing_probe.h"
 
@@ -26,19 +27,16 @@ namespace soap = quelm::soap;
 namespace Apisul = quelm::service_contracts::tracking::ApisulLog;
 using quelm::testing_support::FreeLog;
 using quelm::testing_support::freeingProbe;
+using quelm::testing_support::itemNameEntries;
+using quelm::testing_support::membersInFreeingOrder;
+using quelm::testing_support::ownProperty;
+using quelm::testing_support::registeredItemNames;
 using soap::RegistryOperation;
 
 const std::string kService(soap::kDefaultServiceNamespace);
 
-struct RegisteredContract {
-    soap::RegistryJournal journal;
-    soap::Registries registries;
-
-    RegisteredContract() {
-        registries.attachJournal(&journal);
-        Apisul::registerContract(registries);
-        registries.attachJournal(nullptr);
-    }
+struct RegisteredContract : quelm::testing_support::JournaledContract {
+    RegisteredContract() : JournaledContract(&Apisul::registerContract) {}
 };
 
 const soap::ClassInfo* classNamed(std::string_view name) {
@@ -46,12 +44,6 @@ const soap::ClassInfo* classNamed(std::string_view name) {
         const soap::TypeInfo& type = row.type();
         if (type.kind == soap::TypeKind::Class && type.name == name) return static_cast<const soap::ClassInfo*>(&type);
     }
-    return nullptr;
-}
-
-const soap::PropertyInfo* propertyOf(const soap::ClassInfo& cls, std::string_view name) {
-    for (const soap::PropertyInfo& property : cls.properties)
-        if (property.name == name) return &property;
     return nullptr;
 }
 
@@ -432,14 +424,6 @@ const std::vector<ClassCase> kClasses = {
     {"PreSMPPontoModeloIntegracao", "PreSMPPontoModeloIntegracao", "ApisulLog.Negocio.Integracao.Modelo.REST.PreSMP", "PreSMPPontoModeloIntegracao2", 0, {}, {}, {}},
 };
 
-std::vector<std::string_view> freedMembers(const soap::ClassInfo& cls) {
-    std::vector<std::string_view> freed;
-    for (auto kind : {soap::PropertyKind::ObjectArray, soap::PropertyKind::Object})
-        for (const soap::PropertyInfo& property : cls.properties)
-            if (property.kind == kind) freed.push_back(property.name);
-    return freed;
-}
-
 TEST(TripRisk, EveryClassAsTheProviderPublishesIt) {
     ASSERT_EQ(kClasses.size(), 88u);
     RegisteredContract contract;
@@ -452,12 +436,8 @@ TEST(TripRisk, EveryClassAsTheProviderPublishesIt) {
         EXPECT_EQ(types.typeToURI(*cls), written);
         EXPECT_EQ(cls->baseClass() ? cls->baseClass()->name : "", row.base);
         EXPECT_EQ(cls->properties.size(), row.propertyCount);
-        EXPECT_EQ(freedMembers(*cls), row.freed);
-        std::vector<std::pair<std::string, std::string>> expected, registered;
-        for (const auto& [property, item] : row.itemNames)
-            expected.emplace_back(property, "[ArrayItemName=\"" + std::string(item) + "\"]");
-        for (const auto& entry : types.externalPropNames(*cls)) registered.emplace_back(entry.internalName, entry.externalName);
-        EXPECT_EQ(registered, expected);
+        EXPECT_EQ(membersInFreeingOrder(*cls), row.freed);
+        EXPECT_EQ(registeredItemNames(types, *cls), itemNameEntries(row.itemNames));
         // The numbered class answers lookups by its XML name.
         if (row.cls.ends_with('2')) {
             EXPECT_EQ(types.uriToClass(written.uri, written.name), cls);
@@ -521,15 +501,15 @@ TEST(TripRisk, KindsOfTheModelFields) {
         SCOPED_TRACE(std::string(row.cls) + "." + std::string(row.property));
         const soap::ClassInfo* cls = classNamed(row.cls);
         ASSERT_NE(cls, nullptr);
-        const soap::PropertyInfo* property = propertyOf(*cls, row.property);
+        const soap::PropertyInfo* property = ownProperty(*cls, row.property);
         ASSERT_NE(property, nullptr);
         EXPECT_EQ(&property->type(), row.type);
         EXPECT_EQ(property->flags, row.flags);
     }
     const soap::ClassInfo* preVehicle = classNamed("PreSMPVeiculoModeloIntegracao2");
     for (const char* absent : {"IdVeiculo", "Rastreadores", "VelocidadeMedia"}) {
-        EXPECT_EQ(propertyOf(*preVehicle, absent), nullptr) << absent;
-        EXPECT_NE(propertyOf(*classNamed("VeiculoModeloIntegracao2"), absent), nullptr) << absent;
+        EXPECT_EQ(ownProperty(*preVehicle, absent), nullptr) << absent;
+        EXPECT_NE(ownProperty(*classNamed("VeiculoModeloIntegracao2"), absent), nullptr) << absent;
     }
 
     Apisul::SMPModeloIntegracao2 smp;

@@ -16,6 +16,7 @@
 #include "platform/soap/simple_types.h"
 #include "service_contracts/tracking/vehicle_tracking_contract_types.h"
 #include "service_contracts/wire_types/provider_hosts.h"
+#include "support/contract_class_view.h"
 #include "support/contract_journal_check.h"
 #include "support/freeing_probe.h"
 
@@ -25,21 +26,18 @@ namespace soap = quelm::soap;
 namespace Ravex = quelm::service_contracts::tracking::WSIntegracaoRavex;
 using quelm::testing_support::FreeLog;
 using quelm::testing_support::freeingProbe;
+using quelm::testing_support::itemNameEntries;
+using quelm::testing_support::membersInFreeingOrder;
+using quelm::testing_support::ownProperty;
+using quelm::testing_support::registeredItemNames;
 using soap::InvokeOption;
 using soap::RegistryOperation;
 
 const std::string kTrackingNamespace =
     "http://" + std::string(quelm::service_contracts::kTrackingProviderHost) + "/sivirafull/Service.asmx";
 
-struct RegisteredContract {
-    soap::RegistryJournal journal;
-    soap::Registries registries;
-
-    RegisteredContract() {
-        registries.attachJournal(&journal);
-        Ravex::registerContract(registries);
-        registries.attachJournal(nullptr);
-    }
+struct RegisteredContract : quelm::testing_support::JournaledContract {
+    RegisteredContract() : JournaledContract(&Ravex::registerContract) {}
 };
 
 const soap::TypeInfo* typeNamed(std::string_view name) {
@@ -51,12 +49,6 @@ const soap::TypeInfo* typeNamed(std::string_view name) {
 const soap::ClassInfo* classNamed(std::string_view name) {
     const soap::TypeInfo* type = typeNamed(name);
     return type && type->kind == soap::TypeKind::Class ? static_cast<const soap::ClassInfo*>(type) : nullptr;
-}
-
-const soap::PropertyInfo* propertyOf(const soap::ClassInfo& cls, std::string_view name) {
-    for (const soap::PropertyInfo& property : cls.properties)
-        if (property.name == name) return &property;
-    return nullptr;
 }
 
 // The 51 types in the order the provider's registration gives them.
@@ -260,7 +252,7 @@ TEST(VehicleTracking, OneServiceThreeBindings) {
     const soap::ClassInfo* edited = classNamed("sgrEditarProgramacaoResult");
     EXPECT_EQ(&soapBinding.operation("sgrEditarProgramacao")->result(), edited);
     ASSERT_NE(edited, nullptr);
-    EXPECT_EQ(&propertyOf(*edited, "ReturnDataset")->type(), classNamed("ReturnDataset2"));
+    EXPECT_EQ(&ownProperty(*edited, "ReturnDataset")->type(), classNamed("ReturnDataset2"));
 }
 
 struct ClassCase {
@@ -312,14 +304,6 @@ const std::vector<ClassCase> kClasses = {
     {"Produto", "Produto", "", 7, {"Peso", "Cubagem", "Valor"}, {}, {"Peso", "Cubagem", "Valor"}},
 };
 
-std::vector<std::string_view> freedMembers(const soap::ClassInfo& cls) {
-    std::vector<std::string_view> freed;
-    for (auto kind : {soap::PropertyKind::ObjectArray, soap::PropertyKind::Object, soap::PropertyKind::Document})
-        for (const soap::PropertyInfo& property : cls.properties)
-            if (property.kind == kind) freed.push_back(property.name);
-    return freed;
-}
-
 TEST(VehicleTracking, EveryClassAsTheProviderPublishesIt) {
     ASSERT_EQ(kClasses.size(), 35u);
     RegisteredContract contract;
@@ -331,12 +315,8 @@ TEST(VehicleTracking, EveryClassAsTheProviderPublishesIt) {
         EXPECT_EQ(types.typeToURI(*cls), (soap::XmlTypeName{kTrackingNamespace, std::string(row.xmlName)}));
         EXPECT_EQ(cls->baseClass() ? cls->baseClass()->name : "", row.base);
         EXPECT_EQ(cls->properties.size(), row.propertyCount);
-        EXPECT_EQ(freedMembers(*cls), row.freed);
-        std::vector<std::pair<std::string, std::string>> expected, registered;
-        for (const auto& [property, item] : row.itemNames)
-            expected.emplace_back(property, "[ArrayItemName=\"" + std::string(item) + "\"]");
-        for (const auto& entry : types.externalPropNames(*cls)) registered.emplace_back(entry.internalName, entry.externalName);
-        EXPECT_EQ(registered, expected);
+        EXPECT_EQ(membersInFreeingOrder(*cls), row.freed);
+        EXPECT_EQ(registeredItemNames(types, *cls), itemNameEntries(row.itemNames));
 
         // Text, arrays and objects of the contract optional; numbers,
         // Booleans, date-times and decimals required or nillable; the schema a ref.
@@ -368,13 +348,13 @@ TEST(VehicleTracking, ElementNamesAreTheProvidersOwn) {
     EXPECT_EQ(std::find(names.begin(), names.end(), "NRCONTROLEPROGRAMACAO5"), names.end());
     EXPECT_EQ(names.front(), "CDMONIT");
     EXPECT_EQ(names.back(), "PROGRAMADORINCLUSAO");
-    EXPECT_NE(propertyOf(*classNamed("CoordenadaRoteiro"), "Orderm"), nullptr);
-    EXPECT_NE(propertyOf(*classNamed("ItemDevolucao"), "CubagemDevolida"), nullptr);
+    EXPECT_NE(ownProperty(*classNamed("CoordenadaRoteiro"), "Orderm"), nullptr);
+    EXPECT_NE(ownProperty(*classNamed("ItemDevolucao"), "CubagemDevolida"), nullptr);
 }
 
 TEST(VehicleTracking, NumbersAndDatesHaveNoPresenceFlag) {
     Ravex::Viagem trip;
-    const soap::PropertyInfo* idCliente = propertyOf(Ravex::Viagem::classInfo(), "IdCliente");
+    const soap::PropertyInfo* idCliente = ownProperty(Ravex::Viagem::classInfo(), "IdCliente");
     ASSERT_NE(idCliente, nullptr);
     EXPECT_EQ(&idCliente->type(), &soap::Integer::info());
     EXPECT_EQ(idCliente->flags, soap::kNillable);
@@ -388,18 +368,18 @@ TEST(VehicleTracking, NumbersAndDatesHaveNoPresenceFlag) {
     trip.set_Identificador("");
     EXPECT_TRUE(trip.Identificador_Specified());
 
-    const soap::PropertyInfo* included = propertyOf(Ravex::Table1::classInfo(), "DTINCL");
+    const soap::PropertyInfo* included = ownProperty(Ravex::Table1::classInfo(), "DTINCL");
     ASSERT_NE(included, nullptr);
     EXPECT_EQ(&included->type(), &soap::XSDateTime::classInfo());
     EXPECT_EQ(included->flags, 0);
     EXPECT_TRUE(included->isStored(Ravex::Table1{}));
 
-    const soap::PropertyInfo* schema = propertyOf(Ravex::ReturnDataset::classInfo(), "schema");
+    const soap::PropertyInfo* schema = ownProperty(Ravex::ReturnDataset::classInfo(), "schema");
     ASSERT_NE(schema, nullptr);
     EXPECT_EQ(schema->kind, soap::PropertyKind::Document);
     EXPECT_EQ(schema->flags, 0x80);
-    EXPECT_EQ(&propertyOf(Ravex::Item::classInfo(), "Sequencia")->type(), &soap::Byte::info());
-    EXPECT_EQ(&propertyOf(Ravex::Entrega::classInfo(), "Sequencia")->type(), &soap::SmallInt::info());
+    EXPECT_EQ(&ownProperty(Ravex::Item::classInfo(), "Sequencia")->type(), &soap::Byte::info());
+    EXPECT_EQ(&ownProperty(Ravex::Entrega::classInfo(), "Sequencia")->type(), &soap::SmallInt::info());
 }
 
 TEST(VehicleTracking, WhatAHolderFrees) {
