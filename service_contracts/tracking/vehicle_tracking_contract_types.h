@@ -511,7 +511,7 @@ QUELM_SOAP_CLASS(Transportadora, soap::Remotable, WSINTEGRACAORAVEX_FIELDS_Trans
     X(VALUE, Status, soap::Integer, soap::kRequired, "")
 QUELM_SOAP_CLASS(Produto, soap::Remotable, WSINTEGRACAORAVEX_FIELDS_Produto)
 
-// Classes that give their numbered twin its unnumbered name.
+// The unnumbered namesakes of the numbered twins (the HTTP bindings answer with them).
 QUELM_SOAP_ELEMENT_CLASS(sgrRetornaReservasClienteResult, sgrRetornaReservasClienteResult2)
 QUELM_SOAP_ELEMENT_CLASS(Retorno, Retorno2)
 QUELM_SOAP_ELEMENT_CLASS(sgrCancelaProgramacaoResult, sgrCancelaProgramacaoResult2)
