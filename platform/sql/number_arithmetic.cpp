@@ -58,6 +58,16 @@ std::optional<Decimal> decimalOf(double v) {
     if (v == 0) return Decimal{};
     const double size = std::fabs(v);
     if (!(size >= kSmallest && size < kLargest)) return std::nullopt;
+    // Amounts and rates: the fewest decimal places that read back as v
+    // (c / 10^k is correctly rounded while c < 2^53).
+    if (size < 1e15 && size >= 1e-6) {
+        for (int k = 0; k <= 22; ++k) {
+            const double scaled = v * kExactPowers[k];
+            if (std::fabs(scaled) >= 9e15) break;
+            const double c = std::nearbyint(scaled);
+            if (c / kExactPowers[k] == v) return Decimal{static_cast<int64_t>(c), k};
+        }
+    }
     char text[40];
     auto written = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific);
     *written.ptr = '\0';
