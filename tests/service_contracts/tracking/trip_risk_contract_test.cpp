@@ -25,8 +25,9 @@ namespace {
 
 namespace soap = quelm::soap;
 namespace Apisul = quelm::service_contracts::tracking::ApisulLog;
-using quelm::testing_support::FreeLog;
+using quelm::testing_support::freedProbes;
 using quelm::testing_support::freeingProbe;
+using FreeLog = std::vector<std::string>;
 using quelm::testing_support::itemNameEntries;
 using quelm::testing_support::membersInFreeingOrder;
 using quelm::testing_support::ownProperty;
@@ -551,12 +552,13 @@ TEST(TripRisk, ResultsExtendTheReturnChain) {
 }
 
 TEST(TripRisk, ADerivedResultFreesItsOwnMembersThenItsBases) {
-    FreeLog freed;
+    FreeLog& freed = freedProbes();
+    freed.clear();
     const auto messages = [&](const std::string& label) {
         Apisul::ArrayOfRetornoMensagem::Items items;
-        items.push_back(freeingProbe<Apisul::RetornoMensagem2>(freed, label + "[0]"));
+        items.push_back(freeingProbe<Apisul::RetornoMensagem2>(label + "[0]"));
         items.push_back(nullptr);
-        items.push_back(freeingProbe<Apisul::RetornoMensagem2>(freed, label + "[2]"));
+        items.push_back(freeingProbe<Apisul::RetornoMensagem2>(label + "[2]"));
         return items;
     };
     {
@@ -572,8 +574,8 @@ TEST(TripRisk, ADerivedResultFreesItsOwnMembersThenItsBases) {
     freed.clear();
     {
         Apisul::RetornoBuscaSMP2 found;
-        auto smp = freeingProbe<Apisul::SMPModeloIntegracao2>(freed, "SMP");
-        smp->set_DataInicioViagem(freeingProbe<soap::XSDateTime>(freed, "DataInicioViagem"));
+        auto smp = freeingProbe<Apisul::SMPModeloIntegracao2>("SMP");
+        smp->set_DataInicioViagem(freeingProbe<soap::XSDateTime>("DataInicioViagem"));
         found.set_SMP(std::move(smp));
         found.set_MensagensErro(messages("MensagensErro"));
     }
@@ -584,20 +586,21 @@ TEST(TripRisk, ADerivedResultFreesItsOwnMembersThenItsBases) {
     {
         Apisul::SMPPontoReprogramacaoModeloIntegracao2 point;
         point.set_StatusPonto(2);
-        point.set_JanelaFinal(freeingProbe<soap::XSDateTime>(freed, "JanelaFinal"));
+        point.set_JanelaFinal(freeingProbe<soap::XSDateTime>("JanelaFinal"));
         Apisul::ArrayOfCoordenada::Items coordinates;
-        coordinates.push_back(freeingProbe<Apisul::Coordenada2>(freed, "Coordenada"));
+        coordinates.push_back(freeingProbe<Apisul::Coordenada2>("Coordenada"));
         point.set_Coordenadas(std::move(coordinates));
     }
     EXPECT_EQ(freed, (FreeLog{"Coordenada", "JanelaFinal"}));
 }
 
 TEST(TripRisk, ANestedDocumentListIsFreedWhole) {
-    FreeLog freed;
+    FreeLog& freed = freedProbes();
+    freed.clear();
     const auto document = [&](const std::string& label, Apisul::ArrayOfSMPPontoDocumentoSMPModeloIntegracao::Items inner) {
-        auto doc = freeingProbe<Apisul::SMPPontoDocumentoSMPModeloIntegracao2>(freed, label);
+        auto doc = freeingProbe<Apisul::SMPPontoDocumentoSMPModeloIntegracao2>(label);
         doc->set_ListDocumentoSMP(std::move(inner));
-        doc->set_Valor(freeingProbe<soap::XSDecimal>(freed, label + ".Valor"));
+        doc->set_Valor(freeingProbe<soap::XSDecimal>(label + ".Valor"));
         return doc;
     };
     {

@@ -24,8 +24,9 @@ namespace {
 
 namespace soap = quelm::soap;
 namespace Ravex = quelm::service_contracts::tracking::WSIntegracaoRavex;
-using quelm::testing_support::FreeLog;
+using quelm::testing_support::freedProbes;
 using quelm::testing_support::freeingProbe;
+using FreeLog = std::vector<std::string>;
 using quelm::testing_support::itemNameEntries;
 using quelm::testing_support::membersInFreeingOrder;
 using quelm::testing_support::ownProperty;
@@ -383,15 +384,16 @@ TEST(VehicleTracking, NumbersAndDatesHaveNoPresenceFlag) {
 }
 
 TEST(VehicleTracking, WhatAHolderFrees) {
-    FreeLog freed;
+    FreeLog& freed = freedProbes();
+    freed.clear();
     {
-        auto indicators = freeingProbe<Ravex::Indicadores>(freed, "Indicadores");
-        indicators->set_EfetividadeNF(freeingProbe<soap::XSDecimal>(freed, "EfetividadeNF"));
-        indicators->set_Devolucao(freeingProbe<soap::XSDecimal>(freed, "Devolucao"));
-        indicators->set_Reentrega(freeingProbe<soap::XSDecimal>(freed, "Reentrega"));
-        indicators->set_ViagensAprovadasFrio(freeingProbe<soap::XSDecimal>(freed, "ViagensAprovadasFrio"));
-        indicators->set_Homologacao(freeingProbe<soap::XSDecimal>(freed, "Homologacao"));
-        indicators->set_Largada(freeingProbe<soap::XSDecimal>(freed, "Largada"));
+        auto indicators = freeingProbe<Ravex::Indicadores>("Indicadores");
+        indicators->set_EfetividadeNF(freeingProbe<soap::XSDecimal>("EfetividadeNF"));
+        indicators->set_Devolucao(freeingProbe<soap::XSDecimal>("Devolucao"));
+        indicators->set_Reentrega(freeingProbe<soap::XSDecimal>("Reentrega"));
+        indicators->set_ViagensAprovadasFrio(freeingProbe<soap::XSDecimal>("ViagensAprovadasFrio"));
+        indicators->set_Homologacao(freeingProbe<soap::XSDecimal>("Homologacao"));
+        indicators->set_Largada(freeingProbe<soap::XSDecimal>("Largada"));
         indicators->set_Motivo("chuva");
     }
     EXPECT_EQ(freed, (FreeLog{"Indicadores", "EfetividadeNF", "Devolucao", "Reentrega", "ViagensAprovadasFrio",
@@ -399,7 +401,7 @@ TEST(VehicleTracking, WhatAHolderFrees) {
 
     freed.clear();
     {
-        auto answer = freeingProbe<Ravex::Retorno2>(freed, "Retorno2");
+        auto answer = freeingProbe<Ravex::Retorno2>("Retorno2");
         answer->set_Id(3);
         answer->set_Mensagem("ok");
     }
@@ -409,7 +411,7 @@ TEST(VehicleTracking, WhatAHolderFrees) {
     freed.clear();
     std::weak_ptr<soap::XmlDocument> watched;
     {
-        auto dataset = freeingProbe<Ravex::ReturnDataset>(freed, "ReturnDataset");
+        auto dataset = freeingProbe<Ravex::ReturnDataset>("ReturnDataset");
         auto schema = std::make_shared<soap::XmlDocument>("<xs:schema/>");
         watched = schema;
         dataset->set_schema(std::move(schema));
@@ -422,19 +424,19 @@ TEST(VehicleTracking, WhatAHolderFrees) {
     freed.clear();
     {
         Ravex::Viagem trip;
-        auto invoice = freeingProbe<Ravex::NotaFiscal>(freed, "NotaFiscal");
+        auto invoice = freeingProbe<Ravex::NotaFiscal>("NotaFiscal");
         Ravex::ArrayOfItem::Items items;
-        items.push_back(freeingProbe<Ravex::Item>(freed, "Item"));
+        items.push_back(freeingProbe<Ravex::Item>("Item"));
         invoice->set_Itens(std::move(items));
-        invoice->set_Peso(freeingProbe<soap::XSDecimal>(freed, "NotaFiscal.Peso"));
-        auto delivery = freeingProbe<Ravex::Entrega>(freed, "Entrega");
+        invoice->set_Peso(freeingProbe<soap::XSDecimal>("NotaFiscal.Peso"));
+        auto delivery = freeingProbe<Ravex::Entrega>("Entrega");
         Ravex::ArrayOfNotaFiscal::Items invoices;
         invoices.push_back(std::move(invoice));
         delivery->set_NotasFiscais(std::move(invoices));
         Ravex::ArrayOfEntrega::Items deliveries;
         deliveries.push_back(std::move(delivery));
         trip.set_Entregas(std::move(deliveries));
-        trip.set_EstimativaInicio(freeingProbe<soap::XSDateTime>(freed, "EstimativaInicio"));
+        trip.set_EstimativaInicio(freeingProbe<soap::XSDateTime>("EstimativaInicio"));
     }
     EXPECT_EQ(freed, (FreeLog{"Entrega", "NotaFiscal", "Item", "NotaFiscal.Peso", "EstimativaInicio"}));
 }
