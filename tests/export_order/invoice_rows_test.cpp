@@ -91,42 +91,22 @@ protected:
             s.execute(std::string("DELETE FROM ") + table);
     }
 
-    // Opens the workspace on company's orders, the order in the detail form,
-    // runs body on it and leaves both forms without saving the order.
+    // The order of company in the detail form (see withDetail).
     void withOrder(int company, int orderId, const std::function<void(TF_OrdemVendaExportacaoDetalhe&)>& body) {
-        services().modal.expect("F_OrdemVendaExportacao", [&](ui::Form& shown) {
-            auto& list = static_cast<TF_OrdemVendaExportacao&>(shown);
-            list.DBLookupComboBox1.setKeyValue(Variant(company));
-            list.B_Localiza.click();
-            ASSERT_TRUE(list.MainTable.locate("ID_ORDEM_VENDA", Variant(orderId)));
-            services().modal.expect("F_OrdemVendaExportacaoDetalhe", [&](ui::Form& form) {
-                auto& detail = static_cast<TF_OrdemVendaExportacaoDetalhe&>(form);
+        withChosenDetail(
+            [&](TF_OrdemVendaExportacao& list) {
+                list.DBLookupComboBox1.setKeyValue(Variant(company));
+                list.B_Localiza.click();
+                ASSERT_TRUE(list.MainTable.locate("ID_ORDEM_VENDA", Variant(orderId)));
+            },
+            [&](TF_OrdemVendaExportacaoDetalhe& detail) {
                 body(detail);
                 if (detail.Q_Invoice.isEditing()) detail.Q_Invoice.cancel();
-                detail.MainTable->cancel();
-                detail.MainTable->cancelUpdates();
-                detail.close();
             });
-            list.B_Altera.click();
-            list.B_Sair.click();
-        });
-        Ex_F_OrdemVendaExportacao(nullptr, true);
-        EXPECT_EQ(services().modal.pendingScripts(), 0);
     }
 
-    // Posts the invoice row: true when it went through, false when refused
-    // (the error of a failure in lastError).
     bool post(db::Query& invoice) {
-        lastError.clear();
-        try {
-            invoice.post();
-            return true;
-        } catch (const EAbort&) {
-            return false;
-        } catch (const std::exception& error) {
-            lastError = error.what();
-            return false;
-        }
+        return attempt([&invoice] { invoice.post(); });
     }
 
     Variant counter(int company) {
