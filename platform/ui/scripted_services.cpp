@@ -77,9 +77,11 @@ ScriptedServices::ScriptedServices()
       previousClock_(setClock(&clock)),
       previousClipboard_(setClipboard(&clipboard)),
       previousCursor_(setCursorService(&cursor)),
-      previousBeeper_(setBeeper(&beeper)) {}
+      previousBeeper_(setBeeper(&beeper)),
+      previousSoundPlayer_(setSoundPlayer(&sounds)) {}
 
 ScriptedServices::~ScriptedServices() {
+    setSoundPlayer(previousSoundPlayer_);
     setBeeper(previousBeeper_);
     setCursorService(previousCursor_);
     setClipboard(previousClipboard_);

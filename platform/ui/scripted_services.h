@@ -2,7 +2,7 @@
 // The scripted implementations of the services, used by tests and by the
 // script driver: message boxes answered from a queue and recorded, modal
 // forms acted on by scripts, search answers from a queue, a manual clock,
-// a recording clipboard and cursor, a counting beeper.
+// a recording clipboard and cursor, a counting beeper, a recording sound player.
 //
 // Anything that arrives unexpected (a message box or search with no queued
 // answer, a box with another text than the one expected, a modal form that
@@ -18,6 +18,7 @@
 
 #include "platform/core/exceptions.h"
 #include "platform/ui/beep.h"
+#include "platform/ui/sound.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/cursor_service.h"
@@ -162,6 +163,7 @@ public:
     RecordingClipboard clipboard;
     RecordingCursor cursor;
     CountingBeeper beeper;
+    RecordingSoundPlayer sounds;
 
 private:
     MessageService* previousMessages_;
@@ -171,6 +173,7 @@ private:
     Clipboard* previousClipboard_;
     CursorService* previousCursor_;
     Beeper* previousBeeper_;
+    SoundPlayer* previousSoundPlayer_;
 };
 
 }  // namespace quelm::ui
