@@ -3,10 +3,14 @@
 // automatic numbering on the head company's counter (also from two
 // connections), the agent and customs broker checks after a number was
 // drawn, the commission question and the totals kept across an edit.
+#include <sqlite3.h>
+
 #include <chrono>
 
 #include "export_order/invoice_numbering.h"
 #include "export_order/invoice_statements.h"
+#include "foundation/forms/record_editor_commands.h"
+#include "platform/sql/session_impl.h"
 #include "order_save_support.h"
 #include "platform/ui/message_service.h"
 
@@ -443,6 +447,115 @@ TEST_F(InvoiceRows, AnEditKeepsTheTotalsTheRowShowed) {
         EXPECT_TRUE(post(invoice)) << lastError;
         EXPECT_EQ(totals(), "1.024,90 5.124,50 50,00");
     });
+}
+
+
+// The user adds an invoice through the invoices page and its editor: the
+// number is left to the save, a save refused after the draw keeps the
+// editor open with what was typed, and the next save takes the next number.
+TEST_F(InvoiceRows, AnInvoiceAddedThroughItsEditorIsNumberedWhenSaved) {
+    database().session().execute("UPDATE QUELM_VEN.PARAMETRO_EXPORTACAO SET ZOZU_PERMITE_EDITAR_INVOICE = 1 "
+                                 "WHERE CODIGO_EMPRESA = 1");
+    runInWorkspace(
+        "row grdOVDBTableView1 3\n"  // order 1 (newest first: 7, 6, 1)
+        "click B_Altera\n"
+        "expect dbtIdOrdemVenda.Caption 1\n"
+        "click TabInvoices\n"
+        "click b_adiciona\n"
+        "expect F_OrdemVendaExportacaoDetalheInvoice.Caption Detalhes Invoice\n"
+        "expect DBEdit3.ReadOnly True\n"
+        "expect DBEdit3.Text \"\"\n"
+        "expect DBEdit7.Text 1\n"  // the latest invoice's shipping line
+        "expect cxDBRadioGroup1.Value A\n"
+        "text DBEdit2 \"MAERSK SEMBAWANG\"\n"
+        "click TabSheet2\n"
+        "expect DBEditPercentInvoice.Text 3,00\n"
+        "text DBEdit13 502\n"
+        "answer OK\n"
+        "click B_Grava\n"
+        "expect message kind=Error \"" + std::string(kInactiveComag) + "\"\n"
+        "expect state F_OrdemVendaExportacaoDetalhe.Q_Invoice Insert\n"
+        "expect DBEdit3.Text 42/24\n"
+        "text DBEdit13 501\n"
+        "click B_Grava\n"
+        "expect state Q_Invoice Browse\n"
+        "expect pending Q_Invoice no\n"
+        "click B_Sair\n");
+    EXPECT_EQ(invoiceNumbers(kChinaOrder), "10/24;43/24;");
+    EXPECT_EQ(counter(1).toInt64(), 43);
+    EXPECT_EQ(rows("SELECT NOME_NAVIO, CODIGO_AGENTE, MODO_TRANSPORTE FROM QUELM_VEN.INVOICE "
+                   "WHERE NUMERO_INVOICE = '43/24'"),
+              "MAERSK SEMBAWANG:501:A;");
+}
+
+// An invoice opened for a change: the invoicing company is locked while a
+// container of it belongs to an invoiced sales order, and after the save
+// the row shows the totals it showed before.
+TEST_F(InvoiceRows, TheEditorLocksTheInvoicingCompanyOfAnInvoicedInvoice) {
+    for (const char* situation : {"F", "A"}) {
+        SCOPED_TRACE(situation);
+        prepare();
+        database().session().execute("UPDATE QUELM_VEN.PEDIDO SET SITUACAO = :s WHERE SEQUENCIAL_PEDIDO = 900",
+                                     {{"s", situation}});
+        const bool locked = std::string(situation) == "F";
+        withOrder(1, kChinaOrder, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
+            ASSERT_NE(detail.invoiceEditor, nullptr);
+            auto totals = [&] {
+                db::Query& invoice = detail.Q_Invoice;
+                return invoice.fieldByName("VALOR_MOEDA_VENDA").displayText() + " " +
+                       invoice.fieldByName("VALOR_MOEDA_NACIONAL").displayText() + " " +
+                       invoice.fieldByName("VALOR_FRETE").displayText();
+            };
+            const std::string before = totals();
+            services().modal.expect("F_OrdemVendaExportacaoDetalheInvoice", [&](ui::Form& editor) {
+                auto& company = editor.find<ui::DBEdit>("DBEdit10");
+                EXPECT_EQ(company.enabled(), !locked);
+                EXPECT_EQ(company.color(), locked ? ui::Color::Menu : ui::Color::Window);
+                EXPECT_EQ(editor.find<ui::SpeedButton>("SpeedButton4").enabled(), !locked);
+                EXPECT_EQ(company.text(), "1");
+                detail.Q_Invoice.fieldByName("OBSERVACAO").setAsString("REVISADA");
+                editor.find<ui::SpeedButton>("B_Grava").click();
+            });
+            dynamic_cast<foundation::RecordEditorCommands&>(*detail.invoiceEditor).AlteraRegistro(detail.Q_Invoice);
+            EXPECT_EQ(detail.Q_Invoice.state(), db::DatasetState::Browse);
+            EXPECT_EQ(totals(), before);
+            EXPECT_EQ(before, "1.024,90 5.124,50 50,00");
+        });
+        EXPECT_EQ(rows("SELECT OBSERVACAO FROM QUELM_VEN.INVOICE WHERE ID_INVOICE = 9010"), "REVISADA;");
+    }
+}
+
+// The editor's save is all or nothing: a write that fails leaves no invoice,
+// the row pending with what was typed and its drawn number, and the next
+// save writes it.
+TEST_F(InvoiceRows, AnEditorSaveThatFailsWritesNothingAndKeepsWhatWasTyped) {
+    sqlite3* handle = database().session().impl().db;
+    withOrder(1, kChinaOrder, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
+        ASSERT_NE(detail.invoiceEditor, nullptr);
+        services().modal.expect("F_OrdemVendaExportacaoDetalheInvoice", [&](ui::Form& editor) {
+            db::Query& invoice = detail.Q_Invoice;
+            invoice.fieldByName("NOME_NAVIO").setAsString("MAERSK SEMBAWANG");
+            ASSERT_EQ(sqlite3_exec(handle,
+                                   "CREATE TEMP TRIGGER falha_invoice BEFORE INSERT ON main.\"QUELM_VEN.INVOICE\" "
+                                   "BEGIN SELECT RAISE(ABORT, 'falha simulada'); END",
+                                   nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+            auto& save = editor.find<ui::SpeedButton>("B_Grava");
+            EXPECT_FALSE(attempt([&] { save.click(); }));
+            sqlite3_exec(handle, "DROP TRIGGER falha_invoice", nullptr, nullptr, nullptr);
+            EXPECT_NE(lastError.find("falha simulada"), std::string::npos) << lastError;
+            EXPECT_EQ(invoiceNumbers(kChinaOrder), "10/24;");
+            EXPECT_EQ(counter(1).toInt64(), 42);
+            EXPECT_TRUE(invoice.isEditing());
+            EXPECT_EQ(invoice.fieldByName("NOME_NAVIO").asString(), "MAERSK SEMBAWANG");
+            EXPECT_EQ(invoice.fieldByName("NUMERO_INVOICE").asString(), "42/24");
+            EXPECT_TRUE(attempt([&] { save.click(); })) << lastError;
+        });
+        dynamic_cast<foundation::RecordEditorCommands&>(*detail.invoiceEditor).NovoRegistro(detail.Q_Invoice);
+        EXPECT_FALSE(detail.Q_Invoice.updatesPending());
+    });
+    EXPECT_EQ(invoiceNumbers(kChinaOrder), "10/24;42/24;");
+    EXPECT_EQ(counter(1).toInt64(), 42);
 }
 
 }  // namespace
