@@ -59,6 +59,7 @@ protected:
         s.execute("UPDATE QUELM_VEN.ORDEM_VENDA SET CODIGO_EMPRESA = 2 WHERE ID_ORDEM_VENDA = 4");
         s.execute("UPDATE QUELM_VEN.PROFORMA SET PORTO_ORIGEM = 1 WHERE ID_PROFORMA = 1");
         insertRow(s, "QUELM_VEN.COMPANHIA_TRANSPORTE", {{"ID_COMPANHIA_TRANSPORTE", 1}, {"DESCRICAO", "MAERSK LINE"}});
+        insertRow(s, "QUELM_FIN.REPRESENTANTE", {{"CODIGO_REPRESENTANTE", 504}, {"RAZAO_SOCIAL", "AGENTE SEM ENTIDADE"}});
         insertRow(s, "QUELM_VEN.INVOICE",
                   {{"ID_INVOICE", kInvoice}, {"NUMERO_INVOICE", "10/24"}, {"ID_ORDEM_VENDA", kChinaOrder},
                    {"MODO_TRANSPORTE", "A"}, {"ID_COMPANHIA_TRANSPORTE", 1}, {"PORTO_ORIGEM", 1},
@@ -147,6 +148,9 @@ TEST_F(InvoiceRows, TheInvoicesOfTheOrderComeWithTheirTotalsDescriptionsAndForma
         EXPECT_EQ(invoice.fieldByName("VALOR_TAXA_CAMBIO").displayText(), "5,0000");
         EXPECT_EQ(invoice.fieldByName("NUMERO_RE").editMask, "99/9999999-999 ;0");
         EXPECT_EQ(invoice.fieldByName("NUMERO_SD").editMask, "");
+        // The grid's captions follow the invoice's transport mode.
+        EXPECT_EQ(detail.DTVInvoice.findColumn("DTVInvoiceNOME_NAVIO")->caption(), "No. Vôo");
+        EXPECT_EQ(detail.DTVInvoice.findColumn("DTVInvoiceNUMERO_BL")->caption(), "Número AWB");
     });
     // Without containers the freight follows the switch: the containers' own
     // freight when the company does not work on FOB values.
@@ -281,6 +285,8 @@ TEST_F(InvoiceRows, TheAgentAndTheCustomsBrokerMustBeActiveEntities) {
         {"CODIGO_AGENTE", Variant(501), nullptr},
         {"CODIGO_AGENTE", Variant(502), kInactiveComag},
         {"CODIGO_AGENTE", Variant(999), "Atenção! O Comag de código 999 não está cadastrado no Sistema. Verifique! "},
+        {"CODIGO_AGENTE", Variant(504),
+         "Atenção! Esse Comag não possui Entidade no seu cadastro. Verificar o Cadastro de Entidades! "},
         {"CODIGO_DESPACHANTE", Variant(0), nullptr},
         {"CODIGO_DESPACHANTE", Variant(302),
          "Atenção! Esse Despachante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
@@ -430,6 +436,27 @@ TEST_F(InvoiceRows, ChangingTheCommissionOfAnInvoicedInvoiceAsks) {
         EXPECT_EQ(boxes().size(), 1u);
     });
     EXPECT_EQ(rows(commission), "5:SEGUNDA VIA;");
+}
+
+TEST_F(InvoiceRows, TheGridsTransportModeAndSaleValueFollowWhatIsTyped) {
+    withOrder(1, kChinaOrder, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
+        db::Query& invoice = detail.Q_Invoice;
+        std::string display = "Rodoviário", text;
+        bool error = false;
+        detail.DTVInvoiceDESC_MODO_TRANSPORTEPropertiesValidate(&detail, display, text, error);
+        EXPECT_EQ(invoice.fieldByName("MODO_TRANSPORTE").asString(), "R");
+        EXPECT_EQ(detail.DTVInvoice.findColumn("DTVInvoiceNOME_NAVIO")->caption(), "No. Veículo");
+        EXPECT_FALSE(detail.DTVInvoice.findColumn("DTVInvoiceDEAD_LINE_CARGA")->visible());
+        display = "200";
+        detail.DTVInvoiceVALOR_MOEDA_VENDAPropertiesValidate(&detail, display, text, error);
+        EXPECT_DOUBLE_EQ(invoice.fieldByName("VALOR_MOEDA_NACIONAL").asFloat(), 1000.0);  // rate 5
+        EXPECT_FALSE(error);
+        invoice.cancel();
+        // Outside an edit the sale value is left alone.
+        display = "300";
+        detail.DTVInvoiceVALOR_MOEDA_VENDAPropertiesValidate(&detail, display, text, error);
+        EXPECT_DOUBLE_EQ(invoice.fieldByName("VALOR_MOEDA_VENDA").asFloat(), 1024.9);
+    });
 }
 
 TEST_F(InvoiceRows, AnEditKeepsTheTotalsTheRowShowed) {
