@@ -10,6 +10,7 @@
 #include "foundation/form_creators.h"
 #include "order_items_support.h"
 #include "platform/core/user_temp_folder.h"
+#include "platform/sql/session_impl.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/edit.h"
 #include "support/file_content.h"
