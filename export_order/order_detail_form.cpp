@@ -148,6 +148,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
       Q_VerificaOrdemProducao(find<db::Query>("Q_VerificaOrdemProducao")),
       Q_Invoice(find<db::Query>("Q_Invoice")),
       DS_Invoice(find<data_controls::LinkedDataSource>("DS_Invoice")),
+      Q_VerificaPedFaturado(find<db::Query>("Q_VerificaPedFaturado")),
       Q_Container(find<db::Query>("Q_Container")),
       DS_Container(find<data_controls::LinkedDataSource>("DS_Container")),
       Q_ContainerProduto(find<db::Query>("Q_ContainerProduto")),
@@ -187,6 +188,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
     bindHandlers();
     bindSaveHandlers();
     bindItemHandlers();
+    bindInvoiceHandlers();
 }
 
 TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
@@ -201,6 +203,7 @@ TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
                                            &Q_Produto.beforeEdit, &Q_Produto.beforeDelete, &Q_Produto.beforePost,
                                            &Q_Produto.afterPost, &Q_Produto.afterDelete})
         *event = nullptr;
+    unbindInvoiceHandlers();
     if (export_order::F_OrdemVendaExportacaoDetalhe == this) export_order::F_OrdemVendaExportacaoDetalhe = nullptr;
 }
 
