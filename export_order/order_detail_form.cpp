@@ -334,6 +334,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormCreate(Component* Sender) {
     };
     F_OrdemVendaExportacaoComplemento = &ui::createForm<TF_OrdemVendaExportacaoComplemento>(*this, list_);
     F_OrdemVendaExportacaoDetalheProduto = &ui::createForm<TF_OrdemVendaExportacaoDetalheProduto>(*this, *this);
+    createInvoiceEditor();
     ConfiguraTiposExportacao();
 }
 
@@ -343,6 +344,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormDestroy(Component*) {
         dialog->destroying();
         free(*dialog);
     }
+    releaseInvoiceEditor();
     if (TF_OrdemVendaExportacaoComplemento* dialog = F_OrdemVendaExportacaoComplemento) {
         F_OrdemVendaExportacaoComplemento = nullptr;
         dialog->destroying();
