@@ -12,7 +12,8 @@
 //
 // The block never runs into the footer: when the body is full inside it,
 // the page breaks ("CONTINUA..." below the body) and it goes on from the
-// first line of the next page.
+// first line of the next page. Each invoice's block holds its own order's
+// note.
 #include <string>
 #include <vector>
 
@@ -91,6 +92,13 @@ void observationBlock(ShortBodyCertificate& c, ShortBodyPrint& flow) {
     c.observation = observationBlockText(c);
 }
 
+// A new invoice: no item line yet, and the block's text from its own first
+// row, so that its certificate never carries the note of the invoice before.
+void startInvoice(ShortBodyCertificate& c) {
+    c.documentItems = 0;
+    c.observation = observationBlockText(c);
+}
+
 const ShortBodyLayout kLayout{
     .report = secondReport,
     .settings = {},
@@ -110,7 +118,7 @@ const ShortBodyLayout kLayout{
     .slices = [](C) { return std::vector<std::string>(); },
     .afterObservation = {},
     .documentKey = "NOTAS",
-    .documentStart = [](ShortBodyCertificate& c) { c.documentItems = 0; },
+    .documentStart = startInvoice,
     .afterItemLine = observationBlock,
 };
 
