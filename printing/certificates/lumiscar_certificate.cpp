@@ -3,14 +3,11 @@
 // seal time and copies in every footer and the day of printing in the date
 // line. A load sent as "CORVEDA" prints company 3's legal name as sender and
 // "FRIGORIFICO LUMISCAR LTDA" as shipper.
-#include "platform/core/format.h"
-#include "platform/core/text.h"
+#include "platform/core/datetime.h"
 #include "printing/certificates/lumiscar_stationery.h"
 #include "printing/certificates/short_body_certificate.h"
-#include "printing/certificates/short_body_print.h"
 #include "quelm/certificate_form.h"
 #include "printing/common/print_routines.h"
-#include "printing/common/print_values.h"
 
 namespace quelm::printing {
 namespace {
@@ -37,28 +34,17 @@ void startTexts(ShortBodyCertificate& c) {
     c.shipper = c.row("EMBARCADOR");
 }
 
-const ShortBodyLayout kLayout{
-    .report = secondReport,
-    .settings = {},
-    .firstLine = 11,
-    .bodyLines = 12,
-    .itemLine = &lumiscarItemLine(),
-    .footer = &footer(),
-    .asterisks = {9, 16},
-    .asteriskCount = 73,
-    .observation = {9, 64},
-    .marker = {124, 64},
-    .markerOffset = 0,
-    .start = startTexts,
-    .closing = memoOrRoomCloses,
-    // The length of the trimmed box decides; the slices come from its text
-    // as typed.
-    .slices = memoSlices,
-    .afterObservation = {},
-};
+const ShortBodyLayout& layout() {
+    static const ShortBodyLayout layout = [] {
+        ShortBodyLayout l = lumiscarLayout(footer());
+        l.start = startTexts;
+        return l;
+    }();
+    return layout;
+}
 
 }  // namespace
 
-void ImprimeCertificadoSanitarioLumiscar(TF_CertificadoInspecao*& form) { printShortBodyCertificate(*form, kLayout); }
+void ImprimeCertificadoSanitarioLumiscar(TF_CertificadoInspecao*& form) { printShortBodyCertificate(*form, layout()); }
 
 }  // namespace quelm::printing

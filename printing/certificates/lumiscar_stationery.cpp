@@ -61,6 +61,26 @@ ShortBodyTable lumiscarFooter(const LumiscarFooter& cells) {
     };
 }
 
+ShortBodyLayout lumiscarLayout(const ShortBodyTable& footer) {
+    return ShortBodyLayout{
+        .report = secondReport,
+        .settings = {},
+        .firstLine = 11,
+        .bodyLines = 12,
+        .itemLine = &lumiscarItemLine(),
+        .footer = &footer,
+        .asterisks = {9, 16},
+        .asteriskCount = 73,
+        .observation = {9, 64},
+        .marker = {124, 64},
+        .markerOffset = 0,
+        .start = {},
+        .closing = memoOrRoomCloses,
+        .slices = memoSlices,
+        .afterObservation = {},
+    };
+}
+
 bool memoOrRoomCloses(C c) { return c.form.Memo1.lineCount() >= 1 || !c.flow->bodyFull(); }
 
 std::vector<std::string> memoSlices(C c) {

@@ -35,6 +35,14 @@ const ShortBodyTable& lumiscarItemLine();
 // (two digits).
 ShortBodyTable lumiscarFooter(const LumiscarFooter& cells);
 
+// The layout on the stationery with the plant's footer: RDprint2, twelve
+// body lines from line 11, the item line, the asterisk line of 73 "*" at
+// column 9 in style 16 when Memo1 has a line or the body has room
+// (memoOrRoomCloses), the memo's slices at column 9 (memoSlices), the marker
+// at column 124 on the last item's line. The plant sets its start rule and
+// changes what differs.
+ShortBodyLayout lumiscarLayout(const ShortBodyTable& footer);
+
 // The items closed (asterisk line) when Memo1 has a line or the body has
 // room left.
 bool memoOrRoomCloses(const ShortBodyCertificate& certificate);

@@ -33,24 +33,16 @@ const ShortBodyTable& footer() {
     return table;
 }
 
-const ShortBodyLayout kLayout{
-    .report = secondReport,
-    .settings = {},
-    .firstLine = 11,
-    .bodyLines = 12,
-    .itemLine = &lumiscarItemLine(),
-    .footer = &footer(),
-    .asterisks = {9, 16},
-    .asteriskCount = 73,
-    .observation = {9, 64},
-    .marker = {124, 64},
-    .markerOffset = 0,
-    .start = [](ShortBodyCertificate& c) { c.consignee = c.row("CONSIGNATARIO"); },
-    .closing = memoOrRoomCloses,
-    .slices = memoSlices,
-    .afterObservation = {},
-    .documentKey = "NOTAS",
-};
+// One certificate per invoice; the consignee of the first row.
+const ShortBodyLayout& layout() {
+    static const ShortBodyLayout layout = [] {
+        ShortBodyLayout l = lumiscarLayout(footer());
+        l.start = [](ShortBodyCertificate& c) { c.consignee = c.row("CONSIGNATARIO"); };
+        l.documentKey = "NOTAS";
+        return l;
+    }();
+    return layout;
+}
 
 // Selection key 0 holds the orders chosen in DBGrid2, in the order they
 // were chosen; Q_Pedidos goes back to the row it stood on.
@@ -71,7 +63,7 @@ void selectChosenOrders(host::TF_CertificadoInspecao& form) {
 void ImprimeCertificadoSanitarioLumiscarnorte(TF_CertificadoInspecao*& form) {
     selectChosenOrders(*form);
     loadCompositionItems(*form, CompositionStatement::Certificate);
-    printShortBodyCertificate(*form, kLayout);
+    printShortBodyCertificate(*form, layout());
 }
 
 }  // namespace quelm::printing

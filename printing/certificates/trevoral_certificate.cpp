@@ -99,34 +99,31 @@ void startInvoice(ShortBodyCertificate& c) {
     c.observation = observationBlockText(c);
 }
 
-const ShortBodyLayout kLayout{
-    .report = secondReport,
-    .settings = {},
-    .firstLine = 11,
-    .bodyLines = 12,
-    .itemLine = &lumiscarItemLine(),
-    .footer = &footer(),
-    .asterisks = {9, 64},
-    .asteriskCount = kBlockWidth,
-    .observation = {9, 64},
-    .marker = {124, 64},
-    .markerOffset = 0,
-    .markerOnNextLine = true,
-    .start = startTexts,
-    // The closing asterisks only where no observation block is printed.
-    .closing = [](C c) { return observationText(c).empty() && !c.flow->bodyFull(); },
-    .slices = [](C) { return std::vector<std::string>(); },
-    .afterObservation = {},
-    .documentKey = "NOTAS",
-    .documentStart = startInvoice,
-    .afterItemLine = observationBlock,
-};
+// One certificate per invoice, the observation block under the items, the
+// closing line of 126 "*" in style 64 only where no block is printed, the
+// marker on the line below the last row's texts.
+const ShortBodyLayout& layout() {
+    static const ShortBodyLayout layout = [] {
+        ShortBodyLayout l = lumiscarLayout(footer());
+        l.asterisks = {9, 64};
+        l.asteriskCount = kBlockWidth;
+        l.markerOnNextLine = true;
+        l.start = startTexts;
+        l.closing = [](C c) { return observationText(c).empty() && !c.flow->bodyFull(); };
+        l.slices = [](C) { return std::vector<std::string>(); };
+        l.documentKey = "NOTAS";
+        l.documentStart = startInvoice;
+        l.afterItemLine = observationBlock;
+        return l;
+    }();
+    return layout;
+}
 
 }  // namespace
 
 void ImprimeCertificadoSanitarioTrevoral(TF_CertificadoInspecao*& form) {
     loadCompositionItems(*form, CompositionStatement::TrevoralCertificate);
-    printShortBodyCertificate(*form, kLayout);
+    printShortBodyCertificate(*form, layout());
 }
 
 }  // namespace quelm::printing
