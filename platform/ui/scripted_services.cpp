@@ -78,10 +78,12 @@ ScriptedServices::ScriptedServices()
       previousClipboard_(setClipboard(&clipboard)),
       previousCursor_(setCursorService(&cursor)),
       previousBeeper_(setBeeper(&beeper)),
+      previousOpener_(setDocumentOpener(&opener)),
       previousSoundPlayer_(setSoundPlayer(&sounds)) {}
 
 ScriptedServices::~ScriptedServices() {
     setSoundPlayer(previousSoundPlayer_);
+    setDocumentOpener(previousOpener_);
     setBeeper(previousBeeper_);
     setCursorService(previousCursor_);
     setClipboard(previousClipboard_);
