@@ -8,6 +8,7 @@
 #include "platform/core/format.h"
 #include "platform/core/text.h"
 #include "platform/db/query.h"
+#include "printing/certificates/lumiscar_statements.h"
 #include "printing/certificates/short_body_certificate.h"
 #include "printing/certificates/short_body_print.h"
 #include "quelm/certificate_form.h"
@@ -57,9 +58,7 @@ const ShortBodyTable& footer() {
 std::string thirdCompanyName() {
     auto query = std::make_unique<db::Query>();
     query->setDatabaseName("Data_Base");
-    query->sql().add("Select Razao_Social");
-    query->sql().add("  from quelm_fis.empresa");
-    query->sql().add(" where codigo_empresa = 3");
+    query->sql().setText(kThirdCompanyNameSql);
     query->open();
     return query->isEmpty() ? std::string() : query->fieldByName("Razao_Social").asString();
 }
