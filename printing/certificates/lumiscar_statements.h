@@ -1,6 +1,6 @@
 #pragma once
-// The lumiscar certificate's own read: the legal name of company 3, the
-// sender of a load sent as "CORVEDA".
+// The lumiscar stationery's own read: the legal name of company 3, the
+// sender of a load sent as "CORVEDA" (corvedaSenderAndShipper).
 namespace quelm::printing {
 
 inline constexpr const char* kThirdCompanyNameSql =
