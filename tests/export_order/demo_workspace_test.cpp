@@ -27,13 +27,18 @@ TEST(DemoWorkspace, PlaysTheWorkspaceScriptOnTheDemoDatabase) {
     const ProcessResult created = runHost({"demo-db", "--db", file.string()}, folder.path());
     ASSERT_EQ(created.exitCode, 0) << created.err;
     auto database = sql::Database::open(file.string());
-    // The script loads a label file named relative to the folder it runs in.
+    // The script loads a label file named relative to the folder it runs in
+    // (the host is started in the scratch folder, as demo.sh starts it in the
+    // repository).
     fs::create_directories(folder / "scripts");
     fs::copy_file(fs::path(QUELM_SOURCE_DIR) / "scripts/demo_etiqueta.JPG", folder / "scripts/demo_etiqueta.JPG");
+    const fs::path testFolder = fs::current_path();
+    fs::current_path(folder.path());
     const ProcessResult result =
         runHost({"run", "--db", file.string(), "--script",
                  (fs::path(QUELM_SOURCE_DIR) / "scripts/demo_workspace.script").string()},
                 folder.path());
+    fs::current_path(testFolder);
     ASSERT_EQ(result.exitCode, 0) << result.err;
     // The saved order as the list reads it again.
     EXPECT_NE(result.out.find("HONG KONG - MUSCULO"), std::string::npos) << result.out;
