@@ -26,6 +26,9 @@ std::string order101() {
 TEST_F(DetailTest, LookupsFillTheirDescriptionsAndRefuseUnknownCodesKeepingTheFocus) {
     database().session().execute("INSERT INTO QUELM_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL) "
                                  "VALUES (402, 'QUIMICA LIMPA SA')");
+    // Commercial terms the save accepts: no items and no total, a forecast.
+    database().session().execute("UPDATE QUELM_MAT.ORDEM_COMPRA SET VALOR_TOTAL = 0, "
+                                 "PREVISAO_ENTREGA = TRUNC(SYSDATE) + 10 WHERE NUMERO_ORDEM_COMPRA = 101");
     openList();
     // Rows 105, 102, 101: the third is the pending order 101.
     run(R"(
@@ -76,6 +79,8 @@ key edtTransportadora Tab
 search 11
 key edtTransportadora F3
 expect txtTransportadora.Caption "TRANSPORTES RAPIDO"
+click tabObservacao
+text edtJustificativa "PECAS DE REPOSICAO"
 click B_Grava
 )");
     EXPECT_EQ(order101(), "402|3|2|2|11");
