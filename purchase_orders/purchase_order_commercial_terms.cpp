@@ -156,7 +156,9 @@ void TF_OrdemCompraDiretaDetalhe::AbreCondicoesPagamento() {
 void TF_OrdemCompraDiretaDetalhe::Q_CondicaoPagamentoAfterOpen(db::Dataset& DataSet) {
     SetFlagKey(DataSet, {"ID_PAGAMENTO_ORDEM"});
     SetFlagField(DataSet, {"DIAS", "MEDIA", "TOTAL_PARCELAS"}, db::ProviderFlags());
+    DataSet.disableControls();  // the controls show the formats once they are set
     for (const char* name : {"TOTAL_PARCELAS", "VALOR_PARCELA"}) DataSet.fieldByName(name).displayFormat = kMoneyFormat;
+    DataSet.enableControls();
 }
 
 void TF_OrdemCompraDiretaDetalhe::Q_CondicaoPagamentoAfterPost(db::Dataset&) {
@@ -194,6 +196,8 @@ void TF_OrdemCompraDiretaDetalhe::GeraParcelas() {
             Q_ListaCondicaoPagamento.locate("ID_CONDICAO_PAGAMENTO_COMPRA",
                                             header.fieldByName("ID_CONDICAO_PAGAMENTO_COMPRA").value()))
             header.fieldByName("DESCONTO2").setValue(Q_ListaCondicaoPagamento.fieldByName("DESCONTO").value());
+        // The new term discount changes the total the instalments split.
+        CalculaTotais();
         Grava();
         Altera();
     }
@@ -244,7 +248,12 @@ bool TF_OrdemCompraDiretaDetalhe::ValidaCondicoesComerciais() {
     const double parcelas = Q_CondicaoPagamento.fieldByName("TOTAL_PARCELAS").asFloat();
     const double total = header.fieldByName("VALOR_TOTAL").asFloat();
     if (RoundCents(parcelas) != RoundCents(total)) {
-        if (header.isEditing()) Grava();
+        // The header is saved before the message, and stays in editing as
+        // the form goes on editing it.
+        if (header.isEditing()) {
+            Grava();
+            Altera();
+        }
         ui::messageDlg(kInstalmentsDivergeStart + FormatFloat(kMoneyFormat, parcelas) + kInstalmentsDivergeMiddle +
                            FormatFloat(kMoneyFormat, total) + kInstalmentsDivergeEnd,
                        ui::MessageKind::Error);

@@ -53,8 +53,10 @@ std::string Number(const db::Field& field) { return std::to_string(field.asInteg
 void TF_OrdemCompraDiretaDetalhe::Q_ItemCompraAfterOpen(db::Dataset& DataSet) {
     SetFlagKey(DataSet, {"ID_ITEM_COMPRA"});
     SetFlagField(DataSet, kItemComputedColumns, db::ProviderFlags());
+    DataSet.disableControls();  // the controls show the formats once they are set
     DataSet.fieldByName("VALOR_UNITARIO").displayFormat = "###,###,##0.0000";
     for (const char* name : kMoneyColumns) DataSet.fieldByName(name).displayFormat = "###,###,##0.00";
+    DataSet.enableControls();
 
     db::Query& parameters = list_.Q_Parametros;
     if (!parameters.active() || parameters.fieldByName("UTILIZA_NORMATIVA_BRC").asInteger() != 1) {

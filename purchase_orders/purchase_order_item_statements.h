@@ -6,7 +6,8 @@ namespace quelm::purchase_orders {
 
 // The order's items; every row repeats the order's totals. VALOR_FRETE,
 // DESCONTO_COMERCIAL and ACRESCIMO_COMERCIAL are the header's freight and
-// the commercial discount and surcharge worked out over the items.
+// the commercial discount and surcharge worked out over the items (their
+// default is written 0.0 so that the columns read as amounts, not integers).
 inline constexpr const char* kItemSql =
     "SELECT X.*,\r\n"
     "       X.SUBTOTAL + X.TOTAL_FRETE - X.TOTAL_DESCONTO + X.TOTAL_ACRESCIMO + X.TOTAL_IPI + X.TOTAL_ST TOTAL_GERAL,\r\n"
@@ -42,9 +43,9 @@ inline constexpr const char* kItemSql =
     "                 SUM(NVL(IC.VALOR_ICMS_ST, 0)) OVER () VALOR_TOTAL_ITEM,\r\n"
     "               SUM(NVL(IC.VALOR_ICMS_ST, 0)) OVER () TOTAL_ST,\r\n"
     "               SUM(NVL(IC.VALOR_IPI, 0)) OVER () TOTAL_IPI,\r\n"
-    "               NVL(:VALOR_FRETE, 0) TOTAL_FRETE,\r\n"
-    "               NVL(:DESCONTO_COMERCIAL, 0) TOTAL_DESCONTO,\r\n"
-    "               NVL(:ACRESCIMO_COMERCIAL, 0) TOTAL_ACRESCIMO,\r\n"
+    "               NVL(:VALOR_FRETE, 0.0) TOTAL_FRETE,\r\n"
+    "               NVL(:DESCONTO_COMERCIAL, 0.0) TOTAL_DESCONTO,\r\n"
+    "               NVL(:ACRESCIMO_COMERCIAL, 0.0) TOTAL_ACRESCIMO,\r\n"
     "               M.ID_TIPO_MATERIAL_BRC,\r\n"
     "               BRC.DESCRICAO DESCRICAO_TIPO_MATERIAL_BRC,\r\n"
     "               M.CODIGO_FAMILIA,\r\n"

@@ -18,8 +18,8 @@
 // test turns them on): family 1 group 1 and family 2 group 1 share one rule,
 // family 1 group 2 has two different ones, family 2 group 2 none. Payment
 // forms of 30, 60 and 90 days and of 0 days; conditions 10 (three items of
-// 33.33 %, term discount 5), 11 (an advance at 0 days, then 60 days) and 12
-// (50 % and 30 %).
+// 33.33 %), 11 (an advance of 40 % at 0 days, then 60 % at 60 days; term
+// discount 2) and 12 (50 % and 30 %, supplier 401 only).
 //
 // Global_Library is nil when a test starts, so the list built with the
 // connection overload makes its own; the list is freed when the test ends.
@@ -223,7 +223,7 @@ protected:
             "INSERT INTO QUELM_MAT.FORMA_PAGAMENTO (CODIGO_FORMA_PAGAMENTO, DESCRICAO, DIAS) VALUES (3, 'BOLETO 90', 90)",
             "INSERT INTO QUELM_MAT.FORMA_PAGAMENTO (CODIGO_FORMA_PAGAMENTO, DESCRICAO) VALUES (4, 'DEPOSITO')",
             "INSERT INTO QUELM_MAT.CONDICAO_PAGAMENTO_COMPRA (ID_CONDICAO_PAGAMENTO_COMPRA, DESCRICAO, DESCONTO) "
-            "VALUES (10, '30/60/90 DIAS', 5)",
+            "VALUES (10, '30/60/90 DIAS', 0)",
             "INSERT INTO QUELM_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM (ID_CONDICAO_PAGAMENTO_COMPRA, "
             "CODIGO_FORMA_PAGAMENTO, PERCENTUAL_PAGAMENTO) VALUES (10, 1, 33.33)",
             "INSERT INTO QUELM_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM (ID_CONDICAO_PAGAMENTO_COMPRA, "
@@ -231,7 +231,7 @@ protected:
             "INSERT INTO QUELM_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM (ID_CONDICAO_PAGAMENTO_COMPRA, "
             "CODIGO_FORMA_PAGAMENTO, PERCENTUAL_PAGAMENTO) VALUES (10, 3, 33.33)",
             "INSERT INTO QUELM_MAT.CONDICAO_PAGAMENTO_COMPRA (ID_CONDICAO_PAGAMENTO_COMPRA, DESCRICAO, DESCONTO) "
-            "VALUES (11, 'SINAL E 60 DIAS', 0)",
+            "VALUES (11, 'SINAL E 60 DIAS', 2)",
             "INSERT INTO QUELM_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM (ID_CONDICAO_PAGAMENTO_COMPRA, "
             "CODIGO_FORMA_PAGAMENTO, PERCENTUAL_PAGAMENTO, GERAR_ADIANTAMENTO) VALUES (11, 4, 40, 1)",
             "INSERT INTO QUELM_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM (ID_CONDICAO_PAGAMENTO_COMPRA, "
