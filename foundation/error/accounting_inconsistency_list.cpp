@@ -1,3 +1,5 @@
+// TF_ProcessarContabilizacaoInconsistencia: the list of the accounting
+// inconsistencies a posting check recorded ("Inconsistências Contábeis").
 #include "foundation/error/accounting_inconsistency_list.h"
 
 #include "foundation/global_routines.h"

@@ -1,3 +1,6 @@
+// TF_DetailGrid5: the older generation's record editor: its controls, the
+// user's restrictions on "Data_Base" and the save and delete transactions
+// around the shared command core (record_editor_commands.h).
 #include "foundation/forms/detail_grid5.h"
 
 #include "foundation/forms/title_sort.h"

@@ -1,3 +1,6 @@
+// TF_EntryGrid5: the older generation's browse form: its list query with the
+// WHERE and ORDER BY markers, and the new, change, delete, locate, filter and
+// print commands.
 #include "foundation/forms/entry_grid5.h"
 
 #include "foundation/forms/filter_dialog2.h"

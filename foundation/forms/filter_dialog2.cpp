@@ -1,3 +1,5 @@
+// TF_FiltroGlobal2: the list filter dialog ("Filtro"): its criteria rows and
+// the WHERE part they give the list's query, every value bound.
 #include "foundation/forms/filter_dialog2.h"
 
 #include "foundation/forms/entry_grid5.h"

@@ -1,3 +1,5 @@
+// TF_Listagem5: the run-time listing of a grid: the default report with a
+// column header band and a detail band filled from the grid's columns.
 #include "foundation/print/listing5.h"
 
 #include "platform/data_controls/linked_data_source.h"

@@ -1,3 +1,5 @@
+// TF_PesquisaGlobal: the oldest search dialog: its query on "Data_Base",
+// the word search and the result field handed back to the caller.
 #include "foundation/search/global_search.h"
 
 #include "foundation/forms/query_text.h"

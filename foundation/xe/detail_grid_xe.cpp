@@ -1,3 +1,7 @@
+// TCF_DetailGridXE: the newer generation's record editor on the newer
+// connection: its controls, the user's restrictions and the writes its
+// query's provider flags generate, around the shared command core
+// (record_editor_commands.h).
 #include "foundation/xe/detail_grid_xe.h"
 
 #include "foundation/forms/title_sort.h"

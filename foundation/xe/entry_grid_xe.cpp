@@ -1,3 +1,6 @@
+// TCF_EntryGridXE: the newer generation's browse form: its list query on the
+// newer connection, its commands enabled from the user's restrictions after
+// the query opens, posts or deletes, and the filter menu's items.
 #include "foundation/xe/entry_grid_xe.h"
 
 #include "foundation/global_library.h"

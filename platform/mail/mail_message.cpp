@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "platform/core/text.h"
+#include "platform/mail/base64.h"
 
 namespace quelm::mail {
 
@@ -22,14 +23,6 @@ std::string withoutControls(const std::string& text) {
     out.reserve(text.size());
     for (unsigned char c : text) out += (c < 0x20 || c == 0x7f) ? ' ' : static_cast<char>(c);
     return out;
-}
-
-std::string base64(const std::string& bytes) {
-    std::string text(sodium_base64_ENCODED_LEN(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-    sodium_bin2base64(text.data(), text.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                      sodium_base64_VARIANT_ORIGINAL);
-    text.resize(std::char_traits<char>::length(text.c_str()));
-    return text;
 }
 
 // Chunks of at most 45 bytes (60 base64 characters), cut between characters.
@@ -118,7 +111,7 @@ std::string encodeHeaderText(const std::string& text) {
     std::string encoded;
     for (const std::string& chunk : utf8Chunks(clean)) {
         if (!encoded.empty()) encoded += ' ';
-        encoded += "=?UTF-8?B?" + base64(chunk) + "?=";
+        encoded += "=?UTF-8?B?" + toBase64(chunk, Base64Variant::Original) + "?=";
     }
     return encoded;
 }

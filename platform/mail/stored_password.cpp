@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/exceptions.h"
+#include "platform/mail/base64.h"
 #include "platform/mail/mail_library.h"
 #include "platform/settings/module_config.h"
 
@@ -18,7 +19,7 @@ namespace quelm::mail {
 namespace {
 
 constexpr const char* kPrefix = "v1.";
-constexpr int kBase64Variant = sodium_base64_VARIANT_URLSAFE_NO_PADDING;
+constexpr Base64Variant kBase64Variant = Base64Variant::UrlSafeNoPadding;
 
 using Key = std::array<unsigned char, crypto_secretbox_KEYBYTES>;
 
@@ -46,25 +47,6 @@ std::optional<DerivedKey> configuredKey() {
     return key;
 }
 
-std::string toBase64(const std::vector<unsigned char>& bytes) {
-    std::string text(sodium_base64_ENCODED_LEN(bytes.size(), kBase64Variant), '\0');
-    sodium_bin2base64(text.data(), text.size(), bytes.data(), bytes.size(), kBase64Variant);
-    text.resize(std::char_traits<char>::length(text.c_str()));
-    return text;
-}
-
-std::optional<std::vector<unsigned char>> fromBase64(const std::string& text) {
-    std::vector<unsigned char> bytes(text.size());
-    size_t length = 0;
-    const char* end = nullptr;
-    if (sodium_base642bin(bytes.data(), bytes.size(), text.data(), text.size(), nullptr, &length, &end,
-                          kBase64Variant) != 0 ||
-        end != text.data() + text.size())
-        return std::nullopt;
-    bytes.resize(length);
-    return bytes;
-}
-
 }  // namespace
 
 std::string Encrypt(const std::string& clearPassword) {
@@ -82,7 +64,8 @@ std::string Encrypt(const std::string& clearPassword) {
     crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
                           reinterpret_cast<const unsigned char*>(clearPassword.data()), clearPassword.size(), nonce,
                           key->bytes.data());
-    return kPrefix + toBase64(sealed);
+    return kPrefix + toBase64(std::string_view(reinterpret_cast<const char*>(sealed.data()), sealed.size()),
+                              kBase64Variant);
 }
 
 std::string Decrypt(const std::string& storedText) {
@@ -90,7 +73,8 @@ std::string Decrypt(const std::string& storedText) {
         initialiseSodium();
         const std::string prefix = kPrefix;
         if (storedText.size() <= prefix.size() || storedText.compare(0, prefix.size(), prefix) != 0) return {};
-        std::optional<std::vector<unsigned char>> sealed = fromBase64(storedText.substr(prefix.size()));
+        std::optional<std::vector<unsigned char>> sealed =
+            fromBase64(storedText.substr(prefix.size()), kBase64Variant);
         if (!sealed || sealed->size() < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) return {};
         std::optional<DerivedKey> key = configuredKey();
         if (!key) return {};

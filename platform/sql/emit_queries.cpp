@@ -242,7 +242,6 @@ QueryResult Emitter::queryBlock(const QueryBlock& q, Scope* parent, std::string&
     scope.parent = parent;
     bool ansiJoins = false;
     std::vector<std::string> fromSql = fromItems(q, scope, parent, ansiJoins);
-    makeAliasesUnique(scope, fromSql, q.pos);
     // WHERE: ROWNUM limits and (+) joins come out of it.
     WhereParts where = splitWhere(q, scope, ansiJoins, limit);
     std::string from = joinedFrom(fromSql, scope, where, q.pos);
@@ -287,15 +286,11 @@ std::vector<std::string> Emitter::fromItems(const QueryBlock& q, Scope& scope, S
     // Every item gets its entry; ANSI joins keep their structure.
     for (const FromItem& item : q.from) {
         std::string sql;
-        ScopeEntry e = makeEntry(item.first, scope, parent, sql);
-        e.index = static_cast<int>(scope.entries.size());
-        scope.entries.push_back(std::move(e));
+        enterTable(scope, makeEntry(item.first, scope, parent, sql), sql, item.first.pos);
         for (const Join& j : item.joins) {
             ansiJoins = true;
             std::string jsql;
-            ScopeEntry je = makeEntry(j.table, scope, parent, jsql);
-            je.index = static_cast<int>(scope.entries.size());
-            scope.entries.push_back(std::move(je));
+            enterTable(scope, makeEntry(j.table, scope, parent, jsql), jsql, j.table.pos);
             const char* kw = j.type == Join::Inner ? " JOIN " : j.type == Join::Left ? " LEFT JOIN "
                            : j.type == Join::Right ? " RIGHT JOIN " : j.type == Join::Full ? " FULL JOIN "
                            : " CROSS JOIN ";
@@ -316,22 +311,19 @@ std::vector<std::string> Emitter::fromItems(const QueryBlock& q, Scope& scope, S
     return fromSql;
 }
 
-void Emitter::makeAliasesUnique(Scope& scope, std::vector<std::string>& fromSql, const SourcePosition& pos) {
-    for (size_t i = 0; i < scope.entries.size(); ++i)
-        for (size_t k = 0; k < i; ++k)
-            if (equalsNoCase(scope.entries[i].emitAlias, scope.entries[k].emitAlias)) {
-                if (scope.entries[i].refName.empty() || !scope.entries[i].fullName.empty()) {
-                    std::string old = quoteIdentifier(scope.entries[i].emitAlias);
-                    scope.entries[i].emitAlias += "$" + std::to_string(++aliasCounter_);
-                    std::string& s = fromSql[i];
-                    auto at = s.rfind(" AS " + old);
-                    if (at != std::string::npos)
-                        s = s.substr(0, at) + " AS " + quoteIdentifier(scope.entries[i].emitAlias);
-                } else {
-                    raiseOracleAt(ora::ColumnAmbiguous,
-                                  "table alias used twice: " + scope.entries[i].emitAlias, pos);
-                }
-            }
+void Emitter::enterTable(Scope& scope, ScopeEntry e, std::string& sql, const SourcePosition& pos) {
+    for (const ScopeEntry& earlier : scope.entries) {
+        if (!equalsNoCase(e.emitAlias, earlier.emitAlias)) continue;
+        if (!e.refName.empty() && e.fullName.empty())
+            raiseOracleAt(ora::ColumnAmbiguous, "table alias used twice: " + e.emitAlias, pos);
+        // A table named again without an alias: its text ends with its alias.
+        const std::string old = " AS " + quoteIdentifier(e.emitAlias);
+        e.emitAlias += "$" + std::to_string(++aliasCounter_);
+        sql.replace(sql.rfind(old), old.size(), " AS " + quoteIdentifier(e.emitAlias));
+        break;
+    }
+    e.index = static_cast<int>(scope.entries.size());
+    scope.entries.push_back(std::move(e));
 }
 
 WhereParts Emitter::splitWhere(const QueryBlock& q, Scope& scope, bool ansiJoins, std::string& limit) {

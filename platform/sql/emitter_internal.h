@@ -175,8 +175,10 @@ public:
     std::optional<std::string> rownumLimit(const ast::Expr& c, Scope& scope);
     // The FROM items of a block, each with its ANSI joins, entered in scope.
     std::vector<std::string> fromItems(const ast::QueryBlock& q, Scope& scope, Scope* parent, bool& ansiJoins);
-    // Renames repeated emitted aliases of tables; ORA-00918 for an alias given twice.
-    void makeAliasesUnique(Scope& scope, std::vector<std::string>& fromSql, const SourcePosition& pos);
+    // Enters a FROM entry in scope, its SQL text in sql. A table named again
+    // without an alias gets an emitted alias of its own (renamed in sql);
+    // ORA-00918 for an alias given twice.
+    void enterTable(Scope& scope, ScopeEntry e, std::string& sql, const SourcePosition& pos);
     // Takes the ROWNUM limits (into limit) and the (+) conditions out of WHERE.
     WhereParts splitWhere(const ast::QueryBlock& q, Scope& scope, bool ansiJoins, std::string& limit);
     // The FROM text: inner tables first, then each outer-joined table as a

@@ -1,7 +1,6 @@
 // The document e-mail dialog: a real sending through the test SMTP server
 // from the logged-on employee's account, and what is kept of the password.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,9 +12,9 @@
 #include "foundation/order_list_access.h"
 #include "platform/core/exceptions.h"
 #include "platform/mail/mail_library.h"
-#include "platform/settings/module_config.h"
 #include "platform/ui/scripted_services.h"
 #include "support/host_database.h"
+#include "support/scoped_module_config.h"
 #include "support/smtp_test_server.h"
 
 namespace quelm::export_shipment {
@@ -91,22 +90,19 @@ class DocumentEmailTest : public ::testing::Test {
 protected:
     void SetUp() override {
         database();
-        config_ = settings::ModuleConfig::load(settings::moduleConfigPath());
         useMailKey(kMailKey);
         attachment_ = database().folder() / "Invoice 7.pdf";
         std::ofstream(attachment_, std::ios::binary) << "%PDF-1.4 invoice";
     }
     void TearDown() override {
-        config_.save(settings::moduleConfigPath());
-        settings::reloadModuleConfig();
+        config_.reset();
         std::filesystem::remove(attachment_);
     }
 
+    // The tests' configuration with the mail key (none: no key) while the test runs.
     void useMailKey(const std::optional<std::string>& key) {
-        settings::ModuleConfig config = config_;
-        config.setMailKey(key.value_or(""));
-        config.save(settings::moduleConfigPath());
-        settings::reloadModuleConfig();
+        config_.reset();
+        config_.emplace(testing_support::kTestRolePassword, testing_support::kTestOfflinePassword, key);
     }
 
     // Shows the dialog, types the recipient, subject and body, presses OK
@@ -144,7 +140,7 @@ protected:
     ui::ScriptedServices services;
     ListOfCompanyOne list_;
     foundation::OrderListRegistration registration_{list_};
-    settings::ModuleConfig config_;
+    std::optional<testing_support::ScopedModuleConfig> config_;
     std::filesystem::path attachment_;
 };
 

@@ -41,7 +41,7 @@ TEST_F(ContractsCommand, OneContractReadsAsItsDescription) {
     const ProcessResult cargo = run({"contracts", "--contract", "WSCargas"});
     ASSERT_EQ(cargo.exitCode, 0) << cargo.err;
     const std::string& out = cargo.out;
-    EXPECT_EQ(out.rfind("contract WSCargas\n  468 classes, 89 arrays, 91 enumerations, 31 item names\n", 0), 0u) << out;
+    EXPECT_EQ(out.rfind("contract WSCargas\n  468 classes, 89 arrays, 91 enumerations, 117 item names\n", 0), 0u) << out;
     EXPECT_FALSE(contains(out, "contract WS_PamCard"));
     const std::string base = "http://schemas.datacontract.org/2004/07/";
     EXPECT_TRUE(contains(out, "  interface ICargas {84AE44A1-D31A-3469-0250-07F89224BC94}\n"

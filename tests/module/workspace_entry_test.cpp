@@ -29,7 +29,7 @@ TEST_F(WorkspaceEntry, RefusesAModalOpeningWhenTheClocksDifferByMoreThanThreeHou
         {0.125, true}, {0.125 + second, false}, {-0.125, true}, {-0.125 - second, false}, {0, true}};
     for (const ClockCase& c : cases) {
         SCOPED_TRACE(c.serverAhead);
-        ServerClockOffset() = c.serverAhead;
+        database().setServerClockOffset(c.serverAhead);
         services().messages.clear();
         if (c.opens) {
             runInWorkspace("expect F_OrdemVendaExportacao.Visible True");
@@ -47,7 +47,7 @@ TEST_F(WorkspaceEntry, RefusesAModalOpeningWhenTheClocksDifferByMoreThanThreeHou
 }
 
 TEST_F(WorkspaceEntry, AModelessOpeningSkipsTheClockCheckAndIsReusedByTheNextCall) {
-    ServerClockOffset() = 1.0;  // a day apart: only a modal opening minds
+    database().setServerClockOffset(1.0);  // a day apart: only a modal opening minds
     Ex_F_OrdemVendaExportacao(nullptr, false);
     ASSERT_NE(F_OrdemVendaExportacao, nullptr);
     TF_OrdemVendaExportacao* first = F_OrdemVendaExportacao;

@@ -4,7 +4,8 @@
 // test program, in a folder removed with the object; the host's database
 // programs registered. On demand it also holds what the module's tests
 // need of the host: the host's own session (user QUELM, company 1, its
-// language settings), the module configuration pinned to a file of the
+// language settings, its server clock set apart from the workstation's
+// when a test asks), the module configuration pinned to a file of the
 // tests, the database registered as a server, the alias "Data_Base"
 // attached to the host session, and the module bound to the host session
 // (DBSync).
@@ -26,6 +27,7 @@
 #include "host/module_bridge.h"
 #include "host/schema.h"
 #include "module/library.h"
+#include "platform/core/datetime.h"
 #include "platform/core/variant.h"
 #include "platform/db/database.h"
 #include "platform/db/server_registry.h"
@@ -139,8 +141,14 @@ public:
     // A further session as the host opens one: its language settings and
     // its current company set by the host's session programs.
     std::unique_ptr<sql::Session> openSession(int company = 1) {
-        return host::openHostSession(*database_, host::HostSessionSettings{"QUELM", company});
+        return host::openHostSession(*database_, host::HostSessionSettings{"QUELM", company},
+                                     [this] { return Now() + serverClockOffset_; });
     }
+
+    // How far (in days) the database server's clock, which SYSDATE reads in
+    // the sessions of openSession and hostSession, runs ahead of the
+    // workstation's (Now(), which tests pin); 0 at first.
+    void setServerClockOffset(double days) { serverClockOffset_ = days; }
 
     // A bare session of the user: no session program run.
     std::unique_ptr<sql::Session> plainSession(const std::string& user = "QUELM") {
@@ -223,6 +231,7 @@ private:
     std::unique_ptr<sql::Session> hostSession_;
     std::unique_ptr<db::Database> ownDataBase_;
     std::optional<std::string> serverRegistered_;
+    double serverClockOffset_ = 0;
 };
 
 }  // namespace quelm::testing_support

@@ -5,9 +5,7 @@
 // clock pinned to 10/03/2026 10:00:00 and a database server whose clock can
 // be set apart from it; the host's main window and the script driver.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
-#include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -21,7 +19,6 @@
 #include "support/order_fixture_rows.h"
 #include "platform/core/application.h"
 #include "platform/core/datetime.h"
-#include "platform/sql/session_impl.h"
 #include "platform/ui/script_driver.h"
 #include "support/host_database.h"
 
@@ -29,20 +26,6 @@ namespace quelm::export_order::testing_support {
 
 // The workstation's "now" in every test.
 inline TDateTime WorkstationNow() { return EncodeDate(2026, 3, 10) + EncodeTime(10, 0, 0, 0); }
-
-// How far the database server's clock runs ahead of the workstation's.
-inline double& ServerClockOffset() {
-    static double offset = 0;
-    return offset;
-}
-
-// SYSDATE of the test server: the workstation's clock plus the offset, to
-// the second (a DATE holds whole seconds).
-inline void ServerSysdate(sqlite3_context* context, int, sqlite3_value**) {
-    const TDateTime now = Now() + ServerClockOffset();
-    const double seconds = std::round((now - std::floor(now)) * 86400.0);
-    sqlite3_result_double(context, std::floor(now) + seconds / 86400.0);
-}
 
 class OrderWorkspaceDatabase {
 public:
@@ -53,9 +36,10 @@ public:
 
     sql::Session& session() { return host_.hostSession(); }
 
-    // Replaces the fixture rows (one transaction) and clears the server's offset.
+    // Replaces the fixture rows (one transaction) and puts the server's clock
+    // back on the workstation's.
     void reset() {
-        ServerClockOffset() = 0;
+        setServerClockOffset(0);
         sql::Session& s = session();
         if (s.inTransaction()) s.rollback();
         s.startTransaction();
@@ -65,6 +49,9 @@ public:
         InsertOrders(s);
         s.commit();
     }
+
+    // How far (in days) the server's clock runs ahead of the workstation's.
+    void setServerClockOffset(double days) { host_.setServerClockOffset(days); }
 
     // Loads the library afresh and binds it to the session (after a test
     // released it).
@@ -85,8 +72,6 @@ private:
                                      "QUELM_VEN.SQ_ITEM_DISTRIBUICAO_PRODUCAO", "QUELM_VEN.SQ_ORDEM_VENDA_ITEM"})
             while (value(std::string("SELECT ") + sequence + ".NEXTVAL FROM DUAL").toInt64() < 100) {
             }
-        sqlite3_create_function_v2(session().impl().db, "ORA_SYSDATE", 0, SQLITE_UTF8, nullptr, ServerSysdate,
-                                   nullptr, nullptr, nullptr);
         rebind();
     }
 

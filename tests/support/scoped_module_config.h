@@ -1,12 +1,15 @@
 #pragma once
 // Points the module configuration at a file of the test's own (mode 0600)
-// for the scope's life, restoring QUELM_CONFIG afterwards.
+// for the scope's life, restoring QUELM_CONFIG afterwards. The file holds
+// the role and offline-account passwords given (by default the tests' own)
+// and the mail key when one is given.
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/settings/module_config.h"
 
@@ -19,13 +22,15 @@ inline constexpr const char* kTestOfflinePassword = "pdvoffline2026ab";
 class ScopedModuleConfig {
 public:
     explicit ScopedModuleConfig(std::optional<std::string> rolePassword = kTestRolePassword,
-                                std::optional<std::string> offlinePassword = kTestOfflinePassword) {
+                                std::optional<std::string> offlinePassword = kTestOfflinePassword,
+                                std::optional<std::string> mailKey = std::nullopt) {
         if (const char* value = getenv("QUELM_CONFIG")) saved_ = value;
         char pattern[] = "/tmp/quelm-config-XXXXXX";
         folder_ = mkdtemp(pattern);
         settings::ModuleConfig config;
         if (rolePassword) config.setRolePassword(*rolePassword);
         if (offlinePassword) config.setOfflineAccountPassword(*offlinePassword);
+        if (mailKey) config.setMailKey(*mailKey);
         config.save(folder_ / "module.ini");
         setenv("QUELM_CONFIG", (folder_ / "module.ini").c_str(), 1);
         settings::reloadModuleConfig();
@@ -39,6 +44,11 @@ public:
     }
     ScopedModuleConfig(const ScopedModuleConfig&) = delete;
     ScopedModuleConfig& operator=(const ScopedModuleConfig&) = delete;
+
+    // The tests' passwords and the given mail key (none: no key).
+    static ScopedModuleConfig withMailKey(std::optional<std::string> mailKey) {
+        return ScopedModuleConfig(kTestRolePassword, kTestOfflinePassword, std::move(mailKey));
+    }
 
 private:
     std::optional<std::string> saved_;

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -20,6 +19,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/file_content.h"
 
 namespace quelm::testing_support {
 
@@ -88,28 +89,21 @@ public:
     }
 
 private:
-    static std::string file(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
     static ReceivedMail read(const std::filesystem::path& folder) {
         ReceivedMail mail;
-        mail.mailFrom = file(folder / "mail_from");
-        std::istringstream recipients(file(folder / "rcpt_tos"));
+        mail.mailFrom = readFile(folder / "mail_from");
+        std::istringstream recipients(readFile(folder / "rcpt_tos"));
         for (std::string line; std::getline(recipients, line);) mail.recipients.push_back(line);
-        mail.login = file(folder / "login");
-        mail.from = file(folder / "from");
-        mail.to = file(folder / "to");
-        mail.subject = file(folder / "subject");
-        mail.body = file(folder / "body");
-        mail.contentType = file(folder / "content_type");
-        mail.receipt = file(folder / "receipt");
-        mail.raw = file(folder / "raw.eml");
+        mail.login = readFile(folder / "login");
+        mail.from = readFile(folder / "from");
+        mail.to = readFile(folder / "to");
+        mail.subject = readFile(folder / "subject");
+        mail.body = readFile(folder / "body");
+        mail.contentType = readFile(folder / "content_type");
+        mail.receipt = readFile(folder / "receipt");
+        mail.raw = readFile(folder / "raw.eml");
         for (const auto& entry : std::filesystem::directory_iterator(folder / "attachments"))
-            mail.attachments[entry.path().filename().string()] = file(entry.path());
+            mail.attachments[entry.path().filename().string()] = readFile(entry.path());
         return mail;
     }
 

@@ -1,8 +1,6 @@
 // The mail library: Enviar against a real SMTP server on the loopback
 // address, and the stored form of a mail password.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,40 +9,14 @@
 
 #include "platform/core/exceptions.h"
 #include "platform/mail/mail_library.h"
-#include "platform/settings/module_config.h"
+#include "support/scoped_module_config.h"
 #include "support/smtp_test_server.h"
 
 namespace quelm::mail {
 namespace {
 
+using testing_support::ScopedModuleConfig;
 using testing_support::SmtpTestServer;
-
-// Points the module configuration at a file of the test's own holding the
-// given mail key (none: no key), for the scope's life.
-class ScopedMailKey {
-public:
-    explicit ScopedMailKey(std::optional<std::string> key) {
-        if (const char* value = getenv("QUELM_CONFIG")) saved_ = value;
-        char pattern[] = "/tmp/quelm-mailkey-XXXXXX";
-        folder_ = mkdtemp(pattern);
-        settings::ModuleConfig config;
-        if (key) config.setMailKey(*key);
-        config.save(folder_ / "module.ini");
-        setenv("QUELM_CONFIG", (folder_ / "module.ini").c_str(), 1);
-        settings::reloadModuleConfig();
-    }
-    ~ScopedMailKey() {
-        if (saved_) setenv("QUELM_CONFIG", saved_->c_str(), 1);
-        else unsetenv("QUELM_CONFIG");
-        settings::reloadModuleConfig();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-private:
-    std::optional<std::string> saved_;
-    std::filesystem::path folder_;
-};
 
 struct Sending {
     std::string smtpUser = "ana@exporta.com";
@@ -174,7 +146,7 @@ TEST(MailSending, ALineBreakInTheSubjectAddsNoHeader) {
 TEST(StoredMailPassword, RoundTripsUnderTheConfiguredKeyOnly) {
     std::string stored;
     {
-        ScopedMailKey key("chave-da-demo-0123456789");
+        const auto key = ScopedModuleConfig::withMailKey("chave-da-demo-0123456789");
         stored = Encrypt("minha senha ç");
         EXPECT_LE(stored.size(), 255u);
         for (char c : stored) EXPECT_TRUE(c > 0x20 && c < 0x7f) << stored;
@@ -199,11 +171,11 @@ TEST(StoredMailPassword, RoundTripsUnderTheConfiguredKeyOnly) {
         }
     }
     {
-        ScopedMailKey otherKey("outra-chave");
+        const auto otherKey = ScopedModuleConfig::withMailKey("outra-chave");
         EXPECT_EQ(Decrypt(stored), "");
     }
     {
-        ScopedMailKey noKey(std::nullopt);
+        const auto noKey = ScopedModuleConfig::withMailKey(std::nullopt);
         EXPECT_EQ(Decrypt(stored), "");
         try {
             Encrypt("segredo");

@@ -126,6 +126,24 @@ TEST_F(ConstructsTest, OuterJoinsWithPlusMarker) {
     for (const Case& c : cases) EXPECT_EQ(text(c.sql, c.params), c.expected) << c.sql;
 }
 
+TEST_F(ConstructsTest, AnsiJoinsWithATableNamedTwice) {
+    std::vector<Case> cases = {
+        // The repeated table after a join.
+        {"select i.produto, count(*) from quelm_ven.pedido "
+         "join quelm_ven.item_pedido i on i.sequencial_pedido = pedido.sequencial_pedido, quelm_ven.pedido "
+         "group by i.produto order by 1",
+         {}, "ACEM|4;COSTELA|8;PICANHA|4"},
+        // The repeated table before a join of its own item.
+        {"select i.sequencial_item, count(*) from quelm_ven.pedido, quelm_ven.pedido "
+         "join quelm_ven.item_pedido i on i.sequencial_pedido = 10 group by i.sequencial_item order by 1",
+         {}, "100|16;101|16"},
+        {"select count(*) from quelm_ven.pedido left join quelm_ven.item_pedido "
+         "on item_pedido.sequencial_pedido = pedido.sequencial_pedido, quelm_ven.item_pedido, quelm_ven.pedido",
+         {}, "80"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(text(c.sql, c.params), c.expected) << c.sql;
+}
+
 TEST_F(ConstructsTest, DecodeNvlCase) {
     std::vector<Case> cases = {
         {"select decode(situacao, 'F', 'Faturado', 'A', 'Aberto', null, 'Nulo', 'Outro') from quelm_ven.pedido "
@@ -386,6 +404,7 @@ TEST_F(ConstructsTest, ErrorsAreOracleErrors) {
         {"select to_char(1, 'XX9') from dual", {}, 1481},
         {"select to_char(sysdate, 'QQQ9') from dual", {}, 1821},
         {"select codigo_empresa from quelm_fis.empresa e, quelm_fis.filial f", {}, 918},
+        {"select 1 from quelm_ven.pedido p join quelm_ven.item_pedido p on 1 = 1", {}, 918},
         {"select quelm.pkg_nada.f(1) from dual", {}, 904},
         {"select e.razao_social from quelm_fis.empresa e, quelm_fis.filial f "
          "where e.codigo_empresa(+) = f.codigo_empresa(+)",

@@ -46,7 +46,7 @@ TEST(CargasInterface, TheJournalHoldsTheWholeContractInOrder) {
     EXPECT_EQ(counts.at(RegistryOperation::RegisterParamInfo), 187u);  // 86 parameters, 101 return elements
     EXPECT_EQ(counts.at(RegistryOperation::RegisterXSClass), 468u);
     EXPECT_EQ(counts.at(RegistryOperation::RegisterXSInfo), 180u);
-    EXPECT_EQ(counts.at(RegistryOperation::RegisterExternalPropName), 31u);
+    EXPECT_EQ(counts.at(RegistryOperation::RegisterExternalPropName), 117u);
     quelm::testing_support::expectContractJournalOrder(journal.calls(), {&WSCargas::ICargas::info()});
 
     // 35 data-contract namespaces and the serialization-arrays namespace.

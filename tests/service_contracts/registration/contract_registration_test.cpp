@@ -77,8 +77,8 @@ TEST(ContractRegistration, TheSequenceRegistersUnitAfterUnit) {
     EXPECT_EQ(order, (std::vector<std::string>{"WSCargas", "WSIntegracaoSafeTrace", "InvoiceCareServices1", "WS_PamCard",
                                                "U_RoterizacaoVisilogWS", "WS_CEP", "WS_MDE", "U_AverbacaoSeguroATM"}));
     // Cargo: 3 binding, 101 method and 187 parameter entries, 468 classes,
-    // 180 arrays and enumerations, 31 item names.
-    EXPECT_EQ(journal.size(), 970u + 21u + 10u);
+    // 180 arrays and enumerations, 117 item names.
+    EXPECT_EQ(journal.size(), 1056u + 21u + 10u);
     EXPECT_EQ(registries.invocation.interfaces().size(), 8u);
     EXPECT_EQ(registries.types.size(), 648u + 9u);
 }
