@@ -204,7 +204,18 @@ expect cxGridHistoricoDBTV.RowCount 2
 click B_Sair
 )");
     TF_OrdemCompraDiretaDetalhe& detail = *F_OrdemCompraDiretaDetalhe;
+    // Banded, grouped by the occurrence and then its situation.
+    EXPECT_EQ(detail.cxGridOcorrenciasDBTV.bands().size(), 4u);
+    EXPECT_EQ(detail.cxGridOcorrenciasDBTV.bands()[1].caption, "Ocorrência de Resolução");
+    EXPECT_EQ(detail.cxGridHistoricoDBTV.bands()[1].caption, "Estação de Trabalho");
+    const auto groups = detail.cxGridOcorrenciasDBTV.groups();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].valueText, "1");
+    ASSERT_EQ(groups[0].children.size(), 1u);
+    EXPECT_EQ(groups[0].children[0].valueText, "Aguardando Aprovação");
+    EXPECT_EQ(detail.cxGridHistoricoDBTV.groups().size(), 1u);
     detail.Q_ItensOcorencias.first();
+    EXPECT_EQ(detail.Q_ItensOcorencias.fieldByName("DATA_CRIACAO").displayFormat, "dd/mm/yyyy");
     EXPECT_EQ(detail.Q_ItensOcorencias.fieldByName("DESCRICAO_TIPO_DIVERGENCIA").asString(),
               "Nota Entrada x Ordem Compra");
     EXPECT_EQ(detail.Q_ItensOcorencias.fieldByName("DESCRICAO_SITUACAO").asString(), "Aguardando Aprovação");

@@ -317,5 +317,40 @@ expect F_OrdemCompraDiretaDetalhe.Visible False
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM QUELM_MAT.ORDEM_COMPRA"), "6");
 }
 
+TEST_F(TermsTest, TheOrderWorkspaceEditsAndAddsOrdersOfAListNeverShown) {
+    // As the export order's purchase tab does: the list's show handler run
+    // directly, then the editor's operations over its MainTable.
+    TF_OrdemCompraDireta& list = openList("O", 6, 3);
+    list.FormShow(&list);
+    ASSERT_TRUE(list.MainTable.locate("NUMERO_ORDEM_COMPRA", Variant(106)));
+    TF_OrdemCompraDiretaDetalhe& detail = *F_OrdemCompraDiretaDetalhe;
+    bool shown = false;
+    services().modal.expect("F_OrdemCompraDiretaDetalhe", [&](ui::Form& form) {
+        // The whole show sequence ran: items, conditions, discount kinds.
+        shown = detail.Q_ItemCompra.active() && detail.Q_CondicaoPagamento.active() &&
+                detail.Q_ListaCondicaoPagamento.active() && detail.Q_TipoAcrescimoDesconto.recordCount() == 2;
+        list.MainTable.fieldByName("FRETE").setAsFloat(12);
+        services().messages.answer(ui::MessageButton::No);  // "Dados alterados..."
+        form.close();
+    });
+    detail.AlteraRegistro(list.MainTable);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(list.MainTable.state(), db::DatasetState::Browse);
+    EXPECT_FALSE(list.MainTable.updatesPending());
+    EXPECT_EQ(scalar("SELECT FRETE FROM QUELM_MAT.ORDEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = 106"), "0");
+
+    // A new order with a forecast and no items passes the terms and is saved.
+    services().modal.expect("F_OrdemCompraDiretaDetalhe", [&](ui::Form&) {
+        list.MainTable.fieldByName("CODIGO_FORNECEDOR").setAsInteger(401);
+        list.MainTable.fieldByName("PREVISAO_ENTREGA").setAsDateTime(today() + 15);
+        detail.B_Grava.click();
+    });
+    detail.NovoRegistro(list.MainTable);
+    EXPECT_EQ(list.MainTable.state(), db::DatasetState::Browse);
+    EXPECT_FALSE(list.MainTable.updatesPending());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM QUELM_MAT.ORDEM_COMPRA WHERE ID_ORDEM_VENDA = 6 AND CODIGO_EMPRESA = 3"), "3");
+    EXPECT_TRUE(services().messages.shown().size() == 1);
+}
+
 }  // namespace
 }  // namespace quelm::purchase_orders
