@@ -3,7 +3,10 @@
 //  (b) a cached translation (prepare of a text seen before);
 //  (c) 100 000 runs of a parameterised single-row select through the layer
 //      (prepare from the cache, bind, execute, fetch) and on the same
-//      prepared statement in raw sqlite3. The ratios are printed at the end.
+//      prepared statement in raw sqlite3;
+//  (d) the same with NUMBER arithmetic in the select list (decimal results
+//      through the layer, binary doubles in raw sqlite3).
+//  The ratios are printed at the end.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -34,6 +37,13 @@ const char* kSelect =
 const char* kTranslated =
     "SELECT \"O\".\"ID_ORDEM_VENDA\", \"O\".\"DESCRICAO\", IFNULL(\"O\".\"VALOR\", 0), \"O\".\"DATA_CRIACAO\" "
     "FROM \"QUELM_VEN.ORDEM_VENDA\" AS \"O\" WHERE \"O\".\"ID_ORDEM_VENDA\" = ?1";
+
+const char* kArithmetic =
+    "SELECT O.VALOR * 1.1 + 0.25, O.VALOR - 0.1 FROM QUELM_VEN.ORDEM_VENDA O WHERE O.ID_ORDEM_VENDA = :ID";
+
+const char* kArithmeticRaw =
+    "SELECT \"O\".\"VALOR\" * 1.1 + 0.25, \"O\".\"VALOR\" - 0.1 FROM \"QUELM_VEN.ORDEM_VENDA\" AS \"O\" "
+    "WHERE \"O\".\"ID_ORDEM_VENDA\" = ?1";
 
 const char* kComplex =
     "select p.sequencial_pedido, decode(p.situacao, 'F', 'Faturado', 'A', 'Aberto', 'Outro') situacao, "
@@ -158,6 +168,35 @@ void BM_LayerSingleRowSelectPrepared(benchmark::State& state) {
 }
 BENCHMARK(BM_LayerSingleRowSelectPrepared)->Iterations(kRuns);
 
+void BM_RawSqliteArithmeticSelect(benchmark::State& state) {
+    Session& s = *fixture().session;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v3(s.impl().db, kArithmeticRaw, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+    int id = 0;
+    for (auto _ : state) {
+        sqlite3_bind_int64(st, 1, id++ % kRows + 1);
+        if (sqlite3_step(st) != SQLITE_ROW) state.SkipWithError("no row");
+        benchmark::DoNotOptimize(sqlite3_column_double(st, 0));
+        benchmark::DoNotOptimize(sqlite3_column_double(st, 1));
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+}
+BENCHMARK(BM_RawSqliteArithmeticSelect)->Iterations(kRuns);
+
+void BM_LayerArithmeticSelectCached(benchmark::State& state) {
+    Session& s = *fixture().session;
+    int id = 0;
+    for (auto _ : state) {
+        auto st = s.prepare(kArithmetic);
+        st->bind("ID", id++ % kRows + 1);
+        st->execute();
+        if (!st->next()) state.SkipWithError("no row");
+        for (int c = 0; c < 2; ++c) benchmark::DoNotOptimize(st->value(c));
+    }
+}
+BENCHMARK(BM_LayerArithmeticSelectCached)->Iterations(kRuns);
+
 // Keeps each benchmark's time per iteration to print the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -174,6 +213,11 @@ public:
             double t = find(name);
             if (t > 0) std::printf("  %-34s %.2fx  (target: cached path within 1.2x)\n", name, t / raw);
         }
+        double rawArithmetic = find("BM_RawSqliteArithmeticSelect");
+        double arithmetic = find("BM_LayerArithmeticSelectCached");
+        if (rawArithmetic > 0 && arithmetic > 0)
+            std::printf("  %-34s %.2fx  (decimal NUMBER arithmetic vs binary doubles)\n",
+                        "BM_LayerArithmeticSelectCached", arithmetic / rawArithmetic);
         double first = find("BM_PrepareNewText"), cached = find("BM_PrepareCachedText");
         if (first > 0 && cached > 0)
             std::printf("  first preparation / cached preparation: %.1fx\n", first / cached);

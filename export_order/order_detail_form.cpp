@@ -146,6 +146,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
       Q_VerificaOrdemProducao(find<db::Query>("Q_VerificaOrdemProducao")),
       Q_Invoice(find<db::Query>("Q_Invoice")),
       DS_Invoice(find<data_controls::LinkedDataSource>("DS_Invoice")),
+      Q_VerificaPedFaturado(find<db::Query>("Q_VerificaPedFaturado")),
       Q_Container(find<db::Query>("Q_Container")),
       DS_Container(find<data_controls::LinkedDataSource>("DS_Container")),
       Q_ContainerProduto(find<db::Query>("Q_ContainerProduto")),
@@ -184,6 +185,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
     setCaption("Detalhes Ordem Venda de Exportação");
     bindHandlers();
     bindSaveHandlers();
+    bindInvoiceHandlers();
 }
 
 TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
@@ -194,6 +196,7 @@ TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
         child->afterPost = nullptr;
         child->afterDelete = nullptr;
     }
+    unbindInvoiceHandlers();
     if (export_order::F_OrdemVendaExportacaoDetalhe == this) export_order::F_OrdemVendaExportacaoDetalhe = nullptr;
 }
 

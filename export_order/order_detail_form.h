@@ -185,6 +185,7 @@ public:
     db::Query& Q_VerificaOrdemProducao;
     db::Query& Q_Invoice;
     data_controls::LinkedDataSource& DS_Invoice;
+    db::Query& Q_VerificaPedFaturado;   // invoiced containers whose commission counts
     db::Query& Q_Container;
     data_controls::LinkedDataSource& DS_Container;
     db::Query& Q_ContainerProduto;
@@ -310,6 +311,44 @@ public:
     void HabilitaMoeda(double salesOrderId);
     void HabilitaPrePagamento();
 
+    // ---- invoice rows (invoice_rows.cpp) -----------------------------------------------------
+    // The invoice editor, created with this form (FormCreate) when the
+    // shipment forms registered it; these rules set its number edit DBEdit3,
+    // invoicing-company edit DBEdit10 and lookup button SpeedButton4.
+    ui::Form* invoiceEditor = nullptr;
+    // Display formats, and the edit masks of NUMERO_RE and NUMERO_SD from the
+    // export parameters.
+    virtual void Q_InvoiceAfterOpen(db::Dataset& DataSet);
+    // The order saved (and back in edit) before its first invoice; refused
+    // with "É necessário informar o importador!" while the order has no
+    // importer (page "Venda", DBEdit4 focused, silent abort).
+    virtual void Q_InvoiceBeforeInsert(db::Dataset& DataSet);
+    // The defaults of a new invoice (commission of the order, id, zeros,
+    // number, mode "M", invoicing company, customs broker, transport data of
+    // the latest invoice or ports of the proforma) and DBEdit3 read-only with
+    // automatic numbering.
+    virtual void Q_InvoiceAfterInsert(db::Dataset& DataSet);
+    // The row's three totals kept across the edit; the invoicing company
+    // locked while a container of the invoice belongs to an invoiced sales
+    // order.
+    virtual void Q_InvoiceBeforeEdit(db::Dataset& DataSet);
+    virtual void Q_InvoiceAfterEdit(db::Dataset& DataSet);
+    // National value, transport mode, the automatic number of a new invoice,
+    // the commission question and the agent and customs broker checks; a
+    // refusal shows its message and ends the post silently.
+    virtual void Q_InvoiceBeforePost(db::Dataset& DataSet);
+    // The row written at once (writeChildRow).
+    virtual void Q_InvoiceAfterPost(db::Dataset& DataSet);
+    virtual void Q_InvoiceAfterDelete(db::Dataset& DataSet);
+    // The grid's captions follow the new row's transport mode.
+    virtual void Q_InvoiceAfterScroll(db::Dataset& DataSet);
+    // Grid validations: the transport mode's text (and its code), and the
+    // sale value (and the national value) of a row being edited.
+    virtual void DTVInvoiceDESC_MODO_TRANSPORTEPropertiesValidate(Component* Sender, std::string& DisplayValue,
+                                                                  std::string& ErrorText, bool& Error);
+    virtual void DTVInvoiceVALOR_MOEDA_VENDAPropertiesValidate(Component* Sender, std::string& DisplayValue,
+                                                               std::string& ErrorText, bool& Error);
+
     // ---- save, new order and integration queue (order_save.cpp) ---------------------------
     // "&Grava": the focus to DBEdit1 (the exit of the edit being left runs);
     // the pending child rows (invoices, containers, container products,
@@ -394,6 +433,14 @@ private:
     bool currencyFrozen_ = false;
 
     void bindHandlers();
+    void bindInvoiceHandlers();
+    void unbindInvoiceHandlers();
+    // The invoice rules' reads and steps (invoice_rows.cpp).
+    void copyLatestTransport(db::Dataset& invoice);
+    void drawInvoiceNumber(db::Dataset& invoice);
+    void confirmCommission(db::Dataset& invoice);
+    void checkInvoiceParties(db::Dataset& invoice);
+    void lockInvoicingCompany(db::Dataset& invoice);
     // "C" or "S" as the category choice shows it (the row's value when none).
     std::string chosenCategory() const;
     std::string chosenType() const;

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "export_order/integration_queue.h"
+#include "export_order/invoice_statements.h"
 
 namespace quelm::export_order {
 
@@ -148,18 +149,8 @@ const DatasetStatement kStatements[] = {
      false},
     {"Q_VerificaOrdemProducao",
      "SELECT 1 FROM QUELM_PCP.ITEM_TABELA_PCP itp WHERE itp.id_ordem_venda = :id_ordem_venda", false},
-    {"Q_Invoice",
-     "SELECT /*PROG# 7313*/ I.*,\r\n"
-     "       DECODE(:utiliza_valor_base_fob, 1,\r\n"
-     "              NVL((SELECT SUM(CP.VALOR_FRETE * CP.QUANTIDADE)\r\n"
-     "                     FROM QUELM_VEN.CONTAINER C, QUELM_VEN.CONTAINER_PRODUTO CP\r\n"
-     "                    WHERE CP.ID_CONTAINER = C.ID_CONTAINER AND C.ID_INVOICE = I.ID_INVOICE), 0),\r\n"
-     "              NVL((SELECT SUM(C.VALOR_FRETE) FROM QUELM_VEN.CONTAINER C\r\n"
-     "                    WHERE C.ID_INVOICE = I.ID_INVOICE), 0)) VALOR_FRETE\r\n"
-     "  FROM QUELM_VEN.INVOICE I\r\n"
-     " WHERE I.ID_ORDEM_VENDA = :id_ordem_venda\r\n"
-     " ORDER BY I.NUMERO_INVOICE",
-     true},
+    {"Q_Invoice", InvoiceListSql(), true},
+    {"Q_VerificaPedFaturado", InvoicedCommissionSql(), false},
     {"Q_Container",
      "SELECT /*PROG# 7313*/ C.*\r\n"
      "  FROM QUELM_VEN.CONTAINER C, QUELM_VEN.INVOICE I\r\n"

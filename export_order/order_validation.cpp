@@ -55,6 +55,16 @@ std::string PartyWithoutEntityMessage(const OrderParty& party) {
     return "Atenção! Esse " + party.name + " não possui Entidade no seu cadastro. Verificar o Cadastro de Entidades! ";
 }
 
+std::optional<std::string> PartyRefusal(const OrderParty& party, const Variant& code, const std::string& codeText) {
+    auto record = OpenQuery("SELECT id_entidade FROM " + party.table + " WHERE " + party.keyColumn + " = :codigo",
+                            {{"codigo", code}});
+    if (record->isEmpty()) return PartyNotRegisteredMessage(party, codeText);
+    const Variant entidade = record->field(0).value();
+    if (entidade.isNullOrEmpty()) return PartyWithoutEntityMessage(party);
+    if (foundation::EntidadeAtiva(entidade.toDouble()) != 1) return party.inactiveMessage;
+    return std::nullopt;
+}
+
 namespace {
 
 // How a refusal is shown.
@@ -307,14 +317,8 @@ private:
         for (const OrderParty& party : OrderParties()) {
             const Variant code = v(party.field.c_str());
             if (!IsGiven(code)) continue;
-            auto record =
-                OpenQuery("SELECT id_entidade FROM " + party.table + " WHERE " + party.keyColumn + " = :codigo",
-                          {{"codigo", code}});
-            if (record->isEmpty())
-                refuse(Box::ErrorDialog, PartyNotRegisteredMessage(party, text(party.field.c_str())));
-            const Variant entidade = record->field(0).value();
-            if (entidade.isNullOrEmpty()) refuse(Box::ErrorDialog, PartyWithoutEntityMessage(party));
-            if (foundation::EntidadeAtiva(entidade.toDouble()) != 1) refuse(Box::ErrorDialog, party.inactiveMessage);
+            if (auto refusal = PartyRefusal(party, code, text(party.field.c_str())))
+                refuse(Box::ErrorDialog, *refusal);
             if (party.field == "CODIGO_CLIENTE" &&
                 FirstValue(LastClientBlockSql(), {{"CODIGO_CLIENTE", code}}).toString() == "B")
                 refuse(Box::ErrorDialog, kClientBlocked);

@@ -10,8 +10,11 @@
 // focus goes to the offending control of the detail form (its page brought
 // to the front) and the post ends with the silent abort, the row still in
 // edit with what the user typed.
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/core/variant.h"
 
 namespace quelm::export_order {
 
@@ -60,5 +63,10 @@ const std::vector<OrderParty>& OrderParties();
 // told): each names the party.
 std::string PartyNotRegisteredMessage(const OrderParty& party, const std::string& code);
 std::string PartyWithoutEntityMessage(const OrderParty& party);
+
+// Why the party with this code (shown as codeText) cannot be accepted: not
+// registered, registered without an entity, or its entity not active; empty
+// when its entity is active.
+std::optional<std::string> PartyRefusal(const OrderParty& party, const Variant& code, const std::string& codeText);
 
 }  // namespace quelm::export_order

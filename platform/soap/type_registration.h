@@ -20,18 +20,24 @@ struct TypeNamespace {
     enum class Base {
         DataContract,         // kDataContractNamespaceBase followed by `clrNamespace`
         SerializationArrays,  // kSerializationArraysNamespace (arrays of simple values)
+        Provider,             // "http://" followed by `host` and `path`: an outside provider's own
     };
     Base base = Base::DataContract;
-    std::string_view clrNamespace;
+    std::string_view clrNamespace;  // DataContract only
+    std::string_view host;          // Provider only: the provider's host name
+    std::string_view path;          // Provider only: the path after the host ("" for none)
 
     // The namespace URI.
     std::string uri() const;
 };
 
 constexpr TypeNamespace dataContract(std::string_view clrNamespace) {
-    return {TypeNamespace::Base::DataContract, clrNamespace};
+    return {TypeNamespace::Base::DataContract, clrNamespace, {}, {}};
 }
-constexpr TypeNamespace serializationArrays() { return {TypeNamespace::Base::SerializationArrays, {}}; }
+constexpr TypeNamespace serializationArrays() { return {TypeNamespace::Base::SerializationArrays, {}, {}, {}}; }
+constexpr TypeNamespace providerNamespace(std::string_view host, std::string_view path) {
+    return {TypeNamespace::Base::Provider, {}, host, path};
+}
 
 struct TypeRegistration {
     TypeRef type = nullptr;

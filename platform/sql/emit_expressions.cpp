@@ -23,6 +23,14 @@ std::string formatReal(double v) {
     return s;
 }
 
+// NUMBER arithmetic goes through the decimal functions (ORA_ADD, ORA_SUB,
+// ORA_MUL), except between two integers (SQLite's own is exact) and on
+// dates (day counts, whose time of day a decimal rounding could move).
+bool decimalArithmetic(ColumnType a, ColumnType b, ColumnType result) {
+    return result != ColumnType::Integer && result != ColumnType::Date && a != ColumnType::Date &&
+           b != ColumnType::Date;
+}
+
 void flattenConcat(const Expr& e, std::vector<const Expr*>& out) {
     if (e.kind == ExprKind::Binary && e.text == "||") {
         flattenConcat(*e.args[0], out);
@@ -227,11 +235,14 @@ Typed Emitter::binary(const Expr& e, Scope& scope) {
             result = ColumnType::Unknown;
         if (isNumeric(ta) || ta == ColumnType::Date) b = coerce(b, ColumnType::Number);
         if (isNumeric(tb) || tb == ColumnType::Date) a = coerce(a, ColumnType::Number);
+        if (decimalArithmetic(ta, tb, result))
+            return Typed{(op == "+" ? "ORA_ADD(" : "ORA_SUB(") + a.sql + ", " + b.sql + ")", typeOf(result)};
         return Typed{"(" + a.sql + " " + op + " " + b.sql + ")", typeOf(result)};
     }
     if (op == "*") {
         result = (ta == ColumnType::Integer && tb == ColumnType::Integer) ? ColumnType::Integer
                                                                        : ColumnType::Number;
+        if (decimalArithmetic(ta, tb, result)) return Typed{"ORA_MUL(" + a.sql + ", " + b.sql + ")", typeOf(result)};
         return Typed{"(" + a.sql + " * " + b.sql + ")", typeOf(result)};
     }
     if (op == "/") return Typed{"ORA_DIV(" + a.sql + ", " + b.sql + ")", typeOf(ColumnType::Number)};

@@ -67,7 +67,7 @@ Typed plainCall(Emitter& em, const BuiltinFunction& f, const Expr& e, Scope& sco
 Typed aggregateCall(Emitter& em, const BuiltinFunction& f, const Expr& e, Scope& scope) {
     const std::string& name = e.name[0].text;
     std::vector<Typed> a = em.arguments(e, scope);
-    std::string out = name + "(";
+    std::string out = std::string(f.sqlName ? f.sqlName : name.c_str()) + "(";
     if (e.countStar) out += "*";
     if (e.distinct) out += "DISTINCT ";
     for (size_t i = 0; i < a.size(); ++i) out += (i ? ", " : "") + a[i].sql;
@@ -281,8 +281,20 @@ BuiltinFunction plain(const char* sqlName, size_t minArgs, size_t maxArgs, Colum
 
 BuiltinFunction own(Translator translate) { return {BuiltinFunction::Kind::Scalar, translate}; }
 
-BuiltinFunction aggregate(ColumnType result, size_t minArgs = 0, size_t maxArgs = kAny) {
-    return {BuiltinFunction::Kind::Aggregate, aggregateCall, nullptr, minArgs, maxArgs, result};
+BuiltinFunction aggregate(ColumnType result, size_t minArgs = 0, size_t maxArgs = kAny,
+                          const char* sqlName = nullptr) {
+    return {BuiltinFunction::Kind::Aggregate, aggregateCall, sqlName, minArgs, maxArgs, result};
+}
+
+// POWER, SQRT, ...: computed in floating point, kept as NUMBER keeps them.
+Typed floatingCall(Emitter& em, const BuiltinFunction& f, const Expr& e, Scope& scope) {
+    Typed t = plainCall(em, f, e, scope);
+    t.sql = "ORA_NUMBER(" + t.sql + ")";
+    return t;
+}
+
+BuiltinFunction floating(const char* sqlName, size_t args) {
+    return {BuiltinFunction::Kind::Scalar, floatingCall, sqlName, args, args, ColumnType::Number};
 }
 
 BuiltinFunction analytic(ColumnType result) {
@@ -295,8 +307,8 @@ const std::unordered_map<std::string_view, BuiltinFunction>& builtins() {
     static const std::unordered_map<std::string_view, BuiltinFunction> table = {
         // Grouping aggregates (result Unknown: the argument's type).
         {"COUNT", aggregate(C::Integer)},
-        {"SUM", aggregate(C::Unknown)},
-        {"AVG", aggregate(C::Number)},
+        {"SUM", aggregate(C::Unknown, 1, 1, "ORA_SUM")},
+        {"AVG", aggregate(C::Number, 1, 1, "ORA_AVG")},
         {"MIN", aggregate(C::Unknown, 1, 1)},
         {"MAX", aggregate(C::Unknown, 1, 1)},
         {"LISTAGG", {BuiltinFunction::Kind::Aggregate, listagg}},
@@ -325,11 +337,11 @@ const std::unordered_map<std::string_view, BuiltinFunction>& builtins() {
         {"MOD", own(mod)},
         {"ABS", own(absoluteValue)},
         {"SIGN", plain("sign", 1, 1, C::Integer)},
-        {"POWER", plain("power", 2, 2, C::Number)},
-        {"SQRT", plain("sqrt", 1, 1, C::Number)},
-        {"EXP", plain("exp", 1, 1, C::Number)},
-        {"LN", plain("ln", 1, 1, C::Number)},
-        {"LOG", plain("log", 2, 2, C::Number)},
+        {"POWER", floating("power", 2)},
+        {"SQRT", floating("sqrt", 1)},
+        {"EXP", floating("exp", 1)},
+        {"LN", floating("ln", 1)},
+        {"LOG", floating("log", 2)},
         // Conversions.
         {"TO_CHAR", own(toChar)},
         {"TO_NUMBER", own(toNumber)},

@@ -11,6 +11,7 @@
 
 #include "platform/core/text.h"
 #include "platform/sql/identifiers.h"
+#include "platform/sql/number_arithmetic.h"
 #include "platform/sql/oracle_error.h"
 #include "platform/sql/oracle_format.h"
 #include "platform/sql/session_impl.h"
@@ -133,16 +134,57 @@ ORA_FUNCTION(oraConcat) {
     });
 }
 
-ORA_FUNCTION(oraDiv) {
+// ---- NUMBER arithmetic: decimal results (number_arithmetic.h) --------------------
+
+void resultOracleNumber(sqlite3_context* ctx, const OracleNumber& n) {
+    if (n.isInteger) sqlite3_result_int64(ctx, n.integer);
+    else sqlite3_result_double(ctx, n.real);
+}
+
+// ORA_ADD, ORA_SUB, ORA_MUL, ORA_DIV (a, b): NULL when either is NULL.
+template <OracleNumber (*Operation)(const OracleNumber&, const OracleNumber&)>
+void numberOperator(sqlite3_context* ctx, int, sqlite3_value** argv) {
     guarded(ctx, [&] {
         const NlsSettings& nls = nlsOf(ctx);
         auto a = numberArg(argv[0], nls);
         auto b = numberArg(argv[1], nls);
         if (!a || !b) return sqlite3_result_null(ctx);
-        if (b->value() == 0) raiseOracle(ora::DivisorIsZero, "divisor is equal to zero");
-        if (a->isInteger && b->isInteger && b->integer != -1 && a->integer % b->integer == 0)
-            return sqlite3_result_int64(ctx, a->integer / b->integer);
-        sqlite3_result_double(ctx, a->value() / b->value());
+        resultOracleNumber(ctx, Operation(*a, *b));
+    });
+}
+
+// ORA_NUMBER(x): a floating-point result as NUMBER keeps it.
+ORA_FUNCTION(oraNumber) {
+    guarded(ctx, [&] {
+        if (sqlite3_value_type(argv[0]) != SQLITE_FLOAT) return sqlite3_result_value(ctx, argv[0]);
+        sqlite3_result_double(ctx, checkedNumber(sqlite3_value_double(argv[0])));
+    });
+}
+
+// ORA_SUM(x), ORA_AVG(x): aggregates and window functions over a decimal total.
+DecimalTotal* totalOf(sqlite3_context* ctx, bool create) {
+    return static_cast<DecimalTotal*>(sqlite3_aggregate_context(ctx, create ? sizeof(DecimalTotal) : 0));
+}
+
+void totalStep(sqlite3_context* ctx, sqlite3_value** argv, int sign) {
+    guarded(ctx, [&] {
+        auto n = numberArg(argv[0], nlsOf(ctx));
+        if (!n) return;
+        DecimalTotal* total = totalOf(ctx, true);
+        if (!total) return sqlite3_result_error_nomem(ctx);
+        total->add(*n, sign);
+    });
+}
+
+void totalAdd(sqlite3_context* ctx, int, sqlite3_value** argv) { totalStep(ctx, argv, 1); }
+void totalRemove(sqlite3_context* ctx, int, sqlite3_value** argv) { totalStep(ctx, argv, -1); }
+
+template <bool Average>
+void totalValue(sqlite3_context* ctx) {
+    guarded(ctx, [&] {
+        const DecimalTotal* total = totalOf(ctx, false);
+        if (!total || total->count() == 0) return sqlite3_result_null(ctx);
+        resultOracleNumber(ctx, Average ? total->average() : total->sum());
     });
 }
 
@@ -491,10 +533,21 @@ ORA_FUNCTION(oraColumnNumber) {
         if (!n) return sqlite3_result_null(ctx);
         int precision = sqlite3_value_int(argv[1]);
         int scale = sqlite3_value_int(argv[2]);
-        double v = n->isInteger ? static_cast<double>(n->integer) : roundNumber(n->real, scale);
-        if (std::fabs(v) >= std::pow(10.0, precision - scale))
-            raiseOracle(1438, "value larger than specified precision allowed for this column");
-        if (n->isInteger) return sqlite3_result_int64(ctx, n->integer);
+        auto tooLarge = [] { raiseOracle(1438, "value larger than specified precision allowed for this column"); };
+        const int wholeDigits = precision - scale;
+        if (n->isInteger) {
+            // Whole numbers compare exactly (a double cannot tell 10^18 - 1 from 10^18).
+            if (wholeDigits <= 18) {
+                int64_t limit = 1;
+                for (int i = 0; i < std::max(wholeDigits, 0); ++i) limit *= 10;
+                if (n->integer >= limit || n->integer <= -limit) tooLarge();
+            } else if (std::fabs(static_cast<double>(n->integer)) >= std::pow(10.0, wholeDigits)) {
+                tooLarge();
+            }
+            return sqlite3_result_int64(ctx, n->integer);
+        }
+        double v = roundNumber(n->real, scale);
+        if (std::fabs(v) >= std::pow(10.0, wholeDigits)) tooLarge();
         resultNumber(ctx, v);
     });
 }
@@ -822,7 +875,11 @@ void registerOracleFunctions(sqlite3* db, Session::Impl* session) {
     };
     static const Fn functions[] = {
         {"ORA_CONCAT", -1, oraConcat, true},
-        {"ORA_DIV", 2, oraDiv, true},
+        {"ORA_ADD", 2, numberOperator<addNumbers>, true},
+        {"ORA_SUB", 2, numberOperator<subtractNumbers>, true},
+        {"ORA_MUL", 2, numberOperator<multiplyNumbers>, true},
+        {"ORA_DIV", 2, numberOperator<divideNumbers>, true},
+        {"ORA_NUMBER", 1, oraNumber, true},
         {"like", 2, oraLike, true},
         {"like", 3, oraLike, true},
         {"ORA_SYSDATE", 0, oraSysdate, false},
@@ -868,6 +925,11 @@ void registerOracleFunctions(sqlite3* db, Session::Impl* session) {
         int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS : 0);
         sqlite3_create_function_v2(db, f.name, f.args, flags, session, f.fn, nullptr, nullptr, nullptr);
     }
+    const int aggregateFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    sqlite3_create_window_function(db, "ORA_SUM", 1, aggregateFlags, session, totalAdd, totalValue<false>,
+                                   totalValue<false>, totalRemove, nullptr);
+    sqlite3_create_window_function(db, "ORA_AVG", 1, aggregateFlags, session, totalAdd, totalValue<true>,
+                                   totalValue<true>, totalRemove, nullptr);
     sqlite3_create_function_v2(db, "ORA_LISTAGG", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, session,
                                nullptr, listAggStep, listAggFinal, nullptr);
 }

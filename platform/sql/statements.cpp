@@ -59,6 +59,10 @@ void bindValue(sqlite3_stmt* stmt, int index, const Variant& value, ColumnType e
         case VarType::Single:
         case VarType::Double:
         case VarType::Currency:
+            // A number keeps its value; only a date takes the stored form of a day.
+            if (expected == ColumnType::Date) sqlite3_bind_double(stmt, index, storedDate(value.toDouble()));
+            else sqlite3_bind_double(stmt, index, value.toDouble());
+            return;
         case VarType::Date: sqlite3_bind_double(stmt, index, storedDate(value.toDouble())); return;
         case VarType::String: {
             std::string bytes = value.toString();

@@ -1,7 +1,7 @@
 #include "service_contracts/partners/freight_payment_contract.h"
 
 #include "platform/soap/option_strings.h"
-#include "service_contracts/partners/provider_hosts.h"
+#include "service_contracts/wire_types/provider_hosts.h"
 
 namespace quelm::service_contracts::partners::WS_PamCard {
 

@@ -1,6 +1,6 @@
 #include "service_contracts/partners/meat_traceability_contract.h"
 
-#include "service_contracts/partners/provider_hosts.h"
+#include "service_contracts/wire_types/provider_hosts.h"
 
 namespace quelm::service_contracts::partners::WSIntegracaoSafeTrace {
 

@@ -12,6 +12,8 @@
 #include "service_contracts/partners/meat_traceability_contract.h"
 #include "service_contracts/partners/received_invoice_contract.h"
 #include "service_contracts/partners/freight_payment_contract.h"
+#include "service_contracts/tracking/trip_risk_contract.h"
+#include "service_contracts/tracking/vehicle_tracking_contract.h"
 
 namespace quelm::service_contracts {
 
@@ -19,6 +21,7 @@ namespace {
 
 namespace cargo = service_contracts::cargo;
 namespace partners = service_contracts::partners;
+namespace tracking = service_contracts::tracking;
 
 template <const soap::ContractScope& scope, void (*registration)(soap::Registries&)>
 constexpr ContractUnit contract(std::string_view unitName) {
@@ -36,8 +39,9 @@ constexpr ContractUnit kUnits[] = {
     pending("WSNFe"),
     pending("WSCTe"),
     pending("WSMDFe"),
-    pending("WSIntegracaoRavex"),
-    pending("ApisulLog"),
+    contract<tracking::WSIntegracaoRavex::kContractScope, &tracking::WSIntegracaoRavex::registerContract>(
+        "WSIntegracaoRavex"),
+    contract<tracking::ApisulLog::kContractScope, &tracking::ApisulLog::registerContract>("ApisulLog"),
     contract<partners::WSIntegracaoSafeTrace::kContractScope, &partners::WSIntegracaoSafeTrace::registerContract>(
         "WSIntegracaoSafeTrace"),
     contract<partners::InvoiceCareServices1::kContractScope, &partners::InvoiceCareServices1::registerContract>(

@@ -3,6 +3,8 @@
 // proforma P-OK, a buyer, company 2 its only production company with
 // nothing distributed to company 1), a save that reports whether it went
 // through, and the rows of a statement as text.
+#include <functional>
+
 #include "support/order_workspace_fixture.h"
 #include "platform/core/exceptions.h"
 
@@ -29,9 +31,15 @@ protected:
     bool save(TF_OrdemVendaExportacaoDetalhe& detail) { return press(detail.B_Grava); }
 
     bool press(ui::SpeedButton& button) {
+        return attempt([&button] { button.click(); });
+    }
+
+    // Runs action: true when it went through, false when it was refused
+    // (silent abort) or failed (the error in lastError).
+    bool attempt(const std::function<void()>& action) {
         lastError.clear();
         try {
-            button.click();
+            action();
             return true;
         } catch (const EAbort&) {
             return false;

@@ -85,8 +85,9 @@ TEST_F(OrderSave, TheOrderAndItsPendingChildRowsAreWrittenInOneTransaction) {
 TEST_F(OrderSave, AFailureAnywhereLeavesTheDatabaseAsBeforeAndTheFormInEdit) {
     prepareValidOrder();
     withDetail(kChinaOrderRow, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
-        detail.orderField("DESCRICAO").setAsString("CHINA REVISTA");
+        // The order's first invoice saves the order as it stands first.
         StartInvoice(detail);
+        detail.orderField("DESCRICAO").setAsString("CHINA REVISTA");
         // A container without invoice: its write fails after the invoice's.
         Reopen(detail.Q_Container);
         detail.Q_Container.append();

@@ -30,7 +30,7 @@ const std::set<std::string> kGroupFolders = {"platform", "printing", "service_co
 // and, where it prints, printing/common; never a sibling.
 const std::set<std::string> kSubsystems = {
     "export_order",          "export_shipment",         "printing/certificates",      "printing/transit_guides",
-    "purchase_orders",       "service_contracts/cargo", "service_contracts/partners",
+    "purchase_orders",       "service_contracts/cargo", "service_contracts/partners", "service_contracts/tracking",
 };
 
 // The unit a path of the tree belongs to ("platform/db", "printing/common",

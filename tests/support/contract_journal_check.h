@@ -9,9 +9,22 @@
 #include <vector>
 
 #include "platform/soap/interface_info.h"
+#include "platform/soap/registries.h"
 #include "platform/soap/registry_journal.h"
 
 namespace quelm::testing_support {
+
+// One contract registered into registries of its own, its calls journaled.
+struct JournaledContract {
+    soap::RegistryJournal journal;
+    soap::Registries registries;
+
+    explicit JournaledContract(void (*registerContract)(soap::Registries&)) {
+        registries.attachJournal(&journal);
+        registerContract(registries);
+        registries.attachJournal(nullptr);
+    }
+};
 
 // Adds a test failure for every departure from that order. `interfaces` are
 // the contract's interfaces in registration order.

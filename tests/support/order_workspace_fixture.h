@@ -6,6 +6,7 @@
 // be set apart from it; the host's main window and the script driver.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -121,9 +122,18 @@ protected:
     // listed) of the default list in the detail form and runs body on it;
     // then drops whatever the order row holds unsaved and leaves both forms.
     void withDetail(int row, const std::function<void(TF_OrdemVendaExportacaoDetalhe&)>& body) {
+        withChosenDetail(
+            [row](TF_OrdemVendaExportacao& list) {
+                list.grdOVDBTableView1.focusRow(list.grdOVDBTableView1.rows().at(row - 1));
+            },
+            body);
+    }
+    // The same for the order that choose makes the list's current one.
+    void withChosenDetail(const std::function<void(TF_OrdemVendaExportacao&)>& choose,
+                          const std::function<void(TF_OrdemVendaExportacaoDetalhe&)>& body) {
         services().modal.expect("F_OrdemVendaExportacao", [&](ui::Form& shown) {
             auto& list = static_cast<TF_OrdemVendaExportacao&>(shown);
-            list.grdOVDBTableView1.focusRow(list.grdOVDBTableView1.rows().at(row - 1));
+            choose(list);
             services().modal.expect("F_OrdemVendaExportacaoDetalhe", [&](ui::Form& form) {
                 auto& detail = static_cast<TF_OrdemVendaExportacaoDetalhe&>(form);
                 body(detail);

@@ -11,6 +11,7 @@
 
 #include "platform/soap/simple_types.h"
 #include "service_contracts/cargo/cargo_contract_types.h"
+#include "support/freeing_probe.h"
 
 namespace {
 
@@ -18,48 +19,12 @@ namespace soap = quelm::soap;
 namespace WSCargas = quelm::service_contracts::cargo::WSCargas;
 namespace wire = WSCargas::wire;
 
-std::vector<std::string> gFreed;
-
-// An object of class T that records its label when it is freed (before the
-// objects it owns are freed).
-template <class T>
-class Probe : public T {
-public:
-    explicit Probe(std::string label) : label_(std::move(label)) {}
-    ~Probe() override { gFreed.push_back(label_); }
-
-private:
-    std::string label_;
-};
+using quelm::testing_support::freedProbes;
+using quelm::testing_support::probedArrayItems;
 
 template <class T>
 std::unique_ptr<T> probe(std::string label) {
-    return std::make_unique<Probe<T>>(std::move(label));
-}
-
-// Fills every owned property of a record from its field list: each object
-// with a probe labelled with the property's name, each object array with two
-// probes around a nil slot ("<name>[0]", "<name>[2]").
-#define FILL_PROPERTY(Kind, Name, Type, Flags, Item) FILL_##Kind(Name, Type)
-#define FILL_VALUE(Name, Type)
-#define FILL_VALUES(Name, Type)
-#define FILL_OBJECT(Name, Type) record.set_##Name(probe<Type>(#Name));
-#define FILL_OBJECTS(Name, Type)                                      \
-    {                                                                 \
-        Type::Items items;                                            \
-        items.push_back(probe<Type::ElementType>(#Name "[0]"));       \
-        items.push_back(nullptr);                                     \
-        items.push_back(probe<Type::ElementType>(#Name "[2]"));       \
-        EXPECT_TRUE(record.set_##Name(std::move(items)).empty());     \
-    }
-
-std::vector<std::string> arrayItems(std::initializer_list<std::string> arrays) {
-    std::vector<std::string> labels;
-    for (const auto& array : arrays) {
-        labels.push_back(array + "[0]");
-        labels.push_back(array + "[2]");
-    }
-    return labels;
+    return quelm::testing_support::freeingProbe<T>(std::move(label));
 }
 
 TEST(LoadIntegrationRecord, PropertiesByKind) {
@@ -101,23 +66,23 @@ TEST(LoadIntegrationRecord, SettersMarkPresenceAndKeepWholeValues) {
 }
 
 TEST(LoadIntegrationRecord, AFullRecordFreesItsArraysItemsThenItsObjects) {
-    gFreed.clear();
+    freedProbes().clear();
     {
         WSCargas::CargaIntegracao2 record;
-        WIRE_FIELDS_WebService_Carga_CargaIntegracao(FILL_PROPERTY)
+        WIRE_FIELDS_WebService_Carga_CargaIntegracao(FILL_WITH_PROBES)
     }
-    const auto arrays = arrayItems(
+    const auto arrays = probedArrayItems(
         {"BlocosCarregamento", "CTes", "Distribuicoes", "Motoristas", "NotasFiscais", "Produtos", "Transbordo"});
-    ASSERT_EQ(gFreed.size(), arrays.size() + 85);
-    EXPECT_EQ(std::vector<std::string>(gFreed.begin(), gFreed.begin() + 14), arrays);
+    ASSERT_EQ(freedProbes().size(), arrays.size() + 85);
+    EXPECT_EQ(std::vector<std::string>(freedProbes().begin(), freedProbes().begin() + 14), arrays);
     std::vector<std::string> objects;
     for (const soap::PropertyInfo& property : WSCargas::CargaIntegracao2::classInfo().properties)
         if (property.kind == soap::PropertyKind::Object) objects.emplace_back(property.name);
-    EXPECT_EQ(std::vector<std::string>(gFreed.begin() + 14, gFreed.end()), objects);
+    EXPECT_EQ(std::vector<std::string>(freedProbes().begin() + 14, freedProbes().end()), objects);
 }
 
 TEST(LoadIntegrationRecord, AReplacedObjectGoesBackToTheCaller) {
-    gFreed.clear();
+    freedProbes().clear();
     std::unique_ptr<WSCargas::Pessoa2> first;
     {
         WSCargas::CargaIntegracao2 record;
@@ -125,29 +90,29 @@ TEST(LoadIntegrationRecord, AReplacedObjectGoesBackToTheCaller) {
         first = record.set_Remetente(probe<WSCargas::Pessoa2>("second"));
         ASSERT_NE(first, nullptr);
     }
-    EXPECT_EQ(gFreed, std::vector<std::string>{"second"});
+    EXPECT_EQ(freedProbes(), std::vector<std::string>{"second"});
     first.reset();
-    EXPECT_EQ(gFreed, (std::vector<std::string>{"second", "first"}));
+    EXPECT_EQ(freedProbes(), (std::vector<std::string>{"second", "first"}));
 }
 
 TEST(LoadIntegrationRecord, AProductFreesFourArraysItemsThen25Objects) {
-    gFreed.clear();
+    freedProbes().clear();
     {
         WSCargas::Produto3 record;
-        WIRE_FIELDS_Embarcador_Pedido_Produto(FILL_PROPERTY)
+        WIRE_FIELDS_Embarcador_Pedido_Produto(FILL_WITH_PROBES)
     }
-    auto expected = arrayItems({"Filiais", "Organizacao", "ProdutoDivisoesCapacidade", "ProdutoLotes"});
+    auto expected = probedArrayItems({"Filiais", "Organizacao", "ProdutoDivisoesCapacidade", "ProdutoLotes"});
     for (const char* object :
          {"Altura", "AlturaCM", "Camada", "Comprimento", "ComprimentoCM", "EnderecoProduto", "FinalidadeProduto",
           "Largura", "LarguraCM", "Lastro", "LinhaSeparacao", "MarcaProduto", "MetroCubito", "PesoLiquidoUnitario",
           "PesoTotalEmbalagem", "PesoUnitario", "QtdPalet", "Quantidade", "QuantidadeEmbalagem", "QuantidadePallet",
           "QuantidadePlanejada", "TipoEmbalagem", "ValorDesconto", "ValorTotal", "ValorUnitario"})
         expected.emplace_back(object);
-    EXPECT_EQ(gFreed, expected);
+    EXPECT_EQ(freedProbes(), expected);
 }
 
 TEST(LoadIntegrationRecord, ASlotInLoadingFreesEachOrderWithItsProductsThenSevenObjects) {
-    gFreed.clear();
+    freedProbes().clear();
     {
         WSCargas::Carregamento4 loading;
         auto product = probe<WSCargas::Produto4>("Produto");
@@ -168,7 +133,7 @@ TEST(LoadIntegrationRecord, ASlotInLoadingFreesEachOrderWithItsProductsThenSeven
         loading.set_Transportador(probe<WSCargas::Empresa3>("Transportador"));
         loading.set_Veiculo(probe<WSCargas::Veiculo4>("Veiculo"));
     }
-    EXPECT_EQ(gFreed, (std::vector<std::string>{"Pedido", "Produto", "Peso", "Quantidade", "Filial", "ModeloVeicular",
+    EXPECT_EQ(freedProbes(), (std::vector<std::string>{"Pedido", "Produto", "Peso", "Quantidade", "Filial", "ModeloVeicular",
                                                 "Motorista", "TipoCarga", "TipoOperacao", "Transportador",
                                                 "Veiculo"}));
 }

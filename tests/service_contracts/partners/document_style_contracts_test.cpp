@@ -9,7 +9,7 @@
 #include "platform/soap/namespaces.h"
 #include "platform/soap/registries.h"
 #include "service_contracts/partners/electronic_invoice_contract.h"
-#include "service_contracts/partners/provider_hosts.h"
+#include "service_contracts/wire_types/provider_hosts.h"
 #include "service_contracts/partners/route_planning_contract.h"
 #include "service_contracts/partners/meat_traceability_contract.h"
 #include "service_contracts/partners/freight_payment_contract.h"
@@ -57,8 +57,8 @@ struct Binding {
 };
 
 std::vector<Binding> bindings() {
-    const std::string traceability = "http://" + std::string(partners::kTraceabilityProviderHost) + "/";
-    const std::string freightPayment = "http://" + std::string(partners::kFreightPaymentProviderHost);
+    const std::string traceability = "http://" + std::string(quelm::service_contracts::kTraceabilityProviderHost) + "/";
+    const std::string freightPayment = "http://" + std::string(quelm::service_contracts::kFreightPaymentProviderHost);
     const std::vector<Op> bindingOnly{Op::RegisterInterface, Op::RegisterDefaultSOAPAction, Op::RegisterInvokeOptions};
     return {
         {"WSIntegracaoSafeTrace", &partners::WSIntegracaoSafeTrace::registerContract,

@@ -10,7 +10,7 @@
 // not be recognised), and rebuild.
 #include <string_view>
 
-namespace quelm::service_contracts::partners {
+namespace quelm::service_contracts {
 
 // Meat-traceability provider (LeitorCarnesWS): namespace "http://<host>/".
 inline constexpr std::string_view kTraceabilityProviderHost = "traceability-provider.invalid";
@@ -18,4 +18,8 @@ inline constexpr std::string_view kTraceabilityProviderHost = "traceability-prov
 // Freight-payment provider (WSTransacional): namespace "http://<host>", no path, no trailing "/".
 inline constexpr std::string_view kFreightPaymentProviderHost = "freight-payment-provider.invalid";
 
-}  // namespace quelm::service_contracts::partners
+// Vehicle-tracking provider (SiviraFullWebServiceSoap and its HTTP bindings):
+// namespace "http://<host>/sivirafull/Service.asmx".
+inline constexpr std::string_view kTrackingProviderHost = "tracking-provider.invalid";
+
+}  // namespace quelm::service_contracts
