@@ -1,17 +1,11 @@
 #include "platform/ui/document_opener.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 
+#include "platform/core/detached_program.h"
 #include "platform/core/exceptions.h"
 #include "platform/ui/service_slot.h"
-
-extern char** environ;
 
 namespace quelm::ui {
 
@@ -36,16 +30,11 @@ void DesktopDocumentOpener::open(const std::string& path) {
         std::cout << path << std::endl;
         return;
     }
-    // The path is one argument of the program, never a shell's text.
-    std::string program = "xdg-open";
-    std::string argument = path;
-    char* argv[] = {program.data(), argument.data(), nullptr};
-    pid_t child = 0;
-    const int error = posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv, environ);
-    if (error != 0) throw Exception("Não foi possível abrir " + path + ": " + std::strerror(error));
-    // xdg-open hands the file on and ends; it is reaped without blocking.
-    int status = 0;
-    waitpid(child, &status, WNOHANG);
+    try {
+        StartDetachedProgram({"xdg-open", path});
+    } catch (const Exception& error) {
+        throw Exception("Não foi possível abrir " + path + ": " + error.message());
+    }
 }
 
 DocumentOpener& documentOpener() { return slot().get(); }

@@ -1,18 +1,11 @@
 #include "platform/ui/sound.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <system_error>
-#include <vector>
 
+#include "platform/core/detached_program.h"
+#include "platform/core/exceptions.h"
 #include "platform/ui/beep.h"
 #include "platform/ui/service_slot.h"
-
-extern char** environ;
 
 namespace quelm::ui {
 
@@ -25,27 +18,10 @@ ServiceSlot<SoundPlayer>& slot() {
 }  // namespace
 
 void SystemSoundPlayer::play(const std::filesystem::path& file) {
-    const std::string path = file.string();
-    char program[] = "aplay";
-    char quiet[] = "-q";
-    std::vector<char> name(path.begin(), path.end());
-    name.push_back('\0');
-    char* argv[] = {program, quiet, name.data(), nullptr};
-    // An intermediate child starts the player and leaves at once, so the
-    // player is never waited for and leaves no zombie behind.
-    const pid_t child = ::fork();
-    if (child < 0) return;
-    if (child == 0) {
-        pid_t player = 0;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawnp(&player, program, &actions, nullptr, argv, environ);
-        ::_exit(0);
-    }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    // A missing player only means no sound.
+    try {
+        StartDetachedProgram({"aplay", "-q", file.string()}, ProgramOutput::Discarded);
+    } catch (const Exception&) {
     }
 }
 
