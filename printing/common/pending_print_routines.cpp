@@ -10,7 +10,6 @@ namespace quelm::printing {
 #define QUELM_PENDING_PRINT_ROUTINES(X)        \
     X(ImprimeGuiaTransitoLumiscar)              \
     X(ImprimeGuiaTransitoTrevoralbeef)          \
-    X(ImprimeGuiaTransitoLumiscarnorte)         \
     X(ImprimeCertificadoSanitarioAvulsoTrevoral) \
     X(ImprimeGuiaTransitoAvulsoTrevoral)
 
