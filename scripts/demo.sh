@@ -172,6 +172,18 @@ echo "== Sanitary certificates (trevoral layout), one per invoice of load list 9
   --load-list 9101 --set "Memo1=CARGA LACRADA NA ORIGEM" --out "$OUT" > /dev/null
 echo "The certificates' pages are in $OUT."
 
+# The trevoralbeef transit guide of load list 9101 (two orders, two
+# invoices), both orders chosen in the order grid: each invoice on a page of
+# its own, the first closed by its invoice footer, the typed observation
+# under "OBS:" after the last item.
+OUT="$DEMO/guia-trevoralbeef"
+rm -rf "$OUT"
+echo
+echo "== Transit guide (trevoralbeef layout) of load list 9101, orders 9101 and 9102"
+"$HOST" print --db "$DB" --export ex_impressao_guia_transito_trevoralbeef \
+  --load-list 9101 --set DBGrid2=9101,9102 --set "Memo1=CARGA LACRADA NA ORIGEM" --out "$OUT" > /dev/null
+echo "The guide's pages are in $OUT."
+
 # What reached the demo's mail server.
 kill "$MAIL_PID" 2>/dev/null || true
 wait "$MAIL_PID" 2>/dev/null || true

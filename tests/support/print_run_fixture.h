@@ -5,6 +5,8 @@
 // texts.
 #include <dlfcn.h>
 
+#include <functional>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,6 +80,8 @@ inline std::string itemsText(const std::vector<Item>& items) {
 struct ThunkState {
     print_exports::CertificateFormExport realExport = nullptr;
     std::string items;
+    // Run on the prepared form just before the export (a test's own set-up).
+    std::function<void(host::TF_CertificadoInspecao&)> prepare;
 };
 inline ThunkState& thunkState() {
     static ThunkState state;
@@ -89,6 +93,7 @@ inline void itemsThunk(host::TF_CertificadoInspecao*& form) {
     form->Q_Relatorio.close();
     form->Q_Relatorio.sql().setText(thunkState().items);
     form->Q_Relatorio.open();
+    if (thunkState().prepare) thunkState().prepare(*form);
     thunkState().realExport(form);
 }
 

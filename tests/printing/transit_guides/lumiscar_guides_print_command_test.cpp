@@ -45,6 +45,15 @@ TEST(LumiscarGuidesPrintCommand, TheGuidesOfTheDemoTruck) {
     } cases[] = {
         {"lumiscarnorte", "ex_impressao_guia_transito_lumiscarnorte", "--load-list 9101", 2, 11,
          "        ALCATRA BOVINA CONGELADA                                                    40,000           2,00    CAIXA"},
+        // The load's invoices in the footer of every page.
+        {"lumiscar", "ex_impressao_guia_transito_lumiscar", "--load-list 9101", 2, 27,
+         "                 130001 a 130002                         0                         502,500         26,00"
+         "                 0 GRAUS"},
+        // Both orders chosen in the grid: the first invoice closed by its
+        // invoice footer on page 1, the second on page 2.
+        {"trevoralbeef", "ex_impressao_guia_transito_trevoralbeef", "--load-list 9101 --set DBGrid2=9101,9102", 2,
+         24, "                     130001                        0                               417,500           22,00"
+             "         0 GRAUS"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
