@@ -53,31 +53,6 @@ void startParties(MediumGuide& g) {
     g.shipper = std::move(parties.shipper);
 }
 
-MediumGuideLayout baseLayout() {
-    return MediumGuideLayout{
-        .firstLine = 12,
-        .linesPerPage = 15,
-        .descriptionColumn = 5,
-        .weightColumn = 76,
-        .quantityColumn = 96,
-        .quantityWidth = 9,
-        .quantitySource = "QUANTIDADE",
-        .kindColumn = 115,
-        .kindSource = "NATUREZA_VOLUME",
-        .asteriskCount = 74,
-        .asteriskColumn = 5,
-        .obsLabelColumn = 5,
-        .obsLabelStyle = 64,
-        .obsLineColumn = 5,
-        .obsLineStyle = 64,
-        .fit = ObservationFit::Cut,
-        .fitWidth = kObservationWidth,
-        .documentDate = DocumentDate::TypedElseToday,
-        .footer = &footer(),
-        .setsDefaultStyle = false,
-    };
-}
-
 // The observation of one print: the memo's text trimmed, the text still to
 // print and the number of lines it takes.
 class Observation {
@@ -125,7 +100,8 @@ private:
 void printGuide(host::TF_CertificadoInspecao& form) {
     Observation observation(form);
     RecarregaItensGuia(form.Q_Relatorio);
-    MediumGuideLayout layout = baseLayout();
+    MediumGuideLayout layout = lumiscarGuideLayout(footer());
+    layout.documentDate = DocumentDate::TypedElseToday;
     layout.steps = {
         .start = startParties,
         .afterItemLine = [&observation](MediumGuide& g) { observation.afterItem(g); },

@@ -54,4 +54,29 @@ MediumGuideTable lumiscarGuideFooter(const LumiscarGuideFooter& cells) {
     return table;
 }
 
+MediumGuideLayout lumiscarGuideLayout(const MediumGuideTable& footer) {
+    return MediumGuideLayout{
+        .firstLine = 12,
+        .linesPerPage = 15,
+        .descriptionColumn = 5,
+        .weightColumn = 76,
+        .quantityColumn = 96,
+        .quantityWidth = 9,
+        .quantitySource = "QUANTIDADE",
+        .kindColumn = 115,
+        .kindSource = "NATUREZA_VOLUME",
+        .asteriskCount = 74,
+        .asteriskColumn = 5,
+        .obsLabelColumn = 5,
+        .obsLabelStyle = 64,
+        .obsLineColumn = 9,
+        .obsLineStyle = 16,
+        .fit = ObservationFit::Cut,
+        .fitWidth = 74,  // the memo's width
+        .documentDate = DocumentDate::Today,
+        .footer = &footer,
+        .setsDefaultStyle = false,
+    };
+}
+
 }  // namespace quelm::printing

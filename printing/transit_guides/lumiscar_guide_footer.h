@@ -26,4 +26,10 @@ struct LumiscarGuideFooter {
 // form's Diversos is set); the document date's day, month name and year.
 MediumGuideTable lumiscarGuideFooter(const LumiscarGuideFooter& cells);
 
+// The page of both guides: fifteen lines from line 12; the item line
+// (description at 5, weight at 76, quantity 9 wide at 96, kind at 115); the
+// asterisk line of 74 at column 5; the footer given; the report's style
+// left as the host set it. The plant sets its date, memo handling and steps.
+MediumGuideLayout lumiscarGuideLayout(const MediumGuideTable& footer);
+
 }  // namespace quelm::printing

@@ -142,36 +142,14 @@ void printGuide(host::TF_CertificadoInspecao& form) {
     selectChosenOrders(form);
     loadCompositionItems(form.Q_Relatorio, CompositionStatement::TrevoralbeefGuide);
     TrevoralbeefGuide guide;
-    MediumGuideLayout layout{
-        .firstLine = 12,
-        .linesPerPage = 15,
-        .descriptionColumn = 5,
-        .weightColumn = 76,
-        .quantityColumn = 96,
-        .quantityWidth = 9,
-        .quantitySource = "QUANTIDADE",
-        .kindColumn = 115,
-        .kindSource = "NATUREZA_VOLUME",
-        .asteriskCount = 74,
-        .asteriskColumn = 5,
-        .obsLabelColumn = 5,
-        .obsLabelStyle = 64,
-        .obsLineColumn = 9,
-        .obsLineStyle = 16,
-        .fit = ObservationFit::Cut,
-        .fitWidth = 74,  // the memo's width: its lines close the items
-        .documentDate = DocumentDate::Today,
-        .footer = &pageFooter(),
-        .setsDefaultStyle = false,
-        .keepsMemo = true,
-        .steps =
-            {
-                .start = [&guide](MediumGuide& g) { guide.start(g); },
-                .beforeItem = [&guide](MediumGuide& g) { guide.beforeItem(g); },
-                .afterItemLine = [&guide](MediumGuide& g) { guide.afterItemLine(g); },
-                .beforeObservation = fillMemo,
-                .observation = printObservation,
-            },
+    MediumGuideLayout layout = lumiscarGuideLayout(pageFooter());
+    layout.keepsMemo = true;
+    layout.steps = {
+        .start = [&guide](MediumGuide& g) { guide.start(g); },
+        .beforeItem = [&guide](MediumGuide& g) { guide.beforeItem(g); },
+        .afterItemLine = [&guide](MediumGuide& g) { guide.afterItemLine(g); },
+        .beforeObservation = fillMemo,
+        .observation = printObservation,
     };
     printMediumGuide(form, layout);
 }
