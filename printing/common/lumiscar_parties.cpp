@@ -4,6 +4,7 @@
 
 #include "platform/core/text.h"
 #include "platform/db/query.h"
+#include "printing/common/lumiscar_statements.h"
 #include "quelm/certificate_form.h"
 
 namespace quelm::printing {
@@ -13,9 +14,7 @@ namespace {
 std::string thirdCompanyName() {
     auto query = std::make_unique<db::Query>();
     query->setDatabaseName("Data_Base");
-    query->sql().add("Select Razao_Social");
-    query->sql().add("  from quelm_fis.empresa");
-    query->sql().add(" where codigo_empresa = 3");
+    query->sql().setText(kThirdCompanyNameSql);
     query->open();
     return query->isEmpty() ? std::string() : query->fieldByName("Razao_Social").asString();
 }
