@@ -28,6 +28,8 @@ void registerPrintingPrograms();
 void registerOrderSearchPrograms();
 // QUELM_VEN.PRODUTOS_ORDEM_VENDA.
 void registerExportOrderPrograms();
+// QUELM_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO.
+void registerFinancialPrograms();
 
 // Keys of the session state the programs keep (Session::state()).
 // (The language settings live in Session::nls().)
