@@ -41,6 +41,22 @@ protected:
                            {"A", Variant(advance)}});
     }
 
+    struct Case {
+        const char* call;
+        const char* expected;  // "" for Null
+    };
+    template <size_t N>
+    void expectCalls(const Case (&cases)[N]) {
+        for (const Case& c : cases) {
+            const Variant value = call(c.call);
+            if (*c.expected == 0) {
+                EXPECT_TRUE(value.isNull()) << c.call;
+            } else {
+                EXPECT_DOUBLE_EQ(value.toDouble(), std::stod(c.expected)) << c.call;
+            }
+        }
+    }
+
     Variant call(const std::string& expression, const std::map<std::string, Variant>& params = {}) {
         return scalar(*session_, "SELECT QUELM_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO." + expression + " FROM DUAL", params);
     }
@@ -50,10 +66,6 @@ protected:
 };
 
 TEST_F(ExchangeBalances, ContractBalanceLeavesTheGivenMovementOut) {
-    struct Case {
-        const char* call;
-        const char* expected;  // "" for Null
-    };
     const Case cases[] = {
         {"RETORNA_SALDO_CONTRATO(NULL, 1)", "400"},   // 1000 - 300 - 200 - 100
         {"RETORNA_SALDO_CONTRATO(0, 1)", "400"},      // a new movement's id counts nothing
@@ -62,21 +74,10 @@ TEST_F(ExchangeBalances, ContractBalanceLeavesTheGivenMovementOut) {
         {"RETORNA_SALDO_CONTRATO(NULL, 99)", ""},     // no such contract
         {"RETORNA_SALDO_CONTRATO(NULL, NULL)", ""},
     };
-    for (const Case& c : cases) {
-        const Variant value = call(c.call);
-        if (*c.expected == 0) {
-            EXPECT_TRUE(value.isNull()) << c.call;
-        } else {
-            EXPECT_DOUBLE_EQ(value.toDouble(), std::stod(c.expected)) << c.call;
-        }
-    }
+    expectCalls(cases);
 }
 
 TEST_F(ExchangeBalances, InvoiceBalancesCountAdvancesAndApplicationsByTheirRules) {
-    struct Case {
-        const char* call;
-        const char* expected;  // "" for Null
-    };
     const Case cases[] = {
         // Financial: every movement bound up to the day (its time does not count).
         {"RETORNA_SALDO_INVOICE_FINANC(NULL, 10, TO_DATE('31/03/2026 18:00', 'DD/MM/YYYY HH24:MI'))", "900"},
@@ -96,14 +97,7 @@ TEST_F(ExchangeBalances, InvoiceBalancesCountAdvancesAndApplicationsByTheirRules
         {"RETORNA_SALDO_APLICACAO(10, 1)", "1200"},  // an advance left out changes nothing
         {"RETORNA_SALDO_APLICACAO(99, NULL)", ""},
     };
-    for (const Case& c : cases) {
-        const Variant value = call(c.call);
-        if (*c.expected == 0) {
-            EXPECT_TRUE(value.isNull()) << c.call;
-        } else {
-            EXPECT_DOUBLE_EQ(value.toDouble(), std::stod(c.expected)) << c.call;
-        }
-    }
+    expectCalls(cases);
 }
 
 TEST_F(ExchangeBalances, ACreationWithoutDateOrUserIsFilledByTheDatabase) {
