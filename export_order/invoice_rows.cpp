@@ -12,6 +12,7 @@
 #include "export_order/order_detail_form.h"
 #include "export_order/order_list_form.h"
 #include "export_order/order_validation.h"
+#include "foundation/form_creators.h"
 #include "foundation/global_routines.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/format.h"
@@ -27,6 +28,9 @@ namespace {
 inline constexpr const char* kImporterRequired = "É necessário informar o importador!";
 inline constexpr const char* kCalculateCommission = "Deseja calcular comissão?";
 inline constexpr const char* kCancelledByUser = "Operação cancelada pelo Usuário";
+inline constexpr const char* kAgentRequiredForInvoice =
+    "Para inserir uma Invoice é necessário informar um Agente na Ordem de Venda para calcular comissão.";
+inline constexpr const char* kInvoiceEditorClass = "TF_OrdemVendaExportacaoDetalheInvoice";
 
 // The invoice's agent, named as its editor labels it.
 const OrderParty& InvoiceAgent() {
@@ -83,6 +87,7 @@ void TF_OrdemVendaExportacaoDetalhe::bindInvoiceHandlers() {
     Q_Invoice.afterPost = [this](db::Dataset& dataset) { Q_InvoiceAfterPost(dataset); };
     Q_Invoice.afterDelete = [this](db::Dataset& dataset) { Q_InvoiceAfterDelete(dataset); };
     Q_Invoice.afterScroll = [this](db::Dataset& dataset) { Q_InvoiceAfterScroll(dataset); };
+    b_adiciona.onClick = [this](Component* sender) { b_adicionaClick(sender); };
     if (ui::GridColumn* mode = DTVInvoice.findColumn("DTVInvoiceDESC_MODO_TRANSPORTE"))
         mode->onValidate = [this](Component* sender, std::string& display, std::string& text, bool& error) {
             DTVInvoiceDESC_MODO_TRANSPORTEPropertiesValidate(sender, display, text, error);
@@ -279,9 +284,17 @@ void TF_OrdemVendaExportacaoDetalhe::checkInvoiceParties(db::Dataset& invoice) {
     }
 }
 
-void TF_OrdemVendaExportacaoDetalhe::Q_InvoiceAfterPost(db::Dataset& DataSet) { writeChildRow(DataSet); }
+// Inside a save's transaction (the invoice editor's) the save writes the row
+// and commits it with the rest, or leaves it pending when anything fails.
+void TF_OrdemVendaExportacaoDetalhe::Q_InvoiceAfterPost(db::Dataset& DataSet) {
+    if (Q_Invoice.connection() && Q_Invoice.connection()->inTransaction()) return;
+    writeChildRow(DataSet);
+}
 
-void TF_OrdemVendaExportacaoDetalhe::Q_InvoiceAfterDelete(db::Dataset& DataSet) { writeChildRow(DataSet); }
+void TF_OrdemVendaExportacaoDetalhe::Q_InvoiceAfterDelete(db::Dataset& DataSet) {
+    if (Q_Invoice.connection() && Q_Invoice.connection()->inTransaction()) return;
+    writeChildRow(DataSet);
+}
 
 // ---- grid validations ----------------------------------------------------------------------
 
@@ -302,6 +315,43 @@ void TF_OrdemVendaExportacaoDetalhe::DTVInvoiceVALOR_MOEDA_VENDAPropertiesValida
     sale.setAsString(DisplayValue);
     Q_Invoice.fieldByName("VALOR_MOEDA_NACIONAL")
         .setAsFloat(NumberOrZero(sale) * NumberOrZero(Q_Invoice.fieldByName("VALOR_TAXA_CAMBIO")));
+}
+
+// ---- the invoice editor ----------------------------------------------------------------------
+
+void TF_OrdemVendaExportacaoDetalhe::createInvoiceEditor() {
+    if (foundation::FormCreator create = foundation::RegisteredFormCreator(kInvoiceEditorClass)) {
+        invoiceEditorForm_ = create();
+        invoiceEditor = invoiceEditorForm_.get();
+    }
+}
+
+void TF_OrdemVendaExportacaoDetalhe::releaseInvoiceEditor() {
+    invoiceEditor = nullptr;
+    invoiceEditorForm_.reset();
+}
+
+foundation::RecordEditorCommands& TF_OrdemVendaExportacaoDetalhe::requireInvoiceEditor() {
+    auto* editor = dynamic_cast<foundation::RecordEditorCommands*>(invoiceEditor);
+    if (!editor) throw Exception(std::string("O formulário ") + kInvoiceEditorClass + " não está disponível neste módulo");
+    return *editor;
+}
+
+void TF_OrdemVendaExportacaoDetalhe::b_adicionaClick(Component*) {
+    if (orderEditing()) {
+        Grava();
+        Altera();
+    }
+    if (orderField("TIPO_COMISSAO").asString() != "S" && orderField("CODIGO_AGENTE").isNull()) {
+        ui::messageDlg(kAgentRequiredForInvoice, ui::MessageKind::Information);
+        Abort();
+    }
+    if (cxGrid1.canFocus()) cxGrid1.setFocus();
+    ui::TableView* focused = cxGrid1.focusedView();
+    // The containers' levels open the container editor, which this module
+    // does not have yet.
+    if (focused && focused != &DTVInvoice) return;
+    requireInvoiceEditor().NovoRegistro(Q_Invoice);
 }
 
 }  // namespace quelm::export_order

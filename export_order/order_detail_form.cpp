@@ -326,10 +326,12 @@ void TF_OrdemVendaExportacaoDetalhe::FormCreate(Component* Sender) {
         if (!deletion) list_.writeProformaProducts();
     };
     F_OrdemVendaExportacaoComplemento = &ui::createForm<TF_OrdemVendaExportacaoComplemento>(*this, list_);
+    createInvoiceEditor();
     ConfiguraTiposExportacao();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::FormDestroy(Component*) {
+    releaseInvoiceEditor();
     if (TF_OrdemVendaExportacaoComplemento* dialog = F_OrdemVendaExportacaoComplemento) {
         F_OrdemVendaExportacaoComplemento = nullptr;
         dialog->destroying();

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "foundation/forms/detail_grid5.h"
+#include "foundation/forms/record_editor_commands.h"
 #include "platform/data_controls/linked_data_source.h"
 #include "platform/core/variant.h"
 #include "platform/db/query.h"
@@ -312,10 +313,16 @@ public:
     void HabilitaPrePagamento();
 
     // ---- invoice rows (invoice_rows.cpp) -----------------------------------------------------
-    // The invoice editor, created with this form (FormCreate) when the
-    // shipment forms registered it; these rules set its number edit DBEdit3,
-    // invoicing-company edit DBEdit10 and lookup button SpeedButton4.
+    // The invoice editor (TF_OrdemVendaExportacaoDetalheInvoice of the
+    // shipment forms), created with this form (FormCreate) and freed with it
+    // (FormDestroy); nullptr when no creator is registered. These rules set
+    // its number edit DBEdit3, invoicing-company edit DBEdit10 and lookup
+    // button SpeedButton4.
     ui::Form* invoiceEditor = nullptr;
+    // "Inclui Item" of the invoices page, for the invoice level: the order
+    // saved (and back in edit); refused while the order pays commission
+    // without an agent; then the invoice editor on a new row of Q_Invoice.
+    virtual void b_adicionaClick(Component* Sender);
     // Display formats, and the edit masks of NUMERO_RE and NUMERO_SD from the
     // export parameters.
     virtual void Q_InvoiceAfterOpen(db::Dataset& DataSet);
@@ -435,6 +442,11 @@ private:
     void bindHandlers();
     void bindInvoiceHandlers();
     void unbindInvoiceHandlers();
+    ui::FormPtr<ui::Form> invoiceEditorForm_;
+    void createInvoiceEditor();
+    void releaseInvoiceEditor();
+    // The invoice editor's commands; quelm::Exception when there is none.
+    foundation::RecordEditorCommands& requireInvoiceEditor();
     // The invoice rules' reads and steps (invoice_rows.cpp).
     void copyLatestTransport(db::Dataset& invoice);
     void drawInvoiceNumber(db::Dataset& invoice);

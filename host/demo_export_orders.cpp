@@ -29,7 +29,7 @@ struct InvoicePlan {
     const char* number;
     const char* ship;
     const char* booking;
-    int shippingLine;
+    int shippingLine;  // 0: not chosen yet
     int originPort;
     Variant departure;
     Variant arrival;
@@ -115,7 +115,7 @@ std::vector<OrderPlan> orderPlans() {
          4, 7, 3, 3, 2, Variant(503), 0.0, "S", Variant(302), 1, "C", "IE", Variant("VV-0003"), Variant(3),
          Variant(4), 3, moment(2026, 2, 3, 10, 5), Variant::null(), 2026, 14, 15,
          {{6, 27000, 5.05}}, {},
-         {{"004/26", "CRUZEIRO DO PACIFICO", "OAS2604031", 2, 2, day(2026, 4, 3), day(2026, 4, 24), 1,
+         {{"004/26", "CRUZEIRO DO PACIFICO", "OAS2604031", 0, 2, day(2026, 4, 3), day(2026, 4, 24), 1,
            {{"OAZU 560044-1", {{6, 27000}}, false, Variant::null()}}}},
          "P"},
         {1, "ARABIA SAUDITA - HALAL - SEM CONTRATO", "VV-0018/26", "", 104, Variant(104), Variant::null(),
@@ -244,7 +244,7 @@ void loadInvoices(sql::Session& s, int64_t order, const OrderPlan& plan, Variant
                                                                       : daysAfter(invoicePlan.departure, -3)},
                    {"DATA_EXPECTATIVA_SAIDA", invoicePlan.departure},
                    {"DATA_EXPECTATIVA_CHEGADA", invoicePlan.arrival},
-                   {"MODO_TRANSPORTE", "M"}, {"ID_COMPANHIA_TRANSPORTE", invoicePlan.shippingLine},
+                   {"MODO_TRANSPORTE", "M"}, {"ID_COMPANHIA_TRANSPORTE", invoicePlan.shippingLine ? Variant(invoicePlan.shippingLine) : Variant::null()},
                    {"PORTO_ORIGEM", invoicePlan.originPort}, {"PORTO_DESTINO", plan.port},
                    {"CODIGO_EMPRESA_FATURAMENTO", plan.company}, {"PERCENTUAL_COMISSAO", plan.commission},
                    {"TIPO_COMISSAO", plan.commissionType}, {"CODIGO_AGENTE", plan.agent},
@@ -361,6 +361,14 @@ void loadExportOrders(sql::Session& s) {
         loadInvoices(s, order, plan, proformaId, fob, nextSalesOrder);
         loadQueueRows(s, order, plan);
     }
+
+    // The agent's commission on the China order's first invoiced shipments
+    // was calculated.
+    for (int64_t salesOrder : {5001, 5002})
+        insertRow(s, "QUELM_FIN.HISTORICO_CALCULO_COMISSAO",
+                  {{"ID_HISTORICO_CALCULO_COMISSAO", salesOrder - 5000}, {"CODIGO_REPRESENTANTE", 501},
+                   {"CODIGO_EMPRESA", 1}, {"SEQUENCIAL_PEDIDO", Variant::int64(salesOrder)}, {"ID_ORDEM_VENDA", 1},
+                   {"DATA", day(2026, 3, 9)}, {"LIBEROU_COMISSAO_BLOQUEADA", 0}});
 
     // The first order carries a document to print and an attachment.
     insertRow(s, "QUELM_VEN.ORDEM_VENDA_DOCUMENTO",

@@ -510,7 +510,8 @@ void loadCompanyParameters(sql::Session& s) {
                {"VALIDITY", "24 MONTHS FROM PRODUCTION DATE"}});
     insertRow(s, "QUELM_VEN.PARAMETRO_EXPORTACAO",
               {{"CODIGO_EMPRESA", 2}, {"UTILIZA_VALOR_BASE_FOB", 0}, {"DISTRIBUI_PRODUCAO_ENCOMENDADA", 0},
-               {"UTILIZA_PROFORMA", 0}, {"UTILIZA_INTEGRACAO_ZOZU", 0}, {"ULTIMO_NUMERO_INVOICE", 0},
+               {"UTILIZA_PROFORMA", 0}, {"UTILIZA_INTEGRACAO_ZOZU", 0}, {"NUMERACAO_AUTOMATICA_INVOICE", 1},
+               {"ULTIMO_NUMERO_INVOICE", 0}, {"SUFIXO_NUMERACAO_INVOICE", "VN"},
                {"PACKING", "CARTON BOXES"}, {"TEMPERATURE", "-18 C"}, {"VALIDITY", "24 MONTHS"}});
     // Second company: a plain set-up, informs purchase orders on every order.
     insertRow(s, "QUELM_VEN.PARAMETRO_EXPORTACAO",

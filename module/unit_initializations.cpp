@@ -1,18 +1,22 @@
 #include "module/unit_initializations.h"
 
+#include "export_shipment/shipment_forms.h"
 #include "foundation/print/print_hooks.h"
 #include "service_contracts/registration/contract_registration.h"
 
 namespace quelm::module {
 
 // The units' own start-up, before the library block: the SOAP contracts,
-// then the print and preview hooks of the form bases.
+// then the print and preview hooks of the form bases, then the forms the
+// order detail opens from the shipment subsystem.
 void runUnitInitializations() {
     service_contracts::registerAll();
     foundation::InstallPrintHooks();
+    export_shipment::RegisterShipmentForms();
 }
 
 void runUnitFinalizations() {
+    export_shipment::UnregisterShipmentForms();
     foundation::RemovePrintHooks();
     service_contracts::unregisterAll();
 }

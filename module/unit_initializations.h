@@ -5,7 +5,7 @@
 namespace quelm::module {
 
 // In unit order: the registrations of the service contracts (cargo first,
-// then the partner contracts).
+// then the partner contracts), the print hooks, the shipment forms.
 void runUnitInitializations();
 // The finalisations, in reverse order: the contracts' registrations removed.
 void runUnitFinalizations();

@@ -158,6 +158,18 @@ echo "== Sanitary certificate (lumiscar short-body layout) of load list 9101"
   --set "Memo1=CARGA LACRADA NA ORIGEM" --out "$OUT" > /dev/null
 echo "The certificate's pages are in $OUT."
 
+# The trevoral sanitary certificate of load list 9101, built from the
+# certificate-composition item statement: one certificate per invoice
+# (130001 to the first customer over two pages, 130002 to the second), each
+# page of an invoice closed by the observation block.
+OUT="$DEMO/certificado-trevoral"
+rm -rf "$OUT"
+echo
+echo "== Sanitary certificates (trevoral layout), one per invoice of load list 9101"
+"$HOST" print --db "$DB" --export ex_impressao_certificado_sanitario_trevoral \
+  --load-list 9101 --set "Memo1=CARGA LACRADA NA ORIGEM" --out "$OUT" > /dev/null
+echo "The certificates' pages are in $OUT."
+
 # What reached the demo's mail server.
 kill "$MAIL_PID" 2>/dev/null || true
 wait "$MAIL_PID" 2>/dev/null || true

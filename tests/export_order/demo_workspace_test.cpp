@@ -48,6 +48,15 @@ TEST(DemoWorkspace, PlaysTheWorkspaceScriptOnTheDemoDatabase) {
     EXPECT_EQ(scalar(*session, "SELECT NUMERO_REFERENCIA_CLIENTE FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 1")
                   .toString(),
               "HX-26-0331-R1");
+    // The invoice added to it through the invoice editor took the head
+    // company's next number.
+    EXPECT_EQ(scalar(*session, "SELECT NUMERO_INVOICE FROM QUELM_VEN.INVOICE WHERE NUMERO_RESERVA = 'OAS2604150'")
+                  .toString(),
+              "5/26");
+    EXPECT_EQ(
+        scalar(*session, "SELECT ULTIMO_NUMERO_INVOICE FROM QUELM_VEN.PARAMETRO_EXPORTACAO WHERE CODIGO_EMPRESA = 1")
+            .toInt64(),
+        5);
     EXPECT_EQ(scalar(*session,
                      "SELECT COUNT(*) FROM QUELM_VEN.INTEGRACAO_ZOZU WHERE CHAVE = 1 AND TIPO_TRANSACAO = 'U' "
                      "AND STATUS_INTEGRACAO = 'P'")

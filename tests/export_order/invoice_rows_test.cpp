@@ -3,10 +3,14 @@
 // automatic numbering on the head company's counter (also from two
 // connections), the agent and customs broker checks after a number was
 // drawn, the commission question and the totals kept across an edit.
+#include <sqlite3.h>
+
 #include <chrono>
 
 #include "export_order/invoice_numbering.h"
 #include "export_order/invoice_statements.h"
+#include "foundation/forms/record_editor_commands.h"
+#include "platform/sql/session_impl.h"
 #include "order_save_support.h"
 #include "platform/ui/message_service.h"
 
@@ -55,6 +59,7 @@ protected:
         s.execute("UPDATE QUELM_VEN.ORDEM_VENDA SET CODIGO_EMPRESA = 2 WHERE ID_ORDEM_VENDA = 4");
         s.execute("UPDATE QUELM_VEN.PROFORMA SET PORTO_ORIGEM = 1 WHERE ID_PROFORMA = 1");
         insertRow(s, "QUELM_VEN.COMPANHIA_TRANSPORTE", {{"ID_COMPANHIA_TRANSPORTE", 1}, {"DESCRICAO", "MAERSK LINE"}});
+        insertRow(s, "QUELM_FIN.REPRESENTANTE", {{"CODIGO_REPRESENTANTE", 504}, {"RAZAO_SOCIAL", "AGENTE SEM ENTIDADE"}});
         insertRow(s, "QUELM_VEN.INVOICE",
                   {{"ID_INVOICE", kInvoice}, {"NUMERO_INVOICE", "10/24"}, {"ID_ORDEM_VENDA", kChinaOrder},
                    {"MODO_TRANSPORTE", "A"}, {"ID_COMPANHIA_TRANSPORTE", 1}, {"PORTO_ORIGEM", 1},
@@ -143,6 +148,9 @@ TEST_F(InvoiceRows, TheInvoicesOfTheOrderComeWithTheirTotalsDescriptionsAndForma
         EXPECT_EQ(invoice.fieldByName("VALOR_TAXA_CAMBIO").displayText(), "5,0000");
         EXPECT_EQ(invoice.fieldByName("NUMERO_RE").editMask, "99/9999999-999 ;0");
         EXPECT_EQ(invoice.fieldByName("NUMERO_SD").editMask, "");
+        // The grid's captions follow the invoice's transport mode.
+        EXPECT_EQ(detail.DTVInvoice.findColumn("DTVInvoiceNOME_NAVIO")->caption(), "No. Vôo");
+        EXPECT_EQ(detail.DTVInvoice.findColumn("DTVInvoiceNUMERO_BL")->caption(), "Número AWB");
     });
     // Without containers the freight follows the switch: the containers' own
     // freight when the company does not work on FOB values.
@@ -277,6 +285,8 @@ TEST_F(InvoiceRows, TheAgentAndTheCustomsBrokerMustBeActiveEntities) {
         {"CODIGO_AGENTE", Variant(501), nullptr},
         {"CODIGO_AGENTE", Variant(502), kInactiveComag},
         {"CODIGO_AGENTE", Variant(999), "Atenção! O Comag de código 999 não está cadastrado no Sistema. Verifique! "},
+        {"CODIGO_AGENTE", Variant(504),
+         "Atenção! Esse Comag não possui Entidade no seu cadastro. Verificar o Cadastro de Entidades! "},
         {"CODIGO_DESPACHANTE", Variant(0), nullptr},
         {"CODIGO_DESPACHANTE", Variant(302),
          "Atenção! Esse Despachante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
@@ -428,6 +438,27 @@ TEST_F(InvoiceRows, ChangingTheCommissionOfAnInvoicedInvoiceAsks) {
     EXPECT_EQ(rows(commission), "5:SEGUNDA VIA;");
 }
 
+TEST_F(InvoiceRows, TheGridsTransportModeAndSaleValueFollowWhatIsTyped) {
+    withOrder(1, kChinaOrder, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
+        db::Query& invoice = detail.Q_Invoice;
+        std::string display = "Rodoviário", text;
+        bool error = false;
+        detail.DTVInvoiceDESC_MODO_TRANSPORTEPropertiesValidate(&detail, display, text, error);
+        EXPECT_EQ(invoice.fieldByName("MODO_TRANSPORTE").asString(), "R");
+        EXPECT_EQ(detail.DTVInvoice.findColumn("DTVInvoiceNOME_NAVIO")->caption(), "No. Veículo");
+        EXPECT_FALSE(detail.DTVInvoice.findColumn("DTVInvoiceDEAD_LINE_CARGA")->visible());
+        display = "200";
+        detail.DTVInvoiceVALOR_MOEDA_VENDAPropertiesValidate(&detail, display, text, error);
+        EXPECT_DOUBLE_EQ(invoice.fieldByName("VALOR_MOEDA_NACIONAL").asFloat(), 1000.0);  // rate 5
+        EXPECT_FALSE(error);
+        invoice.cancel();
+        // Outside an edit the sale value is left alone.
+        display = "300";
+        detail.DTVInvoiceVALOR_MOEDA_VENDAPropertiesValidate(&detail, display, text, error);
+        EXPECT_DOUBLE_EQ(invoice.fieldByName("VALOR_MOEDA_VENDA").asFloat(), 1024.9);
+    });
+}
+
 TEST_F(InvoiceRows, AnEditKeepsTheTotalsTheRowShowed) {
     withOrder(1, kChinaOrder, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
         db::Query& invoice = detail.Q_Invoice;
@@ -443,6 +474,115 @@ TEST_F(InvoiceRows, AnEditKeepsTheTotalsTheRowShowed) {
         EXPECT_TRUE(post(invoice)) << lastError;
         EXPECT_EQ(totals(), "1.024,90 5.124,50 50,00");
     });
+}
+
+
+// The user adds an invoice through the invoices page and its editor: the
+// number is left to the save, a save refused after the draw keeps the
+// editor open with what was typed, and the next save takes the next number.
+TEST_F(InvoiceRows, AnInvoiceAddedThroughItsEditorIsNumberedWhenSaved) {
+    database().session().execute("UPDATE QUELM_VEN.PARAMETRO_EXPORTACAO SET ZOZU_PERMITE_EDITAR_INVOICE = 1 "
+                                 "WHERE CODIGO_EMPRESA = 1");
+    runInWorkspace(
+        "row grdOVDBTableView1 3\n"  // order 1 (newest first: 7, 6, 1)
+        "click B_Altera\n"
+        "expect dbtIdOrdemVenda.Caption 1\n"
+        "click TabInvoices\n"
+        "click b_adiciona\n"
+        "expect F_OrdemVendaExportacaoDetalheInvoice.Caption Detalhes Invoice\n"
+        "expect DBEdit3.ReadOnly True\n"
+        "expect DBEdit3.Text \"\"\n"
+        "expect DBEdit7.Text 1\n"  // the latest invoice's shipping line
+        "expect cxDBRadioGroup1.Value A\n"
+        "text DBEdit2 \"MAERSK SEMBAWANG\"\n"
+        "click TabSheet2\n"
+        "expect DBEditPercentInvoice.Text 3,00\n"
+        "text DBEdit13 502\n"
+        "answer OK\n"
+        "click B_Grava\n"
+        "expect message kind=Error \"" + std::string(kInactiveComag) + "\"\n"
+        "expect state F_OrdemVendaExportacaoDetalhe.Q_Invoice Insert\n"
+        "expect DBEdit3.Text 42/24\n"
+        "text DBEdit13 501\n"
+        "click B_Grava\n"
+        "expect state Q_Invoice Browse\n"
+        "expect pending Q_Invoice no\n"
+        "click B_Sair\n");
+    EXPECT_EQ(invoiceNumbers(kChinaOrder), "10/24;43/24;");
+    EXPECT_EQ(counter(1).toInt64(), 43);
+    EXPECT_EQ(rows("SELECT NOME_NAVIO, CODIGO_AGENTE, MODO_TRANSPORTE FROM QUELM_VEN.INVOICE "
+                   "WHERE NUMERO_INVOICE = '43/24'"),
+              "MAERSK SEMBAWANG:501:A;");
+}
+
+// An invoice opened for a change: the invoicing company is locked while a
+// container of it belongs to an invoiced sales order, and after the save
+// the row shows the totals it showed before.
+TEST_F(InvoiceRows, TheEditorLocksTheInvoicingCompanyOfAnInvoicedInvoice) {
+    for (const char* situation : {"F", "A"}) {
+        SCOPED_TRACE(situation);
+        prepare();
+        database().session().execute("UPDATE QUELM_VEN.PEDIDO SET SITUACAO = :s WHERE SEQUENCIAL_PEDIDO = 900",
+                                     {{"s", situation}});
+        const bool locked = std::string(situation) == "F";
+        withOrder(1, kChinaOrder, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
+            ASSERT_NE(detail.invoiceEditor, nullptr);
+            auto totals = [&] {
+                db::Query& invoice = detail.Q_Invoice;
+                return invoice.fieldByName("VALOR_MOEDA_VENDA").displayText() + " " +
+                       invoice.fieldByName("VALOR_MOEDA_NACIONAL").displayText() + " " +
+                       invoice.fieldByName("VALOR_FRETE").displayText();
+            };
+            const std::string before = totals();
+            services().modal.expect("F_OrdemVendaExportacaoDetalheInvoice", [&](ui::Form& editor) {
+                auto& company = editor.find<ui::DBEdit>("DBEdit10");
+                EXPECT_EQ(company.enabled(), !locked);
+                EXPECT_EQ(company.color(), locked ? ui::Color::Menu : ui::Color::Window);
+                EXPECT_EQ(editor.find<ui::SpeedButton>("SpeedButton4").enabled(), !locked);
+                EXPECT_EQ(company.text(), "1");
+                detail.Q_Invoice.fieldByName("OBSERVACAO").setAsString("REVISADA");
+                editor.find<ui::SpeedButton>("B_Grava").click();
+            });
+            dynamic_cast<foundation::RecordEditorCommands&>(*detail.invoiceEditor).AlteraRegistro(detail.Q_Invoice);
+            EXPECT_EQ(detail.Q_Invoice.state(), db::DatasetState::Browse);
+            EXPECT_EQ(totals(), before);
+            EXPECT_EQ(before, "1.024,90 5.124,50 50,00");
+        });
+        EXPECT_EQ(rows("SELECT OBSERVACAO FROM QUELM_VEN.INVOICE WHERE ID_INVOICE = 9010"), "REVISADA;");
+    }
+}
+
+// The editor's save is all or nothing: a write that fails leaves no invoice,
+// the row pending with what was typed and its drawn number, and the next
+// save writes it.
+TEST_F(InvoiceRows, AnEditorSaveThatFailsWritesNothingAndKeepsWhatWasTyped) {
+    sqlite3* handle = database().session().impl().db;
+    withOrder(1, kChinaOrder, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
+        ASSERT_NE(detail.invoiceEditor, nullptr);
+        services().modal.expect("F_OrdemVendaExportacaoDetalheInvoice", [&](ui::Form& editor) {
+            db::Query& invoice = detail.Q_Invoice;
+            invoice.fieldByName("NOME_NAVIO").setAsString("MAERSK SEMBAWANG");
+            ASSERT_EQ(sqlite3_exec(handle,
+                                   "CREATE TEMP TRIGGER falha_invoice BEFORE INSERT ON main.\"QUELM_VEN.INVOICE\" "
+                                   "BEGIN SELECT RAISE(ABORT, 'falha simulada'); END",
+                                   nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+            auto& save = editor.find<ui::SpeedButton>("B_Grava");
+            EXPECT_FALSE(attempt([&] { save.click(); }));
+            sqlite3_exec(handle, "DROP TRIGGER falha_invoice", nullptr, nullptr, nullptr);
+            EXPECT_NE(lastError.find("falha simulada"), std::string::npos) << lastError;
+            EXPECT_EQ(invoiceNumbers(kChinaOrder), "10/24;");
+            EXPECT_EQ(counter(1).toInt64(), 42);
+            EXPECT_TRUE(invoice.isEditing());
+            EXPECT_EQ(invoice.fieldByName("NOME_NAVIO").asString(), "MAERSK SEMBAWANG");
+            EXPECT_EQ(invoice.fieldByName("NUMERO_INVOICE").asString(), "42/24");
+            EXPECT_TRUE(attempt([&] { save.click(); })) << lastError;
+        });
+        dynamic_cast<foundation::RecordEditorCommands&>(*detail.invoiceEditor).NovoRegistro(detail.Q_Invoice);
+        EXPECT_FALSE(detail.Q_Invoice.updatesPending());
+    });
+    EXPECT_EQ(invoiceNumbers(kChinaOrder), "10/24;42/24;");
+    EXPECT_EQ(counter(1).toInt64(), 42);
 }
 
 }  // namespace

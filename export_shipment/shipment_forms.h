@@ -1,0 +1,11 @@
+#pragma once
+// The forms of the shipment subsystem that the order detail opens by name
+// (foundation/form_creators.h), registered when the library starts.
+namespace quelm::export_shipment {
+
+// Registers the creators (TF_OrdemVendaExportacaoDetalheInvoice).
+void RegisterShipmentForms();
+// Removes them.
+void UnregisterShipmentForms();
+
+}  // namespace quelm::export_shipment
