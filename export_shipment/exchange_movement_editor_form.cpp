@@ -203,9 +203,11 @@ void TF_MovimentoContratoCambioDetalhe::bindHandlers() {
     cxDBDateEdit2.onExit = [this](Component* sender) { cxDBDateEdit2Exit(sender); };
     B_DesfazLiquidacao.onClick = [this](Component* sender) { B_DesfazLiquidacaoClick(sender); };
     Q_Total.beforeOpen = [this](db::Dataset& dataset) { Q_TotalBeforeOpen(dataset); };
-    Q_Total.afterOpen = [](db::Dataset& dataset) {
+    Q_Total.afterOpen = [this](db::Dataset& dataset) {
         for (const char* field : {"VALOR_SALDO_FINANCEIRO", "VALOR_SALDO_CONTRATO", "VALOR_SALDO_APLICACAO"})
             dataset.fieldByName(field).displayFormat = "##,###,##0.00";
+        // The balances show in their format from the first opening on.
+        for (ui::DBEdit* balance : {&edtSaldoVincular, &edtSaldoFinanceiroInvoice}) balance->fieldLink().dataChanged();
     };
     Q_Parametro.beforeOpen = [this](db::Dataset& dataset) { Q_ParametroBeforeOpen(dataset); };
     Q_Cotacao.beforeOpen = [this](db::Dataset& dataset) { Q_CotacaoBeforeOpen(dataset); };
