@@ -3,7 +3,7 @@
 // (foundation/form_creators.h), registered when the library starts.
 namespace quelm::export_shipment {
 
-// Registers the creators (TF_OrdemVendaExportacaoDetalheInvoice).
+// Registers the creators (TF_OrdemVendaExportacaoDetalheInvoice, TF_RFichaTecnica).
 void RegisterShipmentForms();
 // Removes them.
 void UnregisterShipmentForms();

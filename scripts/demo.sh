@@ -107,10 +107,12 @@ trap 'kill "$MAIL_PID" 2>/dev/null || true' EXIT
 
 # The workspace half of the main job: the export order workspace opened
 # from the host's window, driven by a script (filter, open an order, change
-# header fields through their searches, save).
+# header fields through their searches, save, add an item through the item
+# dialog).
 echo
 echo "== Export order workspace (scripts/demo_workspace.script)"
-"$HOST" run --db "$DB" --script "$ROOT/scripts/demo_workspace.script" | tail -n 4
+# (run from the repository, where the label file it loads is found)
+(cd "$ROOT" && "$HOST" run --db "$DB" --script "$ROOT/scripts/demo_workspace.script") | tail -n 4
 
 # The main job: a sanitary certificate printed from the host's certificate
 # form on the dot-matrix report, for the sales orders of load list 5.

@@ -87,7 +87,8 @@ TEST_F(SelectionBuiltCertificatesTest, WholePages) {
          2},
         // Orders of two load lists: each footer with its own transport and
         // seal, each invoice with its own order's note.
-        {"trevoral_two_load_lists", kTrevoral, {7702, 7705}, {{"Contador", "1"}, {"edit_data_emissao", "10/04/2026"}}, 2},
+        {"trevoral_two_load_lists", kTrevoral, {7702, 7705},
+         {{"Contador", "1"}, {"edit_data_emissao", "10/04/2026"}}, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,6 +145,53 @@ TEST_F(SelectionBuiltCertificatesTest, LumiscarnorteObservationSlices) {
             const std::string line = pageLine(run.pages[0], 14 + static_cast<int>(i));
             EXPECT_EQ(line.size() > 8 ? line.substr(8) : line, c.lines[i]) << "line " << 14 + i;
         }
+    }
+}
+
+// A later invoice's note longer than the first row's, which set the block's
+// lines at 2: the block breaks the page where the body ends and goes on from
+// line 11; nothing but the marker stands below the body.
+TEST_F(SelectionBuiltCertificatesTest, ATrevoralBlockLongerThanTheBodyGoesOnOverThePage) {
+    const std::string note = memoOf({{'N', 126}, {'O', 126}, {'P', 126}, {'Q', 100}});
+    execute("UPDATE QUELM_VEN.PEDIDO SET OBSERVACAO_CERTIFICADO = :N WHERE SEQUENCIAL_PEDIDO = 7704", {{"N", note}});
+    CompactRun run = print(kTrevoral, {7702, 7704}, {{"Contador", "1"}, {"edit_data_emissao", "10/04/2026"}});
+    execute("UPDATE QUELM_VEN.PEDIDO SET OBSERVACAO_CERTIFICADO = 'MANTER CONGELADO' WHERE SEQUENCIAL_PEDIDO = 7704");
+    // 60002: four items and its block; 60004: ten items and the first two
+    // lines of its block of five; the other three and "X" lines; the last
+    // four items and the whole block.
+    ASSERT_EQ(run.pages.size(), 4u);
+    const std::string obs = "Obs:" + std::string(122, 'N');
+    const std::string lastOfNote = "PPPP" + std::string(100, 'Q') + std::string(22, 'X');
+    const struct {
+        int page, line;
+        std::string text;  // from column 9
+    } expected[] = {
+        {1, 15, stars(126)},
+        {1, 16, "Obs:MANTER CONGELADO" + std::string(106, 'X')},
+        {2, 20, "PRODUTO 10"},
+        {2, 21, stars(126)},
+        {2, 22, obs},
+        {3, 11, "NNNN" + std::string(122, 'O')},
+        {3, 12, "OOOO" + std::string(122, 'P')},
+        {3, 13, lastOfNote},
+        {3, 22, std::string(126, 'X')},
+        {4, 14, "PRODUTO 14"},
+        {4, 15, stars(126)},
+        {4, 16, obs},
+        {4, 19, lastOfNote},
+        {4, 20, std::string(126, 'X')},
+    };
+    for (const auto& e : expected) {
+        const std::string line = pageLine(run.pages[e.page - 1], e.line);
+        EXPECT_EQ(line.size() > 8 ? line.substr(8, e.text.size()) : line, e.text)
+            << "page " << e.page << " line " << e.line;
+    }
+    const std::string marker = std::string(123, ' ') + "CONTINUA...";
+    const std::string markers[] = {"", marker, marker, ""};
+    const std::string invoices[] = {"60002", "60004", "60004", "60004"};
+    for (int page = 0; page < 4; ++page) {
+        EXPECT_EQ(pageLine(run.pages[page], 23), markers[page]) << page + 1;
+        EXPECT_EQ(pageLine(run.pages[page], 24).substr(21, 5), invoices[page]) << page + 1;
     }
 }
 
