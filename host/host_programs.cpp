@@ -12,6 +12,7 @@ void registerHostPrograms() {
     registerOrderSearchPrograms();
     registerExportOrderPrograms();
     registerExchangeContractPrograms();
+    registerFinancialPrograms();
 }
 
 }  // namespace quelm::host

@@ -31,6 +31,8 @@ void registerExportOrderPrograms();
 // QUELM_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_CONTRATO /
 // RETORNA_SALDO_INVOICE / RETORNA_SALDO_INVOICE_FINANC / RETORNA_SALDO_APLICACAO.
 void registerExchangeContractPrograms();
+// QUELM_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO.
+void registerFinancialPrograms();
 
 // Keys of the session state the programs keep (Session::state()).
 // (The language settings live in Session::nls().)
