@@ -15,12 +15,14 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadUsersAndRights(session);
         demo::loadExportOrders(session);
         demo::loadShipments(session);
+        demo::loadExchangeMovements(session);
         demo::loadCertificateExtras(session);
         demo::loadLargeGuides(session);
         demo::loadFullPageCertificates(session);
         demo::loadCompactGuides(session);
         demo::loadPurchaseOrders(session);
         demo::loadMailAccounts(session);
+        demo::loadLabelReading(session);
         session.commit();
     } catch (...) {
         session.rollback();

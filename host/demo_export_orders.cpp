@@ -305,12 +305,12 @@ void loadExportOrders(sql::Session& s) {
     const std::map<std::string, int64_t> proformas = loadProformas(s);
     insertRow(s, "QUELM_FIN.CONTRATO_CAMBIO",
               {{"ID_CONTRATO_CAMBIO", 1}, {"NUMERO_CONTRATO", "000184422"}, {"CODIGO_BANCO", 1},
-               {"CODIGO_EMPRESA", 1}, {"CODIGO_INDICE", 2}, {"DATA_CONTRATO", day(2026, 1, 20)},
-               {"VALOR_CAMBIO", 250000.0}, {"TAXA_CAMBIO", 5.4410}});
+               {"CODIGO_EMPRESA", 1}, {"OPERACAO", "C"}, {"MOEDA", 2}, {"DATA_CONTRATO", day(2026, 1, 20)},
+               {"VALOR_CONTRATO", 250000.0}, {"VALOR_CAMBIO", 5.4410}});
     insertRow(s, "QUELM_FIN.CONTRATO_CAMBIO",
               {{"ID_CONTRATO_CAMBIO", 2}, {"NUMERO_CONTRATO", "000190017"}, {"CODIGO_BANCO", 341},
-               {"CODIGO_EMPRESA", 2}, {"CODIGO_INDICE", 2}, {"DATA_CONTRATO", day(2026, 2, 2)},
-               {"VALOR_CAMBIO", 120000.0}, {"TAXA_CAMBIO", 5.3975}});
+               {"CODIGO_EMPRESA", 2}, {"OPERACAO", "E"}, {"MOEDA", 2}, {"DATA_CONTRATO", day(2026, 2, 2)},
+               {"VALOR_CONTRATO", 120000.0}, {"VALOR_CAMBIO", 5.3975}});
 
     // Sales orders created by releasing containers are numbered from 5001.
     int64_t nextSalesOrder = 5001;
