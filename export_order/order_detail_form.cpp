@@ -186,6 +186,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
     bindHandlers();
     bindSaveHandlers();
     bindInvoiceHandlers();
+    bindContainerHandlers();
 }
 
 TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
@@ -197,6 +198,7 @@ TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
         child->afterDelete = nullptr;
     }
     unbindInvoiceHandlers();
+    unbindContainerHandlers();
     if (export_order::F_OrdemVendaExportacaoDetalhe == this) export_order::F_OrdemVendaExportacaoDetalhe = nullptr;
 }
 
@@ -327,11 +329,13 @@ void TF_OrdemVendaExportacaoDetalhe::FormCreate(Component* Sender) {
     };
     F_OrdemVendaExportacaoComplemento = &ui::createForm<TF_OrdemVendaExportacaoComplemento>(*this, list_);
     createInvoiceEditor();
+    createContainerEditor();
     ConfiguraTiposExportacao();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::FormDestroy(Component*) {
     releaseInvoiceEditor();
+    releaseContainerEditor();
     if (TF_OrdemVendaExportacaoComplemento* dialog = F_OrdemVendaExportacaoComplemento) {
         F_OrdemVendaExportacaoComplemento = nullptr;
         dialog->destroying();
@@ -552,6 +556,10 @@ void TF_OrdemVendaExportacaoDetalhe::TabDadosShow(Component*) {
     if (!Q_Invoice.active() || !Q_Invoice.updatesPending())
         reopen(Q_Invoice, {{"id_ordem_venda", orderField("ID_ORDEM_VENDA").value()},
                            {"utiliza_valor_base_fob", Variant(parameter("UTILIZA_VALOR_BASE_FOB"))}});
+    // The invoices' containers and their products, as the grid shows them.
+    for (db::Query* child : {&Q_Container, &Q_ContainerProduto})
+        if (!child->active() || !child->updatesPending())
+            reopen(*child, {{"id_ordem_venda", orderField("ID_ORDEM_VENDA").value()}});
     ConfiguraCamposComissao(Q_Invoice.isEmpty());
     PageControl2.setActivePage(&tabNegociacao);
     application().processMessages();

@@ -28,6 +28,8 @@ void registerPrintingPrograms();
 void registerOrderSearchPrograms();
 // QUELM_VEN.PRODUTOS_ORDEM_VENDA.
 void registerExportOrderPrograms();
+// QUELM_VEN.PKG_CONTAINER.RATEIO_VALOR_FRETE_MARITIMO, QUELM_FIN.PKG_TITULO_PAGAR.VALOR_PAGO.
+void registerContainerPrograms();
 
 // Keys of the session state the programs keep (Session::state()).
 // (The language settings live in Session::nls().)
