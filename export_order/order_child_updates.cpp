@@ -75,6 +75,21 @@ std::vector<Column> DiscountColumns() {
     return columns;
 }
 
+// Every item column but the label file's content, which its own statement
+// writes; the forecast dates keep the day only.
+std::vector<Column> ItemColumns() {
+    std::vector<Column> columns = Columns(
+        {"ID_ORDEM_VENDA_ITEM", "ID_ORDEM_VENDA", "SEQUENCIAL_PRODUTO", "TIPO_UNIDADE", "QUANTIDADE",
+         "VALOR_UNITARIO", "VALOR_UNITARIO_FOB", "VALOR_FRETE", "RESUMIDO", "NOME", "EMBALAGEM_PRIMARIA",
+         "EMBALAGEM_SECUNDARIA", "ETIQUETA_INTERNA", "ETIQUETA_EXTERNA", "TESTEIRA", "QUANTIDADE_PECAS", "TARA",
+         "VALIDADE", "PADRAO_LIMPEZA", "PREVISAO_INICIO_PRODUCAO", "NOME_ARQUIVO_ETIQUETA", "LAYOUT_TESTEIRA",
+         "LAYOUT_INTERNA", "PESO_PADRAO", "DESCRICAO_PRODUTO", "PREVISAO_EMBARQUE", "ID_IMAGEM_ETIQUETA",
+         "ID_FICHA_TECNICA", "SIF_DIPOA"});
+    for (Column& column : columns)
+        if (column.name.rfind("PREVISAO_", 0) == 0) column.value = "TRUNC(:" + column.name + ")";
+    return columns;
+}
+
 }  // namespace
 
 const std::vector<ChildUpdate>& ChildUpdates() {
@@ -88,6 +103,9 @@ const std::vector<ChildUpdate>& ChildUpdates() {
         {"Q_Desconto", "Upd_Desconto", InsertSql("QUELM_VEN.ORDEM_VENDA_DESCONTO", DiscountColumns()),
          ModifySql("QUELM_VEN.ORDEM_VENDA_DESCONTO", DiscountColumns(), "ID_ORDEM_VENDA_DESCONTO"),
          DeleteSql("QUELM_VEN.ORDEM_VENDA_DESCONTO", "ID_ORDEM_VENDA_DESCONTO")},
+        {"Q_Produto", "Upd_Produto", InsertSql("QUELM_VEN.ORDEM_VENDA_ITEM", ItemColumns()),
+         ModifySql("QUELM_VEN.ORDEM_VENDA_ITEM", ItemColumns(), "ID_ORDEM_VENDA_ITEM"),
+         DeleteSql("QUELM_VEN.ORDEM_VENDA_ITEM", "ID_ORDEM_VENDA_ITEM")},
     };
     return updates;
 }

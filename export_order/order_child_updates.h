@@ -1,8 +1,8 @@
 #pragma once
 // The statements that write the order detail's child rows: invoices
-// (Upd_Invoice), containers (Upd_Container) and order discounts
-// (Upd_Desconto), each an insert, an update of the old key's row and a
-// delete of it. Container products and production companies have none here:
+// (Upd_Invoice), containers (Upd_Container), order discounts
+// (Upd_Desconto) and items (Upd_Produto), each an insert, an update of the
+// old key's row and a delete of it. Container products and production companies have none here:
 // nothing writes the first from the order detail and the second is written by
 // its own rules.
 //
@@ -20,7 +20,7 @@ struct ChildUpdate {
     std::string insertSql, modifySql, deleteSql;
 };
 
-// The three written child datasets, in the order the save writes them.
+// The written child datasets (the save writes the first three in this order).
 const std::vector<ChildUpdate>& ChildUpdates();
 
 }  // namespace quelm::export_order

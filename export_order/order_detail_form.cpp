@@ -9,11 +9,13 @@
 #include "export_order/order_detail_layout.h"
 #include "export_order/order_detail_statements.h"
 #include "export_order/order_header_lookups.h"
+#include "export_order/order_item_dialog.h"
 #include "export_order/order_list_form.h"
 #include "export_order/order_search.h"
 #include "foundation/global_routines.h"
 #include "platform/core/application.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/user_temp_folder.h"
 
 namespace quelm::export_order {
 
@@ -185,6 +187,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
     setCaption("Detalhes Ordem Venda de Exportação");
     bindHandlers();
     bindSaveHandlers();
+    bindItemHandlers();
     bindInvoiceHandlers();
     bindContainerHandlers();
 }
@@ -197,6 +200,10 @@ TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
         child->afterPost = nullptr;
         child->afterDelete = nullptr;
     }
+    for (Event<db::Dataset&>* event : {&Q_Produto.afterOpen, &Q_Produto.onNewRecord, &Q_Produto.beforeInsert,
+                                           &Q_Produto.beforeEdit, &Q_Produto.beforeDelete, &Q_Produto.beforePost,
+                                           &Q_Produto.afterPost, &Q_Produto.afterDelete})
+        *event = nullptr;
     unbindInvoiceHandlers();
     unbindContainerHandlers();
     if (export_order::F_OrdemVendaExportacaoDetalhe == this) export_order::F_OrdemVendaExportacaoDetalhe = nullptr;
@@ -328,12 +335,18 @@ void TF_OrdemVendaExportacaoDetalhe::FormCreate(Component* Sender) {
         if (!deletion) list_.writeProformaProducts();
     };
     F_OrdemVendaExportacaoComplemento = &ui::createForm<TF_OrdemVendaExportacaoComplemento>(*this, list_);
+    F_OrdemVendaExportacaoDetalheProduto = &ui::createForm<TF_OrdemVendaExportacaoDetalheProduto>(*this, *this);
     createInvoiceEditor();
     createContainerEditor();
     ConfiguraTiposExportacao();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::FormDestroy(Component*) {
+    if (TF_OrdemVendaExportacaoDetalheProduto* dialog = F_OrdemVendaExportacaoDetalheProduto) {
+        F_OrdemVendaExportacaoDetalheProduto = nullptr;
+        dialog->destroying();
+        free(*dialog);
+    }
     releaseInvoiceEditor();
     releaseContainerEditor();
     if (TF_OrdemVendaExportacaoComplemento* dialog = F_OrdemVendaExportacaoComplemento) {
@@ -543,8 +556,13 @@ void TF_OrdemVendaExportacaoDetalhe::prepareTempFolder() {
     std::filesystem::path temp = std::filesystem::temp_directory_path(error);
     if (error) temp = "/tmp";
     TempDir = (temp / "").string();
-    TempQuelm = (temp / "QUELM" / "").string();
-    std::filesystem::create_directories(temp / "QUELM", error);
+    // The user's private folder; when it cannot be used, the files that
+    // need it report why.
+    try {
+        TempQuelm = UserTempFolder();
+    } catch (const Exception&) {
+        TempQuelm.clear();
+    }
 }
 
 // ---- pages ----------------------------------------------------------------------------
@@ -567,6 +585,22 @@ void TF_OrdemVendaExportacaoDetalhe::TabDadosShow(Component*) {
 
 void TF_OrdemVendaExportacaoDetalhe::PageControl1Change(Component* Sender) {
     if (PageControl1.activePage() == &TabDados) TabDadosShow(Sender);
+    if (PageControl1.activePage() == &TabProdutos) {
+        // The order row is posted (pending, not saved) and edited again.
+        if (orderEditing() && !postingOrder_) {
+            postingOrder_ = true;
+            struct Done {
+                bool& flag;
+                ~Done() { flag = false; }
+            } done{postingOrder_};
+            order().post();
+            order().edit();
+        }
+        if (!abriuProdutosInvoice) {
+            CarregaProdutos();
+            abriuProdutosInvoice = true;
+        }
+    }
 }
 
 void TF_OrdemVendaExportacaoDetalhe::ConfiguraAbasCategoria() {

@@ -40,6 +40,7 @@ namespace quelm::export_order {
 
 class TF_OrdemVendaExportacao;
 class TF_OrdemVendaExportacaoComplemento;
+class TF_OrdemVendaExportacaoDetalheProduto;
 struct OrderLookup;
 
 // Grid styles: cxStyle15 shows a read-only column, cxStyle20 an editable one.
@@ -226,7 +227,9 @@ public:
 
     // ---- fields --------------------------------------------------------------------------
     std::string TempDir;    // the system's temporary path
-    std::string TempQuelm;  // TempDir followed by "QUELM/", made when the form shows
+    // The user's private working folder (UserTempFolder), made when the form
+    // shows; empty when it cannot be used.
+    std::string TempQuelm;
     bool obrigaInformarProforma = false;  // the order must name a proforma
     double empresaMatriz = 0;             // head company of the order's company
     bool vAtivaControleFinanceiroNaOrdemPagamento = false;
@@ -241,6 +244,9 @@ public:
 
     // The address dialog (created with this form).
     TF_OrdemVendaExportacaoComplemento* F_OrdemVendaExportacaoComplemento = nullptr;
+
+    // The item dialog (created with this form).
+    TF_OrdemVendaExportacaoDetalheProduto* F_OrdemVendaExportacaoDetalheProduto = nullptr;
 
     // Opens the purchase-order forms of the direct purchase orders for this
     // order (the purchase-order page's commands use it); none until that
@@ -312,6 +318,54 @@ public:
     void HabilitaMoeda(double salesOrderId);
     void HabilitaPrePagamento();
 
+    // ---- page "Produtos": the order's items (order_items.cpp) ----------------------------
+    // Every post and delete of an item is written at once (committed by
+    // itself), or left to the item dialog's save while one is running; the
+    // grid obeys the user's insert, update and delete rights.
+    // In FOB mode VALOR_UNITARIO := VALOR_UNITARIO_FOB + VALOR_FRETE; then
+    // VALOR_TOTAL := QUANTIDADE x VALOR_UNITARIO. Nothing unless Q_Produto is
+    // being inserted or edited.
+    void CalculaTotalProdutoOrdem();
+    // The production guard of an edited item (see order_items.cpp): a
+    // quantity below what was produced is refused with a warning, the item's
+    // changes cancelled and the post aborted.
+    void ValidaQuantidadeProduzida(db::Dataset& DataSet);
+    virtual void Q_ProdutoAfterOpen(db::Dataset& DataSet);
+    virtual void Q_ProdutoNewRecord(db::Dataset& DataSet);
+    virtual void Q_ProdutoBeforeInsert(db::Dataset& DataSet);
+    virtual void Q_ProdutoBeforePost(db::Dataset& DataSet);
+    virtual void Q_ProdutoAfterPost(db::Dataset& DataSet);
+    virtual void Q_ProdutoAfterDelete(db::Dataset& DataSet);
+    virtual void b_AdicionaProdutoClick(Component* Sender);  // "Inclui Item"
+    virtual void SpeedButton8Click(Component* Sender);       // "Altera Item"
+    virtual void b_ExcluiProdutoClick(Component* Sender);    // "Exclui Item"
+    // The grid's product search (nothing while the order has a proforma).
+    void PesquisaProdutoGrid();
+    // The order row names a proforma (a non-zero ID_PROFORMA).
+    bool proformaLinked() const;
+    // Reopens the items for the order shown.
+    void CarregaProdutos();
+    // Counts a running operation while it lives.
+    class ScopedCount {
+    public:
+        explicit ScopedCount(int& counter) : counter_(counter) { ++counter_; }
+        ~ScopedCount() { --counter_; }
+        ScopedCount(const ScopedCount&) = delete;
+        ScopedCount& operator=(const ScopedCount&) = delete;
+
+    private:
+        int& counter_;
+    };
+    // While the scope lives, posted and deleted items wait for the item
+    // dialog's save, which writes them in its transaction.
+    [[nodiscard]] ScopedCount itemDialogSave() { return ScopedCount(itemSaves_); }
+    // While the scope lives, the item dialog (not the grid) changes the items:
+    // the dialog's own rights apply.
+    [[nodiscard]] ScopedCount itemDialogOpen() { return ScopedCount(itemDialogs_); }
+    // The item dialog's label file for the current item, when the dialog
+    // applied a template with one to this very item: written with its own
+    // statement (inside the open transaction, if any), and the flag cleared.
+    void writeTemplateLabelFile();
     // ---- invoice rows (invoice_rows.cpp) -----------------------------------------------------
     // The invoice editor (TF_OrdemVendaExportacaoDetalheInvoice of the
     // shipment forms), created with this form (FormCreate) and freed with it
@@ -473,6 +527,14 @@ public:
 private:
     // While positive, posted child rows and queue rows wait for the save.
     int deferWrites_ = 0;
+    // While positive, the item dialog's save writes the items / the dialog is open.
+    int itemSaves_ = 0;
+    int itemDialogs_ = 0;
+    bool postingOrder_ = false;  // the "Produtos" page is posting the order row
+    void bindItemHandlers();
+    // The grid's change of an item is refused (with the base's message)
+    // when the user lacks the right; the item dialog checks its own.
+    void checkGridRight(bool insert, bool update, bool remove);
     class DeferWrites;
 
     // The child datasets whose rows the save writes.

@@ -5,6 +5,7 @@
 #include "export_order/container_statements.h"
 #include "export_order/integration_queue.h"
 #include "export_order/invoice_statements.h"
+#include "export_order/order_item_statements.h"
 
 namespace quelm::export_order {
 
@@ -158,14 +159,8 @@ const DatasetStatement kStatements[] = {
     {"Q_Desconto",
      "SELECT /*PROG# 7313*/ D.* FROM QUELM_VEN.ORDEM_VENDA_DESCONTO D WHERE D.ID_ORDEM_VENDA = :id_ordem_venda",
      true},
-    {"Q_Produto",
-     "SELECT /*PROG# 7313*/ OI.*, P.CODIGO_PRODUTO, P.DESCRICAO DESC_PRODUTO,\r\n"
-     "       OI.QUANTIDADE * OI.VALOR_UNITARIO VALOR_TOTAL\r\n"
-     "  FROM QUELM_VEN.ORDEM_VENDA_ITEM OI, QUELM_VEN.PRODUTO P\r\n"
-     " WHERE P.SEQUENCIAL_PRODUTO = OI.SEQUENCIAL_PRODUTO\r\n"
-     "   AND OI.ID_ORDEM_VENDA = :id_ordem_venda\r\n"
-     " ORDER BY P.CODIGO_PRODUTO",
-     true},
+    {"Q_Produto", ItemListSql(), true},
+    {"Q_TipoUnidade", UnitTypeListSql(), false},
     {"Q_ContraMarca",
      "SELECT /*PROG# 7313*/ CM.ID_ORDEM_VENDA_CONTRA_MARCA, CM.ID_ORDEM_VENDA, CM.CONTRA_MARCA,\r\n"
      "       CM.CONTRA_MARCA DESC_CONTRA_MARCA, CM.QUANTIDADE_MAXIMA_VOLUME, CM.QUANTIDADE_MAXIMA_PESO,\r\n"

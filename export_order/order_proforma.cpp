@@ -6,6 +6,7 @@
 
 #include "export_order/edit_lock.h"
 #include "export_order/order_detail_form.h"
+#include "export_order/order_item_dialog.h"
 #include "export_order/order_detail_statements.h"
 #include "export_order/order_header_lookups.h"
 #include "export_order/order_search.h"
@@ -176,6 +177,7 @@ void TF_OrdemVendaExportacaoDetalhe::BloqueiaCamposProforma() {
     b_ExcluiProduto.setEnabled(free);
     btnCopiar.setEnabled(free);
     SpeedButton8.setEnabled(true);
+    if (F_OrdemVendaExportacaoDetalheProduto) F_OrdemVendaExportacaoDetalheProduto->HabilitaControles(free);
 
     const bool importerFree = free || orderField("CODIGO_CLIENTE").isNull();
     SetEditable(DBEdit4, importerFree, ui::Color::BtnFace);

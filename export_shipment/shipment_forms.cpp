@@ -3,16 +3,16 @@
 #include "export_shipment/container_editor.h"
 #include "export_shipment/container_move_copy_dialogs.h"
 #include "export_shipment/invoice_editor.h"
+#include "export_shipment/technical_sheet_print_form.h"
 #include "foundation/form_creators.h"
 
 namespace quelm::export_shipment {
 
 namespace {
 
-template <class FormClass>
+template <class F>
 void Register(const char* formClass) {
-    foundation::RegisterFormCreator(formClass,
-                                    [] { return ui::FormPtr<ui::Form>(ui::makeForm<FormClass>().release()); });
+    foundation::RegisterFormCreator(formClass, [] { return ui::FormPtr<ui::Form>(ui::makeForm<F>().release()); });
 }
 
 const char* const kContainerForms[] = {"TF_OrdemVendaExportacaoDetalheContainer",
@@ -23,6 +23,7 @@ const char* const kContainerForms[] = {"TF_OrdemVendaExportacaoDetalheContainer"
 
 void RegisterShipmentForms() {
     Register<TF_OrdemVendaExportacaoDetalheInvoice>("TF_OrdemVendaExportacaoDetalheInvoice");
+    Register<TF_RFichaTecnica>("TF_RFichaTecnica");
     Register<TF_OrdemVendaExportacaoDetalheContainer>(kContainerForms[0]);
     Register<TF_OrdemVendaExportacaoDetalheMoverContainer>(kContainerForms[1]);
     Register<TF_OrdemVendaExportacaoDetalheCopiarContainer>(kContainerForms[2]);
@@ -30,6 +31,7 @@ void RegisterShipmentForms() {
 
 void UnregisterShipmentForms() {
     foundation::UnregisterFormCreator("TF_OrdemVendaExportacaoDetalheInvoice");
+    foundation::UnregisterFormCreator("TF_RFichaTecnica");
     for (const char* formClass : kContainerForms) foundation::UnregisterFormCreator(formClass);
 }
 

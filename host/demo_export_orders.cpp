@@ -396,6 +396,13 @@ void loadExportOrders(sql::Session& s) {
     insertRow(s, "QUELM_PCP.ITEM_TABELA_PCP",
               {{"ID_ITEM_TABELA_PCP", 2}, {"ID_TABELA_PCP", 1}, {"ID_ORDEM_VENDA", 1}, {"SEQUENCIAL_PRODUTO", 2},
                {"QUANTIDADE_PRODUZIR", 27000.0}});
+    // The striploin of the first order is in production: four boxes labelled.
+    for (int box = 1; box <= 4; ++box)
+        insertRow(s, "QUELM_PCP.LOTE_ENTRADA",
+                  {{"ID_LOTE_ENTRADA", nextValue(s, "QUELM_PCP.SQ_LOTE_ENTRADA")}, {"ID_ORDEM_VENDA", 1},
+                   {"ID_TABELA_PCP", 1}, {"ID_ITEM_TABELA_PCP", 1}, {"SEQUENCIAL_PRODUTO", 1}, {"PESO", 20.0},
+                   {"QUANTIDADE", 1}, {"DATA_PRODUCAO", day(2026, 2, 24)},
+                   {"NUMERO_CAIXA", "VV-" + std::to_string(box)}});
     insertRow(s, "QUELM_VEN.ORDEM_VENDA_DESCONTO",
               {{"ID_ORDEM_VENDA_DESCONTO", nextValue(s, "QUELM_VEN.SQ_ORDEM_VENDA_DESCONTO")},
                {"ID_ORDEM_VENDA", 2}, {"ID_INVOICE", 3}, {"VALOR", 1200.0}, {"DATA_TAXA_CAMBIO", day(2026, 2, 27)},

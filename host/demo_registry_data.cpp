@@ -364,13 +364,23 @@ void loadProducts(sql::Session& s) {
               {{"ID_IMAGEM_ETIQUETA", 1}, {"DESCRICAO", "LOGO VALE VERDE"}, {"TIPO", "PR"},
                {"ARQUIVO_IMAGEM_JPG", logo(kLogoGreen, sizeof kLogoGreen - 1)},
                {"DESCRICAO_ARQUIVO_IMAGEM_JPG", "logo_vale_verde.png"}});
+    // An image for shipping marks, not for product labels.
+    insertRow(s, "QUELM_VEN.IMAGEM_ETIQUETA",
+              {{"ID_IMAGEM_ETIQUETA", 2}, {"DESCRICAO", "LOGO EMBARQUE"}, {"TIPO", "EM"}});
+    // A raw-material sheet: items may not name it.
+    insertRow(s, "QUELM_PCP.FICHA_TECNICA",
+              {{"ID_FICHA_TECNICA", 20}, {"CODIGO_FICHA_TECNICA", "FT-MP-01"}, {"DESCRICAO", "MATERIA PRIMA BOVINA"},
+               {"TIPO", "M"}});
+    // The striploin's template brings its label file to new items.
     insertRow(s, "QUELM_VEN.PRODUTO_TEMPLATE_EXPORTACAO",
               {{"SEQUENCIAL_PRODUTO", 1}, {"DESCRICAO_PRODUTO", "FROZEN BONELESS BEEF STRIPLOIN"},
                {"EMBALAGEM_PRIMARIA", "VACUO INDIVIDUAL"}, {"EMBALAGEM_SECUNDARIA", "CAIXA PAPELAO 20 KG"},
                {"ETIQUETA_INTERNA", "BILINGUE PORTUGUES/CHINES"}, {"ETIQUETA_EXTERNA", "PADRAO EXPORTACAO"},
                {"TESTEIRA", "HALAL"}, {"SIF_DIPOA", "SIF 1234"}, {"QUANTIDADE_PECAS", 4}, {"TARA", 0.8},
                {"VALIDADE", "24 MONTHS"}, {"PADRAO_LIMPEZA", "PADRAO CHINA"}, {"ID_FICHA_TECNICA", 1},
-               {"LAYOUT_TESTEIRA", 1}, {"LAYOUT_INTERNA", 2}, {"PESO_PADRAO", 20.0}, {"ID_IMAGEM_ETIQUETA", 1}});
+               {"LAYOUT_TESTEIRA", 1}, {"LAYOUT_INTERNA", 2}, {"PESO_PADRAO", 20.0}, {"ID_IMAGEM_ETIQUETA", 1},
+               {"NOME_ARQUIVO_ETIQUETA", "etiqueta_contrafile.png"},
+               {"ARQUIVO_ETIQUETA", logo(kLogoGreen, sizeof kLogoGreen - 1)}});
 }
 
 void loadExportReferences(sql::Session& s) {
@@ -515,7 +525,7 @@ void loadCompanyParameters(sql::Session& s) {
                {"PACKING", "CARTON BOXES"}, {"TEMPERATURE", "-18 C"}, {"VALIDITY", "24 MONTHS"}});
     // Second company: a plain set-up, informs purchase orders on every order.
     insertRow(s, "QUELM_VEN.PARAMETRO_EXPORTACAO",
-              {{"CODIGO_EMPRESA", 3}, {"UTILIZA_VALOR_BASE_FOB", 0}, {"UTILIZA_ESPECIFICACAO_PRODUTO", 0},
+              {{"CODIGO_EMPRESA", 3}, {"UTILIZA_VALOR_BASE_FOB", 0}, {"UTILIZA_ESPECIFICACAO_PRODUTO", 1},
                {"DISTRIBUI_PRODUCAO_ENCOMENDADA", 0}, {"NUMERACAO_AUTOMATICA_INVOICE", 0},
                {"UTILIZA_PROFORMA", 0}, {"UTILIZA_INTEGRACAO_ZOZU", 0}, {"INFORMAR_ORDEM_COMPRA", 1},
                {"VALIDA_PRE_PAGTO_FATURAMENTO", 0}, {"ATIVA_CONTROLE_FINANCEIRO_OP", 0},

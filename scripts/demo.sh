@@ -92,10 +92,12 @@ trap 'kill "$MAIL_PID" 2>/dev/null || true' EXIT
 
 # The workspace half of the main job: the export order workspace opened
 # from the host's window, driven by a script (filter, open an order, change
-# header fields through their searches, save).
+# header fields through their searches, save, add an item through the item
+# dialog).
 echo
 echo "== Export order workspace (scripts/demo_workspace.script)"
-"$HOST" run --db "$DB" --script "$ROOT/scripts/demo_workspace.script" | tail -n 4
+# (run from the repository, where the label file it loads is found)
+(cd "$ROOT" && "$HOST" run --db "$DB" --script "$ROOT/scripts/demo_workspace.script") | tail -n 4
 
 # The main job: a sanitary certificate printed from the host's certificate
 # form on the dot-matrix report, for the sales orders of load list 5.
@@ -157,6 +159,18 @@ echo "== Sanitary certificate (lumiscar short-body layout) of load list 9101"
   --load-list 9101 --certificate-number 9101 \
   --set "Memo1=CARGA LACRADA NA ORIGEM" --out "$OUT" > /dev/null
 echo "The certificate's pages are in $OUT."
+
+# The trevoral sanitary certificate of load list 9101, built from the
+# certificate-composition item statement: one certificate per invoice
+# (130001 to the first customer over two pages, 130002 to the second), each
+# page of an invoice closed by the observation block.
+OUT="$DEMO/certificado-trevoral"
+rm -rf "$OUT"
+echo
+echo "== Sanitary certificates (trevoral layout), one per invoice of load list 9101"
+"$HOST" print --db "$DB" --export ex_impressao_certificado_sanitario_trevoral \
+  --load-list 9101 --set "Memo1=CARGA LACRADA NA ORIGEM" --out "$OUT" > /dev/null
+echo "The certificates' pages are in $OUT."
 
 # What reached the demo's mail server.
 kill "$MAIL_PID" 2>/dev/null || true

@@ -101,6 +101,24 @@ bool setControl(Component& component, const std::string& value) {
     return true;
 }
 
+// The order grid: exactly the rows of Q_Pedidos whose SEQUENCIAL_PEDIDO
+// are listed (comma separated, none for an empty list) are selected, in the
+// list's order; Q_Pedidos is left on its first row.
+void selectOrderRows(TF_CertificadoInspecao& form, const std::string& list) {
+    std::vector<int> rows;
+    for (const std::string& part : Trim(list).empty() ? std::vector<std::string>() : SplitString(list, ',')) {
+        const std::optional<int64_t> order = TryStrToInt(Trim(part));
+        if (!order) throw EConvertError("DBGrid2 takes order numbers, not \"" + part + "\"");
+        if (!form.Q_Pedidos.locate("SEQUENCIAL_PEDIDO", Variant(*order)))
+            throw Exception("DBGrid2 shows no order " + std::to_string(*order));
+        rows.push_back(form.Q_Pedidos.recNo() - 1);
+    }
+    form.DBGrid2.clearSelection();
+    for (int row : rows)
+        if (!form.DBGrid2.rowSelected(row)) form.DBGrid2.selectRow(row, true);
+    form.Q_Pedidos.first();
+}
+
 void setComponent(ui::Form& form, const std::string& formClass, const std::string& name, const std::string& value) {
     Component* component = form.findComponent(name);
     if (!component) throw Exception("the form " + formClass + " has no control or working field named \"" + name + "\"");
@@ -116,6 +134,10 @@ void setFormValue(TF_CertificadoInspecao& form, const std::string& name, const s
             field.set(form, value);
             return;
         }
+    }
+    if (SameText(name, form.DBGrid2.name())) {
+        selectOrderRows(form, value);
+        return;
     }
     setComponent(form, "TF_CertificadoInspecao", name, value);
 }

@@ -29,8 +29,11 @@ const char* const kPrintUsage =
     "                                    certificate form; writes DIR/<component>-page-NNN.txt,\n"
     "                                    DIR/print.prn (ESC/P) and DIR/print.pdf and shows the\n"
     "                                    pages; --orders go to QUELM.CLAUSULA_IN key 0 (default:\n"
-    "                                    every order of the load list); --set fills a control or\n"
-    "                                    working field of the form by its name\n";
+    "                                    every order of the load list) and are selected in the\n"
+    "                                    order grid; --set fills a control or working field of\n"
+    "                                    the form by its name; --set DBGrid2=N,N... selects\n"
+    "                                    exactly those orders in the grid, in that order (empty:\n"
+    "                                    none)\n";
 
 namespace {
 

@@ -376,6 +376,17 @@ void ScriptDriver::cmdExpect(ScriptLine& args) {
         if (e.text != text) fail("the error was \"" + e.text + "\", expected \"" + text + "\"");
         return;
     }
+    if (SameText(what, "opened")) {
+        // The oldest file handed to the document opener and not yet checked,
+        // by its name (the folder is the program's own).
+        const std::string name = args.rest();
+        const auto& opened = services_.opener.opened();
+        if (checkedOpened_ >= opened.size()) fail("no file was opened (expected \"" + name + "\")");
+        const std::string path = opened[checkedOpened_++];
+        const std::string actual = path.substr(path.find_last_of('/') + 1);
+        if (actual != name) fail("the file opened was \"" + actual + "\", expected \"" + name + "\"");
+        return;
+    }
     if (SameText(what, "cursor")) {
         const std::string name = args.rest();
         const std::string actual = screen().cursor().name();
@@ -384,7 +395,7 @@ void ScriptDriver::cmdExpect(ScriptLine& args) {
     }
     const auto dot = what.rfind('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == what.size())
-        fail("expect needs message, error, cursor, state, pending or COMPONENT.PROPERTY, not '" + what + "'");
+        fail("expect needs message, error, opened, cursor, state, pending or COMPONENT.PROPERTY, not '" + what + "'");
     Component& component = resolve(what.substr(0, dot));
     const std::string property = what.substr(dot + 1);
     const std::string expected = args.rest();

@@ -108,6 +108,7 @@ private:
     int modalDepth_ = 0;
     Form* chosen_ = nullptr;
     size_t checkedMessages_ = 0;
+    size_t checkedOpened_ = 0;  // files of the document opener already checked
     std::deque<RecordedError> errors_;
     std::optional<std::string> failure_;
     std::map<std::string, Command> added_;

@@ -77,9 +77,11 @@ ScriptedServices::ScriptedServices()
       previousClock_(setClock(&clock)),
       previousClipboard_(setClipboard(&clipboard)),
       previousCursor_(setCursorService(&cursor)),
-      previousBeeper_(setBeeper(&beeper)) {}
+      previousBeeper_(setBeeper(&beeper)),
+      previousOpener_(setDocumentOpener(&opener)) {}
 
 ScriptedServices::~ScriptedServices() {
+    setDocumentOpener(previousOpener_);
     setBeeper(previousBeeper_);
     setCursorService(previousCursor_);
     setClipboard(previousClipboard_);

@@ -2,7 +2,8 @@
 // The scripted implementations of the services, used by tests and by the
 // script driver: message boxes answered from a queue and recorded, modal
 // forms acted on by scripts, search answers from a queue, a manual clock,
-// a recording clipboard and cursor, a counting beeper.
+// a recording clipboard and cursor, a counting beeper, a recording
+// document opener.
 //
 // Anything that arrives unexpected (a message box or search with no queued
 // answer, a box with another text than the one expected, a modal form that
@@ -21,6 +22,7 @@
 #include "platform/ui/clipboard.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/cursor_service.h"
+#include "platform/ui/document_opener.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/modal_driver.h"
 #include "platform/ui/search_service.h"
@@ -162,6 +164,7 @@ public:
     RecordingClipboard clipboard;
     RecordingCursor cursor;
     CountingBeeper beeper;
+    RecordingDocumentOpener opener;
 
 private:
     MessageService* previousMessages_;
@@ -171,6 +174,7 @@ private:
     Clipboard* previousClipboard_;
     CursorService* previousCursor_;
     Beeper* previousBeeper_;
+    DocumentOpener* previousOpener_;
 };
 
 }  // namespace quelm::ui

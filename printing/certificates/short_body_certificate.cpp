@@ -28,11 +28,27 @@ void printShortBodyCertificate(host::TF_CertificadoInspecao& form, const ShortBo
     ShortBodyCertificate certificate(form);
     form.Q_Relatorio.first();
     layout.start(certificate);
+    if (layout.documentKey) certificate.document = certificate.row(layout.documentKey);
 
     ShortBodyHooks hooks;
     hooks.item = [&](const ShortBodyPrint& flow) {
         printLayout(report, *layout.itemLine, certificate, LayoutPosition{.L = flow.line});
     };
+    hooks.beforeItem = [&](ShortBodyPrint& flow) {
+        if (!layout.documentKey) return;
+        const std::string key = certificate.row(layout.documentKey);
+        if (key == certificate.document) return;
+        // The footer that ends a document reads the document's last row.
+        form.Q_Relatorio.prior();
+        certificate.documentEnd = true;
+        flow.endDocument();
+        certificate.documentEnd = false;
+        form.Q_Relatorio.next();
+        certificate.document = key;
+        if (layout.documentStart) layout.documentStart(certificate);
+    };
+    if (layout.afterItemLine)
+        hooks.afterItemLine = [&](ShortBodyPrint& flow) { layout.afterItemLine(certificate, flow); };
     hooks.afterItem = [&] { VerificaDiversos(form); };
     hooks.asterisks = [&](const ShortBodyPrint& flow) {
         queueLayoutText(report, flow.line, layout.asterisks.column,
@@ -50,6 +66,7 @@ void printShortBodyCertificate(host::TF_CertificadoInspecao& form, const ShortBo
         queueLayoutText(report, line, layout.marker.column, "CONTINUA...", layout.marker.style);
     };
     hooks.markerOffset = layout.markerOffset;
+    hooks.markerOnNextLine = layout.markerOnNextLine;
 
     ShortBodyPrint flow(report, form.Q_Relatorio, layout.firstLine, layout.bodyLines, std::move(hooks));
     certificate.flow = &flow;

@@ -41,6 +41,15 @@ struct ShortBodyCertificate {
     std::string observation;
     TDateTime issueDate = 0;
 
+    // Prints of several documents: the key of the document being printed
+    // (the invoice number), whether the footer printing is the one that
+    // ends it (its own last row current), and its item lines so far.
+    std::string document;
+    bool documentEnd = false;
+    int documentItems = 0;
+    // The lines the plant's observation block takes.
+    int observationLines = 0;
+
     // A column of the items' current row as text.
     std::string row(const char* column) const;
     // A column of the items' current row as a number.
@@ -75,6 +84,8 @@ struct ShortBodyLayout {
     BodyText observation;
     BodyText marker;
     int markerOffset;  // marker line: the last item's line + this
+    // The marker on the line of the next body text instead.
+    bool markerOnNextLine = false;
 
     // The texts fixed at the start, on the first items row.
     std::function<void(ShortBodyCertificate&)> start;
@@ -85,6 +96,18 @@ struct ShortBodyLayout {
     // Lines printed after the observation (the temperature lines), on the
     // flow, which the rule may advance.
     std::function<void(const ShortBodyCertificate&, ShortBodyPrint&)> afterObservation;
+
+    // One document per value of this column of the items (NOTAS: one
+    // certificate per invoice); nullptr for one document. The document of
+    // the first row is the first; a row of another value ends the document
+    // before its item: the footer block and date line, printed on the
+    // document's own last row, a new page, no marker, page totals 0.
+    const char* documentKey = nullptr;
+    // Called when a row starts another document, on that row.
+    std::function<void(ShortBodyCertificate&)> documentStart = {};
+    // Lines under each item, on the flow (the line below the item), with the
+    // items still on the item's row.
+    std::function<void(ShortBodyCertificate&, ShortBodyPrint&)> afterItemLine = {};
 };
 
 // Prints one certificate of one or more pages.

@@ -20,14 +20,16 @@ ShortBodyPrint::ShortBodyPrint(dotmatrix::TextReport& report, db::Dataset& items
 void ShortBodyPrint::printItems() {
     items.first();
     while (!items.eof()) {
+        if (hooks_.beforeItem) hooks_.beforeItem(*this);
         if (bodyFull()) breakPage();
         hooks_.item(*this);
         pageQuantity += items.fieldByName("QUANTIDADE").asFloat();
         pageWeight += items.fieldByName("PESO").asFloat();
-        items.next();
         lastItemLine = line;
         itemOnPage_ = true;
         ++line;
+        if (hooks_.afterItemLine) hooks_.afterItemLine(*this);
+        items.next();
         if (hooks_.afterItem) hooks_.afterItem();
     }
 }
@@ -58,6 +60,16 @@ void ShortBodyPrint::breakPage() {
     const int marker = markerLine();
     line = firstLine;
     hooks_.marker(*this, marker);
+    startPage();
+}
+
+void ShortBodyPrint::endDocument() {
+    hooks_.footer(*this, false);
+    line = firstLine;
+    startPage();
+}
+
+void ShortBodyPrint::startPage() {
     report.NovaPagina();
     pageWeight = 0;
     pageQuantity = 0;
@@ -66,6 +78,7 @@ void ShortBodyPrint::breakPage() {
 }
 
 int ShortBodyPrint::markerLine() const {
+    if (hooks_.markerOnNextLine) return line;
     const int planned = lastItemLine + hooks_.markerOffset;
     if (itemOnPage_ && closingLines_.count(planned) == 0) return planned;
     return firstLine + bodyLines;

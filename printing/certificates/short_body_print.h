@@ -10,6 +10,15 @@
 // what a page holds to the plant's hooks, so that it serves either
 // certificate form. It writes nothing to the form itself.
 //
+// A print may hold several documents (one certificate per invoice): when
+// the plant's hook says the current row starts another one, the document
+// ends with its footer block and a new page, without the marker, and the
+// page totals go back to 0.
+//
+// The body is full once the line counter reaches the line below it; a
+// block that the plant prints after an item breaks the page itself when it
+// runs on (breakPage), so that nothing is printed over the footer.
+//
 // The marker of a page break stands on the plant's line (the line of the
 // last item printed, or a line below it). Where that line of the page being
 // closed holds the asterisk line or observation text, or where the last item
@@ -36,6 +45,14 @@ class ShortBodyPrint;
 struct ShortBodyHooks {
     // The current items row at the flow's line.
     std::function<void(const ShortBodyPrint&)> item;
+    // Called before each item, on its row, before the body-full check: the
+    // plant ends the document there (endDocument) when the row starts
+    // another one. Nothing when empty.
+    std::function<void(ShortBodyPrint&)> beforeItem;
+    // Called after each item line and its page totals, with the line counter
+    // on the line below it and the items still on its row: lines the plant
+    // prints under the item (an observation block). Nothing when empty.
+    std::function<void(ShortBodyPrint&)> afterItemLine;
     // Called after each item, once the items have moved to the next row
     // (VerificaDiversos).
     std::function<void()> afterItem;
@@ -47,12 +64,15 @@ struct ShortBodyHooks {
     // A printable observation slice at the flow's line.
     std::function<void(const ShortBodyPrint&, const std::string&)> observation;
     // The footer block and date line of a page; finalFooter is true for the
-    // footer that ends the certificate.
+    // footer that ends the certificate (not for one that ends a document).
     std::function<void(const ShortBodyPrint&, bool finalFooter)> footer;
     // "CONTINUA..." at the line given.
     std::function<void(const ShortBodyPrint&, int line)> marker;
     // The plant's marker line: the line of the last item plus this offset.
     int markerOffset = 0;
+    // The marker on the line of the next body text instead (the line below
+    // the last item or the block under it; below the body when it is full).
+    bool markerOnNextLine = false;
 };
 
 class ShortBodyPrint {
@@ -72,7 +92,7 @@ public:
     double pageQuantity = 0;
 
     // Whether the body of the page is used up.
-    bool bodyFull() const { return line - firstLine == bodyLines; }
+    bool bodyFull() const { return line - firstLine >= bodyLines; }
 
     // From the first items row to the end: a page break first when the body
     // is full, the item, the page totals, the next row, the line counter,
@@ -89,9 +109,13 @@ public:
     // Footer block and date line, marker, line counter to the first line,
     // NovaPagina, page totals 0.
     void breakPage();
+    // The end of a document within the print: footer block and date line,
+    // line counter to the first line, NovaPagina, page totals 0; no marker.
+    void endDocument();
 
 private:
     int markerLine() const;
+    void startPage();
 
     ShortBodyHooks hooks_;
     bool itemOnPage_ = false;

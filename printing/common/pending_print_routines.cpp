@@ -8,8 +8,6 @@ namespace quelm::printing {
 // One line per routine whose layout has not landed. Only a routine of the
 // print-export list compiles here, and each takes the form its row names.
 #define QUELM_PENDING_PRINT_ROUTINES(X)        \
-    X(ImprimeCertificadoSanitarioLumiscarnorte) \
-    X(ImprimeCertificadoSanitarioTrevoral)      \
     X(ImprimeGuiaTransitoLumiscar)              \
     X(ImprimeGuiaTransitoTrevoralbeef)          \
     X(ImprimeGuiaTransitoLumiscarnorte)         \

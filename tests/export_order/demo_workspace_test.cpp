@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "support/file_content.h"
 #include "support/host_database.h"
 #include "support/host_program.h"
 #include "support/scoped_env.h"
@@ -26,10 +27,18 @@ TEST(DemoWorkspace, PlaysTheWorkspaceScriptOnTheDemoDatabase) {
     const ProcessResult created = runHost({"demo-db", "--db", file.string()}, folder.path());
     ASSERT_EQ(created.exitCode, 0) << created.err;
     auto database = sql::Database::open(file.string());
+    // The script loads a label file named relative to the folder it runs in
+    // (the host is started in the scratch folder, as demo.sh starts it in the
+    // repository).
+    fs::create_directories(folder / "scripts");
+    fs::copy_file(fs::path(QUELM_SOURCE_DIR) / "scripts/demo_etiqueta.JPG", folder / "scripts/demo_etiqueta.JPG");
+    const fs::path testFolder = fs::current_path();
+    fs::current_path(folder.path());
     const ProcessResult result =
         runHost({"run", "--db", file.string(), "--script",
                  (fs::path(QUELM_SOURCE_DIR) / "scripts/demo_workspace.script").string()},
                 folder.path());
+    fs::current_path(testFolder);
     ASSERT_EQ(result.exitCode, 0) << result.err;
     // The saved order as the list reads it again.
     EXPECT_NE(result.out.find("HONG KONG - MUSCULO"), std::string::npos) << result.out;
@@ -57,6 +66,14 @@ TEST(DemoWorkspace, PlaysTheWorkspaceScriptOnTheDemoDatabase) {
         scalar(*session, "SELECT ULTIMO_NUMERO_INVOICE FROM QUELM_VEN.PARAMETRO_EXPORTACAO WHERE CODIGO_EMPRESA = 1")
             .toInt64(),
         5);
+    // The Hong Kong order's new item: the striploin's template, the loaded label file.
+    EXPECT_NE(result.out.find("| demo_etiqueta.JPG | 1 | 2 | 20,000 | FROZEN BONELESS BEEF STRIPLOIN |"),
+              std::string::npos)
+        << result.out;
+    EXPECT_EQ(scalar(*session, "SELECT ARQUIVO_ETIQUETA FROM QUELM_VEN.ORDEM_VENDA_ITEM WHERE ID_ORDEM_VENDA = 7 "
+                               "AND NOME_ARQUIVO_ETIQUETA = 'demo_etiqueta.JPG' AND QUANTIDADE = 2000")
+                  .toString(),
+              readFile((fs::path(QUELM_SOURCE_DIR) / "scripts/demo_etiqueta.JPG").string()));
     EXPECT_EQ(scalar(*session,
                      "SELECT COUNT(*) FROM QUELM_VEN.INTEGRACAO_ZOZU WHERE CHAVE = 1 AND TIPO_TRANSACAO = 'U' "
                      "AND STATUS_INTEGRACAO = 'P'")

@@ -2,6 +2,7 @@
 // by category, type and export parameters, FOB columns, integration
 // controls, commission and currency locks), and its datasets.
 #include "support/order_workspace_fixture.h"
+#include "platform/core/user_temp_folder.h"
 
 namespace quelm::export_order::testing_support {
 namespace {
@@ -174,8 +175,11 @@ TEST_F(OrderDetail, ShowsTheTemporaryFolderAndClosesTheInvoiceListsOnLeaving) {
         services().modal.expect("F_OrdemVendaExportacaoDetalhe", [&](ui::Form& shown) {
             auto& d = static_cast<TF_OrdemVendaExportacaoDetalhe&>(shown);
             EXPECT_TRUE(d.Q_Invoice.active());
-            EXPECT_EQ(d.TempQuelm, (std::filesystem::temp_directory_path() / "QUELM" / "").string());
+            // The user's private folder.
+            EXPECT_EQ(d.TempQuelm, UserTempFolder());
             EXPECT_TRUE(std::filesystem::is_directory(d.TempQuelm));
+            EXPECT_EQ(std::filesystem::status(d.TempQuelm).permissions() & std::filesystem::perms::all,
+                      std::filesystem::perms::owner_all);
             EXPECT_EQ(d.numeroProformaOld, "P-PROD");
             EXPECT_DOUBLE_EQ(d.empresaMatriz, 1);
             EXPECT_TRUE(d.obrigaInformarProforma);

@@ -19,6 +19,7 @@
 #include "quelm/certificate_form.h"
 #include "quelm/module_entry_table.h"
 #include "support/certificate_fixture.h"
+#include "support/golden_page.h"
 
 namespace quelm::printing::testing_print {
 
@@ -211,6 +212,24 @@ inline std::string right(const std::string& text, int width) {
 }
 
 inline std::string stars(int count) { return std::string(count, '*'); }
+
+// Expects the pages of the run to be the golden pages
+// printing/certificates/golden/name_page_1.txt ..., each columns wide.
+inline void expectGoldenPages(const CompactRun& run, const std::string& name, size_t pages, int columns) {
+    ASSERT_EQ(run.pages.size(), pages) << name;
+    for (size_t i = 0; i < pages; ++i) {
+        const std::string file =
+            "printing/certificates/golden/" + name + "_page_" + std::to_string(i + 1) + ".txt";
+        EXPECT_EQ(testing_support::pageColumns(run.pages[i]), columns) << file;
+        testing_support::expectGoldenPage(run.pages[i], file);
+    }
+}
+
+// Line n (from 1) of a text grid page, without its trailing blanks.
+inline std::string pageLine(const std::string& page, int n) {
+    const std::vector<std::string> lines = SplitString(page, '\n');
+    return n <= static_cast<int>(lines.size()) ? TrimRight(lines[n - 1]) : std::string();
+}
 
 // "PRODUTO 01" ... as numberedItems names them.
 inline std::string productName(int i) { return "PRODUTO " + std::string(i < 10 ? "0" : "") + std::to_string(i); }

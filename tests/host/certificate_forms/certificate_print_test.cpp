@@ -206,7 +206,7 @@ TEST_F(CertificatePrintTest, StandaloneExportsGetTheStandaloneForm) {
 
 // Through the module's own export: a layout still pending refuses by name.
 TEST_F(CertificatePrintTest, ThroughTheModulesExport) {
-    PrintRequest r = request("ex_impressao_certificado_sanitario_lumiscarnorte");
+    PrintRequest r = request("ex_impressao_guia_transito_lumiscarnorte");
     r.orders = {801};
     const entry_points::ModuleEntryTable module =
         entry_points::resolveEntryTable([](const char* name) { return dlsym(RTLD_DEFAULT, name); });
@@ -218,7 +218,7 @@ TEST_F(CertificatePrintTest, ThroughTheModulesExport) {
         print.run();
         FAIL() << "the pending layout printed";
     } catch (const Exception& error) {
-        EXPECT_EQ(error.message(), printing::pendingRoutineMessage("ImprimeCertificadoSanitarioLumiscarnorte"));
+        EXPECT_EQ(error.message(), printing::pendingRoutineMessage("ImprimeGuiaTransitoLumiscarnorte"));
     }
     EXPECT_FALSE(print.report().isOpen());
 }

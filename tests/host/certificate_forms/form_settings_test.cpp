@@ -60,9 +60,42 @@ TEST_F(FormSettingsTest, WorkingFieldsTakeTheirValues) {
     EXPECT_DOUBLE_EQ(form_->TotalPesoRodape, 1234.5);
 }
 
+// The order grid takes order numbers: exactly those rows, in the order
+// given; an empty list selects none; an order the grid does not show is
+// refused by its number and the selection stays as it was.
+TEST_F(FormSettingsTest, TheOrderGridSelectsTheOrdersGiven) {
+    form_->Q_Pedidos.paramByName("SEQUENCIAL_ROMANEIO").setValue(Variant(700));
+    form_->Q_Pedidos.open();  // 801, 802, 803
+    auto chosen = [this] {
+        std::vector<std::string> orders;
+        for (const ui::Bookmark& row : form_->DBGrid2.selectedRows()) {
+            form_->DBGrid2.dataSource()->gotoBookmark(row);
+            orders.push_back(form_->Q_Pedidos.fieldByName("SEQUENCIAL_PEDIDO").asString());
+        }
+        return orders;
+    };
+    form_->DBGrid2.selectRow(0, true);
+    setFormValue(*form_, "DBGrid2", "803, 802");
+    EXPECT_EQ(chosen(), (std::vector<std::string>{"803", "802"}));
+    setFormValue(*form_, "dbgrid2", "802,802");
+    EXPECT_EQ(chosen(), (std::vector<std::string>{"802"}));
+    try {
+        setFormValue(*form_, "DBGrid2", "801,9999");
+        ADD_FAILURE() << "an unknown order was selected";
+    } catch (const EConvertError&) {
+        ADD_FAILURE() << "conversion error instead of a refusal";
+    } catch (const Exception& error) {
+        EXPECT_NE(error.message().find("9999"), std::string::npos) << error.message();
+    }
+    EXPECT_EQ(chosen(), (std::vector<std::string>{"802"}));
+    EXPECT_THROW(setFormValue(*form_, "DBGrid2", "80x"), EConvertError);
+    setFormValue(*form_, "DBGrid2", "");
+    EXPECT_EQ(form_->DBGrid2.selectedCount(), 0);
+}
+
 TEST_F(FormSettingsTest, RefusesWhatIsNotAValueToFillIn) {
     const std::pair<const char*, const char*> refused[] = {
-        {"edNaoExiste", "x"}, {"Q_Relatorio", "x"}, {"RDprint1", "x"}, {"DBGrid2", "x"}, {"DBMemo1", "x"},
+        {"edNaoExiste", "x"}, {"Q_Relatorio", "x"}, {"RDprint1", "x"}, {"DBMemo1", "x"},
     };
     for (const auto& [name, value] : refused) {
         try {

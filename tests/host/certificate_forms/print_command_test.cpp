@@ -90,11 +90,11 @@ TEST_F(PrintCommandTest, AnUnknownControlStopsThePrintBeforeItStarts) {
 // No layout has landed yet: the export refuses, and what the host opened is
 // still written, the error on standard error.
 TEST_F(PrintCommandTest, RunsTheExportAndWritesWhatWasPrinted) {
-    const Outcome outcome = run({"--db", database(), "--export", "ex_impressao_certificado_sanitario_lumiscarnorte",
+    const Outcome outcome = run({"--db", database(), "--export", "ex_impressao_guia_transito_lumiscarnorte",
                                  "--load-list", "700", "--document-kind", "0", "--set", "edSerie=2", "--out",
                                  folder_.string()});
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_NE(outcome.err.find(printing::pendingRoutineMessage("ImprimeCertificadoSanitarioLumiscarnorte")),
+    EXPECT_NE(outcome.err.find(printing::pendingRoutineMessage("ImprimeGuiaTransitoLumiscarnorte")),
               std::string::npos)
         << outcome.err;
     ASSERT_TRUE(fs::exists(folder_ / "RDprint2-page-001.txt"));
@@ -114,7 +114,7 @@ TEST_F(PrintCommandTest, AReusedFolderHoldsTheNewPrintsPagesOnly) {
         std::ofstream(folder_ / stale) << "an earlier print\n";
     }
     std::ofstream(folder_ / "notas.txt") << "not a page\n";
-    const Outcome outcome = run({"--db", database(), "--export", "ex_impressao_certificado_sanitario_lumiscarnorte",
+    const Outcome outcome = run({"--db", database(), "--export", "ex_impressao_guia_transito_lumiscarnorte",
                                  "--load-list", "700", "--document-kind", "0", "--out", folder_.string()});
     EXPECT_EQ(outcome.status, 1) << outcome.err;  // refused after its first page, as above
     std::vector<std::string> pages;

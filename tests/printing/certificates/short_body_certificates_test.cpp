@@ -16,17 +16,6 @@ using namespace testing_print;
 
 class ShortBodyCertificatesTest : public PrintTest {};
 
-// Expects the pages of the run to be the golden pages name_page_1.txt ...
-void expectGoldenPages(const CompactRun& run, const std::string& name, size_t pages, int columns) {
-    ASSERT_EQ(run.pages.size(), pages) << name;
-    for (size_t i = 0; i < pages; ++i) {
-        const std::string file =
-            "printing/certificates/golden/" + name + "_page_" + std::to_string(i + 1) + ".txt";
-        EXPECT_EQ(testing_support::pageColumns(run.pages[i]), columns) << file;
-        testing_support::expectGoldenPage(run.pages[i], file);
-    }
-}
-
 struct PageCase {
     const char* name;
     const char* exportName;
@@ -51,12 +40,6 @@ private:
                 {{"N", Variant(note)}});
     }
 };
-
-// Line n (from 1) of a text grid page, without its trailing blanks.
-std::string pageLine(const std::string& page, int n) {
-    const std::vector<std::string> lines = SplitString(page, '\n');
-    return n <= static_cast<int>(lines.size()) ? TrimRight(lines[n - 1]) : std::string();
-}
 
 TEST_F(ShortBodyCertificatesTest, WholePages) {
     const std::string memo400 = std::string(126, 'A') + std::string(126, 'B') + std::string(126, 'C') +

@@ -1,0 +1,18 @@
+#include "printing/certificates/selection_items.h"
+
+#include "printing/certificates/short_body_certificate.h"
+#include "quelm/certificate_form.h"
+
+namespace quelm::printing {
+
+void loadCompositionItems(host::TF_CertificadoInspecao& form, CompositionStatement statement) {
+    form.Q_Relatorio.sql().clear();
+    for (const std::string& line : compositionItemStatement(statement)) form.Q_Relatorio.sql().add(line);
+    form.Q_Relatorio.open();
+}
+
+std::string footerInvoice(const ShortBodyCertificate& certificate) {
+    return certificate.documentEnd ? certificate.document : certificate.row("NOTAS");
+}
+
+}  // namespace quelm::printing
