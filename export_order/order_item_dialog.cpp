@@ -288,7 +288,8 @@ void TF_OrdemVendaExportacaoDetalheProduto::FormShow(Component* Sender) {
     codigoProdutoAntes = 0;
     templateItemId = Variant::null();
     // 5. The configuration switch; 6. the size.
-    vAtivaCadProdutoSuprimento = foundation::GetConfig("ATIVA_CAD_PRODUTO_SUPRIMENTO").toDouble() == 1;
+    const Variant supplies = foundation::GetConfig("ATIVA_CAD_PRODUTO_SUPRIMENTO");
+    vAtivaCadProdutoSuprimento = !supplies.isNullOrEmpty() && supplies.toDouble() == 1;
     applySize();
     HabilitaControles(!detail_.proformaLinked());
 }

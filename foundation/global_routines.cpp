@@ -4,6 +4,7 @@
 
 #include "foundation/data_module_library.h"
 #include "foundation/global_library.h"
+#include "foundation/routine_statements.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/text.h"
 #include "platform/db/field_type.h"
@@ -39,17 +40,10 @@ void bindValue(db::Param& param, const Variant& value, Twin twin) {
         param.setValue(value);
 }
 
-void setLookupStatement(db::Query& query, const std::string& table, const std::string& column,
-                        const std::string& keyColumn, const std::string& filter) {
-    query.sql().add("SELECT " + column + " FROM " + table + " WHERE " + keyColumn + " = :1");
-    if (!filter.empty()) query.sql().add("AND (" + filter + ")");
-}
-
 std::unique_ptr<Picture> companyLogo(Twin twin) noexcept {
     try {
         auto query = routineQuery(twin);
-        query->sql().add("SELECT LOGOTIPO FROM QUELM_FIS.EMPRESA");
-        query->sql().add(" WHERE CODIGO_EMPRESA = QUELM.PKG_QUELM.GET_EMPRESA");
+        query->sql().setText(kCompanyLogoSql);
         query->open();
         if (query->isEmpty() || query->field(0).isNull()) return nullptr;
         return Picture::loadFromBytes(query->field(0).asBytes());
@@ -60,7 +54,7 @@ std::unique_ptr<Picture> companyLogo(Twin twin) noexcept {
 
 std::string databaseUser(Twin twin) {
     auto query = routineQuery(twin);
-    query->sql().setText("select user \"USER\" from dual");
+    query->sql().setText(kDatabaseUserSql);
     query->open();
     return query->fieldByName("USER").asString();
 }
@@ -69,7 +63,7 @@ Variant lookUpValue(Twin twin, const std::string& table, const std::string& colu
                    const std::string& keyColumn, const std::string& filter,
                    const Variant& keyValue) {
     auto query = routineQuery(twin);
-    setLookupStatement(*query, table, column, keyColumn, filter);
+    query->sql().setText(LookupSql(table, column, keyColumn, filter));
     bindValue(query->paramByName("1"), keyValue, twin);
     query->open();
     if (query->isEmpty()) return Variant::null();
@@ -82,7 +76,7 @@ std::unique_ptr<db::Params> lookUpValues(Twin twin, const std::string& table,
                                          const std::string& keyColumn,
                                          const std::string& filter, const Variant& keyValue) {
     auto query = routineQuery(twin);
-    setLookupStatement(*query, table, columns, keyColumn, filter);
+    query->sql().setText(LookupSql(table, columns, keyColumn, filter));
     query->paramByName("1").setValue(keyValue);
     query->open();
     if (query->isEmpty()) return nullptr;
@@ -97,14 +91,14 @@ std::unique_ptr<db::Params> lookUpValues(Twin twin, const std::string& table,
 
 Variant config(Twin twin, const std::string& column) {
     auto query = routineQuery(twin);
-    query->sql().setText("SELECT " + column + " FROM QUELM.CONFIG_QUELM");
+    query->sql().setText(ConfigSql(column));
     query->open();
     return query->isEmpty() ? Variant::null() : query->field(0).value();
 }
 
 Variant company(Twin twin) {
     auto query = routineQuery(twin);
-    query->sql().setText("select QUELM.PKG_QUELM.Get_Empresa EMPRESA from dual");
+    query->sql().setText(kCurrentCompanySql);
     query->open();
     return Variant(query->fieldByName("EMPRESA").asInteger());
 }
@@ -113,7 +107,7 @@ double nextValue(Twin twin, const std::string& sequence) {
     const std::string trimmed = Trim(sequence);
     try {
         auto query = routineQuery(twin);
-        query->sql().setText("SELECT " + trimmed + ".NEXTVAL SEQUENCIAL FROM DUAL");
+        query->sql().setText(NextValueSql(trimmed));
         query->open();
         return query->fieldByName("SEQUENCIAL").asFloat();
     } catch (const std::exception&) {
@@ -123,7 +117,7 @@ double nextValue(Twin twin, const std::string& sequence) {
 
 TDateTime serverDate(Twin twin) {
     auto query = routineQuery(twin);
-    query->sql().setText("SELECT SYSDATE \"Data\" FROM DUAL");
+    query->sql().setText(kServerDateSql);
     query->open();
     return query->fieldByName("Data").asDateTime();
 }
@@ -149,38 +143,15 @@ bool rowChanged(const db::Dataset* dataset) {
 
 void clearInClause(Twin twin, int chave) {
     auto query = routineQuery(twin);
-    query->sql().setText("DELETE QUELM.CLAUSULA_IN WHERE CHAVE = :Chave");
+    query->sql().setText(kInClauseClearSql);
     query->paramByName("Chave").setAsInteger(chave);
     query->execSql();
 }
 
-// The column of QUELM.CLAUSULA_IN that holds a value of this kind, as the
-// statement's second line; raises for a kind the table cannot hold.
-std::string inClauseColumnLine(const Variant& valor) {
-    switch (valor.type()) {
-        case VarType::Int16:
-        case VarType::Int32:
-        case VarType::Single:
-        case VarType::Double:
-        case VarType::Currency:
-        case VarType::UInt8:
-            return "NUMERO ) ";
-        case VarType::Date:
-            return "DATA )";
-        case VarType::String:
-        case VarType::UString:
-            return "CARACTER ) ";
-        default:
-            throw Exception("Tipo de dado inválido!");
-    }
-}
-
 void insertInClause(Twin twin, int chave, const Variant& valor) {
-    const std::string columnLine = inClauseColumnLine(valor);
+    const std::string insert = InClauseInsertSql(valor);
     auto query = routineQuery(twin);
-    query->sql().add("INSERT INTO QUELM.CLAUSULA_IN ( CHAVE , ");
-    query->sql().add(columnLine);
-    query->sql().add("VALUES ( :CHAVE , :DADOS )");
+    query->sql().setText(insert);
     query->paramByName("CHAVE").setAsInteger(chave);
     bindValue(query->paramByName("DADOS"), valor, twin);
     query->execSql();
@@ -193,8 +164,7 @@ void insertInClause(Twin twin, int chave, const Variant& valor) {
 std::string GetNomeEmpresa(double codigoEmpresa) {
     if (codigoEmpresa <= 0) return "<Todas>";
     auto query = routineQuery(Twin::Older);
-    query->sql().setText(
-        "select RAZAO_SOCIAL NOME from QUELM_FIS.EMPRESA WHERE Codigo_Empresa=:empresa");
+    query->sql().setText(kCompanyNameSql);
     query->paramByName("empresa").setAsFloat(codigoEmpresa);
     query->open();
     return UpperCase(query->fieldByName("NOME").asString());
@@ -225,13 +195,7 @@ void InsereClausulaIn(int chave, const Variant& valor) { insertInClause(Twin::Ol
 
 int GetEmpresaMatriz(double codigoEmpresa) {
     auto query = routineQuery(Twin::Older);
-    query->sql().add("SELECT CODIGO_EMPRESA FROM (");
-    query->sql().add("  SELECT F.CODIGO_EMPRESA FROM QUELM_FIS.FILIAL F");
-    query->sql().add("   WHERE F.CODIGO_EMPRESA_FILIAL = :codigo_empresa");
-    query->sql().add("  UNION ALL");
-    query->sql().add("  SELECT E.CODIGO_EMPRESA FROM QUELM_FIS.EMPRESA E");
-    query->sql().add("   WHERE E.CODIGO_EMPRESA = :codigo_empresa");
-    query->sql().add(") WHERE ROWNUM = 1");
+    query->sql().setText(kHeadCompanySql);
     query->paramByName("codigo_empresa").setAsFloat(codigoEmpresa);
     query->open();
     return query->isEmpty() ? 0 : query->fieldByName("CODIGO_EMPRESA").asInteger();
@@ -239,9 +203,7 @@ int GetEmpresaMatriz(double codigoEmpresa) {
 
 int EntidadeAtiva(double idEntidade) {
     auto query = routineQuery(Twin::Older);
-    query->sql().add(" select ativa ");
-    query->sql().add("   from quelm_ven.entidade ");
-    query->sql().add("  where id_entidade = :id_entidade ");
+    query->sql().setText(kEntityActiveSql);
     query->paramByName("id_entidade").setAsFloat(idEntidade);
     query->open();
     return query->fieldByName("ativa").asInteger();

@@ -147,7 +147,7 @@ void unloadLibrary() {
 std::string LeParametrosSessaoBDE() {
     db::Query query;
     query.setDatabaseName("data_base");
-    query.sql().setText("select * from quelm.quelm_session where name like '*BDE*%' order by n_value");
+    query.sql().setText(kSessionParametersSql);
     query.open();
     std::vector<std::pair<std::string, std::string>> rows;
     for (; !query.eof(); query.next())
@@ -155,7 +155,7 @@ std::string LeParametrosSessaoBDE() {
     const std::string text = BdeParameterText(rows);
 
     query.close();
-    query.sql().setText("delete quelm.quelm_session where name like '*BDE*%'");
+    query.sql().setText(kSessionParametersDeleteSql);
     query.execSql();
     return text;
 }

@@ -39,6 +39,11 @@ void loadLibrary();
 // when the library is not loaded.
 void unloadLibrary();
 
+// The statements of LeParametrosSessaoBDE.
+inline constexpr const char* kSessionParametersSql =
+    "select * from quelm.quelm_session where name like '*BDE*%' order by n_value";
+inline constexpr const char* kSessionParametersDeleteSql = "delete quelm.quelm_session where name like '*BDE*%'";
+
 // Reads the rows of QUELM.QUELM_SESSION named "*BDE*%" on "data_base" in
 // their N_VALUE order, then deletes them; returns their parameter text
 // ("name=value" lines, CR LF after each; "" for none). Database errors reach

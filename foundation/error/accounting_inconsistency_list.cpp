@@ -32,11 +32,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     B_Imprime.onClick = [this](Component* sender) { B_ImprimeClick(sender); };
 
     Q_Inconsistencia.setDatabaseName("Data_Base");
-    Q_Inconsistencia.sql().setText(
-        "select i.*,\r\n"
-        "       substr(i.descricao_erro, 1, 250) descricao\r\n"
-        "  from quelm_fis.inconsistencia_contabilizacao i\r\n"
-        " order by i.data, i.especie");
+    Q_Inconsistencia.sql().setText(kInconsistenciesSql);
     DS_Inconsistencia.setDataset(&Q_Inconsistencia);
 
     cxGrid1DBTableView1.setDataSource(&DS_Inconsistencia);

@@ -19,6 +19,13 @@
 
 namespace quelm::foundation {
 
+// Q_Inconsistencia's statement: every recorded inconsistency, by date and kind.
+inline constexpr const char* kInconsistenciesSql =
+    "select i.*,\r\n"
+    "       substr(i.descricao_erro, 1, 250) descricao\r\n"
+    "  from quelm_fis.inconsistencia_contabilizacao i\r\n"
+    " order by i.data, i.especie";
+
 inline constexpr const char* kReportUnavailableMessage =
     "A impressão do relatório ainda não está disponível neste módulo.";
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -162,8 +164,15 @@ ORA_FUNCTION(oraNumber) {
 }
 
 // ORA_SUM(x), ORA_AVG(x): aggregates and window functions over a decimal total.
+// SQLite's aggregate memory is zeroed and only 8-byte aligned; the total's 128-bit
+// coefficient needs 16, so the total sits at the first suitably aligned address of a
+// slightly larger block (the same block, hence the same address, on every call).
 DecimalTotal* totalOf(sqlite3_context* ctx, bool create) {
-    return static_cast<DecimalTotal*>(sqlite3_aggregate_context(ctx, create ? sizeof(DecimalTotal) : 0));
+    constexpr std::size_t alignment = alignof(DecimalTotal);
+    void* block = sqlite3_aggregate_context(ctx, create ? int(sizeof(DecimalTotal) + alignment) : 0);
+    if (!block) return nullptr;
+    const auto address = reinterpret_cast<std::uintptr_t>(block);
+    return reinterpret_cast<DecimalTotal*>((address + alignment - 1) & ~std::uintptr_t(alignment - 1));
 }
 
 void totalStep(sqlite3_context* ctx, sqlite3_value** argv, int sign) {

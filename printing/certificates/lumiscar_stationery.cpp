@@ -5,6 +5,7 @@
 #include "platform/core/format.h"
 #include "platform/core/text.h"
 #include "platform/db/query.h"
+#include "printing/certificates/lumiscar_statements.h"
 #include "printing/certificates/short_body_print.h"
 #include "printing/common/print_values.h"
 #include "quelm/certificate_form.h"
@@ -20,9 +21,7 @@ constexpr int kSliceWidth = 126;
 std::string thirdCompanyName() {
     auto query = std::make_unique<db::Query>();
     query->setDatabaseName("Data_Base");
-    query->sql().add("Select Razao_Social");
-    query->sql().add("  from quelm_fis.empresa");
-    query->sql().add(" where codigo_empresa = 3");
+    query->sql().setText(kThirdCompanyNameSql);
     query->open();
     return query->isEmpty() ? std::string() : query->fieldByName("Razao_Social").asString();
 }

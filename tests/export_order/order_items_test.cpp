@@ -3,8 +3,10 @@
 // write-through, the proforma lock and the user's rights in the grid.
 #include "export_order/order_item_statements.h"
 #include "export_order/order_item_texts.h"
+#include "export_order/order_validation.h"
 #include "foundation/forms/user_rights.h"
 #include "order_items_support.h"
+#include "platform/ui/menu.h"
 
 namespace quelm::export_order::testing_support {
 namespace {
@@ -306,6 +308,52 @@ TEST_F(OrderItems, TheProdutosPagePostsTheOrderRowAndOpensTheItemsOncePerOrder) 
     });
     EXPECT_EQ(database().value("SELECT DESCRICAO FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 1").toString(),
               "CHINA CONTRAFILE");
+}
+
+}  // namespace
+}  // namespace quelm::export_order::testing_support
+
+namespace quelm::export_order::testing_support {
+namespace {
+
+TEST_F(OrderItems, AnItemOfANewOrderSavesTheOrderFirst) {
+    withDetail(4, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
+        detail.B_Novo.click();  // order 1 saved, a new order started
+        ASSERT_EQ(detail.order().state(), db::DatasetState::Insert);
+        detail.CarregaProdutos();
+        // The new order cannot be saved yet (no description): no item either.
+        services().messages.clear();
+        services().messages.answer(ui::MessageButton::Ok);
+        EXPECT_THROW(detail.Q_Produto.append(), EAbort);
+        EXPECT_EQ(messages(), std::vector<std::string>{kDescriptionRequired});
+        EXPECT_EQ(detail.Q_Produto.state(), db::DatasetState::Browse);
+        EXPECT_EQ(detail.order().state(), db::DatasetState::Insert);
+    });
+}
+
+TEST_F(OrderItems, TheGridsMenuRunsTheButtonsItAllows) {
+    withDetail(4, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
+        detail.CarregaProdutos();
+        ui::PopupMenu* menu = detail.cxGrdProdutos.popupMenu();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->items().size(), 3u);
+        EXPECT_EQ(menu->items()[0]->caption(), "Adiciona");
+        EXPECT_EQ(menu->items()[1]->caption(), "Modifica");
+        EXPECT_EQ(menu->items()[2]->caption(), "Exclui");
+        // "Exclui" asks as the button does; a disabled button is not clicked.
+        services().messages.answer(ui::MessageButton::No);
+        menu->items()[2]->click();
+        EXPECT_EQ(messages(), std::vector<std::string>{kDeleteItemQuestion});
+        detail.b_ExcluiProduto.setEnabled(false);
+        menu->items()[2]->click();
+        EXPECT_EQ(messages().size(), 1u);
+        // "Modifica" opens the item dialog on the current item.
+        services().modal.expect("F_OrdemVendaExportacaoDetalheProduto", [&](ui::Form& dialog) {
+            EXPECT_EQ(detail.Q_Produto.state(), db::DatasetState::Edit);
+            dialog.close();
+        });
+        menu->items()[1]->click();
+    });
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "platform/core/datetime.h"
 #include "platform/core/format.h"
 
-#include "module_statements.h"
+#include "printing/common/entry_batch_update.h"
 #include "support/host_database.h"
 #include "support/scratch_folder.h"
 
@@ -214,8 +214,7 @@ TEST_F(DemoData, MarksOnlyTheBoxesOfTheSellersPlantWithTheDocument) {
     // The first container of the China order carries 1000 boxes labelled by
     // the branch (another S.I.F.) and 350 by the head company.
     session_->execute("INSERT INTO QUELM.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 5001)");
-    const std::string update = moduleStatement("entry-batch update by selection");
-    ASSERT_FALSE(update.empty());
+    const std::string update = printing::entryBatchUpdateText(printing::EntryBatchScope::Selection);
     session_->execute(update, {{"TIPO_DOCUMENTO", Variant("C")}, {"NUMERO_DOCUMENTO", Variant(4711)}});
     EXPECT_EQ(rows(*session_, "SELECT LE.CODIGO_SIF, LE.TIPO_DOCUMENTO, LE.NUMERO_DOCUMENTO, COUNT(*) "
                               "  FROM QUELM_PCP.LOTE_ENTRADA LE, QUELM_VEN.ITEM_PEDIDO_LOTE IPL, QUELM_VEN.ITEM_PEDIDO IP "

@@ -1,11 +1,34 @@
 #pragma once
-// The module's SQL texts collected in tests/host/module_statements.sql.
-#include <filesystem>
-#include <sstream>
+// The module's SQL texts, taken from the code's own statement constants and
+// tables: the schema test prepares every one of them against the host
+// schema, so that a table, column or sequence they need cannot go missing
+// unnoticed. Statements composed from program text (a lookup's table and
+// column, a configuration column, a sequence) come with the names the forms
+// pass. The host's own certificate-form statements are prepared by the
+// certificate form's tests.
 #include <string>
 #include <vector>
 
-#include "support/file_content.h"
+#include "export_order/integration_queue.h"
+#include "export_order/order_detail_statements.h"
+#include "export_order/order_header_lookups.h"
+#include "export_order/order_list_statements.h"
+#include "export_order/order_validation_statements.h"
+#include "foundation/error/accounting_inconsistency_list.h"
+#include "foundation/error/error_dialog.h"
+#include "foundation/forms/user_rights.h"
+#include "foundation/notifications/notify_xe.h"
+#include "foundation/routine_statements.h"
+#include "foundation/session_statements.h"
+#include "foundation/xe/entry_grid_xe.h"
+#include "module/library.h"
+#include "platform/core/datetime.h"
+#include "printing/certificates/lumiscar_statements.h"
+#include "printing/common/billing_date.h"
+#include "printing/common/entry_batch_update.h"
+#include "printing/common/order_product_check.h"
+#include "printing/common/product_check.h"
+#include "purchase_orders/purchase_order_statements.h"
 
 namespace quelm::testing_support {
 
@@ -15,29 +38,109 @@ struct ModuleStatement {
 };
 
 inline std::vector<ModuleStatement> moduleStatements() {
-    std::vector<ModuleStatement> statements;
-    std::istringstream in(readFile(std::filesystem::path(QUELM_SOURCE_DIR) / "tests/host/module_statements.sql"));
-    const std::string marker = "-- @statement ";
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind(marker, 0) == 0) {
-            statements.push_back({line.substr(marker.size()), ""});
-        } else if (!statements.empty()) {
-            statements.back().text += line + "\n";
-        }
-    }
-    for (ModuleStatement& s : statements) {
-        while (!s.text.empty() && s.text.back() == '\n') s.text.pop_back();
+    using namespace export_order;
+    using namespace foundation;
+    using namespace printing;
+    using namespace purchase_orders;
+    std::vector<ModuleStatement> statements = {
+        {"session parameters read", module::kSessionParametersSql},
+        {"session parameters consumed", module::kSessionParametersDeleteSql},
+        {"session language settings", kSetNlsParametersStatement},
+        {"session company", kSetEmpresaStatement},
+        {"company name", kCompanyNameSql},
+        {"company logo", kCompanyLogoSql},
+        {"database user", kDatabaseUserSql},
+        {"current company", kCurrentCompanySql},
+        {"server date", kServerDateSql},
+        {"head company", kHeadCompanySql},
+        {"entity active", kEntityActiveSql},
+        {"configuration value", ConfigSql("calculo_faturamento")},
+        {"sequence value", NextValueSql("QUELM.SQ_NOTIFICACAO")},
+        {"single value lookup", LookupSql("quelm_ven.container_produto", "max( nvl(sequencia_embarque,0) )",
+                                          "id_container", "")},
+        {"selection cleared", kInClauseClearSql},
+        {"selection number", InClauseInsertSql(Variant(1))},
+        {"selection date", InClauseInsertSql(Variant::date(EncodeDate(2026, 3, 31)))},
+        {"selection text", InClauseInsertSql(Variant("A"))},
+        {"error wording", kErrorMessageSql},
+        {"accounting inconsistencies recorded", kWriteInconsistencySql},
+        {"accounting inconsistencies reset", kClearInconsistenciesSql},
+        {"accounting inconsistencies listed", kInconsistenciesSql},
+        {"notification", kInsertNotificationSql},
+        {"notification attachment", kInsertNotificationAttachmentSql},
+        {"user rights", kUserRightsSql},
+        {"permitted companies", kAllowedCompaniesSql},
+        {"financial control", FinancialControlSql()},
+        {"buyer required parameter", CompanyParameterSql("OBRIGA_COMPRADOR_ORDEM_VENDA")},
+        {"proforma company switches", ProformaCompanySwitchesSql()},
+        {"agent commission type", AgentCommissionTypeSql()},
+        {"container released", ContainerReleasedSql()},
+        {"advance percent", AdvancePercentSql()},
+        {"production distribution removed", DeleteProductionDistributionSql()},
+        {"preferred contract", PreferredContractSql()},
+        {"production companies of an order", ProductionCompaniesSql()},
+        {"distribution updated", UpdateDistributionSql()},
+        {"distribution checked", CheckDistributionSql()},
+        {"produced labels of an order", ProducedLabelsSql()},
+        {"EU enabled", EuEnabledSql()},
+        {"client blocking record", LastClientBlockSql()},
+        {"proforma id", IdProformaSql()},
+        {"buyer required", BuyerRequiredSql()},
+        {"proforma products inserted", InsertProformaProductsSql()},
+        {"order list", OrderListSql()},
+        {"order inserted", OrderInsertSql()},
+        {"order modified", OrderModifySql()},
+        {"order deleted", OrderDeleteSql()},
+        {"order list companies", CompaniesSql()},
+        {"national currency symbol", NationalCurrencySymbolSql()},
+        {"export parameter masks", OrderMasksSql()},
+        {"integration queue insert", IntegrationInsertSql()},
+        {"integration queue delete", IntegrationDeleteSql()},
+        {"integration queue pending update", CheckIntegrationQueueSql()},
+        {"integration queue inclusion done", IntegratedInclusionSql()},
+        {"country search", CountrySearchSql()},
+        {"currency search", CurrencySearchSql()},
+        {"language search", LanguageSearchSql()},
+        {"payment form search", PaymentFormSearchSql()},
+        {"slaughter destination search", DestinationSearchSql()},
+        {"port search", PortSearchSql()},
+        {"slaughter destinations of a country", DestinationsOfCountrySql()},
+        {"slaughter destination of a country", DestinationOfCountrySql()},
+        {"payment form of a company", PaymentFormOfCompanySql()},
+        {"currency lookup", CurrencySql()},
+        {"port lookup by country", PortOfCountrySql()},
+        {"direct purchase order list", kPurchaseOrderSql},
+        {"purchase companies", kCompanySql},
+        {"materials parameters", kParametersSql},
+        {"purchase order has items", kHasItemsSql},
+        {"purchase order exists", kPurchaseOrderExistsSql},
+        {"purchase item occurrences", kItemOccurrencesSql},
+        {"purchase order history", kHistorySql},
+        {"supplier search", kSupplierSearchSql},
+        {"category search", kCategorySearchSql},
+        {"purchase currency search", kCurrencySearchSql},
+        {"delivery place search", kDeliveryPlaceSearchSql},
+        {"carrier search", kCarrierSearchSql},
+        {"compact product check", productCheckText("PRG#8641")},
+        {"full-page product check", orderProductCheckText()},
+        {"entry-batch update by selection", entryBatchUpdateText(EntryBatchScope::Selection)},
+        {"entry-batch update by order and product",
+         entryBatchUpdateText(EntryBatchScope::OrderProduct, {"/*PRG# 6111*/", ""})},
+        {"billing date", billingDateText()},
+        {"third company name", kThirdCompanyNameSql},
+    };
+    // Every dataset of the order detail form.
+    int count = 0;
+    const DatasetStatement* datasets = OrderDetailStatements(count);
+    for (int i = 0; i < count; ++i)
+        statements.push_back({std::string("order detail dataset ") + datasets[i].dataset, datasets[i].sql});
+    // Every header lookup: its search and the read of its description.
+    for (const OrderLookup& lookup : OrderLookups()) {
+        statements.push_back({"search of " + lookup.field, lookup.searchSql});
+        statements.push_back(
+            {"description of " + lookup.field, LookupSql(lookup.table, lookup.column, lookup.keyColumn, "")});
     }
     return statements;
-}
-
-// One of them by name; an empty text when there is none.
-inline std::string moduleStatement(const std::string& name) {
-    for (const ModuleStatement& s : moduleStatements()) {
-        if (s.name == name) return s.text;
-    }
-    return {};
 }
 
 }  // namespace quelm::testing_support
