@@ -1,6 +1,9 @@
 // Demo direct purchase orders: materials registries and orders in each
 // status (pending, in approval, approved, awaiting receipt, late, rejected,
-// received), some linked to an export order.
+// received), some linked to an export order. Company 3 follows the
+// food-safety standard: its packaging materials are tracked, supplier 401
+// holds a current homologation for them and 403 an expired one. Both
+// companies have purchasing approval rules for every family and group.
 #include <string>
 #include <vector>
 
@@ -32,7 +35,8 @@ void loadMaterialsRegistries(sql::Session& s) {
     for (int company : {1, 3}) {
         insertRow(s, "QUELM_MAT.PARAMETRO_MATERIAIS",
                   {{"ID_PARAMETRO_MATERIAIS", company}, {"CODIGO_EMPRESA", company},
-                   {"PERMITE_VARIOS_VENCEDORES", 0}, {"UTILIZA_PROCESSO_WEB", 0}, {"UTILIZA_NORMATIVA_BRC", 0},
+                   {"PERMITE_VARIOS_VENCEDORES", 0}, {"UTILIZA_PROCESSO_WEB", 0},
+                   {"UTILIZA_NORMATIVA_BRC", company == 3 ? 1 : 0},
                    {"ATIVAR_ALCADAS_COMPRAS", 1}, {"ID_AUTO_TEXTO_ORDEM_COMPRA", 1}, {"TAMANHO_MAXIMO_ANEXO", 10},
                    {"METODO_CALC_PRAZO_ENTREGA_OC", "E"}, {"IMPRIME_PRAZO_PGTO_OC", 1},
                    {"FORMATO_CONDICAO_PAGAMENTO", "D"}});
@@ -53,19 +57,71 @@ void loadMaterialsRegistries(sql::Session& s) {
     insertRow(s, "QUELM_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM",
               {{"ID_CONDICAO_PAGAMENTO_COMPRA", 2}, {"CODIGO_FORMA_PAGAMENTO", 2}, {"PERCENTUAL_PAGAMENTO", 100.0},
                {"GERAR_ADIANTAMENTO", 1}});
+    insertRow(s, "QUELM_MAT.FORMA_PAGAMENTO", {{"CODIGO_FORMA_PAGAMENTO", 3}, {"DESCRICAO", "BOLETO 56 DIAS"}, {"DIAS", 56}});
+    insertRow(s, "QUELM_MAT.FORMA_PAGAMENTO", {{"CODIGO_FORMA_PAGAMENTO", 4}, {"DESCRICAO", "BOLETO 84 DIAS"}, {"DIAS", 84}});
+    insertRow(s, "QUELM_MAT.CONDICAO_PAGAMENTO_COMPRA",
+              {{"ID_CONDICAO_PAGAMENTO_COMPRA", 3}, {"DESCRICAO", "28/56/84 DIAS"}, {"DESCONTO", 0.0}});
+    for (int form : {1, 3, 4})
+        insertRow(s, "QUELM_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM",
+                  {{"ID_CONDICAO_PAGAMENTO_COMPRA", 3}, {"CODIGO_FORMA_PAGAMENTO", form},
+                   {"PERCENTUAL_PAGAMENTO", 33.33}, {"GERAR_ADIANTAMENTO", 0}});
+    insertRow(s, "QUELM_MAT.CONDICAO_PAGAMENTO_COMPRA",
+              {{"ID_CONDICAO_PAGAMENTO_COMPRA", 4}, {"DESCRICAO", "30% ANTECIPADO E 70% EM 56 DIAS"},
+               {"DESCONTO", 0.0}, {"CODIGO_FORNECEDOR", 401}});
+    insertRow(s, "QUELM_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM",
+              {{"ID_CONDICAO_PAGAMENTO_COMPRA", 4}, {"CODIGO_FORMA_PAGAMENTO", 2}, {"PERCENTUAL_PAGAMENTO", 30.0},
+               {"GERAR_ADIANTAMENTO", 1}});
+    insertRow(s, "QUELM_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM",
+              {{"ID_CONDICAO_PAGAMENTO_COMPRA", 4}, {"CODIGO_FORMA_PAGAMENTO", 3}, {"PERCENTUAL_PAGAMENTO", 70.0},
+               {"GERAR_ADIANTAMENTO", 0}});
 
-    struct Material { int code; const char* name; const char* unit; int family; int group; };
+    insertRow(s, "QUELM_MAT.FAMILIA", {{"CODIGO_FAMILIA", 1}, {"NOME", "EMBALAGENS"}});
+    insertRow(s, "QUELM_MAT.FAMILIA", {{"CODIGO_FAMILIA", 2}, {"NOME", "HIGIENE E LIMPEZA"}});
+    struct Group { int family; int group; const char* name; };
+    for (const Group& g : {Group{1, 1, "CAIXAS E SACOS"}, Group{1, 2, "ETIQUETAS"}, Group{2, 1, "DETERGENTES"},
+                           Group{2, 2, "EPI"}})
+        insertRow(s, "QUELM_MAT.GRUPO", {{"CODIGO_FAMILIA", g.family}, {"CODIGO_GRUPO", g.group}, {"NOME", g.name}});
+    insertRow(s, "QUELM_MAT.BRC_TIPO_MATERIAL",
+              {{"ID_TIPO_MATERIAL_BRC", 1}, {"DESCRICAO", "EMBALAGEM PRIMARIA (CONTATO COM O PRODUTO)"}});
+    insertRow(s, "QUELM_MAT.BRC_TIPO_MATERIAL", {{"ID_TIPO_MATERIAL_BRC", 2}, {"DESCRICAO", "EMBALAGEM SECUNDARIA"}});
+    insertRow(s, "QUELM_MAT.BRC_HOMOLOG_FORNECEDOR",
+              {{"ID_HOMOLOG_FORNECEDOR", 1}, {"CODIGO_FORNECEDOR", 401}, {"DATA_INICIAL", day(2026, 1, 1)},
+               {"DATA_FINAL", day(2026, 12, 31)}, {"SITUACAO", "A"}});
+    insertRow(s, "QUELM_MAT.BRC_HOMOLOG_FORNECEDOR",
+              {{"ID_HOMOLOG_FORNECEDOR", 2}, {"CODIGO_FORNECEDOR", 403}, {"DATA_INICIAL", day(2025, 1, 1)},
+               {"DATA_FINAL", day(2025, 12, 31)}, {"SITUACAO", "A"}});
+    for (int type : {1, 2})
+        insertRow(s, "QUELM_MAT.BRC_HOMOLOG_FORNEC_MATERIAL",
+                  {{"ID_HOMOLOG_FORNEC_MATERIAL", type}, {"ID_HOMOLOG_FORNECEDOR", 1}, {"ID_TIPO_MATERIAL_BRC", type}});
+    insertRow(s, "QUELM_MAT.BRC_HOMOLOG_FORNEC_MATERIAL",
+              {{"ID_HOMOLOG_FORNEC_MATERIAL", 3}, {"ID_HOMOLOG_FORNECEDOR", 2}, {"ID_TIPO_MATERIAL_BRC", 2}});
+    // Approval rules: one rule per family in company 1, one for everything in company 3.
+    insertRow(s, "QUELM_GER.ALCADA_WF", {{"ID_ALCADA_WF", 1}, {"CODIGO_EMPRESA", 1}, {"DESCRICAO", "COMPRAS BARRETOS"}});
+    insertRow(s, "QUELM_GER.ALCADA_WF", {{"ID_ALCADA_WF", 2}, {"CODIGO_EMPRESA", 3}, {"DESCRICAO", "COMPRAS FILIAL"}});
+    int ruleId = 0;
+    for (const Group& g : {Group{1, 1, ""}, Group{1, 2, ""}, Group{2, 1, ""}, Group{2, 2, ""}}) {
+        insertRow(s, "QUELM_GER.ALCADA_WF_GRUPO",
+                  {{"ID_ALCADA_WF_GRUPO", ++ruleId}, {"ID_ALCADA_WF", 1}, {"CODIGO_FAMILIA", g.family},
+                   {"CODIGO_GRUPO", g.group}, {"ALCADA_VALOR", g.family == 1 ? 5000.0 : 2000.0},
+                   {"NIVEL_1", "GERENTE COMPRAS"}, {"NIVEL_2", g.family == 1 ? Variant("DIRETOR") : Variant::null()}});
+        insertRow(s, "QUELM_GER.ALCADA_WF_GRUPO",
+                  {{"ID_ALCADA_WF_GRUPO", ++ruleId}, {"ID_ALCADA_WF", 2}, {"CODIGO_FAMILIA", g.family},
+                   {"CODIGO_GRUPO", g.group}, {"ALCADA_VALOR", 10000.0}, {"NIVEL_1", "GERENTE FILIAL"}});
+    }
+
+    struct Material { int code; const char* name; const char* unit; int family; int group; Variant brcType; };
     const Material materials[] = {
-        {7001, "CAIXA PAPELAO ONDULADO 20 KG EXPORTACAO", "UN", 1, 1},
-        {7002, "SACO PARA VACUO 40 X 60 CM", "UN", 1, 1},
-        {7003, "ETIQUETA TERMICA 100 X 150 MM (ROLO)", "RL", 1, 2},
-        {7004, "DETERGENTE ALCALINO CLORADO 50 L", "BB", 2, 1},
-        {7005, "LUVA NITRILICA TAMANHO M (CAIXA 100)", "CX", 2, 2},
+        {7001, "CAIXA PAPELAO ONDULADO 20 KG EXPORTACAO", "UN", 1, 1, Variant(2)},
+        {7002, "SACO PARA VACUO 40 X 60 CM", "UN", 1, 1, Variant(1)},
+        {7003, "ETIQUETA TERMICA 100 X 150 MM (ROLO)", "RL", 1, 2, Variant::null()},
+        {7004, "DETERGENTE ALCALINO CLORADO 50 L", "BB", 2, 1, Variant::null()},
+        {7005, "LUVA NITRILICA TAMANHO M (CAIXA 100)", "CX", 2, 2, Variant::null()},
     };
     for (const Material& m : materials) {
         insertRow(s, "QUELM_MAT.MATERIAL",
                   {{"CODIGO_MATERIAL", m.code}, {"NOME", m.name}, {"CODIGO_UNIDADE_MEDIDA", m.unit},
-                   {"CODIGO_FAMILIA", m.family}, {"CODIGO_GRUPO", m.group}, {"SITUACAO", "D"}, {"FORMA_COMPRA", "DI"}});
+                   {"CODIGO_FAMILIA", m.family}, {"CODIGO_GRUPO", m.group}, {"ID_TIPO_MATERIAL_BRC", m.brcType},
+                   {"SITUACAO", "D"}, {"FORMA_COMPRA", "DI"}});
     }
     insertRow(s, "QUELM_GER.OBJETO_CUSTO", {{"CODIGO_OBJETO_CUSTO", 110}, {"DESCRICAO", "DESOSSA"}, {"ATIVO", 1}});
     insertRow(s, "QUELM_GER.OBJETO_CUSTO", {{"CODIGO_OBJETO_CUSTO", 120}, {"DESCRICAO", "EXPEDICAO"}, {"ATIVO", 1}});

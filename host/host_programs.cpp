@@ -12,6 +12,7 @@ void registerHostPrograms() {
     registerOrderSearchPrograms();
     registerExportOrderPrograms();
     registerContainerPrograms();
+    registerFinancialPrograms();
 }
 
 }  // namespace quelm::host

@@ -30,6 +30,8 @@ void registerOrderSearchPrograms();
 void registerExportOrderPrograms();
 // QUELM_VEN.PKG_CONTAINER.RATEIO_VALOR_FRETE_MARITIMO, QUELM_FIN.PKG_TITULO_PAGAR.VALOR_PAGO.
 void registerContainerPrograms();
+// QUELM_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO.
+void registerFinancialPrograms();
 
 // Keys of the session state the programs keep (Session::state()).
 // (The language settings live in Session::nls().)

@@ -1,12 +1,16 @@
 // TF_OrdemCompraDiretaDetalhe: the record editor of one direct purchase order.
 #include "purchase_orders/purchase_order_detail_form.h"
 
+#include <utility>
+
 #include "foundation/global_library.h"
 #include "foundation/global_routines.h"
 #include "foundation/search/global_search_xe.h"
 #include "platform/core/exceptions.h"
 #include "platform/ui/color.h"
 #include "platform/ui/message_service.h"
+#include "purchase_orders/purchase_order_item_form.h"
+#include "purchase_orders/purchase_order_item_statements.h"
 #include "purchase_orders/purchase_order_list_form.h"
 #include "purchase_orders/purchase_order_messages.h"
 #include "purchase_orders/purchase_order_statements.h"
@@ -52,6 +56,16 @@ TF_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe(Component* AOwner, TF_O
     : TCF_DetailGridXE(AOwner, "F_OrdemCompraDiretaDetalhe"),
       Q_ItemCompra(make<db::Query>("Q_ItemCompra")),
       DS_ItemCompra(make<data_controls::LinkedDataSource>("DS_ItemCompra")),
+      Q_FornecedorHomologBRC(make<db::Query>("Q_FornecedorHomologBRC")),
+      Q_TipoMaterialHomologBRC(make<db::Query>("Q_TipoMaterialHomologBRC")),
+      Q_DadosPrimeiroItemIncluido(make<db::Query>("Q_DadosPrimeiroItemIncluido")),
+      Q_ListaCondicaoPagamento(make<db::Query>("Q_ListaCondicaoPagamento")),
+      DS_ListaCondicaoPagamento(make<data_controls::LinkedDataSource>("DS_ListaCondicaoPagamento")),
+      Q_TipoAcrescimoDesconto(make<db::Query>("Q_TipoAcrescimoDesconto")),
+      DS_TipoAcrescimoDesconto(make<data_controls::LinkedDataSource>("DS_TipoAcrescimoDesconto")),
+      Q_CondicaoPagamento(make<db::Query>("Q_CondicaoPagamento")),
+      DS_CondicaoPagamento(make<data_controls::LinkedDataSource>("DS_CondicaoPagamento")),
+      Q_GeraParcelasPagamento(make<db::Query>("Q_GeraParcelasPagamento")),
       Q_ItensOcorencias(make<db::Query>("Q_ItensOcorencias")),
       DS_ItensOcorencias(make<data_controls::LinkedDataSource>("DS_ItensOcorencias")),
       Q_Historico(make<db::Query>("Q_Historico")),
@@ -96,13 +110,13 @@ TF_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe(Component* AOwner, TF_O
       txtTotalST(Bound<ui::DBText>(*this, &tabItensComprados, "txtTotalST", DS_ItemCompra, "TOTAL_ST")),
       txtTotalGeral(Bound<ui::DBText>(*this, &tabItensComprados, "txtTotalGeral", DS_ItemCompra, "TOTAL_GERAL")),
       tabCondicoesComerciais(MakeTab(*this, PageControl1, "tabCondicoesComerciais", "Condições Comerciais")),
-      cmbPrazoPagamento(Bound<ui::DBComboBox>(*this, &tabCondicoesComerciais, "cmbPrazoPagamento", list.dsMainTable,
+      cmbPrazoPagamento(Bound<ui::DBLookupComboBox>(*this, &tabCondicoesComerciais, "cmbPrazoPagamento", list.dsMainTable,
                                               "ID_CONDICAO_PAGAMENTO_COMPRA")),
       edtDesconto(Bound<ui::DBEdit>(*this, &tabCondicoesComerciais, "edtDesconto", list.dsMainTable, "DESCONTO")),
-      cmbTipoDesconto(Bound<ui::DBComboBox>(*this, &tabCondicoesComerciais, "cmbTipoDesconto", list.dsMainTable,
+      cmbTipoDesconto(Bound<ui::DBLookupComboBox>(*this, &tabCondicoesComerciais, "cmbTipoDesconto", list.dsMainTable,
                                             "TIPO_DESCONTO")),
       edtAcrescimo(Bound<ui::DBEdit>(*this, &tabCondicoesComerciais, "edtAcrescimo", list.dsMainTable, "ACRESCIMOS")),
-      cmbTipoAcrescimo(Bound<ui::DBComboBox>(*this, &tabCondicoesComerciais, "cmbTipoAcrescimo", list.dsMainTable,
+      cmbTipoAcrescimo(Bound<ui::DBLookupComboBox>(*this, &tabCondicoesComerciais, "cmbTipoAcrescimo", list.dsMainTable,
                                              "TIPO_ACRESCIMO")),
       txtPercentualDescontoPrazoPagamento(Bound<ui::DBText>(*this, &tabCondicoesComerciais,
                                                             "txtPercentualDescontoPrazoPagamento", list.dsMainTable,
@@ -113,6 +127,9 @@ TF_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe(Component* AOwner, TF_O
       btnGeraParcelas(MakeButton(*this, &tabCondicoesComerciais, "btnGeraParcelas", "Regerar Parcelas")),
       cxGridParcelas(ui::create<ui::GridControl>(*this, &tabCondicoesComerciais, "cxGridParcelas")),
       cxGridParcelasDBTV(make<ui::TableView>("cxGridParcelasDBTV")),
+      PopupMenuParcelas(make<ui::PopupMenu>("PopupMenuParcelas")),
+      AdicionaParcela(PopupMenuParcelas.addItem(*this, "AdicionaParcela", "&Adiciona", "Ins")),
+      ModificaParcela(PopupMenuParcelas.addItem(*this, "ModificaParcela", "&Modifica", "Enter")),
       tabEntrega(MakeTab(*this, PageControl1, "tabEntrega", "Entrega")),
       edtLocalEntrega(Bound<ui::DBEdit>(*this, &tabEntrega, "edtLocalEntrega", list.dsMainTable,
                                         "SEQUENCIAL_LOCAL_ENTREGA")),
@@ -129,9 +146,9 @@ TF_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe(Component* AOwner, TF_O
       edtJustificativa(Bound<ui::DBMemo>(*this, &tabObservacao, "edtJustificativa", list.dsMainTable, "OBSERVACAO")),
       tabOcorrenciasDivergencias(MakeTab(*this, PageControl1, "tabOcorrenciasDivergencias", "Ocorrências de Divergências")),
       cxGridOcorrencias(ui::create<ui::GridControl>(*this, &tabOcorrenciasDivergencias, "cxGridOcorrencias")),
-      cxGridOcorrenciasDBTV(make<ui::TableView>("cxGridOcorrenciasDBTV")),
+      cxGridOcorrenciasDBTV(make<ui::BandedTableView>("cxGridOcorrenciasDBTV")),
       cxGridHistorico(ui::create<ui::GridControl>(*this, &tabOcorrenciasDivergencias, "cxGridHistorico")),
-      cxGridHistoricoDBTV(make<ui::TableView>("cxGridHistoricoDBTV")),
+      cxGridHistoricoDBTV(make<ui::BandedTableView>("cxGridHistoricoDBTV")),
       list_(list) {
     build();
 }
@@ -141,12 +158,21 @@ void TF_OrdemCompraDiretaDetalhe::build() {
     Destino.setCaption("Destino");
     lblOrdemVenda.setCaption("Ordem Venda");
     B_FecharReabrir.setHint("Fechar/Reabrir Compra Direta");
-    cxGridParcelas.addLevel(*this, "cxGridParcelasLevel1", cxGridParcelasDBTV);
     imgBRCFOOD.setVisible(false);
 
-    // The order's items and totals; their statement and rules come with the
-    // item editor.
+    // The order's items and totals, checked before each post.
+    Q_ItemCompra.sql().setText(kItemSql);
+    Q_ItemCompra.updateTableName = kItemUpdateTable;
+    for (const char* name : {"VALOR_FRETE", "DESCONTO_COMERCIAL", "ACRESCIMO_COMERCIAL", "ANO_ORDEM_COMPRA",
+                             "NUMERO_ORDEM_COMPRA"})
+        Q_ItemCompra.paramByName(name).setDataType(db::FieldType::Float);
     Q_ItemCompra.setCachedUpdates(true);
+    Q_ItemCompra.afterOpen = [this](db::Dataset& dataset) { Q_ItemCompraAfterOpen(dataset); };
+    Q_ItemCompra.afterInsert = [this](db::Dataset& dataset) { Q_ItemCompraAfterInsert(dataset); };
+    Q_ItemCompra.beforePost = [this](db::Dataset& dataset) { Q_ItemCompraBeforePost(dataset); };
+    Q_FornecedorHomologBRC.sql().setText(kSupplierHomologationSql);
+    Q_TipoMaterialHomologBRC.sql().setText(kMaterialTypeHomologationSql);
+    Q_DadosPrimeiroItemIncluido.sql().setText(kFirstItemSql);
     DS_ItemCompra.setDataset(&Q_ItemCompra);
     cxGridItens.addLevel(*this, "cxGridItensLevel1", cxGridItensDBTV);
     cxGridItensDBTV.setDataSource(&DS_ItemCompra);
@@ -171,46 +197,19 @@ void TF_OrdemCompraDiretaDetalhe::build() {
     // The divergences of the order's receipts: read-only.
     Q_ItensOcorencias.sql().setText(kItemOccurrencesSql);
     Q_Historico.sql().setText(kHistorySql);
-    for (db::Query* query : {&Q_ItemCompra, &Q_ItensOcorencias, &Q_Historico})
+    for (db::Query* query : {&Q_ItemCompra, &Q_FornecedorHomologBRC, &Q_TipoMaterialHomologBRC,
+                             &Q_DadosPrimeiroItemIncluido, &Q_ListaCondicaoPagamento, &Q_TipoAcrescimoDesconto,
+                             &Q_CondicaoPagamento, &Q_GeraParcelasPagamento, &Q_ItensOcorencias, &Q_Historico})
         if (foundation::Global_Library) query->setConnection(&foundation::Global_Library->DBXConnection);
+    buildCommercialTerms();
     DS_ItensOcorencias.setDataset(&Q_ItensOcorencias);
     DS_Historico.setDataset(&Q_Historico);
-    const Coluna occurrences[] = {
-        {"cxGridOcorrenciasDBTVDESCRICAO_DIVERGENCIA", "DESCRICAO_DIVERGENCIA", "Divergência"},
-        {"cxGridOcorrenciasDBTVDESCRICAO_TIPO_DIVERGENCIA", "DESCRICAO_TIPO_DIVERGENCIA", "Tipo"},
-        {"cxGridOcorrenciasDBTVID_OCORRENCIAS_COMPRAS", "ID_OCORRENCIAS_COMPRAS", "Ocorrência"},
-        {"cxGridOcorrenciasDBTVDESCRICAO_OCORRENCIA_COMPRAS", "DESCRICAO_OCORRENCIA_COMPRAS", "Descrição"},
-        {"cxGridOcorrenciasDBTVJUSTIFICATIVA", "JUSTIFICATIVA", "Justificativa"},
-        {"cxGridOcorrenciasDBTVDESCRICAO_SITUACAO", "DESCRICAO_SITUACAO", "Situação"},
-        {"cxGridOcorrenciasDBTVUSUARIO_CRIACAO", "USUARIO_CRIACAO", "Usuário"},
-        {"cxGridOcorrenciasDBTVDATA_CRIACAO", "DATA_CRIACAO", "Data"},
-        {"cxGridOcorrenciasDBTVUSUARIO_APROVACAO", "USUARIO_APROVACAO", "Usuário"},
-        {"cxGridOcorrenciasDBTVDATA_APROVACAO", "DATA_APROVACAO", "Data"},
-    };
-    const Coluna history[] = {
-        {"cxGridHistoricoDBTVDESCRICAO", "DESCRICAO", "Descrição"},
-        {"cxGridHistoricoDBTVDATA", "DATA", "Data"},
-        {"cxGridHistoricoDBTVUSUARIO", "USUARIO", "Usuário"},
-        {"cxGridHistoricoDBTVNOME_TERMINAL", "NOME_TERMINAL", "Nome"},
-    };
-    auto grade = [this](ui::GridControl& grid, ui::TableView& view, const char* level, ui::DatasetLink& source,
-                        const auto& columns) {
-        grid.addLevel(*this, level, view);
-        view.setDataSource(&source);
-        view.setEditing(false);
-        view.setInserting(false);
-        view.setDeleting(false);
-        for (const Coluna& c : columns) view.addColumn(*this, c.name, c.field, c.caption).setReadOnly(true);
-    };
-    grade(cxGridOcorrencias, cxGridOcorrenciasDBTV, "cxGridOcorrenciasLevel1", DS_ItensOcorencias, occurrences);
-    grade(cxGridHistorico, cxGridHistoricoDBTV, "cxGridHistoricoLevel1", DS_Historico, history);
+    buildDivergenceGrids();
     PageControl1.onChange = [this](Component* sender) { PageControl1Change(sender); };
     DBCkB_Redespacho.setValueChecked("1");
     rgFretePorConta.setColumns(3);
     rgFretePorConta.setItems({"Emitente", "Destinatário", "A Retirar"});
     rgFretePorConta.setValues({"C", "F", "R"});
-    cmbTipoDesconto.setItems({"P", "V"});
-    cmbTipoAcrescimo.setItems({"P", "V"});
     DBCkB_Redespacho.onClick = [this](Component* sender) { DBCkB_RedespachoClick(sender); };
 
     bindLookup(edtFornecedor, btnFornecedor, &TF_OrdemCompraDiretaDetalhe::btnFornecedorClick,
@@ -229,6 +228,7 @@ void TF_OrdemCompraDiretaDetalhe::build() {
     onCreate = [this](Component* sender) { FormCreate(sender); };
     onShow = [this](Component* sender) { FormShow(sender); };
     onActivate = [this](Component* sender) { FormActivate(sender); };
+    onDestroy = [this](Component* sender) { FormDestroy(sender); };
     onClose = [this](Component* sender, ui::CloseAction& action) { FormClose(sender, action); };
     Novo1.onClick = [this](Component* sender) { Novo1Click(sender); };
     Grava1.onClick = [this](Component* sender) { Grava1Click(sender); };
@@ -286,6 +286,7 @@ void TF_OrdemCompraDiretaDetalhe::edtFornecedorExit(Component*) {
         RefuseExit(kSupplierNotFound);
     }
     nome.setValue(companyName);
+    AbreCondicoesPagamento();
 }
 
 void TF_OrdemCompraDiretaDetalhe::edtCategoriaExit(Component*) {
@@ -360,6 +361,16 @@ void TF_OrdemCompraDiretaDetalhe::edtTransportadoraExit(Component*) {
     nome.setValue(companyName);
 }
 
+void TF_OrdemCompraDiretaDetalhe::FormCreate(Component* Sender) {
+    TCF_DetailGridXE::FormCreate(Sender);
+    itemEditor_ = &ui::createForm<TF_OrdemCompraDiretaDetalheItem>(*this);
+    F_OrdemCompraDiretaDetalheItem = itemEditor_;
+}
+
+void TF_OrdemCompraDiretaDetalhe::FormDestroy(Component*) {
+    if (TF_OrdemCompraDiretaDetalheItem* editor = std::exchange(itemEditor_, nullptr)) free(*editor);
+}
+
 void TF_OrdemCompraDiretaDetalhe::FormShow(Component* Sender) {
     FirstTabField = &edtFornecedor;
     TCF_DetailGridXE::FormShow(Sender);
@@ -369,6 +380,11 @@ void TF_OrdemCompraDiretaDetalhe::FormShow(Component* Sender) {
     parameters.open();
     FItensRastreados = -1;
     PageControl1.setActivePage(&tabItensComprados);
+    // The status is read before the totals so that they follow this order's
+    // editability, not the previous order's.
+    readStatus();
+    CalculaTotais();
+    AbreCondicoesPagamento();
 
     db::Dataset& dados = orderId();
     const bool ofSalesOrder = dados.fieldByName("ORIGEM").asString() == "O";
@@ -379,26 +395,119 @@ void TF_OrdemCompraDiretaDetalhe::FormShow(Component* Sender) {
     // The category's id, description and flags are refreshed from its code
     // (only a row being edited can take them).
     if (dados.isEditing()) edtCategoriaExit(Sender);
+    Q_TipoAcrescimoDesconto.close();
+    Q_TipoAcrescimoDesconto.open();
 
-    const std::string situacao = dados.fieldByName("SITUACAO_COMPRA").asString();
-    B_FecharReabrir.setEnabled(situacao == kPending || situacao == kReleasedForApproval ||
-                               situacao == kAwaitingReceipt || situacao == kReceiptOverdue);
-    B_FecharReabrir.setCaption(situacao == kPending ? "&Fechar" : "&Reabrir");
-    permiteAlteracao = B_FecharReabrir.caption() == "&Fechar";
+    readStatus();
     HabilitaCampos();
     tabOcorrenciasDivergencias.setTabVisible(parameters.fieldByName("UTILIZA_CONSOLE_DIVERGENCIA").asInteger() == 1);
     DBCkB_RedespachoClick(Sender);
 }
 
+void TF_OrdemCompraDiretaDetalhe::readStatus() {
+    const std::string situacao = orderId().fieldByName("SITUACAO_COMPRA").asString();
+    B_FecharReabrir.setEnabled(situacao == kPending || situacao == kReleasedForApproval ||
+                               situacao == kAwaitingReceipt || situacao == kReceiptOverdue);
+    B_FecharReabrir.setCaption(situacao == kPending ? "&Fechar" : "&Reabrir");
+    permiteAlteracao = B_FecharReabrir.caption() == "&Fechar";
+}
+
 void TF_OrdemCompraDiretaDetalhe::PageControl1Change(Component*) {
+    if (PageControl1.activePage() == &tabItensComprados) {
+        CalculaTotais();
+        return;
+    }
     if (PageControl1.activePage() != &tabOcorrenciasDivergencias) return;
     db::Dataset& dados = orderId();
+    cxGridOcorrenciasDBTV.beginUpdate();
+    cxGridHistoricoDBTV.beginUpdate();
+    struct EndUpdates {
+        ui::TableView& first;
+        ui::TableView& second;
+        ~EndUpdates() {
+            second.endUpdate();
+            first.endUpdate();
+        }
+    } endUpdates{cxGridOcorrenciasDBTV, cxGridHistoricoDBTV};
     for (db::Query* query : {&Q_ItensOcorencias, &Q_Historico}) {
         query->close();
         query->paramByName("ANO_ORDEM_COMPRA").setAsFloat(dados.fieldByName("ANO_ORDEM_COMPRA").asFloat());
         query->paramByName("NUMERO_ORDEM_COMPRA").setAsFloat(dados.fieldByName("NUMERO_ORDEM_COMPRA").asFloat());
         query->open();
     }
+}
+
+// The check sees what the controls show: a text still being typed is
+// written to its field first (its exit check runs later, with the save).
+void TF_OrdemCompraDiretaDetalhe::B_NovoClick(Component* Sender) {
+    if (orderId().isEditing()) orderId().updateRecord();
+    if (ValidaCondicoesComerciais()) TCF_DetailGridXE::B_NovoClick(Sender);
+}
+
+void TF_OrdemCompraDiretaDetalhe::B_GravaClick(Component* Sender) {
+    if (orderId().isEditing()) orderId().updateRecord();
+    if (ValidaCondicoesComerciais()) TCF_DetailGridXE::B_GravaClick(Sender);
+}
+
+bool TF_OrdemCompraDiretaDetalhe::SaveOnCloseAllowed() { return ValidaCondicoesComerciais(); }
+
+void TF_OrdemCompraDiretaDetalhe::buildDivergenceGrids() {
+    struct Coluna { const char* name; const char* field; const char* caption; int band; };
+    // Bands "Divergência", "Ocorrência de Resolução", "Criação", "Aprovação";
+    // rows grouped by the occurrence, then its situation (the first two
+    // columns, not shown as columns).
+    const Coluna occurrences[] = {
+        {"cxGridOcorrenciasDBTVID_NOTA_ENTRADA_OCORRENCIA", "ID_NOTA_ENTRADA_OCORRENCIA", "Ocorrência", 0},
+        {"cxGridOcorrenciasDBTVSITUACAO_OCORRENCIA", "SITUACAO_OCORRENCIA", "Situação", 0},
+        {"cxGridOcorrenciasDBTVDESCRICAO_DIVERGENCIA", "DESCRICAO_DIVERGENCIA", "Divergência", 0},
+        {"cxGridOcorrenciasDBTVDESCRICAO_TIPO_DIVERGENCIA", "DESCRICAO_TIPO_DIVERGENCIA", "Tipo", 0},
+        {"cxGridOcorrenciasDBTVID_OCORRENCIAS_COMPRAS", "ID_OCORRENCIAS_COMPRAS", "Ocorrência", 1},
+        {"cxGridOcorrenciasDBTVDESCRICAO_OCORRENCIA_COMPRAS", "DESCRICAO_OCORRENCIA_COMPRAS", "Descrição", 1},
+        {"cxGridOcorrenciasDBTVJUSTIFICATIVA", "JUSTIFICATIVA", "Justificativa", 1},
+        {"cxGridOcorrenciasDBTVDESCRICAO_SITUACAO", "DESCRICAO_SITUACAO", "Situação", 1},
+        {"cxGridOcorrenciasDBTVUSUARIO_CRIACAO", "USUARIO_CRIACAO", "Usuário", 2},
+        {"cxGridOcorrenciasDBTVDATA_CRIACAO", "DATA_CRIACAO", "Data", 2},
+        {"cxGridOcorrenciasDBTVUSUARIO_APROVACAO", "USUARIO_APROVACAO", "Usuário", 3},
+        {"cxGridOcorrenciasDBTVDATA_APROVACAO", "DATA_APROVACAO", "Data", 3},
+    };
+    // Bands "Ocorrência" and "Estação de Trabalho"; grouped like the other.
+    const Coluna history[] = {
+        {"cxGridHistoricoDBTVID_NOTA_ENTRADA_OCORRENCIA", "ID_NOTA_ENTRADA_OCORRENCIA", "Ocorrência", 0},
+        {"cxGridHistoricoDBTVSITUACAO_OCORRENCIA", "SITUACAO_OCORRENCIA", "Situação", 0},
+        {"cxGridHistoricoDBTVDESCRICAO", "DESCRICAO", "Descrição", 0},
+        {"cxGridHistoricoDBTVDATA", "DATA", "Data", 0},
+        {"cxGridHistoricoDBTVUSUARIO", "USUARIO", "Usuário", 0},
+        {"cxGridHistoricoDBTVNOME_TERMINAL", "NOME_TERMINAL", "Nome", 1},
+    };
+    auto grade = [this](ui::GridControl& grid, ui::BandedTableView& view, const char* level, ui::DatasetLink& source,
+                        std::initializer_list<const char*> bands, const auto& columns) {
+        grid.addLevel(*this, level, view);
+        view.setDataSource(&source);
+        view.setEditing(false);
+        view.setInserting(false);
+        view.setDeleting(false);
+        for (const char* band : bands) view.addBand(band);
+        int grouping = 0;
+        for (const Coluna& c : columns) {
+            ui::GridColumn& column = view.addColumn(*this, c.name, c.field, c.caption);
+            column.setReadOnly(true);
+            column.setBandIndex(c.band);
+            if (grouping < 2) {
+                column.setGroupIndex(grouping++);
+                column.setVisible(false);
+            }
+        }
+    };
+    grade(cxGridOcorrencias, cxGridOcorrenciasDBTV, "cxGridOcorrenciasLevel1", DS_ItensOcorencias,
+          {"Divergência", "Ocorrência de Resolução", "Criação", "Aprovação"}, occurrences);
+    grade(cxGridHistorico, cxGridHistoricoDBTV, "cxGridHistoricoLevel1", DS_Historico,
+          {"Ocorrência", "Estação de Trabalho"}, history);
+    // The occurrence's search button does nothing.
+    cxGridOcorrenciasDBTV.findColumn("cxGridOcorrenciasDBTVID_OCORRENCIAS_COMPRAS")->setEditor(ui::EditorKind::ButtonEdit);
+    cxGridOcorrenciasDBTV.findColumn("cxGridOcorrenciasDBTVJUSTIFICATIVA")->setEditor(ui::EditorKind::Memo);
+    Q_ItensOcorencias.afterOpen = [](db::Dataset& dataset) {
+        for (const char* name : {"DATA_CRIACAO", "DATA_APROVACAO"}) dataset.fieldByName(name).displayFormat = "dd/mm/yyyy";
+    };
 }
 
 void TF_OrdemCompraDiretaDetalhe::AtualizaCorSituacao() {
@@ -420,7 +529,7 @@ void TF_OrdemCompraDiretaDetalhe::HabilitaCampos() {
         date->setReadOnly(!canChange);
         date->setColor(color);
     }
-    for (ui::DBComboBox* combo : {&cmbPrazoPagamento, &cmbTipoAcrescimo, &cmbTipoDesconto}) {
+    for (ui::DBLookupComboBox* combo : {&cmbPrazoPagamento, &cmbTipoAcrescimo, &cmbTipoDesconto}) {
         combo->setReadOnly(!canChange);
         combo->setColor(color);
     }

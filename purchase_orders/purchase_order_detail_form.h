@@ -8,8 +8,16 @@
 // keeps the focus. Orders that are no longer "Pendente" open read-only, and
 // so do all orders for a user without the update right.
 //
+// The items carry the order's totals (Q_ItemCompra) and are checked, before
+// each post, against the supplier's food-safety homologation and the
+// purchasing approval rules. The commercial terms (payment condition,
+// discount, surcharge) give the order's total and its instalments; "&Novo",
+// "&Grava" and Yes of the close question save only when
+// ValidaCondicoesComerciais accepts them.
+//
 // The list creates it once (owned by the list) and frees it with the list;
-// F_OrdemCompraDiretaDetalhe points at it meanwhile.
+// F_OrdemCompraDiretaDetalhe points at it meanwhile. It creates the item
+// editor F_OrdemCompraDiretaDetalheItem, owned by itself.
 #include <string>
 
 #include "platform/data_controls/linked_data_source.h"
@@ -22,6 +30,8 @@
 #include "platform/ui/grid_control.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/lookup_combo.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/page_control.h"
 #include "platform/ui/radio.h"
 #include "platform/ui/table_view.h"
@@ -29,6 +39,7 @@
 namespace quelm::purchase_orders {
 
 class TF_OrdemCompraDireta;
+class TF_OrdemCompraDiretaDetalheItem;
 
 class TF_OrdemCompraDiretaDetalhe : public foundation::TCF_DetailGridXE {
 public:
@@ -38,8 +49,18 @@ public:
     bool permiteAlteracao = false;
 
     // ---- datasets (all on Global_Library.DBXConnection) ----------------------
-    db::Query& Q_ItemCompra;  // the order's items (cached updates)
+    db::Query& Q_ItemCompra;  // the order's items with its totals (cached updates)
     data_controls::LinkedDataSource& DS_ItemCompra;
+    db::Query& Q_FornecedorHomologBRC;       // the supplier's homologations, current first
+    db::Query& Q_TipoMaterialHomologBRC;     // a material type in a homologation
+    db::Query& Q_DadosPrimeiroItemIncluido;  // the order's first stored item of a kind
+    db::Query& Q_ListaCondicaoPagamento;     // the conditions offered to the supplier
+    data_controls::LinkedDataSource& DS_ListaCondicaoPagamento;
+    db::Query& Q_TipoAcrescimoDesconto;      // "P" "%", "V" "$"
+    data_controls::LinkedDataSource& DS_TipoAcrescimoDesconto;
+    db::Query& Q_CondicaoPagamento;          // the order's instalments (cached updates)
+    data_controls::LinkedDataSource& DS_CondicaoPagamento;
+    db::Query& Q_GeraParcelasPagamento;      // rebuilds the instalments
     db::Query& Q_ItensOcorencias;  // receipt divergences of the order (read-only)
     data_controls::LinkedDataSource& DS_ItensOcorencias;
     db::Query& Q_Historico;  // their log, newest first (read-only)
@@ -86,17 +107,20 @@ public:
     ui::DBText& txtTotalST;
     ui::DBText& txtTotalGeral;
     ui::TabSheet& tabCondicoesComerciais;
-    ui::DBComboBox& cmbPrazoPagamento;
+    ui::DBLookupComboBox& cmbPrazoPagamento;
     ui::DBEdit& edtDesconto;
-    ui::DBComboBox& cmbTipoDesconto;
+    ui::DBLookupComboBox& cmbTipoDesconto;
     ui::DBEdit& edtAcrescimo;
-    ui::DBComboBox& cmbTipoAcrescimo;
+    ui::DBLookupComboBox& cmbTipoAcrescimo;
     ui::DBText& txtPercentualDescontoPrazoPagamento;
     ui::DBDateEdit& edtPrevisaoEntrega;
     ui::SpeedButton& btnAlteraParcela;
     ui::SpeedButton& btnGeraParcelas;
     ui::GridControl& cxGridParcelas;
     ui::TableView& cxGridParcelasDBTV;
+    ui::PopupMenu& PopupMenuParcelas;  // "&Adiciona" (Insert), "&Modifica" (Enter)
+    ui::MenuItem& AdicionaParcela;
+    ui::MenuItem& ModificaParcela;
     ui::TabSheet& tabEntrega;
     ui::DBEdit& edtLocalEntrega;
     ui::SpeedButton& btnLocalEntrega;
@@ -110,17 +134,68 @@ public:
     ui::DBMemo& edtJustificativa;
     ui::TabSheet& tabOcorrenciasDivergencias;
     ui::GridControl& cxGridOcorrencias;
-    ui::TableView& cxGridOcorrenciasDBTV;
+    ui::BandedTableView& cxGridOcorrenciasDBTV;
     ui::GridControl& cxGridHistorico;
-    ui::TableView& cxGridHistoricoDBTV;
+    ui::BandedTableView& cxGridHistoricoDBTV;
+
+    // ---- totals and commercial terms ------------------------------------------
+    // Reopens the items for the order with the freight, then again with the
+    // commercial discount and surcharge worked out over the items' goods,
+    // IPI and ST (rounded to cents); an editable order being edited takes
+    // TOTAL_GERAL as its VALOR_TOTAL. An order without items keeps its total.
+    void CalculaTotais();
+    // Reopens the conditions offered to the header's supplier and the order's
+    // instalments.
+    void AbreCondicoesPagamento();
+    // Rebuilds the order's instalments from the chosen condition: the header
+    // (being edited) takes the condition's DESCONTO2 and is saved first;
+    // refused without a delivery forecast (error box, silent abort); the
+    // instalments reopen afterwards, also when the rebuild failed (which
+    // leaves the stored instalments as they were).
+    void GeraParcelas();
+    // True at once for an order that may not be changed; otherwise runs every
+    // check of the commercial terms, showing each failure, and returns
+    // whether all passed. Never aborts.
+    bool ValidaCondicoesComerciais();
 
     // ---- handlers --------------------------------------------------------------
+    // Creates the item editor (owned by this form).
+    void FormCreate(Component* Sender) override;
+    // Frees the item editor.
+    virtual void FormDestroy(Component* Sender);
     // The show sequence: parameters of the working company, items tab,
-    // origin, status colour, category refresh, close button, read-only mode,
-    // divergences tab.
+    // totals and payment conditions, origin, status colour, category
+    // refresh, discount kinds, close button, read-only mode, divergences tab.
     void FormShow(Component* Sender) override;
-    // Entering the divergences tab reloads the order's divergences and log.
+    // "&Novo" and "&Grava" only when the commercial terms are valid.
+    void B_NovoClick(Component* Sender) override;
+    void B_GravaClick(Component* Sender) override;
+    // Entering the items tab recomputes the totals; entering the divergences
+    // tab reloads the order's divergences and log.
     void PageControl1Change(Component* Sender);
+
+    // Items: write rules, formats, the food-safety picture and FItensRastreados.
+    void Q_ItemCompraAfterOpen(db::Dataset& DataSet);
+    // Defaults of a new item.
+    void Q_ItemCompraAfterInsert(db::Dataset& DataSet);
+    // QUANTIDADE_GERADA, then the food-safety and approval-rule checks
+    // (refusal: its box, then the silent abort).
+    void Q_ItemCompraBeforePost(db::Dataset& DataSet);
+    void Q_CondicaoPagamentoAfterOpen(db::Dataset& DataSet);
+    // Writes the posted instalment at once and switches the grid's editing off.
+    void Q_CondicaoPagamentoAfterPost(db::Dataset& DataSet);
+    void cmbPrazoPagamentoEnter(Component* Sender);
+    // A changed condition, confirmed, rebuilds the instalments; No puts the
+    // previous condition back. Errors are shown and go no further.
+    void cmbPrazoPagamentoCloseUp(Component* Sender);
+    void edtDescontoExit(Component* Sender);
+    void edtAcrescimoExit(Component* Sender);
+    void cmbTipoDescontoExit(Component* Sender);
+    void cmbTipoAcrescimoExit(Component* Sender);
+    // "Regerar Parcelas": at once when there are none, else after the question.
+    void btnGeraParcelasClick(Component* Sender);
+    // "Altera Parcela": the grid edits and the current instalment enters editing.
+    void btnAlteraParcelaClick(Component* Sender);
     void btnFornecedorClick(Component* Sender);
     void edtFornecedorExit(Component* Sender);
     void btnCategoriaClick(Component* Sender);
@@ -134,8 +209,12 @@ public:
     void edtTransportadoraExit(Component* Sender);
     void DBCkB_RedespachoClick(Component* Sender);
 
+protected:
+    // Yes of the close question saves only when the commercial terms are
+    // valid; otherwise the form stays open with the data unsaved.
+    bool SaveOnCloseAllowed() override;
+
 private:
-    struct Pesquisa;
     db::Dataset& orderId() const;
     void search(ui::DBEdit& edit, ui::SpeedButton& button, const char* sql);
     void bindLookup(ui::DBEdit& edit, ui::SpeedButton& button, void (TF_OrdemCompraDiretaDetalhe::*click)(Component*),
@@ -143,8 +222,19 @@ private:
     void AtualizaCorSituacao();
     void HabilitaCampos();
     void build();
+    void buildCommercialTerms();
+    void buildDivergenceGrids();
+    // Closes and reopens the items with the totals' parameters.
+    void openItems(double frete, double descontoComercial, double acrescimoComercial);
+    // Closes and reopens the order's instalments.
+    void openInstalments();
+    void checkFoodSafety(db::Dataset& item);
+    void checkApprovalRules(db::Dataset& item);
+    // The close button and permiteAlteracao from the order's status.
+    void readStatus();
 
     TF_OrdemCompraDireta& list_;
+    TF_OrdemCompraDiretaDetalheItem* itemEditor_ = nullptr;  // owned by this form
     // Tracked items of the order as last loaded, or -1.
     int FItensRastreados = -1;
     // The payment condition before the user's change.

@@ -33,6 +33,46 @@ inline constexpr const char* kForecastRequired =
 inline constexpr const char* kItemsRequired =
     "OPERAÇÃO NÃO PERMITIDA! É obrigatório informar o(s) Iten(s) da Ordem de Compra. Por favor verifique.";
 
+// ---- items: food safety ----------------------------------------------------------------
+inline constexpr const char* kUntrackedAfterTracked =
+    "ATENÇÃO! Já existe(m) item(s) rastreado(s) e não é permitido inserir um item não rastreado. Por favor verifique.";
+inline constexpr const char* kTrackedAfterUntracked =
+    "ATENÇÃO! Já existe(m) item(s) não rastreado(s) e não é permitido inserir um item rastreado. Por favor verifique.";
+inline constexpr const char* kHomologationNotCurrent =
+    "ATENÇÃO! O Fornecedor informado não está com homologação vigente. Por favor verifique.";
+// kTypeNotHomologatedStart + type + " - " + description + kTypeNotHomologatedEnd
+inline constexpr const char* kTypeNotHomologatedStart = "ATENÇÃO! O Tipo de Material ";
+inline constexpr const char* kTypeNotHomologatedEnd =
+    " não está homologado para o fornecedor informado. Por favor verifique.";
+
+// ---- items: approval rules ---------------------------------------------------------------
+// kNoApprovalRulesStart + "\"Estoque\"" + " para a Família: " + family + " - " + name +
+// " e o " + "Grupo: " + group + " - " + name
+inline constexpr const char* kNoApprovalRulesStart =
+    "Essa solicitação não pode ser incluída no processo de compras porque não possui Regras de Alçada de compras "
+    "tipo ";
+// kDivergentRuleStart + family + " - " + name + " e o Grupo " + group + " - " + name + kDivergentRuleEnd
+inline constexpr const char* kDivergentRuleStart =
+    "Essa solicitação não pode ser incluída no processo de compras porque a Regra de Alçada para a Família ";
+inline constexpr const char* kDivergentRuleEnd = " diverge da regra dos ítens já incluídos!";
+
+// ---- commercial terms ----------------------------------------------------------------------
+inline constexpr const char* kRegenerateOnChange = "Esta mudança irá regerar as parcelas! Deseja prosseguir?";
+inline constexpr const char* kRegenerateQuestion = "Deseja regerar as Parcelas?";
+inline constexpr const char* kForecastBeforeInstalments =
+    "ATENÇÃO! É necessário informar o Prazo de Entrega na aba Entrega antes de Gerar as Parcelas Pagamento. "
+    "Por favor verifique.";
+// kInstalmentsDivergeStart + instalments + kInstalmentsDivergeMiddle + total + kInstalmentsDivergeEnd
+inline constexpr const char* kInstalmentsDivergeStart =
+    "ATENÇÃO! O Valor Total das Parcelas das Condições Comerciais(R$ ";
+inline constexpr const char* kInstalmentsDivergeMiddle = ") está divergente do Valor Total da Compra(R$ ";
+inline constexpr const char* kInstalmentsDivergeEnd = "). Por favor verifique.";
+inline constexpr const char* kJustificationRequired =
+    "ATENÇÃO! A Categoria da Compra solicita que seja informado uma justificativa com mais de 10 caracteres. "
+    "Por favor verifique.";
+inline constexpr const char* kDeliveryForecastRequired =
+    "ATENÇÃO! É obrigatório informar o Prazo Entrega. Por favor verifique";
+
 // ---- status texts of the view --------------------------------------------------------
 inline constexpr const char* kPending = "Pendente";
 inline constexpr const char* kReleasedForApproval = "Liberado Aprovação";

@@ -190,7 +190,11 @@ void RecordEditorCommands::FormClose(Component*, ui::CloseAction& Action) {
     if (!MainTable->updatesPending() && !generation_.recordChanged(MainTable)) return;
     switch (ui::messageDlg(closeQuestion(), ui::MessageKind::Confirmation, ui::buttons::YesNoCancel)) {
         case ui::ModalResult::Yes:
-            Grava();
+            if (SaveOnCloseAllowed()) {
+                Grava();
+            } else {
+                Action = ui::CloseAction::None;
+            }
             break;
         case ui::ModalResult::No:
             Cancela();

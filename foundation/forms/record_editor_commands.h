@@ -161,8 +161,9 @@ public:
     virtual void FormActivate(Component* Sender);
     // Unless MainTable is unset or the user may not update: posts a pending
     // edit's text and, with updates pending or the row changed, asks the
-    // close question (Yes/No/Cancel): Yes saves, No discards, Cancel keeps
-    // the form open.
+    // close question (Yes/No/Cancel): Yes saves when SaveOnCloseAllowed
+    // accepts (else the form stays open, nothing saved), No discards, Cancel
+    // keeps the form open.
     virtual void FormClose(Component* Sender, ui::CloseAction& Action);
 
 protected:
@@ -178,6 +179,10 @@ protected:
     void readRights();
     // True while the read-only mode holds recorded states.
     bool readOnlyRecorded() const { return SavedObjectsCount > 0; }
+
+    // Asked after Yes to the close question, before saving: false keeps the
+    // form open with the data unsaved. Always true here.
+    virtual bool SaveOnCloseAllowed() { return true; }
 
     // The questions, in the words the generation asks them.
     virtual std::string deleteQuestion() const = 0;

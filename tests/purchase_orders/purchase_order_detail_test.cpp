@@ -26,6 +26,9 @@ std::string order101() {
 TEST_F(DetailTest, LookupsFillTheirDescriptionsAndRefuseUnknownCodesKeepingTheFocus) {
     database().session().execute("INSERT INTO QUELM_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL) "
                                  "VALUES (402, 'QUIMICA LIMPA SA')");
+    // Commercial terms the save accepts: no items and no total, a forecast.
+    database().session().execute("UPDATE QUELM_MAT.ORDEM_COMPRA SET VALOR_TOTAL = 0, "
+                                 "PREVISAO_ENTREGA = TRUNC(SYSDATE) + 10 WHERE NUMERO_ORDEM_COMPRA = 101");
     openList();
     // Rows 105, 102, 101: the third is the pending order 101.
     run(R"(
@@ -76,6 +79,8 @@ key edtTransportadora Tab
 search 11
 key edtTransportadora F3
 expect txtTransportadora.Caption "TRANSPORTES RAPIDO"
+click tabObservacao
+text edtJustificativa "PECAS DE REPOSICAO"
 click B_Grava
 )");
     EXPECT_EQ(order101(), "402|3|2|2|11");
@@ -199,7 +204,18 @@ expect cxGridHistoricoDBTV.RowCount 2
 click B_Sair
 )");
     TF_OrdemCompraDiretaDetalhe& detail = *F_OrdemCompraDiretaDetalhe;
+    // Banded, grouped by the occurrence and then its situation.
+    EXPECT_EQ(detail.cxGridOcorrenciasDBTV.bands().size(), 4u);
+    EXPECT_EQ(detail.cxGridOcorrenciasDBTV.bands()[1].caption, "Ocorrência de Resolução");
+    EXPECT_EQ(detail.cxGridHistoricoDBTV.bands()[1].caption, "Estação de Trabalho");
+    const auto groups = detail.cxGridOcorrenciasDBTV.groups();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].valueText, "1");
+    ASSERT_EQ(groups[0].children.size(), 1u);
+    EXPECT_EQ(groups[0].children[0].valueText, "Aguardando Aprovação");
+    EXPECT_EQ(detail.cxGridHistoricoDBTV.groups().size(), 1u);
     detail.Q_ItensOcorencias.first();
+    EXPECT_EQ(detail.Q_ItensOcorencias.fieldByName("DATA_CRIACAO").displayFormat, "dd/mm/yyyy");
     EXPECT_EQ(detail.Q_ItensOcorencias.fieldByName("DESCRICAO_TIPO_DIVERGENCIA").asString(),
               "Nota Entrada x Ordem Compra");
     EXPECT_EQ(detail.Q_ItensOcorencias.fieldByName("DESCRICAO_SITUACAO").asString(), "Aguardando Aprovação");

@@ -11,6 +11,16 @@
 //   105     1        today         O       7             Reprovado (forecast, one item)
 //   106     3        today - 60    O       6             Pendente
 //
+// The items' registries: materials 7001 (untracked) and 7002 (food-safety
+// type 1) of family 1 group 1, 7003 (type 2) of family 1 group 2, 7004 of
+// family 2 group 1; supplier 401 with a current homologation for type 1 only,
+// 402 with an expired one; approval rules of company 1 (switched off until a
+// test turns them on): family 1 group 1 and family 2 group 1 share one rule,
+// family 1 group 2 has two different ones, family 2 group 2 none. Payment
+// forms of 30, 60 and 90 days and of 0 days; conditions 10 (three items of
+// 33.33 %), 11 (an advance of 40 % at 0 days, then 60 % at 60 days; term
+// discount 2) and 12 (50 % and 30 %, supplier 401 only).
+//
 // Global_Library is nil when a test starts, so the list built with the
 // connection overload makes its own; the list is freed when the test ends.
 #include <gtest/gtest.h>
@@ -86,6 +96,58 @@ protected:
         return out;
     }
 
+    // As the order workspace does: the list's show handler run directly (a
+    // period wide enough for fixed dates), the order made current and put in
+    // editing; the detail shown (modelessly, so that C++ can act on it) runs
+    // its show sequence.
+    TF_OrdemCompraDiretaDetalhe& editOrder(int numero) {
+        if (!list_) openList();
+        list_->FormShow(list_);
+        list_->edtDateInicial.setDate(EncodeDate(2000, 1, 1));
+        list_->edtDateFinal.setDate(EncodeDate(2099, 12, 31));
+        list_->B_LocalizaClick(list_);
+        db::Query& table = list_->MainTable;
+        if (!table.locate("NUMERO_ORDEM_COMPRA", Variant(numero))) throw std::runtime_error("no order");
+        TF_OrdemCompraDiretaDetalhe& detail = *F_OrdemCompraDiretaDetalhe;
+        detail.MainTable = &table;
+        table.edit();
+        if (detail.visible()) detail.hide();
+        detail.show();
+        return detail;
+    }
+
+    // Posts and writes an item as the item editor does: the material's
+    // food-safety type as its lookup fills it ("0" and "-" when none), then
+    // the items and totals reloaded.
+    static void postItem(TF_OrdemCompraDiretaDetalhe& detail, int material, double goods, double ipi = 0,
+                         double st = 0) {
+        db::Query& items = detail.Q_ItemCompra;
+        items.append();
+        items.fieldByName("CODIGO_MATERIAL").setAsInteger(material);
+        items.fieldByName("QUANTIDADE").setAsFloat(10);
+        items.fieldByName("VALOR_UNITARIO").setAsFloat(goods / 10);
+        items.fieldByName("VALOR_TOTAL").setAsFloat(goods);
+        items.fieldByName("VALOR_IPI").setAsFloat(ipi);
+        items.fieldByName("VALOR_ICMS_ST").setAsFloat(st);
+        const std::string type = database().scalar(
+            "SELECT NVL(M.ID_TIPO_MATERIAL_BRC, 0) || '|' || NVL(T.DESCRICAO, '-') FROM QUELM_MAT.MATERIAL M, "
+            "QUELM_MAT.BRC_TIPO_MATERIAL T WHERE T.ID_TIPO_MATERIAL_BRC (+) = M.ID_TIPO_MATERIAL_BRC "
+            "AND M.CODIGO_MATERIAL = " + std::to_string(material));
+        const size_t bar = type.find('|');
+        items.fieldByName("ID_TIPO_MATERIAL_BRC").setAsString(type.substr(0, bar));
+        items.fieldByName("DESCRICAO_TIPO_MATERIAL_BRC").setAsString(type.substr(bar + 1));
+        items.post();
+        items.applyAndCommitUpdates();
+        detail.CalculaTotais();
+    }
+
+    // The texts of the message boxes shown so far, in order.
+    std::vector<std::string> shownTexts() {
+        std::vector<std::string> texts;
+        for (const auto& box : services().messages.shown()) texts.push_back(box.text);
+        return texts;
+    }
+
     static std::string scalar(const std::string& sql) { return database().scalar(sql); }
     static TDateTime today() { return DateOf(foundation::GetDataServidorXE()); }
     static std::string dateText(TDateTime value) { return FormatDateTime("dd/mm/yyyy", value); }
@@ -110,6 +172,80 @@ protected:
                       std::to_string(80000 + numero) + ", 2025, " + std::to_string(numero) + ", 7001, 10, 10, 100)");
     }
 
+    static void loadItemRegistries(sql::Session& s) {
+        const char* const rows[] = {
+            "INSERT INTO QUELM_MAT.FAMILIA (CODIGO_FAMILIA, NOME) VALUES (1, 'EMBALAGENS')",
+            "INSERT INTO QUELM_MAT.FAMILIA (CODIGO_FAMILIA, NOME) VALUES (2, 'LIMPEZA')",
+            "INSERT INTO QUELM_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME) VALUES (1, 1, 'CAIXAS')",
+            "INSERT INTO QUELM_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME) VALUES (1, 2, 'FILMES')",
+            "INSERT INTO QUELM_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME) VALUES (2, 1, 'DETERGENTES')",
+            "INSERT INTO QUELM_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME) VALUES (2, 2, 'LUVAS')",
+            "INSERT INTO QUELM_MAT.BRC_TIPO_MATERIAL (ID_TIPO_MATERIAL_BRC, DESCRICAO) VALUES (1, 'CONTATO DIRETO')",
+            "INSERT INTO QUELM_MAT.BRC_TIPO_MATERIAL (ID_TIPO_MATERIAL_BRC, DESCRICAO) VALUES (2, 'FILME PLASTICO')",
+            "INSERT INTO QUELM_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, CODIGO_FAMILIA, "
+            "CODIGO_GRUPO) VALUES (7001, 'CAIXA PAPELAO', 'UN', 1, 1)",
+            "INSERT INTO QUELM_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, ID_TIPO_MATERIAL_BRC, "
+            "CODIGO_FAMILIA, CODIGO_GRUPO) VALUES (7002, 'SACO VACUO', 'UN', 1, 1, 1)",
+            "INSERT INTO QUELM_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, ID_TIPO_MATERIAL_BRC, "
+            "CODIGO_FAMILIA, CODIGO_GRUPO) VALUES (7003, 'FILME STRETCH', 'RL', 2, 1, 2)",
+            "INSERT INTO QUELM_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, CODIGO_FAMILIA, "
+            "CODIGO_GRUPO) VALUES (7004, 'DETERGENTE', 'BB', 2, 1)",
+            "INSERT INTO QUELM_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, CODIGO_FAMILIA, "
+            "CODIGO_GRUPO) VALUES (7005, 'LUVA NITRILICA', 'CX', 2, 2)",
+            "INSERT INTO QUELM_MAT.BRC_HOMOLOG_FORNECEDOR (ID_HOMOLOG_FORNECEDOR, CODIGO_FORNECEDOR, DATA_INICIAL, "
+            "DATA_FINAL, SITUACAO) VALUES (1, 401, TRUNC(SYSDATE) - 400, TRUNC(SYSDATE) - 35, 'A')",
+            "INSERT INTO QUELM_MAT.BRC_HOMOLOG_FORNECEDOR (ID_HOMOLOG_FORNECEDOR, CODIGO_FORNECEDOR, DATA_INICIAL, "
+            "DATA_FINAL, SITUACAO) VALUES (2, 401, TRUNC(SYSDATE) - 35, TRUNC(SYSDATE) + 330, 'A')",
+            "INSERT INTO QUELM_MAT.BRC_HOMOLOG_FORNECEDOR (ID_HOMOLOG_FORNECEDOR, CODIGO_FORNECEDOR, DATA_INICIAL, "
+            "DATA_FINAL, SITUACAO) VALUES (3, 402, TRUNC(SYSDATE) - 400, TRUNC(SYSDATE) - 30, 'A')",
+            // The expired homologation of 401 covered type 2; the current one covers type 1 only.
+            "INSERT INTO QUELM_MAT.BRC_HOMOLOG_FORNEC_MATERIAL (ID_HOMOLOG_FORNEC_MATERIAL, ID_HOMOLOG_FORNECEDOR, "
+            "ID_TIPO_MATERIAL_BRC) VALUES (1, 1, 2)",
+            "INSERT INTO QUELM_MAT.BRC_HOMOLOG_FORNEC_MATERIAL (ID_HOMOLOG_FORNEC_MATERIAL, ID_HOMOLOG_FORNECEDOR, "
+            "ID_TIPO_MATERIAL_BRC) VALUES (2, 2, 1)",
+            "INSERT INTO QUELM_MAT.BRC_HOMOLOG_FORNEC_MATERIAL (ID_HOMOLOG_FORNEC_MATERIAL, ID_HOMOLOG_FORNECEDOR, "
+            "ID_TIPO_MATERIAL_BRC) VALUES (3, 3, 1)",
+            "INSERT INTO QUELM_GER.ALCADA_WF (ID_ALCADA_WF, CODIGO_EMPRESA, DESCRICAO) VALUES (1, 1, 'COMPRAS')",
+            "INSERT INTO QUELM_GER.ALCADA_WF (ID_ALCADA_WF, CODIGO_EMPRESA, DESCRICAO) VALUES (2, 3, 'COMPRAS')",
+            "INSERT INTO QUELM_GER.ALCADA_WF_GRUPO (ID_ALCADA_WF_GRUPO, ID_ALCADA_WF, CODIGO_FAMILIA, CODIGO_GRUPO, "
+            "ALCADA_VALOR, NIVEL_1, NIVEL_2) VALUES (1, 1, 1, 1, 5000, 'GERENTE', 'DIRETOR')",
+            "INSERT INTO QUELM_GER.ALCADA_WF_GRUPO (ID_ALCADA_WF_GRUPO, ID_ALCADA_WF, CODIGO_FAMILIA, CODIGO_GRUPO, "
+            "ALCADA_VALOR, NIVEL_1, NIVEL_2) VALUES (2, 1, 2, 1, 5000, 'GERENTE', 'DIRETOR')",
+            "INSERT INTO QUELM_GER.ALCADA_WF_GRUPO (ID_ALCADA_WF_GRUPO, ID_ALCADA_WF, CODIGO_FAMILIA, CODIGO_GRUPO, "
+            "ALCADA_VALOR, NIVEL_1, NIVEL_2) VALUES (3, 1, 1, 2, 5000, 'GERENTE', 'DIRETOR')",
+            "INSERT INTO QUELM_GER.ALCADA_WF_GRUPO (ID_ALCADA_WF_GRUPO, ID_ALCADA_WF, CODIGO_FAMILIA, CODIGO_GRUPO, "
+            "ALCADA_VALOR, NIVEL_1, NIVEL_2) VALUES (4, 1, 1, 2, 5000, 'GERENTE', 'PRESIDENTE')",
+            // Company 3's rule for family 2 group 2 is not company 1's.
+            "INSERT INTO QUELM_GER.ALCADA_WF_GRUPO (ID_ALCADA_WF_GRUPO, ID_ALCADA_WF, CODIGO_FAMILIA, CODIGO_GRUPO, "
+            "ALCADA_VALOR, NIVEL_1) VALUES (5, 2, 2, 2, 100, 'GERENTE')",
+            "INSERT INTO QUELM_MAT.FORMA_PAGAMENTO (CODIGO_FORMA_PAGAMENTO, DESCRICAO, DIAS) VALUES (1, 'BOLETO 30', 30)",
+            "INSERT INTO QUELM_MAT.FORMA_PAGAMENTO (CODIGO_FORMA_PAGAMENTO, DESCRICAO, DIAS) VALUES (2, 'BOLETO 60', 60)",
+            "INSERT INTO QUELM_MAT.FORMA_PAGAMENTO (CODIGO_FORMA_PAGAMENTO, DESCRICAO, DIAS) VALUES (3, 'BOLETO 90', 90)",
+            "INSERT INTO QUELM_MAT.FORMA_PAGAMENTO (CODIGO_FORMA_PAGAMENTO, DESCRICAO) VALUES (4, 'DEPOSITO')",
+            "INSERT INTO QUELM_MAT.CONDICAO_PAGAMENTO_COMPRA (ID_CONDICAO_PAGAMENTO_COMPRA, DESCRICAO, DESCONTO) "
+            "VALUES (10, '30/60/90 DIAS', 0)",
+            "INSERT INTO QUELM_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM (ID_CONDICAO_PAGAMENTO_COMPRA, "
+            "CODIGO_FORMA_PAGAMENTO, PERCENTUAL_PAGAMENTO) VALUES (10, 1, 33.33)",
+            "INSERT INTO QUELM_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM (ID_CONDICAO_PAGAMENTO_COMPRA, "
+            "CODIGO_FORMA_PAGAMENTO, PERCENTUAL_PAGAMENTO) VALUES (10, 2, 33.33)",
+            "INSERT INTO QUELM_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM (ID_CONDICAO_PAGAMENTO_COMPRA, "
+            "CODIGO_FORMA_PAGAMENTO, PERCENTUAL_PAGAMENTO) VALUES (10, 3, 33.33)",
+            "INSERT INTO QUELM_MAT.CONDICAO_PAGAMENTO_COMPRA (ID_CONDICAO_PAGAMENTO_COMPRA, DESCRICAO, DESCONTO) "
+            "VALUES (11, 'SINAL E 60 DIAS', 2)",
+            "INSERT INTO QUELM_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM (ID_CONDICAO_PAGAMENTO_COMPRA, "
+            "CODIGO_FORMA_PAGAMENTO, PERCENTUAL_PAGAMENTO, GERAR_ADIANTAMENTO) VALUES (11, 4, 40, 1)",
+            "INSERT INTO QUELM_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM (ID_CONDICAO_PAGAMENTO_COMPRA, "
+            "CODIGO_FORMA_PAGAMENTO, PERCENTUAL_PAGAMENTO) VALUES (11, 2, 60)",
+            "INSERT INTO QUELM_MAT.CONDICAO_PAGAMENTO_COMPRA (ID_CONDICAO_PAGAMENTO_COMPRA, DESCRICAO, DESCONTO, "
+            "CODIGO_FORNECEDOR) VALUES (12, 'METADE E RESTO', 0, 401)",
+            "INSERT INTO QUELM_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM (ID_CONDICAO_PAGAMENTO_COMPRA, "
+            "CODIGO_FORMA_PAGAMENTO, PERCENTUAL_PAGAMENTO) VALUES (12, 1, 50)",
+            "INSERT INTO QUELM_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM (ID_CONDICAO_PAGAMENTO_COMPRA, "
+            "CODIGO_FORMA_PAGAMENTO, PERCENTUAL_PAGAMENTO) VALUES (12, 2, 30)",
+        };
+        for (const char* row : rows) s.execute(row);
+    }
+
     static void resetData() {
         sql::Session& s = database().session();
         if (s.inTransaction()) s.rollback();
@@ -119,7 +255,11 @@ protected:
               "QUELM_MAT.PARAMETRO_MATERIAIS", "QUELM_MAT.NOTA_ENTRADA_PARAMETROS", "QUELM.USUARIO_EMPRESA",
               "QUELM_MAT.NOTA_ENTRADA_OCORRENCIA", "QUELM_MAT.NOTA_ENTRADA_OCORR_ITEM",
               "QUELM_MAT.NOTA_ENTRADA_OCORR_LOG", "QUELM_MAT.OCORRENCIAS_COMPRAS",
-              "QUELM_MAT.NOTA_ENTRADA_DIVERGENCIA"})
+              "QUELM_MAT.NOTA_ENTRADA_DIVERGENCIA", "QUELM_MAT.MATERIAL", "QUELM_MAT.FAMILIA", "QUELM_MAT.GRUPO",
+              "QUELM_MAT.BRC_TIPO_MATERIAL", "QUELM_MAT.BRC_HOMOLOG_FORNECEDOR",
+              "QUELM_MAT.BRC_HOMOLOG_FORNEC_MATERIAL", "QUELM_GER.ALCADA_WF", "QUELM_GER.ALCADA_WF_GRUPO",
+              "QUELM_MAT.PAGAMENTO_ORDEM", "QUELM_MAT.FORMA_PAGAMENTO", "QUELM_MAT.CONDICAO_PAGAMENTO_COMPRA",
+              "QUELM_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM"})
             s.execute(std::string("DELETE FROM ") + table);
         s.execute("DELETE FROM QUELM_FIS.EMPRESA WHERE CODIGO_EMPRESA IN (1, 3)");
         s.execute("DELETE FROM QUELM_FIN.INDICE WHERE CODIGO_INDICE IN (1, 2)");
@@ -149,6 +289,7 @@ protected:
         s.execute("INSERT INTO QUELM_MAT.PARAMETRO_MATERIAIS (ID_PARAMETRO_MATERIAIS, CODIGO_EMPRESA) VALUES (3, 3)");
         s.execute("INSERT INTO QUELM_MAT.NOTA_ENTRADA_PARAMETROS (CODIGO_EMPRESA, UTILIZA_CONSOLE_DIVERGENCIA) "
                   "VALUES (1, 1)");
+        loadItemRegistries(s);
         insertOrder(101, 1, 5, "C", "NULL", "NULL", 0, "NULL", false);
         insertOrder(102, 1, 30, "C", "NULL", "'S'", 0, "TRUNC(SYSDATE) + 10", true);
         insertOrder(103, 1, 31, "C", "NULL", "NULL", 0, "NULL", false);

@@ -160,6 +160,8 @@ expect B_FecharReabrir.Enabled True
 expect edtFornecedor.ReadOnly False
 expect edtFornecedor.Focused True
 text edtFornecedor 401
+click tabCondicoesComerciais
+text edtPrevisaoEntrega )" + dateText(today() + 10) + R"(
 click B_Grava
 expect F_OrdemCompraDiretaDetalhe.Visible False
 )");
@@ -186,6 +188,9 @@ expect txtOrigem.Caption Cadastro
 expect txtOrdemVenda.Visible False
 expect txtLocalEntrega.Caption ALMOXARIFADO
 text edtFornecedor 401
+click tabCondicoesComerciais
+text edtPrevisaoEntrega )" + todayText + R"(
+click tabItensComprados
 text edtCategoria 0
 key edtCategoria Tab
 expect txtCategoria.Caption ""
