@@ -296,14 +296,14 @@ void TF_OrdemVendaExportacaoDetalheProduto::FormShow(Component* Sender) {
 
 void TF_OrdemVendaExportacaoDetalheProduto::applySize() {
     db::Query& parameters = detail_.Q_ParametroExportacao;
-    const bool specification = parameters.active() && !parameters.isEmpty() &&
+    const bool productProfile = parameters.active() && !parameters.isEmpty() &&
                                parameters.fieldByName("UTILIZA_ESPECIFICACAO_PRODUTO").asInteger() == 1;
     gbEspecificacao.setVisible(false);
-    const bool shortPanel = vAtivaCadProdutoSuprimento && specification;
+    const bool shortPanel = vAtivaCadProdutoSuprimento && productProfile;
     pnlEspecificacaoResumida.setVisible(shortPanel);
     if (shortPanel) {
         setHeight(300);
-    } else if (specification) {
+    } else if (productProfile) {
         setHeight(700);
         gbEspecificacao.setVisible(true);
     } else {

@@ -4,7 +4,7 @@
 // NovoRegistro (new item) or AlteraRegistro (current item) on its Q_Produto;
 // every control is bound to the detail form's DS_Produto. It edits the
 // product, unit type, quantity and prices, the summary name and the item's
-// export specification, fills a new item from the product's export
+// export profile, fills a new item from the product's export
 // template, and keeps the item's label file in the database.
 //
 // Its "Grava" is the record editor's save: post (the item rules of the

@@ -21,6 +21,7 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadCompactGuides(session);
         demo::loadPurchaseOrders(session);
         demo::loadMailAccounts(session);
+        demo::loadLabelReading(session);
         session.commit();
     } catch (...) {
         session.rollback();

@@ -76,6 +76,7 @@ void loadFullPageCertificates(sql::Session& session);  // the full-page certific
 void loadCompactGuides(sql::Session& session);         // the compact transit guides' truck
 void loadPurchaseOrders(sql::Session& session);    // direct purchase orders
 void loadMailAccounts(sql::Session& session);      // mail servers and employees' accounts
+void loadLabelReading(sql::Session& session);      // barcode reader settings, layouts, pallets and labels
 
 // The port of the demo's mail server on 127.0.0.1 (scripts/demo.sh).
 inline constexpr int kDemoMailPort = 2525;

@@ -21,6 +21,7 @@
 #include "platform/ui/script_driver.h"
 #include "host/query_output.h"
 #include "host/schema.h"
+#include "host/script_scan_step.h"
 #include "host/script_sql_step.h"
 #include "host/host_main_form.h"
 #include "platform/core/application.h"
@@ -57,7 +58,9 @@ const char kUsage[] =
     "                                    order workspace); print writes to standard output;\n"
     "                                    the host's command sql STATEMENT / sql rows N /\n"
     "                                    sql row N TEXT runs a statement between the steps and\n"
-    "                                    checks its rows (docs/script-driver.md)\n"
+    "                                    checks its rows (docs/script-driver.md); with --reader-pty\n"
+    "                                    the workstation's barcode reader is a pseudo-terminal\n"
+    "                                    and scan CODE sends CODE with CR LF as the reader does\n"
     "  contracts [--contract NAME]       load the module and list the SOAP contracts it registers:\n"
     "                                    namespaces, interfaces with their binding and operations,\n"
     "                                    classes with their properties, arrays, enumerations\n"
@@ -70,6 +73,7 @@ const char kUsage[] =
     "  --user NAME      database user of the session (default QUELM)\n"
     "  --company N      current company of the session (default 1)\n"
     "  --script FILE    the test-driver script (run)\n"
+    "  --reader-pty     the barcode reader is a pseudo-terminal fed by scan CODE (run)\n"
     "  --contract NAME  only the contract of that unit (contracts)\n"
     "  --help           show this text\n";
 
@@ -86,6 +90,7 @@ struct CommandLine {
     std::optional<std::string> contract;
     std::vector<std::string> arguments;
     bool force = false;
+    bool readerPty = false;
     host::HostSessionSettings session;
 };
 
@@ -121,6 +126,8 @@ CommandLine parseCommandLine(int argc, char** argv) {
             line.contract = value("--contract");
         } else if (argument == "--force") {
             line.force = true;
+        } else if (argument == "--reader-pty") {
+            line.readerPty = true;
         } else if (argument == "--user") {
             line.session.userName = value("--user");
         } else if (argument == "--company") {
@@ -216,12 +223,17 @@ int runScript(const CommandLine& line) {
     parameters.serverName = file;
     parameters.userName = line.session.userName;
     const host::OrderWorkspaceEntry openWorkspace = module.entryTable().Ex_F_OrdemVendaExportacao;
+    // The workstation's reader: the module's serial device becomes the
+    // slave end of a pseudo-terminal that the script's scan lines feed.
+    std::optional<host::ScriptScanStep> reader;
+    if (line.readerPty) reader.emplace();
     host::runBoundModule(host::lifecycleEntryPoints(module), *session, parameters, [&] {
         ui::ScriptDriver driver(std::cout, std::cerr);
         // Between the user's steps the script may run statements on the
         // database and check their rows.
         host::ScriptSqlStep sqlStep(*database, line.session);
         sqlStep.addTo(driver);
+        if (reader) reader->addTo(driver);
         // The script starts on the host's main window, from which it opens
         // the module's screens as a user of the host does.
         host::TF_QuelmHost& window = ui::createForm<host::TF_QuelmHost>(application(), openWorkspace);

@@ -120,6 +120,13 @@ const ModuleConfig& moduleConfig() {
     return *process.config;
 }
 
+void setProcessSerialDevice(const std::string& device) {
+    moduleConfig();
+    ProcessConfig& process = processConfig();
+    std::lock_guard lock(process.mutex);
+    if (process.config) process.config->setSerialDevice(device);
+}
+
 void reloadModuleConfig() {
     ProcessConfig& process = processConfig();
     std::lock_guard lock(process.mutex);

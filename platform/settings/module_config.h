@@ -87,5 +87,10 @@ const ModuleConfig& moduleConfig();
 // Forgets the process-wide settings; the next moduleConfig() reads the file
 // again. References obtained before are invalid afterwards.
 void reloadModuleConfig();
+// Sets the serial device of the process-wide settings in memory (the file is
+// not written) until the next reloadModuleConfig: a stand-in for the
+// workstation's reader (quelm-host run --reader-pty) points the module at
+// its own device. Raises what moduleConfig raises.
+void setProcessSerialDevice(const std::string& device);
 
 }  // namespace quelm::settings

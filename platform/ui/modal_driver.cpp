@@ -1,9 +1,11 @@
 #include "platform/ui/modal_driver.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "platform/core/exceptions.h"
 #include "platform/ui/clock.h"
+#include "platform/ui/descriptor_watch.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/service_slot.h"
@@ -25,6 +27,13 @@ void HeadlessModalDriver::run(Form& form) {
     bool cancelled = false;
     while (!form.modalFinished()) {
         if (auto due = nextTimerDue()) {
+            // Input from a watched device is served while the timer runs down.
+            const int64_t left = *due - clock().nowMs();
+            if (left > 0 && hasWatchedDescriptors() &&
+                processDescriptors(static_cast<int>(std::min<int64_t>(left, 1000))) > 0) {
+                processMessages();
+                continue;
+            }
             clock().waitUntil(*due);
             processMessages();
             continue;

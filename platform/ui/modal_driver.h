@@ -3,7 +3,8 @@
 // result is set and the form lets itself be closed (Form::modalFinished).
 //
 // Real implementation (HeadlessModalDriver): a loop on the clock service that
-// fires timers as they fall due (a timer may close the form); when no timer is
+// fires timers as they fall due (a timer may close the form) and serves watched
+// descriptors meanwhile; when no timer is
 // pending nothing can answer the form, so it is cancelled (modal result
 // Cancel, reported on standard error); a form that refuses to close then
 // raises quelm::Exception. Tests and scripts install ScriptedModalDriver.

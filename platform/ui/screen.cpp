@@ -7,6 +7,7 @@
 #include "platform/core/text.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/cursor_service.h"
+#include "platform/ui/descriptor_watch.h"
 #include "platform/ui/form.h"
 
 namespace quelm::ui {
@@ -77,6 +78,7 @@ void Screen::processReleases() {
 
 void processMessages() {
     screen().processReleases();
+    processDescriptors(0);
     processTimers();
     screen().processReleases();
 }

@@ -52,7 +52,8 @@ private:
 // The process's screen.
 Screen& screen();
 
-// A safe point: frees released forms and fires the timers that are due on the clock.
+// A safe point: frees released forms, runs the handlers of watched descriptors
+// that have input and fires the timers that are due on the clock.
 void processMessages();
 
 }  // namespace quelm::ui

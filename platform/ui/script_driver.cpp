@@ -361,7 +361,10 @@ void ScriptDriver::cmdWait(ScriptLine& args) {
     const int64_t ms = StrToInt(args.required("milliseconds"));
     args.done();
     if (ms < 0) fail("cannot wait a negative time");
-    perform([&] { services_.clock.advance(ms); });
+    perform([&] {
+        services_.clock.advance(ms);
+        processMessages();
+    });
 }
 
 void ScriptDriver::cmdExpect(ScriptLine& args) {

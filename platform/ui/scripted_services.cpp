@@ -78,9 +78,11 @@ ScriptedServices::ScriptedServices()
       previousClipboard_(setClipboard(&clipboard)),
       previousCursor_(setCursorService(&cursor)),
       previousBeeper_(setBeeper(&beeper)),
-      previousOpener_(setDocumentOpener(&opener)) {}
+      previousOpener_(setDocumentOpener(&opener)),
+      previousSoundPlayer_(setSoundPlayer(&sounds)) {}
 
 ScriptedServices::~ScriptedServices() {
+    setSoundPlayer(previousSoundPlayer_);
     setDocumentOpener(previousOpener_);
     setBeeper(previousBeeper_);
     setCursorService(previousCursor_);

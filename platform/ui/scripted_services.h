@@ -3,7 +3,7 @@
 // script driver: message boxes answered from a queue and recorded, modal
 // forms acted on by scripts, search answers from a queue, a manual clock,
 // a recording clipboard and cursor, a counting beeper, a recording
-// document opener.
+// document opener, a recording sound player.
 //
 // Anything that arrives unexpected (a message box or search with no queued
 // answer, a box with another text than the one expected, a modal form that
@@ -19,6 +19,7 @@
 
 #include "platform/core/exceptions.h"
 #include "platform/ui/beep.h"
+#include "platform/ui/sound.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/cursor_service.h"
@@ -165,6 +166,7 @@ public:
     RecordingCursor cursor;
     CountingBeeper beeper;
     RecordingDocumentOpener opener;
+    RecordingSoundPlayer sounds;
 
 private:
     MessageService* previousMessages_;
@@ -175,6 +177,7 @@ private:
     CursorService* previousCursor_;
     Beeper* previousBeeper_;
     DocumentOpener* previousOpener_;
+    SoundPlayer* previousSoundPlayer_;
 };
 
 }  // namespace quelm::ui

@@ -25,15 +25,15 @@ class OrderItemDialog : public OrderItemsTest {
 protected:
     void SetUp() override {
         OrderItemsTest::SetUp();
-        // The full specification group is offered.
+        // The full product-profile group is offered.
         setSwitches(0, 1);
     }
 
-    void setSwitches(int supplies, int specification) {
+    void setSwitches(int supplies, int productProfile) {
         database().session().execute("UPDATE QUELM.CONFIG_QUELM SET ATIVA_CAD_PRODUTO_SUPRIMENTO = " +
                                      std::to_string(supplies));
         database().session().execute("UPDATE QUELM_VEN.PARAMETRO_EXPORTACAO SET UTILIZA_ESPECIFICACAO_PRODUTO = " +
-                                     std::to_string(specification) + " WHERE CODIGO_EMPRESA = 1");
+                                     std::to_string(productProfile) + " WHERE CODIGO_EMPRESA = 1");
     }
 
     // Opens order 1's detail, its "Produtos" page, and runs body on the item
@@ -75,17 +75,17 @@ protected:
     }
 };
 
-TEST_F(OrderItemDialog, TheSizeFollowsTheSuppliesSwitchAndTheSpecificationParameter) {
+TEST_F(OrderItemDialog, TheSizeFollowsTheSuppliesSwitchAndTheProductProfileParameter) {
     struct Case {
-        int supplies, specification;
+        int supplies, productProfile;
         bool shortPanel, fullGroup;
         int height;  // 0: the designed client area
     };
     const Case cases[] = {{1, 1, true, false, 300}, {0, 1, false, true, 700}, {1, 0, false, false, 0},
                           {0, 0, false, false, 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.supplies) + "/" + std::to_string(c.specification));
-        setSwitches(c.supplies, c.specification);
+        SCOPED_TRACE(std::to_string(c.supplies) + "/" + std::to_string(c.productProfile));
+        setSwitches(c.supplies, c.productProfile);
         withDialog(false, 1, [&](TF_OrdemVendaExportacaoDetalhe&, TF_OrdemVendaExportacaoDetalheProduto& dialog) {
             EXPECT_EQ(dialog.vAtivaCadProdutoSuprimento, c.supplies == 1);
             EXPECT_EQ(dialog.pnlEspecificacaoResumida.visible(), c.shortPanel);
