@@ -15,7 +15,11 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadUsersAndRights(session);
         demo::loadExportOrders(session);
         demo::loadShipments(session);
+<<<<<<< HEAD
         demo::loadExchangeMovements(session);
+=======
+        demo::loadContainerRows(session);
+>>>>>>> main
         demo::loadCertificateExtras(session);
         demo::loadLargeGuides(session);
         demo::loadFullPageCertificates(session);

@@ -11,7 +11,11 @@ void registerHostPrograms() {
     registerPrintingPrograms();
     registerOrderSearchPrograms();
     registerExportOrderPrograms();
+<<<<<<< HEAD
     registerExchangeContractPrograms();
+=======
+    registerContainerPrograms();
+>>>>>>> main
     registerFinancialPrograms();
 }
 
