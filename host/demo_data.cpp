@@ -15,11 +15,8 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadUsersAndRights(session);
         demo::loadExportOrders(session);
         demo::loadShipments(session);
-<<<<<<< HEAD
-        demo::loadExchangeMovements(session);
-=======
         demo::loadContainerRows(session);
->>>>>>> main
+        demo::loadExchangeMovements(session);
         demo::loadCertificateExtras(session);
         demo::loadLargeGuides(session);
         demo::loadFullPageCertificates(session);

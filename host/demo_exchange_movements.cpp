@@ -72,10 +72,10 @@ void loadExchangeMovements(sql::Session& s) {
     // Goods of the head company's loaded order came back; domestic order
     // 5101 invoiced them again.
     insertRow(s, "QUELM_VEN.BOLETIM_OCORRENCIA_DEV",
-              {{"ID_BOLETIM_OCORRENCIA_DEV", 1}, {"SEQUENCIAL_PEDIDO", Variant::int64(head->salesOrder)},
+              {{"ID_BOLETIM_OCORRENCIA_DEV", 2}, {"SEQUENCIAL_PEDIDO", Variant::int64(head->salesOrder)},
                {"DATA_OCORRENCIA", day(2026, 3, 12)}, {"OBSERVACAO", "AVARIA NO TRANSPORTE"}});
     insertRow(s, "QUELM_VEN.BOLETIM_PEDIDO_REFATURADO",
-              {{"ID_BOLETIM_OCORRENCIA_DEV", 1}, {"SEQUENCIAL_PEDIDO", 5101}});
+              {{"ID_BOLETIM_OCORRENCIA_DEV", 2}, {"SEQUENCIAL_PEDIDO", 5101}});
 
     movement(s, 1, head->invoice, 1, day(2026, 3, 9), 15000.0, 1);
     movement(s, 1, head->invoice, 1, day(2026, 3, 16), 10000.0, 0, day(2026, 3, 26),

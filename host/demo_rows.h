@@ -70,11 +70,8 @@ void loadRegistryData(sql::Session& session);      // companies, countries, part
 void loadUsersAndRights(sql::Session& session);    // users, rights, permissions
 void loadExportOrders(sql::Session& session);      // proformas, orders, items, invoices, containers
 void loadShipments(sql::Session& session);         // sales orders, load lists, invoices, boxes
-<<<<<<< HEAD
-void loadExchangeMovements(sql::Session& session); // exchange contracts' movements, a return bulletin
-=======
 void loadContainerRows(sql::Session& session);     // warehouse, both and returned containers, titles
->>>>>>> main
+void loadExchangeMovements(sql::Session& session); // exchange contracts' movements, a return bulletin
 void loadCertificateExtras(sql::Session& session);     // the compact certificates' truck
 void loadLargeGuides(sql::Session& session);           // the large transit guides' trucks
 void loadFullPageCertificates(sql::Session& session);  // the full-page certificates' trucks

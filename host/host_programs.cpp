@@ -11,11 +11,8 @@ void registerHostPrograms() {
     registerPrintingPrograms();
     registerOrderSearchPrograms();
     registerExportOrderPrograms();
-<<<<<<< HEAD
     registerExchangeContractPrograms();
-=======
     registerContainerPrograms();
->>>>>>> main
     registerFinancialPrograms();
 }
 
