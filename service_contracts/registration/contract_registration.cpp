@@ -7,6 +7,7 @@
 #include "service_contracts/partners/electronic_invoice_contract.h"
 #include "service_contracts/partners/load_invoice_contract.h"
 #include "service_contracts/partners/cargo_insurance_endorsement_contract.h"
+#include "service_contracts/partners/cargo_manifest_contract.h"
 #include "service_contracts/partners/bank_collection_field_maps.h"
 #include "service_contracts/partners/route_planning_contract.h"
 #include "service_contracts/partners/postal_code_contract.h"
@@ -40,7 +41,7 @@ constexpr ContractUnit kUnits[] = {
     contract<cargo::WSCargas::kContractScope, &cargo::WSCargas::registerContract>("WSCargas"),  // always first
     contract<partners::WSNFe::kContractScope, &partners::WSNFe::registerContract>("WSNFe"),
     pending("WSCTe"),
-    pending("WSMDFe"),
+    contract<partners::WSMDFe::kContractScope, &partners::WSMDFe::registerContract>("WSMDFe"),
     contract<tracking::WSIntegracaoRavex::kContractScope, &tracking::WSIntegracaoRavex::registerContract>(
         "WSIntegracaoRavex"),
     contract<tracking::ApisulLog::kContractScope, &tracking::ApisulLog::registerContract>("ApisulLog"),

@@ -340,6 +340,8 @@
 
 #define WIRE_VALUES_StatusNfe(X) X(Autorizado, "Autorizado") X(Cancelado, "Cancelado")
 #define WIRE_VALUES_TipoNotaFiscalIntegrada(X) X(Faturamento, "Faturamento") X(RemessaPallet, "RemessaPallet")
+#define WIRE_VALUES_TipoModalMDFe(X) X(Todos, "Todos") X(Rodoviario, "Rodoviario") X(Aquaviario, "Aquaviario")
+#define WIRE_VALUES_TipoDocumentoRetorno(X) X(Nenhum, "Nenhum") X(PDF, "PDF") X(XML, "XML") X(Todos, "Todos")
 
 // ---- Dominio.ObjetosDeValor.Enumerador
 #define WIRE_VALUES_OrgaoEmissorRG(X)                                                                        \

@@ -78,7 +78,7 @@
 
 #define WIRE_FIELDS_ZUR_WebService_RetornoOfArrayOfProtocolosVQbIXuKl(X) WIRE_RESULT_ENVELOPE(X, OBJECTS, wire::WebService_Carga::ArrayOfProtocolos, soap::kNoMark, "Protocolos")
 
-// ---- ZUR.WebService: the load-invoice service's own envelopes and pages
+// ---- ZUR.WebService: the load-invoice and cargo-manifest services' own envelopes and pages
 
 #define WIRE_FIELDS_ZUR_WebService_PaginacaoOfCanhoto6G1AQy_Sx(X) WIRE_RESULT_PAGE(X, OBJECTS, wire::Embarcador_NFe::ArrayOfCanhoto, "Canhoto")
 
@@ -97,3 +97,17 @@
 #define WIRE_FIELDS_ZUR_WebService_RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU(X) WIRE_RESULT_ENVELOPE(X, OBJECT, wire::ZUR_WebService::PaginacaoOfDadosNotaFiscalgj5B5PAD, soap::kNoMark, "")
 
 #define WIRE_FIELDS_ZUR_WebService_RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU(X) WIRE_RESULT_ENVELOPE(X, OBJECT, wire::ZUR_WebService::PaginacaoOfNotaFiscal6G1AQy_Sx, soap::kNoMark, "")
+
+#define WIRE_FIELDS_ZUR_WebService_PaginacaoOfMDFeUBGeyIFJ(X) WIRE_RESULT_PAGE(X, OBJECTS, wire::WebService_MDFe::ArrayOfMDFe, "MDFe")
+
+
+#define WIRE_FIELDS_ZUR_WebService_RetornoOfMDFeUBGeyIFJ(X) WIRE_RESULT_ENVELOPE(X, OBJECT, wire::WebService_MDFe::MDFe, soap::kNoMark, "")
+
+
+#define WIRE_FIELDS_ZUR_WebService_RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU(X) WIRE_RESULT_ENVELOPE(X, OBJECT, wire::ZUR_WebService::PaginacaoOfMDFeUBGeyIFJ, soap::kNoMark, "")
+
+
+#define WIRE_FIELDS_ZUR_WebService_RetornoOfProtocoloMDFeManualUBGeyIFJ(X) WIRE_RESULT_ENVELOPE(X, OBJECT, wire::WebService_MDFe::ProtocoloMDFeManual, soap::kNoMark, "")
+
+
+#define WIRE_FIELDS_ZUR_WebService_RetornoOfStatusMDFeCgwIm_SdB(X) WIRE_RESULT_ENVELOPE(X, VALUE, wire::Enumeradores::StatusMDFe, soap::kNoMark, "")

@@ -24,6 +24,7 @@
 #include "support/contract_class_view.h"
 #include "support/contract_journal_check.h"
 #include "support/freeing_probe.h"
+#include "support/provider_contract_cases.h"
 
 namespace {
 
@@ -31,11 +32,8 @@ namespace soap = quelm::soap;
 namespace WSNFe = quelm::service_contracts::partners::WSNFe;
 namespace wire = WSNFe::wire;  // the field lists name their types by wire identity
 using quelm::testing_support::freedProbes;
-using quelm::testing_support::itemNameEntries;
-using quelm::testing_support::membersInFreeingOrder;
 using quelm::testing_support::ownProperty;
 using quelm::testing_support::probedArrayItems;
-using quelm::testing_support::registeredItemNames;
 using soap::RegistryOperation;
 using FreeLog = std::vector<std::string>;
 
@@ -50,13 +48,64 @@ std::unique_ptr<T> probe(std::string label) {
     return quelm::testing_support::freeingProbe<T>(std::move(label));
 }
 
-const soap::ClassInfo* classNamed(std::string_view name) {
-    return quelm::testing_support::classIn(WSNFe::typeRegistrations(), name);
-}
-
 std::string inNamespace(std::string_view clrNamespace) {
     return "[Namespace=\"" + soap::dataContractNamespace(clrNamespace) + "\"]";
 }
+
+// The types in the order the service registers them (its item names
+// follow their classes).
+const std::vector<std::string> kRegistrationOrder = {
+    "ArrayOfNotaFiscal", "ArrayOfNotaFiscalChave", "ArrayOfCanhoto", "ArrayOfVolume", "ArrayOfCanhotoAvulso",
+    "ArrayOfTokenNF", "ArrayOfProtocolos", "ArrayOfNotaFiscal2", "ArrayOfComponenteAdicional",
+    "ArrayOfDadosNotaFiscal", "TipoTomador", "TipoPropostaFeeder", "UnidadeMedida", "TipoPessoa", "StatusNfe",
+    "TipoComponenteFrete", "RetornoSolicitacaoCancelamento", "TipoDocumentoAverbacao", "TipoPagamento",
+    "FormaAverbacaoCTE", "TipoProprietarioVeiculo", "TipoCompraValePedagio", "ArrayOfDadosBancarios",
+    "ArrayOfTipoOperacao", "ArrayOfModeloVeicular", "DirecaoViagemMultimodal", "TipoCobrancaMultimodal",
+    "TipoPropostaMultimodal", "ModalPropostaMultimodal", "TipoContaBanco", "TipoModeloVeicularCarga",
+    "RegimeTributario", "TipoEmissaoCTeDocumentos", "ParametroRateioFormula", "TipoServicoMultimodal", "IndicadorIE",
+    "TipoPropriedadeContainer", "Certificado2", "Certificado", "StreamBody", "PaginacaoOfProtocolosVQbIXuKl2",
+    "PaginacaoOfProtocolosVQbIXuKl", "PaginacaoOfNotaFiscal6G1AQy_Sx2", "PaginacaoOfNotaFiscal6G1AQy_Sx",
+    "PaginacaoOfCanhoto6G1AQy_Sx2", "PaginacaoOfCanhoto6G1AQy_Sx", "PaginacaoOfCanhotoAvulso6G1AQy_Sx2",
+    "PaginacaoOfCanhotoAvulso6G1AQy_Sx", "PaginacaoOfDadosNotaFiscalgj5B5PAD2", "PaginacaoOfDadosNotaFiscalgj5B5PAD",
+    "DadosBancarios2", "DadosBancarios", "Banco2", "Banco", "GrupoPessoa2", "GrupoPessoa", "MesoRegiao2",
+    "MesoRegiao", "Empresa3", "Empresa", "EnderecoDadosComplementares2", "EnderecoDadosComplementares", "Endereco2",
+    "Endereco", "ArrayOfstring", "Localidade2", "Localidade", "Regiao2", "Regiao", "Pais2", "Pais",
+    "TipoComunicacaoRastreador2", "TipoComunicacaoRastreador", "DadosNotaFiscal2", "DadosNotaFiscal",
+    "RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU2", "RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU",
+    "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2", "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU",
+    "RetornoOfint2", "RetornoOfint", "RetornoOfstring2", "RetornoOfstring", "RetornoOfboolean2", "RetornoOfboolean",
+    "Componente2", "Componente", "Protocolos4", "Protocolos", "RetornoOfCanhotoNotaFiscal6G1AQy_Sx2",
+    "RetornoOfCanhotoNotaFiscal6G1AQy_Sx", "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2",
+    "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX", "RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU2",
+    "RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU", "RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU2",
+    "RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU", "RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU2",
+    "RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU", "CanhotoNotaFiscal2", "CanhotoNotaFiscal",
+    "NotaFiscalContabilizacao2", "NotaFiscalContabilizacao", "TipoCanhoto", "ClassificacaoNFe",
+    "SituacaoDigitalizacaoCanhoto", "ComponenteAdicional2", "ComponenteAdicional", "FreteValor2", "FreteValor",
+    "ValePedagio2", "ValePedagio", "ISS2", "ISS", "Lote2", "Lote", "Volume2", "Volume", "Equipamento2", "Equipamento",
+    "ICMS2", "ICMS", "SituacaoCanhoto", "CanhotoAvulso2", "CanhotoAvulso", "Canhoto2", "Canhoto",
+    "TipoPropriedadeVeiculo", "TipoRodado", "TipoCarroceria", "TipoParentesco", "TipoMotorista", "TipoServicoCarga",
+    "TipoEmbarcacao", "TipoInclusaoPedagioBaseCalculoICMS", "Empresa4", "Empresa2", "ModoCompraValePedagioTarget",
+    "TipoNotaFiscalIntegrada", "TokenNF2", "TokenNF", "NotaFiscalChave2", "NotaFiscalChave", "EstadoCivil",
+    "TipoFilial", "SituacaoFilial", "ModalidadePagamentoFrete", "TipoFavorecidoCIOT", "TipoPagamentoCIOT", "Pessoa2",
+    "Pessoa", "TipoVeiculo", "Marca2", "Marca", "Escolaridade", "TipoOperacaoNotaFiscal", "UsoMaterial",
+    "SituacaoNFeSefaz", "Organizacao2", "Organizacao", "Filiais2", "Filiais", "ArrayOfOrganizacao", "ArrayOfProduto",
+    "NotaFiscal3", "NotaFiscal", "PlanoDeConta2", "PlanoDeConta", "CentroResultado2", "CentroResultado",
+    "ArrayOfFiliais", "EnderecoProduto2", "EnderecoProduto", "Filial2", "Filial", "ArrayOfEquipamento",
+    "SegmentoVeiculo2", "SegmentoVeiculo", "TecnologiaRastreador2", "TecnologiaRastreador", "ArrayOfVeiculo",
+    "Modelo2", "Modelo", "Proprietario2", "Proprietario", "MarcaProduto2", "MarcaProduto",
+    "ArrayOfProdutoDivisaoCapacidade", "LinhaSeparacao2", "LinhaSeparacao", "FinalidadeProduto2", "FinalidadeProduto",
+    "ProdutoDivisaoCapacidade2", "ProdutoDivisaoCapacidade", "ArrayOfLote", "Produto2", "Produto", "TipoEmbalagem2",
+    "TipoEmbalagem", "ArrayOfMotoristaContato", "MotoristaContato2", "Anexo2", "ArrayOfMotorista",
+    "ArrayOfCargaPedidoProduto", "CargaPedidoProduto2", "CargaPedidoProduto", "Porto2", "Averbacao2", "CentroCusto2",
+    "ArrayOfAnexo", "Veiculo2", "Veiculo", "TipoContainer2", "Container2", "OrgaoEmissorRG", "Motorista2",
+    "ArrayOfContainer", "NotaFiscal4", "NotaFiscal2", "TipoOperacao2", "TipoCargaEmbarcador2", "UnidadeDeMedida2",
+    "ArrayOfDivisaoCapacidadeModeloVeicular", "ModeloVeicular2", "DivisaoCapacidadeModeloVeicular2",
+    "TipoCargaEmbarcador", "Anexo", "TipoOperacao", "DivisaoCapacidadeModeloVeicular", "UnidadeDeMedida",
+    "CentroCusto", "Porto", "Averbacao", "Motorista", "MotoristaContato", "ModeloVeicular", "Transbordo2",
+    "Transbordo", "Navio2", "Navio", "ArrayOfTransbordo", "Pedido2", "Pedido", "PropostaComercial2",
+    "PropostaComercial", "TerminalPorto2", "TerminalPorto", "Container", "TipoContainer", "Schedule2", "Schedule",
+    "ArrayOfSchedule", "Viagem2", "Viagem"};
 
 TEST(LoadInvoice, TheJournalHoldsTheInterfaceThenTheThreeTypeSteps) {
     RegisteredContract contract;
@@ -73,6 +122,11 @@ TEST(LoadInvoice, TheJournalHoldsTheInterfaceThenTheThreeTypeSteps) {
         {RegistryOperation::RegisterExternalPropName, 32}};
     EXPECT_EQ(quelm::testing_support::callCounts(calls), expected);
     quelm::testing_support::expectContractJournalOrder(calls, {&WSNFe::INFe::info()});
+    std::vector<std::string> types;
+    for (const auto& call : calls)
+        if (call.operation == RegistryOperation::RegisterXSClass || call.operation == RegistryOperation::RegisterXSInfo)
+            types.push_back(call.subject);
+    EXPECT_EQ(types, kRegistrationOrder);
     for (std::size_t index = 0; index < 119; ++index)
         EXPECT_LE(calls[index].operation, RegistryOperation::RegisterParamInfo) << index;
 
@@ -116,31 +170,11 @@ TEST(LoadInvoice, BindingOfINFe) {
     const soap::InterfaceInfo& nfe = WSNFe::INFe::info();
     EXPECT_EQ(nfe.guid, "");
     EXPECT_EQ(nfe.operations.size(), 34u);
-    const auto entry = contract.registries.invocation.interfaceEntry(nfe);
-    ASSERT_TRUE(entry);
-    EXPECT_EQ(entry->nameSpace, kService);
-    EXPECT_EQ(entry->wsdlEncoding, "utf-8");
-    EXPECT_EQ(entry->documentation, "");
-    EXPECT_EQ(entry->externalName, "");
-    EXPECT_EQ(entry->options, (soap::InvokeOptions{soap::InvokeOption::ioDocument,
-                                                   soap::InvokeOption::ioHasDefaultSOAPAction,
-                                                   soap::InvokeOption::ioHasNamespace}));
+    quelm::testing_support::expectDocumentLiteralBinding(contract.registries.invocation, nfe);
     EXPECT_EQ(contract.registries.invocation.soapAction(nfe, "VincularNotaFiscal"), kService + "INFe/VincularNotaFiscal");
 
     // Every operation: method entry 5, its return element in ZUR.WebService 4.
-    for (const soap::OperationInfo& operation : nfe.operations) {
-        SCOPED_TRACE(operation.name);
-        const std::string result = std::string(operation.name) + "Result";
-        const auto method = contract.registries.invocation.methodEntry(nfe, operation.name);
-        ASSERT_TRUE(method);
-        EXPECT_EQ(method->externalName, "");
-        EXPECT_EQ(method->returnName, "[ReturnName=\"" + result + "\"]");
-        EXPECT_EQ(method->returnFlags, 0x0005);
-        ASSERT_FALSE(method->parameters.empty());
-        EXPECT_EQ(method->parameters.back().internalName, result);
-        EXPECT_EQ(method->parameters.back().options, inNamespace("ZUR.WebService"));
-        EXPECT_EQ(method->parameters.back().flags, 0x0004);
-    }
+    quelm::testing_support::expectEnvelopeReturns(contract.registries.invocation, nfe);
 }
 
 // A parameter and what INFe registers for it (no entry: nullopt).
@@ -224,18 +258,8 @@ TEST(LoadInvoice, EntriesOfTheParameters) {
     }
 }
 
-struct ClassCase {
-    std::string_view cls;
-    std::string_view xmlName;
-    std::string_view nameSpace;
-    std::string_view elementClass;
-    std::size_t propertyCount;
-    std::vector<std::string_view> freed;  // its object arrays, then its objects
-    std::vector<std::pair<std::string_view, std::string_view>> itemNames;
-};
-
 // The 87 type classes in the order of their bullets.
-const std::vector<ClassCase> kClasses = {
+const std::vector<quelm::testing_support::PublishedClass> kClasses = {
     {"PaginacaoOfProtocolosVQbIXuKl2", "PaginacaoOfProtocolosVQbIXuKl", "ZUR.WebService", "PaginacaoOfProtocolosVQbIXuKl", 2, {"Itens"}, {{"Itens", "Protocolos"}}},
     {"PaginacaoOfNotaFiscal6G1AQy_Sx2", "PaginacaoOfNotaFiscal6G1AQy_Sx", "ZUR.WebService", "PaginacaoOfNotaFiscal6G1AQy_Sx", 2, {"Itens"}, {{"Itens", "NotaFiscal"}}},
     {"PaginacaoOfCanhoto6G1AQy_Sx2", "PaginacaoOfCanhoto6G1AQy_Sx", "ZUR.WebService", "PaginacaoOfCanhoto6G1AQy_Sx", 2, {"Itens"}, {{"Itens", "Canhoto"}}},
@@ -329,36 +353,9 @@ TEST(LoadInvoice, EveryClassAsTheServicePublishesIt) {
     ASSERT_EQ(kClasses.size(), 87u);
     RegisteredContract contract;
     const soap::RemotableTypeRegistry& types = contract.registries.types;
-    for (const ClassCase& row : kClasses) {
-        SCOPED_TRACE(row.cls);
-        const soap::ClassInfo* cls = classNamed(row.cls);
-        ASSERT_NE(cls, nullptr);
-        const soap::XmlTypeName written{soap::dataContractNamespace(row.nameSpace), std::string(row.xmlName)};
-        EXPECT_EQ(types.typeToURI(*cls), written);
-        EXPECT_EQ(cls->baseClass(), nullptr);
-        EXPECT_EQ(cls->properties.size(), row.propertyCount);
-        EXPECT_EQ(membersInFreeingOrder(*cls), row.freed);
-        EXPECT_EQ(registeredItemNames(types, *cls), itemNameEntries(row.itemNames));
-        // The element class: derived, nothing of its own, same wire identity.
-        const soap::ClassInfo* element = classNamed(row.elementClass);
-        ASSERT_NE(element, nullptr);
-        EXPECT_EQ(element->baseClass(), cls);
-        EXPECT_TRUE(element->properties.empty());
-        EXPECT_EQ(types.typeToURI(*element), written);
-        EXPECT_TRUE(membersInFreeingOrder(*element).empty());
-
-        std::vector<std::string_view> names;
-        for (const soap::PropertyInfo& property : cls->properties) names.push_back(property.name);
-        EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
-    }
+    for (const auto& row : kClasses) quelm::testing_support::expectPublishedClass(types, WSNFe::typeRegistrations(), row);
     // Of the element classes only Empresa2 and NotaFiscal2 pass an external name.
-    std::vector<std::string> external;
-    for (const auto& entry : types.entries()) {
-        if (entry.info->kind != soap::TypeKind::Class) continue;
-        if (static_cast<const soap::ClassInfo*>(entry.info)->baseClass() && !entry.externalName.empty())
-            external.push_back(entry.name + "=" + entry.externalName);
-    }
-    EXPECT_EQ(external, (std::vector<std::string>{"Empresa2=Empresa", "NotaFiscal2=NotaFiscal"}));
+    EXPECT_EQ(quelm::testing_support::externallyNamedElementClasses(types), (std::vector<std::string>{"Empresa2=Empresa", "NotaFiscal2=NotaFiscal"}));
 }
 
 TEST(LoadInvoice, NamesakesOnRegistriesOfTheirOwn) {
