@@ -4,8 +4,8 @@
 
 namespace quelm::export_order {
 
-Variant SearchOrder(const std::string& sql, const SearchParams& params, int resultField) {
-    return foundation::OpenBoundSearch5(sql, params, resultField);
+Variant SearchOrder(const std::string& sql, const SearchParams& params, int resultField, int defaultField) {
+    return foundation::OpenBoundSearch5(sql, params, resultField, defaultField);
 }
 
 }  // namespace quelm::export_order

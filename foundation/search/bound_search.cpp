@@ -28,11 +28,11 @@ private:
 
 }  // namespace
 
-Variant OpenBoundSearch5(const std::string& sql, const SearchValues& values, int resultField) {
+Variant OpenBoundSearch5(const std::string& sql, const SearchValues& values, int resultField, int defaultField) {
     TF_PesquisaGlobal5* dialog = F_PesquisaGlobal5;
     if (!dialog) throw Exception("A pesquisa não está disponível: a biblioteca não foi iniciada.");
     ScopedSearchValues bound(dialog->Query, values);
-    return dialog->Open(sql, resultField, 2, 3, pgWordSearch, "");
+    return dialog->Open(sql, resultField, defaultField, 3, pgWordSearch, "");
 }
 
 }  // namespace quelm::foundation
