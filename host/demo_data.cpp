@@ -16,6 +16,7 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadExportOrders(session);
         demo::loadShipments(session);
         demo::loadCertificateExtras(session);
+        demo::loadStandaloneLines(session);
         demo::loadLargeGuides(session);
         demo::loadFullPageCertificates(session);
         demo::loadCompactGuides(session);
