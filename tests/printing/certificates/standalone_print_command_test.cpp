@@ -4,12 +4,12 @@
 // run of the program of its own; the lines are as they were afterwards.
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
+#include "support/command_output.h"
 #include "support/file_content.h"
 
 namespace quelm::host {
@@ -17,18 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing_support::commandOutput;
 using testing_support::readFile;
-
-// What a command writes to standard output.
-std::string output(const std::string& command) {
-    std::string text;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return text;
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe)) text += buffer;
-    pclose(pipe);
-    return text;
-}
 
 TEST(StandalonePrintCommand, TheDemoLinesPrintWithTheTypedHeader) {
     char pattern[] = "/tmp/quelm-standalone-XXXXXX";
@@ -37,7 +27,7 @@ TEST(StandalonePrintCommand, TheDemoLinesPrintWithTheTypedHeader) {
     const std::string host = std::string(QUELM_BINARY_DIR) + "/host/quelm-host";
     ASSERT_EQ(std::system((host + " demo-db --day 31/03/2026 --db " + database.string() + " > /dev/null").c_str()), 0);
     const std::string lines = "SELECT COUNT(*), SUM(PESO), SUM(VOLUME) FROM QUELM_VEN.TEMP_CERTIFICADO_AVULSA";
-    const std::string before = output(host + " sql --db " + database.string() + " \"" + lines + "\"");
+    const std::string before = commandOutput(host + " sql --db " + database.string() + " \"" + lines + "\"");
     EXPECT_NE(before.find("17\t5920\t240"), std::string::npos) << before;
 
     const struct {
@@ -66,7 +56,7 @@ TEST(StandalonePrintCommand, TheDemoLinesPrintWithTheTypedHeader) {
         const std::string second = readFile(out / "RDprint1-page-002.txt");
         EXPECT_NE(second.find("CARGA LACRADA NA ORIGEM"), std::string::npos) << second;
     }
-    EXPECT_EQ(output(host + " sql --db " + database.string() + " \"" + lines + "\""), before);
+    EXPECT_EQ(commandOutput(host + " sql --db " + database.string() + " \"" + lines + "\""), before);
 
     std::error_code ignored;
     fs::remove_all(folder, ignored);
