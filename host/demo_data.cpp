@@ -18,6 +18,7 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadContainerRows(session);
         demo::loadExchangeMovements(session);
         demo::loadCertificateExtras(session);
+        demo::loadStandaloneLines(session);
         demo::loadLargeGuides(session);
         demo::loadFullPageCertificates(session);
         demo::loadCompactGuides(session);

@@ -73,6 +73,7 @@ void loadShipments(sql::Session& session);         // sales orders, load lists, 
 void loadContainerRows(sql::Session& session);     // warehouse, both and returned containers, titles
 void loadExchangeMovements(sql::Session& session); // exchange contracts' movements, a return bulletin
 void loadCertificateExtras(sql::Session& session);     // the compact certificates' truck
+void loadStandaloneLines(sql::Session& session);       // lines typed on the standalone certificate form
 void loadLargeGuides(sql::Session& session);           // the large transit guides' trucks
 void loadFullPageCertificates(sql::Session& session);  // the full-page certificates' trucks
 void loadCompactGuides(sql::Session& session);         // the compact transit guides' truck

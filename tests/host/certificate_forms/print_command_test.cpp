@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "host/certificate_forms/print_command.h"
-#include "printing/common/pending_print_routines.h"
 #include "support/certificate_fixture.h"
 
 namespace quelm::host {
@@ -87,16 +86,13 @@ TEST_F(PrintCommandTest, AnUnknownControlStopsThePrintBeforeItStarts) {
     EXPECT_FALSE(fs::exists(folder_ / "print.prn"));
 }
 
-// No layout has landed yet: the export refuses, and what the host opened is
-// still written, the error on standard error.
+// The export prints, and the host writes the pages, the printer's stream
+// and the preview.
 TEST_F(PrintCommandTest, RunsTheExportAndWritesWhatWasPrinted) {
     const Outcome outcome = run({"--db", database(), "--export", "ex_impressao_guia_transito_avulso_trevoral",
                                  "--load-list", "700", "--document-kind", "0", "--out",
                                  folder_.string()});
-    EXPECT_EQ(outcome.status, 1);
-    EXPECT_NE(outcome.err.find(printing::pendingRoutineMessage("ImprimeGuiaTransitoAvulsoTrevoral")),
-              std::string::npos)
-        << outcome.err;
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
     ASSERT_TRUE(fs::exists(folder_ / "RDprint1-page-001.txt"));
     EXPECT_TRUE(fs::exists(folder_ / "print.prn"));
     EXPECT_TRUE(fs::exists(folder_ / "print.pdf"));
@@ -116,7 +112,7 @@ TEST_F(PrintCommandTest, AReusedFolderHoldsTheNewPrintsPagesOnly) {
     std::ofstream(folder_ / "notas.txt") << "not a page\n";
     const Outcome outcome = run({"--db", database(), "--export", "ex_impressao_guia_transito_avulso_trevoral",
                                  "--load-list", "700", "--document-kind", "0", "--out", folder_.string()});
-    EXPECT_EQ(outcome.status, 1) << outcome.err;  // refused after its first page, as above
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
     std::vector<std::string> pages;
     for (const auto& entry : fs::directory_iterator(folder_))
         if (entry.path().filename().string().find("-page-") != std::string::npos)
