@@ -200,6 +200,7 @@ public:
     db::UpdateObject& Upd_Desconto;
     db::Query& Q_Produto;
     data_controls::LinkedDataSource& DS_Produto;
+    db::Query& Q_Relatorio;             // the order report's rows (order_report_statements.h)
     db::Query& Q_ContraMarca;
     data_controls::LinkedDataSource& DS_ContraMarca;
     db::Query& Q_OrdemLinhaOP;
