@@ -11,13 +11,6 @@
 namespace quelm::export_order::testing_support {
 namespace {
 
-// Reopens the report's rows for order id.
-void OpenReport(TF_OrdemVendaExportacaoDetalhe& detail, int id) {
-    detail.Q_Relatorio.close();
-    detail.Q_Relatorio.paramByName("id_ordem_venda").setValue(Variant(id));
-    detail.Q_Relatorio.open();
-}
-
 std::string Text(TF_OrdemVendaExportacaoDetalhe& detail, const char* field) {
     return detail.Q_Relatorio.fieldByName(field).asString();
 }
@@ -29,7 +22,7 @@ double Number(TF_OrdemVendaExportacaoDetalhe& detail, const char* field) {
 TEST_F(OrderReportTest, OneRowPerItemCarryingTheOrdersHeader) {
     withDetail(kChinaOrderRow, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
         ASSERT_EQ(detail.orderField("ID_ORDEM_VENDA").asInteger(), kChinaOrder);
-        OpenReport(detail, kChinaOrder);
+        openReport(detail, kChinaOrder);
         ASSERT_EQ(detail.Q_Relatorio.recordCount(), 2);
 
         detail.Q_Relatorio.first();
@@ -62,8 +55,11 @@ TEST_F(OrderReportTest, OneRowPerItemCarryingTheOrdersHeader) {
             {"CONSIGNEE_ENDERECO", "AV. COSTANERA"},
             {"CONSIGNEE_PAIS", "CHILE"},
             {"CONSIGNEE_FONE", "+56 2 2345 6789"},
-            {"NOTIFY_RAZAO_SOCIAL", "HUAXIN FOOD IMPORT"},
-            {"NOTIFY_FONE", "+86 21 5555 0101"},
+            {"NOTIFY_RAZAO_SOCIAL", "GULF STAR FOOD"},
+            {"NOTIFY_ENDERECO", "SHEIKH ZAYED ROAD,7"},
+            // Without a country id of its own, the client's country is its entity's.
+            {"NOTIFY_PAIS", "EMIRADOS"},
+            {"NOTIFY_FONE", "+971 4 555 0000"},
             {"TRADER_NOME", "ASIA MEAT AGENCY"},
             {"TRADER_ENDERECO", "QUEENS ROAD,12"},
             {"TRADER_PAIS", "HONG KONG"},
@@ -89,7 +85,7 @@ TEST_F(OrderReportTest, OneRowPerItemCarryingTheOrdersHeader) {
         EXPECT_EQ(Text(detail, "REFERENCE"), "HX-2026-07");
 
         // An order without items gives no rows.
-        OpenReport(detail, kOrderWithoutContract);
+        openReport(detail, kOrderWithoutContract);
         EXPECT_EQ(detail.Q_Relatorio.recordCount(), 0);
     });
 }
@@ -107,8 +103,8 @@ TEST_F(OrderReportTest, CountriesDestinationAndPortStoredAsBrasilReadBrazil) {
             execute("UPDATE QUELM_VEN.PORTO SET DESCRICAO = :D WHERE SEQUENCIAL_PORTO = 1", {{"D", Variant(c.stored)}});
             execute("UPDATE QUELM_PEC.DESTINO_ABATE SET DESCRICAO = :D WHERE ID_DESTINO_ABATE = 1",
                     {{"D", Variant(c.stored)}});
-            OpenReport(detail, kChinaOrder);
-            for (const char* field : {"IMPORTER_PAIS", "NOTIFY_PAIS", "DESTIANTION_COUNTRY", "DESCRICAO_PORTO",
+            openReport(detail, kChinaOrder);
+            for (const char* field : {"IMPORTER_PAIS", "DESTIANTION_COUNTRY", "DESCRICAO_PORTO",
                                       "DESTINATION"})
                 EXPECT_EQ(Text(detail, field), c.printed) << field << " stored as " << c.stored;
             // The consignee's country is another one and stays as stored.
@@ -122,14 +118,14 @@ TEST_F(OrderReportTest, ObservationAdvanceAndSalesPerson) {
         // An observation typed on several lines comes as one line.
         execute("UPDATE QUELM_VEN.ORDEM_VENDA SET OBSERVACAO_CONDICAO = :O WHERE ID_ORDEM_VENDA = 1",
                 {{"O", Variant("FIRST LINE. \r\nSECOND LINE.\nTHIRD\r")}});
-        OpenReport(detail, kChinaOrder);
+        openReport(detail, kChinaOrder);
         EXPECT_EQ(Text(detail, "OBSERVACAO_CONDICAO"), "FIRST LINE. SECOND LINE.THIRD");
 
         // The advance is rounded to 2 decimals: 7001,50 x 33,33 % = 2333,59995.
         execute("UPDATE QUELM_VEN.ORDEM_VENDA_ITEM SET VALOR_UNITARIO = 4.003 WHERE ID_ORDEM_VENDA_ITEM = 2");
         execute("UPDATE QUELM_VEN.FORMA_PAGAMENTO_EXPORTACAO SET PERCENTUAL_ADIANTAMENTO = 33.33"
                 " WHERE ID_FORMA_PAGAMENTO_EXPORTACAO = 2");
-        OpenReport(detail, kChinaOrder);
+        openReport(detail, kChinaOrder);
         EXPECT_DOUBLE_EQ(Number(detail, "VALOR_ADIANTAMENTO"), 2333.6);
 
         // The sales person: the employee of the creating user, else that
@@ -139,11 +135,11 @@ TEST_F(OrderReportTest, ObservationAdvanceAndSalesPerson) {
         for (const auto& c : cases) {
             execute("UPDATE QUELM_VEN.ORDEM_VENDA SET USUARIO_CRIACAO = :U WHERE ID_ORDEM_VENDA = 1",
                     {{"U", c.creator}});
-            OpenReport(detail, kChinaOrder);
+            openReport(detail, kChinaOrder);
             EXPECT_EQ(Text(detail, "SALES_NOME"), c.salesPerson) << c.creator.toString();
         }
         execute("DELETE FROM QUELM_RH.FUNCIONARIO");
-        OpenReport(detail, kChinaOrder);
+        openReport(detail, kChinaOrder);
         EXPECT_EQ(Text(detail, "SALES_NOME"), "QUELM");
     });
 }

@@ -2,7 +2,7 @@
 // The order report tests' world: the workspace fixture with order 1 made a
 // full sales confirmation: company 1 with its address and tax number, the
 // buyer (client 101) with a free address text, the consignee (client 104)
-// and the notify party (client 101 again) without one, addresses, e-mail and
+// and the notify party (client 102, made active) without one, addresses, e-mail and
 // phones on their entities, the agent 501 as trader, a reference, a
 // contract number, conditions, banks and requirements, and its two items
 // changed to 1000 kg at 5,00 and 500 kg at 4,00 with the payment form's
@@ -36,6 +36,7 @@ protected:
                        const char* country; const char* mail; const char* phone; } entities[] = {
             {1, "NANJING ROAD", "88", "HUANGPU", "SHANGHAI", "CHINA", "buy@huaxin.cn", "+86 21 5555 0101"},
             {3, "AV. COSTANERA", " ", "VITACURA", "SANTIAGO", "CHILE", "import@pacifico.cl", "+56 2 2345 6789"},
+            {2, "SHEIKH ZAYED ROAD", "7", "TRADE CENTRE", "DUBAI", "EMIRADOS", "ops@gulfstar.ae", "+971 4 555 0000"},
             {10, "QUEENS ROAD", "12", "CENTRAL", "HONG KONG", "HONG KONG", "trade@asiameat.hk", "+852 2555 0000"},
         };
         for (const auto& e : entities)
@@ -44,11 +45,12 @@ protected:
                       {{"RUA", Variant(e.street)}, {"NUM", Variant(e.number)}, {"BAIRRO", Variant(e.district)},
                        {"CIDADE", Variant(e.city)}, {"PAIS", Variant(e.country)}, {"EMAIL", Variant(e.mail)},
                        {"FONE", Variant(e.phone)}, {"ID", Variant(e.entity)}});
+        s.execute("UPDATE QUELM_VEN.ENTIDADE SET ATIVA = 1 WHERE ID_ENTIDADE = 2");
         s.execute("UPDATE QUELM_FIN.CLIENTE SET ID_PAIS = 2 WHERE CODIGO_CLIENTE = 101");
         s.execute("UPDATE QUELM_FIN.CLIENTE SET ID_PAIS = 3 WHERE CODIGO_CLIENTE = 104");
         s.execute(
             "UPDATE QUELM_VEN.ORDEM_VENDA SET NUMERO_REFERENCIA_CLIENTE = 'HX-2026-07',"
-            " NUMERO_REFERENCIA_FRIGORIFICO = 'AF-0001/26', CODIGO_CONSIGNATARIO = 104, CODIGO_NOTIFICADO = 101,"
+            " NUMERO_REFERENCIA_FRIGORIFICO = 'AF-0001/26', CODIGO_CONSIGNATARIO = 104, CODIGO_NOTIFICADO = 102,"
             " ENDERECO_CLIENTE = :ENDERECO, CODIGO_AGENTE = 501, ID_INCOTERMS = 2, MARCA = 'alfa beef',"
             " VALIDITY = '24 MONTHS', TEMPERATURE = '-18 C', SHIPMENTS_DATE = 'MARCH 2026',"
             " INSURANCE = 'BY THE BUYER', OBSERVACAO_CONDICAO = 'PALLETIZED CARGO',"
@@ -62,10 +64,22 @@ protected:
                   " WHERE ID_ORDEM_VENDA_ITEM = 1");
         s.execute("UPDATE QUELM_VEN.ORDEM_VENDA_ITEM SET VALOR_UNITARIO = 4.0, DESCRICAO_PRODUTO = 'BEEF RUMP'"
                   " WHERE ID_ORDEM_VENDA_ITEM = 2");
+        // The order passes its own rules when it is saved: a buyer, no
+        // proforma asked of company 1, production only by company 2.
+        s.execute("UPDATE QUELM_VEN.ORDEM_VENDA SET CODIGO_COMPRADOR = 20 WHERE ID_ORDEM_VENDA = 1");
+        s.execute("UPDATE QUELM_VEN.PARAMETRO_EXPORTACAO SET UTILIZA_PROFORMA = 0 WHERE CODIGO_EMPRESA = 1");
+        s.execute("DELETE FROM QUELM_VEN.ITEM_DISTRIBUICAO_PRODUCAO WHERE ID_ORDEM_VENDA = 1 AND CODIGO_EMPRESA = 1");
         s.execute("DELETE FROM QUELM_RH.FUNCIONARIO");
         insertRow(s, "QUELM_RH.FUNCIONARIO",
                   {{"CODIGO_FUNCIONARIO", 1}, {"NOME", "MARIA SOUZA"}, {"USERNAME", "QUELM"}});
         s.commit();
+    }
+
+    // Reopens the detail's report rows for order id.
+    static void openReport(TF_OrdemVendaExportacaoDetalhe& detail, int id) {
+        detail.Q_Relatorio.close();
+        detail.Q_Relatorio.paramByName("id_ordem_venda").setValue(Variant(id));
+        detail.Q_Relatorio.open();
     }
 
     // Runs one statement on the fixture's session.
