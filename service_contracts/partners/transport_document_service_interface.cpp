@@ -15,12 +15,9 @@ using soap::typeOf;
 constexpr soap::ParamMark kNotNillable = soap::ParamMark::NotNillable;
 constexpr soap::ParamMode kValue = soap::ParamMode::Value;
 
+// Operations with the same parameters share the list of the first of them.
+
 constexpr soap::ParameterInfo kBuscarAverbacaoCTes[] = {
-    {"protocolo", &typeOf<Protocolos2>},
-    {"tipoDocumentoRetorno", &typeOf<TipoDocumentoRetorno>, kValue, kNotNillable},
-    {"inicio", &typeOf<soap::Integer>},
-    {"limite", &typeOf<soap::Integer>}};
-constexpr soap::ParameterInfo kBuscarCTes[] = {
     {"protocolo", &typeOf<Protocolos2>},
     {"tipoDocumentoRetorno", &typeOf<TipoDocumentoRetorno>, kValue, kNotNillable},
     {"inicio", &typeOf<soap::Integer>},
@@ -74,8 +71,6 @@ constexpr soap::ParameterInfo kGerarCCe[] = {
     {"camposCCe", &typeOf<CamposCCe2>},
     {"protocoloCTe", &typeOf<soap::Integer>}};
 constexpr soap::ParameterInfo kEnviarCCe[] = {{"cce", &typeOf<CCe2>}};
-constexpr soap::ParameterInfo kConfirmarRecebimentoCancelamentoCTeComplementar[] = {
-    {"protocoloCTe", &typeOf<soap::Integer>}};
 constexpr soap::ParameterInfo kBuscarCTePorProtocolo[] = {
     {"protocoloCTe", &typeOf<soap::Integer>},
     {"tipoDocumentoRetorno", &typeOf<TipoDocumentoRetorno>, kValue, kNotNillable}};
@@ -98,15 +93,9 @@ constexpr soap::ParameterInfo kBuscarTitulosPorPeriodo[] = {
 constexpr soap::ParameterInfo kBuscarCTeCanceladoPorProtocolo[] = {
     {"protocoloCTe", &typeOf<soap::Integer>},
     {"statusCTe", &typeOf<soap::String>}};
-constexpr soap::ParameterInfo kConfirmarConsultaCTeCancelado[] = {{"protocoloCTe", &typeOf<soap::Integer>}};
 constexpr soap::ParameterInfo kBuscarOutrosDocsPorPeriodo[] = {
     {"dataInicial", &typeOf<soap::String>},
     {"dataFinal", &typeOf<soap::String>},
-    {"tipoDocumentoRetorno", &typeOf<TipoDocumentoRetorno>, kValue, kNotNillable},
-    {"inicio", &typeOf<soap::Integer>},
-    {"limite", &typeOf<soap::Integer>}};
-constexpr soap::ParameterInfo kBuscarFaturaCTes[] = {
-    {"protocolo", &typeOf<Protocolos2>},
     {"tipoDocumentoRetorno", &typeOf<TipoDocumentoRetorno>, kValue, kNotNillable},
     {"inicio", &typeOf<soap::Integer>},
     {"limite", &typeOf<soap::Integer>}};
@@ -116,12 +105,7 @@ constexpr soap::ParameterInfo kQuitarTituloCTe[] = {
     {"observacao", &typeOf<soap::String>},
     {"valorAcrescimo", &typeOf<soap::XSDecimal>},
     {"valorDesconto", &typeOf<soap::XSDecimal>}};
-constexpr soap::ParameterInfo kBuscarFaturasCTePorProtocolo[] = {{"protocoloCTe", &typeOf<soap::Integer>}};
 constexpr soap::ParameterInfo kBuscarNotaFiscal[] = {{"chaveNFe", &typeOf<soap::String>}};
-constexpr soap::ParameterInfo kBuscarCTesFaturadosPendenteDeIntegracao[] = {
-    {"inicio", &typeOf<soap::Integer>},
-    {"limite", &typeOf<soap::Integer>}};
-constexpr soap::ParameterInfo kConfirmarIntegracaoCTeFaturado[] = {{"protocoloCTe", &typeOf<soap::Integer>}};
 constexpr soap::ParameterInfo kVerificarSituacaoCTe[] = {{"chavesCTe", &typeOf<ArrayOfstring>}};
 constexpr soap::ParameterInfo kEnviarArquivoXMLCTe[] = {{"arquivo", &typeOf<StreamBody>, kValue, kNotNillable}};
 constexpr soap::ParameterInfo kAnularCTe[] = {
@@ -151,7 +135,6 @@ constexpr soap::ParameterInfo kEnviarDadosAverbacao[] = {
     {"numeroCarga", &typeOf<soap::String>},
     {"numeroBooking", &typeOf<soap::String>},
     {"numeroOS", &typeOf<soap::String>}};
-constexpr soap::ParameterInfo kBuscarDadosAverbacao[] = {{"chaveCTe", &typeOf<soap::String>}};
 constexpr soap::ParameterInfo kSalvarDadosDoMercante[] = {{"dadosDoMercante", &typeOf<DadosDoMercante2>}};
 constexpr soap::ParameterInfo kIntegrarDadosCTeAnteriores[] = {{"dadosCtes", &typeOf<DadosCTes2>}};
 constexpr soap::ParameterInfo kRealizarAnulacaoGerencial[] = {{"requestAnulacao", &typeOf<RequestAnulacaoGerencial2>}};
@@ -159,7 +142,7 @@ constexpr soap::ParameterInfo kEnviarCTe[] = {{"cte", &typeOf<CTe3>}, {"protocol
 
 constexpr soap::OperationInfo kOperations[] = {
     {"BuscarAverbacaoCTes", kBuscarAverbacaoCTes, &typeOf<RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU2>},
-    {"BuscarCTes", kBuscarCTes, &typeOf<RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2>},
+    {"BuscarCTes", kBuscarAverbacaoCTes, &typeOf<RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2>},
     {"BuscarCTesTk", kBuscarCTesTk, &typeOf<RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2>},
     {"BuscarCTesPorCarga", kBuscarCTesPorCarga, &typeOf<RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2>},
     {"BuscarCTesPorOcorrencia", kBuscarCTesPorOcorrencia, &typeOf<RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2>},
@@ -170,21 +153,21 @@ constexpr soap::OperationInfo kOperations[] = {
     {"ConfirmarIntegracaoCTeComplementar", kConfirmarIntegracaoCTeComplementar, &typeOf<RetornoOfboolean2>},
     {"GerarCCe", kGerarCCe, &typeOf<RetornoOfboolean2>},
     {"EnviarCCe", kEnviarCCe, &typeOf<RetornoOfboolean2>},
-    {"ConfirmarRecebimentoCancelamentoCTeComplementar", kConfirmarRecebimentoCancelamentoCTeComplementar, &typeOf<RetornoOfboolean2>},
+    {"ConfirmarRecebimentoCancelamentoCTeComplementar", kConfirmarIntegracaoCTeComplementar, &typeOf<RetornoOfboolean2>},
     {"BuscarCTePorProtocolo", kBuscarCTePorProtocolo, &typeOf<RetornoOfCTepIzbOyUQ2>},
     {"InformarPrevisaoPagamentoCTe", kInformarPrevisaoPagamentoCTe, &typeOf<RetornoOfboolean2>},
     {"ConfirmarPagamentoCTe", kConfirmarPagamentoCTe, &typeOf<RetornoOfboolean2>},
     {"BuscarProtocoloCTesCanceladosAguardandoConfirmacaoConsulta", kBuscarProtocoloCTesCanceladosAguardandoConfirmacaoConsulta, &typeOf<RetornoOfPaginacaoOfint51p1vPsU2>},
     {"BuscarTitulosPorPeriodo", kBuscarTitulosPorPeriodo, &typeOf<RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU2>},
     {"BuscarCTeCanceladoPorProtocolo", kBuscarCTeCanceladoPorProtocolo, &typeOf<RetornoOfCTepIzbOyUQ2>},
-    {"ConfirmarConsultaCTeCancelado", kConfirmarConsultaCTeCancelado, &typeOf<RetornoOfboolean2>},
+    {"ConfirmarConsultaCTeCancelado", kConfirmarIntegracaoCTeComplementar, &typeOf<RetornoOfboolean2>},
     {"BuscarOutrosDocsPorPeriodo", kBuscarOutrosDocsPorPeriodo, &typeOf<RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2>},
-    {"BuscarFaturaCTes", kBuscarFaturaCTes, &typeOf<RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU2>},
+    {"BuscarFaturaCTes", kBuscarAverbacaoCTes, &typeOf<RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU2>},
     {"QuitarTituloCTe", kQuitarTituloCTe, &typeOf<RetornoOfboolean2>},
-    {"BuscarFaturasCTePorProtocolo", kBuscarFaturasCTePorProtocolo, &typeOf<RetornoOfFaturasCTepIzbOyUQ2>},
+    {"BuscarFaturasCTePorProtocolo", kConfirmarIntegracaoCTeComplementar, &typeOf<RetornoOfFaturasCTepIzbOyUQ2>},
     {"BuscarNotaFiscal", kBuscarNotaFiscal, &typeOf<RetornoOfDocumentosCTepIzbOyUQ2>},
-    {"BuscarCTesFaturadosPendenteDeIntegracao", kBuscarCTesFaturadosPendenteDeIntegracao, &typeOf<RetornoOfPaginacaoOfint51p1vPsU2>},
-    {"ConfirmarIntegracaoCTeFaturado", kConfirmarIntegracaoCTeFaturado, &typeOf<RetornoOfboolean2>},
+    {"BuscarCTesFaturadosPendenteDeIntegracao", kBuscarProtocoloCTesCanceladosAguardandoConfirmacaoConsulta, &typeOf<RetornoOfPaginacaoOfint51p1vPsU2>},
+    {"ConfirmarIntegracaoCTeFaturado", kConfirmarIntegracaoCTeComplementar, &typeOf<RetornoOfboolean2>},
     {"VerificarSituacaoCTe", kVerificarSituacaoCTe, &typeOf<RetornoOfArrayOfSituacaoCTepIzbOyUQ2>},
     {"EnviarArquivoXMLCTe", kEnviarArquivoXMLCTe, &typeOf<RetornoOfstring2>},
     {"AnularCTe", kAnularCTe, &typeOf<RetornoOfboolean2>},
@@ -195,7 +178,7 @@ constexpr soap::OperationInfo kOperations[] = {
     {"BuscarCTePorChave", kBuscarCTePorChave, &typeOf<RetornoOfCTe_S2VakUsz2>},
     {"EnviarCTeAnterior", kEnviarCTeAnterior, &typeOf<RetornoOfboolean2>},
     {"EnviarDadosAverbacao", kEnviarDadosAverbacao, &typeOf<RetornoOfboolean2>},
-    {"BuscarDadosAverbacao", kBuscarDadosAverbacao, &typeOf<RetornoOfArrayOfDadosAverbacao_S2VakUsz2>},
+    {"BuscarDadosAverbacao", kBuscarCTePorChave, &typeOf<RetornoOfArrayOfDadosAverbacao_S2VakUsz2>},
     {"SalvarDadosDoMercante", kSalvarDadosDoMercante, &typeOf<RetornoOfboolean2>},
     {"IntegrarDadosCTeAnteriores", kIntegrarDadosCTeAnteriores, &typeOf<RetornoOfboolean2>},
     {"RealizarAnulacaoGerencial", kRealizarAnulacaoGerencial, &typeOf<RetornoOfboolean2>},

@@ -30,6 +30,7 @@ namespace soap = quelm::soap;
 namespace WSCTe = quelm::service_contracts::partners::WSCTe;
 namespace wire = WSCTe::wire;  // the field lists name their types by wire identity
 using quelm::testing_support::freedProbes;
+using quelm::testing_support::inNamespace;
 using quelm::testing_support::ownProperty;
 using soap::RegistryOperation;
 using FreeLog = std::vector<std::string>;
@@ -45,9 +46,6 @@ std::unique_ptr<T> probe(std::string label) {
     return quelm::testing_support::freeingProbe<T>(std::move(label));
 }
 
-std::string inNamespace(std::string_view clrNamespace) {
-    return "[Namespace=\"" + soap::dataContractNamespace(clrNamespace) + "\"]";
-}
 
 TEST(TransportDocument, TheJournalHoldsTheInterfaceThenEveryTypeOnce) {
     RegisteredContract contract;
