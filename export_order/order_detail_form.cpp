@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "export_order/item_copy_dialog.h"
 #include "export_order/order_address_dialog.h"
 #include "export_order/order_detail_layout.h"
 #include "export_order/order_detail_statements.h"
@@ -160,6 +161,10 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
       Upd_Desconto(find<db::UpdateObject>("Upd_Desconto")),
       Q_Produto(find<db::Query>("Q_Produto")),
       DS_Produto(find<data_controls::LinkedDataSource>("DS_Produto")),
+      Q_Relatorio(find<db::Query>("Q_Relatorio")),
+      ppDBEPrincipal(find<foundation::DatasetPipeline>("ppDBEPrincipal")),
+      RB_Relatorio(find<foundation::ReportComponent>("RB_Relatorio")),
+      ppRep_LayoutB(find<foundation::ReportComponent>("ppRep_LayoutB")),
       Q_ContraMarca(find<db::Query>("Q_ContraMarca")),
       DS_ContraMarca(find<data_controls::LinkedDataSource>("DS_ContraMarca")),
       Q_OrdemLinhaOP(find<db::Query>("Q_OrdemLinhaOP")),
@@ -186,9 +191,11 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
       dsInvoiceContrato(find<data_controls::LinkedDataSource>("dsInvoiceContrato")) {
     setCaption("Detalhes Ordem Venda de Exportação");
     bindHandlers();
+    bindTextPicks();
     bindSaveHandlers();
     bindItemHandlers();
     bindInvoiceHandlers();
+    bindContainerHandlers();
 }
 
 TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
@@ -204,6 +211,7 @@ TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
                                            &Q_Produto.afterPost, &Q_Produto.afterDelete})
         *event = nullptr;
     unbindInvoiceHandlers();
+    unbindContainerHandlers();
     if (export_order::F_OrdemVendaExportacaoDetalhe == this) export_order::F_OrdemVendaExportacaoDetalhe = nullptr;
 }
 
@@ -247,6 +255,7 @@ std::string TF_OrdemVendaExportacaoDetalhe::chosenType() const {
 // ---- handlers ----------------------------------------------------------------------------
 
 void TF_OrdemVendaExportacaoDetalhe::bindHandlers() {
+    B_Imprimir.onClick = [this](Component* sender) { B_ImprimirClick(sender); };
     // The lookup family: the button searches, F3 in the edit clicks an
     // enabled button, the exit turns the code into its description.
     auto f3 = [](ui::SpeedButton& button) {
@@ -334,7 +343,9 @@ void TF_OrdemVendaExportacaoDetalhe::FormCreate(Component* Sender) {
     };
     F_OrdemVendaExportacaoComplemento = &ui::createForm<TF_OrdemVendaExportacaoComplemento>(*this, list_);
     F_OrdemVendaExportacaoDetalheProduto = &ui::createForm<TF_OrdemVendaExportacaoDetalheProduto>(*this, *this);
+    F_OrdemVendaExportacaoCopia = &ui::createForm<TF_OrdemVendaExportacaoCopia>(*this, *this);
     createInvoiceEditor();
+    createContainerEditor();
     ConfiguraTiposExportacao();
 }
 
@@ -344,7 +355,13 @@ void TF_OrdemVendaExportacaoDetalhe::FormDestroy(Component*) {
         dialog->destroying();
         free(*dialog);
     }
+    if (TF_OrdemVendaExportacaoCopia* dialog = F_OrdemVendaExportacaoCopia) {
+        F_OrdemVendaExportacaoCopia = nullptr;
+        dialog->destroying();
+        free(*dialog);
+    }
     releaseInvoiceEditor();
+    releaseContainerEditor();
     if (TF_OrdemVendaExportacaoComplemento* dialog = F_OrdemVendaExportacaoComplemento) {
         F_OrdemVendaExportacaoComplemento = nullptr;
         dialog->destroying();
@@ -570,6 +587,10 @@ void TF_OrdemVendaExportacaoDetalhe::TabDadosShow(Component*) {
     if (!Q_Invoice.active() || !Q_Invoice.updatesPending())
         reopen(Q_Invoice, {{"id_ordem_venda", orderField("ID_ORDEM_VENDA").value()},
                            {"utiliza_valor_base_fob", Variant(parameter("UTILIZA_VALOR_BASE_FOB"))}});
+    // The invoices' containers and their products, as the grid shows them.
+    for (db::Query* child : {&Q_Container, &Q_ContainerProduto})
+        if (!child->active() || !child->updatesPending())
+            reopen(*child, {{"id_ordem_venda", orderField("ID_ORDEM_VENDA").value()}});
     ConfiguraCamposComissao(Q_Invoice.isEmpty());
     PageControl2.setActivePage(&tabNegociacao);
     application().processMessages();

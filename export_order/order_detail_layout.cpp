@@ -8,6 +8,7 @@
 #include "export_order/order_detail_form.h"
 #include "export_order/order_detail_statements.h"
 #include "export_order/order_list_form.h"
+#include "export_order/order_print.h"
 #include "foundation/forms/tool_bar.h"
 #include "platform/core/exceptions.h"
 #include "platform/ui/form_declaration.h"
@@ -228,13 +229,15 @@ const std::vector<ui::ControlDeclaration>& Controls() {
         {kind<ui::SpeedButton>(), "b_banco", "tabDadosBancarios", {{"Hint", "Pesquisar Banco"}}},
         {kind<ui::DBEdit>(), "dbeBanco", "tabDadosBancarios", kDescription},
         {kind<ui::DBMemo>(), "dbmBancoBrasil", "tabDadosBancarios", {{"MaxLength", "500"}}},
-        {kind<ui::SpeedButton>(), "SpeedButton13", "tabDadosBancarios", {}},
+        {kind<ui::SpeedButton>(), "SpeedButton13", "tabDadosBancarios", {{"Hint", "Pesquisa Observação"}}},
         {kind<ui::Label>(), "lblBancoCliente", "tabDadosBancarios", {{"Caption", "Banco do Cliente"}}},
         {kind<ui::DBMemo>(), "dbmBancoExterior", "tabDadosBancarios", {{"MaxLength", "500"}}},
-        {kind<ui::SpeedButton>(), "btnBancoCliente", "tabDadosBancarios", {}},
+        {kind<ui::SpeedButton>(), "btnBancoCliente", "tabDadosBancarios", {{"Hint", "Pesquisa Observação"}}},
         {kind<ui::Label>(), "lblBancoCoResponsavel", "tabDadosBancarios", {{"Caption", "Banco Co-responsável"}}},
         {kind<ui::DBMemo>(), "dbmBancoCoResponsavel", "tabDadosBancarios", {{"MaxLength", "500"}}},
-        {kind<ui::SpeedButton>(), "SpeedButton14", "tabDadosBancarios", {}},
+        {kind<ui::SpeedButton>(), "SpeedButton14", "tabDadosBancarios", {{"Hint", "Pesquisa Observação"}}},
+        // Opens the register of the bank notes the three searches offer.
+        {kind<ui::SpeedButton>(), "btnBankNotes", "tabDadosBancarios", {{"Hint", "Observação Banco Exportação"}}},
 
         // "Exigências".
         {kind<ui::DBCheckBox>(), "dbcExigencia", "tabExigencias",
@@ -268,6 +271,8 @@ const std::vector<ui::ControlDeclaration>& Controls() {
         {kind<ui::Panel>(), "Panel4", "TabInvoices", {}},
         {kind<ui::SpeedButton>(), "b_adiciona", "Panel4", {{"Hint", "Inclui Item"}}},
         {kind<ui::SpeedButton>(), "b_exclui", "Panel4", {{"Hint", "Exclui Item"}}},
+        {kind<ui::SpeedButton>(), "b_MoverContainer", "Panel4", {{"Hint", "Mover container para outra invoice"}}},
+        {kind<ui::SpeedButton>(), "b_CopiarContainer", "Panel4", {{"Hint", "Copiar container"}}},
         {kind<ui::GridControl>(), "cxGrid1", "TabInvoices", {}},
         {kind<ui::Panel>(), "Panel15", "TabInvoices", {}},
         {kind<ui::SpeedButton>(), "SpeedButton15", "Panel15", {{"Caption", "&Encerrar Expedição"}}},
@@ -432,6 +437,7 @@ const GridColumnRow kGridColumns[] = {
     {"DTVInvoice", "VALOR_MOEDA_NACIONAL", "Valor Moeda Nacional", 90},
     {"DTVContainer", "NUMERO_CONTAINER", "No. Container", 100},
     {"DTVContainer", "VALOR_FRETE", "Frete", 80},
+    {"DTVContainerProduto", "SEQUENCIA_EMBARQUE", "Seq.", 40},
     {"DTVContainerProduto", "CODIGO_PRODUTO", "Produto", 60},
     {"DTVContainerProduto", "DESCRICAO_PRODUTO", "Descrição", 200},
     {"DTVContainerProduto", "QUANTIDADE", "Quantidade", 80},
@@ -504,7 +510,8 @@ void DeclareGrids(TF_OrdemVendaExportacaoDetalhe& form) {
 
 bool DeclareOrderDetailForm(TF_OrdemVendaExportacaoDetalhe& form, TF_OrdemVendaExportacao& list) {
     DeclareDatasets(form);
-    foundation::MakeToolButton(form, form.ToolBar1, "B_Imprimir", "&Imprimir", "Imprimir a ordem de venda");
+    DeclareOrderReports(form);
+    foundation::MakeToolButton(form, form.ToolBar1, "B_Imprimir", "&Imprimir", "Imprimir Ordem de Venda");
     foundation::MakeToolButton(form, form.ToolBar1, "B_Integrar_ZOZU", "Integrar ZOZU", "Integrar a ordem de venda");
     // B_Sair stays the last button of the tool bar.
     form.B_Sair.setParent(nullptr);

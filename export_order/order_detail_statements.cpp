@@ -2,9 +2,11 @@
 
 #include <iterator>
 
+#include "export_order/container_statements.h"
 #include "export_order/integration_queue.h"
 #include "export_order/invoice_statements.h"
 #include "export_order/order_item_statements.h"
+#include "export_order/order_report_statements.h"
 
 namespace quelm::export_order {
 
@@ -152,28 +154,15 @@ const DatasetStatement kStatements[] = {
      "SELECT 1 FROM QUELM_PCP.ITEM_TABELA_PCP itp WHERE itp.id_ordem_venda = :id_ordem_venda", false},
     {"Q_Invoice", InvoiceListSql(), true},
     {"Q_VerificaPedFaturado", InvoicedCommissionSql(), false},
-    {"Q_Container",
-     "SELECT /*PROG# 7313*/ C.*\r\n"
-     "  FROM QUELM_VEN.CONTAINER C, QUELM_VEN.INVOICE I\r\n"
-     " WHERE C.ID_INVOICE = I.ID_INVOICE\r\n"
-     "   AND I.ID_ORDEM_VENDA = :id_ordem_venda\r\n"
-     " ORDER BY C.ID_INVOICE, C.NUMERO_CONTAINER",
-     true},
-    {"Q_ContainerProduto",
-     "SELECT /*PROG# 7313*/ CP.*, P.CODIGO_PRODUTO, P.DESCRICAO DESCRICAO_PRODUTO,\r\n"
-     "       ROUND(CP.QUANTIDADE * CP.VALOR_UNITARIO_FOB, 2) VALOR_TOTAL_FOB\r\n"
-     "  FROM QUELM_VEN.CONTAINER_PRODUTO CP, QUELM_VEN.CONTAINER C, QUELM_VEN.INVOICE I, QUELM_VEN.PRODUTO P\r\n"
-     " WHERE CP.ID_CONTAINER = C.ID_CONTAINER\r\n"
-     "   AND C.ID_INVOICE = I.ID_INVOICE\r\n"
-     "   AND P.SEQUENCIAL_PRODUTO = CP.SEQUENCIAL_PRODUTO\r\n"
-     "   AND I.ID_ORDEM_VENDA = :id_ordem_venda\r\n"
-     " ORDER BY CP.ID_CONTAINER, P.CODIGO_PRODUTO",
-     true},
+    {"Q_Container", ContainerListSql(), true},
+    {"Q_ContainerProduto", ContainerProductListSql(), true},
+    {"Q_VerificaProduto", ContainerProductCountSql(), false},
     {"Q_Desconto",
      "SELECT /*PROG# 7313*/ D.* FROM QUELM_VEN.ORDEM_VENDA_DESCONTO D WHERE D.ID_ORDEM_VENDA = :id_ordem_venda",
      true},
     {"Q_Produto", ItemListSql(), true},
     {"Q_TipoUnidade", UnitTypeListSql(), false},
+    {"Q_Relatorio", OrderReportSql(), false},
     {"Q_ContraMarca",
      "SELECT /*PROG# 7313*/ CM.ID_ORDEM_VENDA_CONTRA_MARCA, CM.ID_ORDEM_VENDA, CM.CONTRA_MARCA,\r\n"
      "       CM.CONTRA_MARCA DESC_CONTRA_MARCA, CM.QUANTIDADE_MAXIMA_VOLUME, CM.QUANTIDADE_MAXIMA_PESO,\r\n"

@@ -15,13 +15,17 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadUsersAndRights(session);
         demo::loadExportOrders(session);
         demo::loadShipments(session);
+        demo::loadContainerRows(session);
+        demo::loadExchangeMovements(session);
         demo::loadCertificateExtras(session);
+        demo::loadStandaloneLines(session);
         demo::loadLargeGuides(session);
         demo::loadFullPageCertificates(session);
         demo::loadCompactGuides(session);
         demo::loadPurchaseOrders(session);
         demo::loadMailAccounts(session);
         demo::loadLabelReading(session);
+        demo::loadOrderReportData(session);
         session.commit();
     } catch (...) {
         session.rollback();

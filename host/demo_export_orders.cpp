@@ -92,6 +92,13 @@ std::vector<ProformaPlan> proformaPlans() {
     return plans;
 }
 
+// The importer's own bank, as the orders of the two Asian importers name it.
+Variant clientBankText(int client) {
+    if (client == 101) return Variant("BANK OF CHINA - SHANGHAI BRANCH - SWIFT BKCHCNBJ300");
+    if (client == 102) return Variant("HSBC - HONG KONG MAIN OFFICE - SWIFT HSBCHKHHHKH");
+    return Variant::null();
+}
+
 std::vector<OrderPlan> orderPlans() {
     const std::vector<OrderPlan> plans = {
         {1, "CHINA - CONTRAFILE E ALCATRA - MAR/26", "VV-0012/26", "HX-26-0331", 101, Variant(101), Variant(101),
@@ -305,12 +312,12 @@ void loadExportOrders(sql::Session& s) {
     const std::map<std::string, int64_t> proformas = loadProformas(s);
     insertRow(s, "QUELM_FIN.CONTRATO_CAMBIO",
               {{"ID_CONTRATO_CAMBIO", 1}, {"NUMERO_CONTRATO", "000184422"}, {"CODIGO_BANCO", 1},
-               {"CODIGO_EMPRESA", 1}, {"CODIGO_INDICE", 2}, {"DATA_CONTRATO", day(2026, 1, 20)},
-               {"VALOR_CAMBIO", 250000.0}, {"TAXA_CAMBIO", 5.4410}});
+               {"CODIGO_EMPRESA", 1}, {"OPERACAO", "C"}, {"MOEDA", 2}, {"DATA_CONTRATO", day(2026, 1, 20)},
+               {"VALOR_CONTRATO", 250000.0}, {"VALOR_CAMBIO", 5.4410}});
     insertRow(s, "QUELM_FIN.CONTRATO_CAMBIO",
               {{"ID_CONTRATO_CAMBIO", 2}, {"NUMERO_CONTRATO", "000190017"}, {"CODIGO_BANCO", 341},
-               {"CODIGO_EMPRESA", 2}, {"CODIGO_INDICE", 2}, {"DATA_CONTRATO", day(2026, 2, 2)},
-               {"VALOR_CAMBIO", 120000.0}, {"TAXA_CAMBIO", 5.3975}});
+               {"CODIGO_EMPRESA", 2}, {"OPERACAO", "E"}, {"MOEDA", 2}, {"DATA_CONTRATO", day(2026, 2, 2)},
+               {"VALOR_CONTRATO", 120000.0}, {"VALOR_CAMBIO", 5.3975}});
 
     // Sales orders created by releasing containers are numbered from 5001.
     int64_t nextSalesOrder = 5001;
@@ -337,6 +344,7 @@ void loadExportOrders(sql::Session& s) {
                    {"CODIGO_AGENTE", plan.agent}, {"PERCENTUAL_COMISSAO", plan.commission},
                    {"TIPO_COMISSAO", plan.commissionType}, {"CODIGO_DESPACHANTE", plan.forwarder},
                    {"CODIGO_BANCO", plan.bank}, {"VALOR_ADIANTAMENTO", 0.0},
+                   {"BANCO_EXTERIOR", clientBankText(plan.client)},
                    {"ID_CONTRATO_CAMBIO_PREFERENCIA", plan.company == 1 && plan.category[0] == 'C'
                                                           ? Variant(1) : Variant::null()},
                    {"ID_DESTINO_ABATE", plan.destination},

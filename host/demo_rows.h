@@ -70,13 +70,23 @@ void loadRegistryData(sql::Session& session);      // companies, countries, part
 void loadUsersAndRights(sql::Session& session);    // users, rights, permissions
 void loadExportOrders(sql::Session& session);      // proformas, orders, items, invoices, containers
 void loadShipments(sql::Session& session);         // sales orders, load lists, invoices, boxes
+void loadContainerRows(sql::Session& session);     // warehouse, both and returned containers, titles
+void loadExchangeMovements(sql::Session& session); // exchange contracts' movements, a return bulletin
 void loadCertificateExtras(sql::Session& session);     // the compact certificates' truck
+void loadStandaloneLines(sql::Session& session);       // lines typed on the standalone certificate form
 void loadLargeGuides(sql::Session& session);           // the large transit guides' trucks
 void loadFullPageCertificates(sql::Session& session);  // the full-page certificates' trucks
 void loadCompactGuides(sql::Session& session);         // the compact transit guides' truck
 void loadPurchaseOrders(sql::Session& session);    // direct purchase orders
 void loadMailAccounts(sql::Session& session);      // mail servers and employees' accounts
 void loadLabelReading(sql::Session& session);      // barcode reader settings, layouts, pallets and labels
+void loadOrderReportData(sql::Session& session);   // parties' addresses and the orders' report texts
+
+// Sales orders of the shipments that the container rows refer to: the
+// storage remittance of the China order's warehouse container and the
+// re-invoicing of its returned container.
+inline constexpr int64_t kRemittanceSalesOrder = 5110;
+inline constexpr int64_t kReinvoicingSalesOrder = 5111;
 
 // The port of the demo's mail server on 127.0.0.1 (scripts/demo.sh).
 inline constexpr int kDemoMailPort = 2525;

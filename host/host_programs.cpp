@@ -11,6 +11,8 @@ void registerHostPrograms() {
     registerPrintingPrograms();
     registerOrderSearchPrograms();
     registerExportOrderPrograms();
+    registerExchangeContractPrograms();
+    registerContainerPrograms();
     registerFinancialPrograms();
 }
 

@@ -28,6 +28,11 @@ void registerPrintingPrograms();
 void registerOrderSearchPrograms();
 // QUELM_VEN.PRODUTOS_ORDEM_VENDA.
 void registerExportOrderPrograms();
+// QUELM_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_CONTRATO /
+// RETORNA_SALDO_INVOICE / RETORNA_SALDO_INVOICE_FINANC / RETORNA_SALDO_APLICACAO.
+void registerExchangeContractPrograms();
+// QUELM_VEN.PKG_CONTAINER.RATEIO_VALOR_FRETE_MARITIMO, QUELM_FIN.PKG_TITULO_PAGAR.VALOR_PAGO.
+void registerContainerPrograms();
 // QUELM_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO.
 void registerFinancialPrograms();
 

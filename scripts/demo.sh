@@ -2,8 +2,8 @@
 # Installs the dependencies, builds the demo's programs, creates the demo
 # database (its present is today: its dates end on the day it is made) and
 # shows what it holds through the host stand-in (export orders, their
-# invoices and containers, the outgoing invoices of the load lists, purchase
-# orders).
+# invoices and containers, the movements of exchange contracts with their
+# balances, the outgoing invoices of the load lists, purchase orders).
 #
 # The demo keeps its files in build/demo: the database demo.db and, unless
 # QUELM_CONFIG names another file, the module configuration module.ini that
@@ -59,6 +59,21 @@ SELECT I.ID_ORDEM_VENDA ORDEM, I.NUMERO_INVOICE, I.NOME_NAVIO, C.NUMERO_CONTAINE
  GROUP BY I.ID_ORDEM_VENDA, I.NUMERO_INVOICE, I.NOME_NAVIO, C.NUMERO_CONTAINER, C.SEQUENCIAL_PEDIDO
  ORDER BY 1, 2, 4"
 
+show "Exchange-contract movements with their balances" "
+SELECT M.ID_MOVIMENTO_CONTRATO_CAMBIO MOV, M.CODIGO_EMPRESA EMP,
+       DECODE(CC.OPERACAO, 'P', 'Pronto', 'C', 'ACC', 'E', 'ACE') || ' - ' || CC.NUMERO_CONTRATO CONTRATO,
+       I.NUMERO_INVOICE, DECODE(M.ADIANTAMENTO, 1, 'ADIANT', 'APLIC') TIPO, M.VALOR,
+       TO_CHAR(M.DATA_MOVIMENTO, 'DD/MM/YYYY') VINCULACAO, TO_CHAR(M.DATA_LIQUIDACAO, 'DD/MM/YYYY') LIQUIDACAO,
+       NS.NOTA_SAIDA NF,
+       QUELM_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_CONTRATO(M.ID_MOVIMENTO_CONTRATO_CAMBIO, M.ID_CONTRATO_CAMBIO) SALDO_CONTRATO,
+       QUELM_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_INVOICE(M.ID_MOVIMENTO_CONTRATO_CAMBIO, M.ID_INVOICE, M.DATA_MOVIMENTO, 'C') SALDO_INVOICE,
+       QUELM_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_INVOICE_FINANC(M.ID_MOVIMENTO_CONTRATO_CAMBIO, M.ID_INVOICE, M.DATA_MOVIMENTO) SALDO_FINANCEIRO,
+       QUELM_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_APLICACAO(M.ID_INVOICE, M.ID_MOVIMENTO_CONTRATO_CAMBIO) SALDO_APLICACAO
+  FROM QUELM_FIN.MOVIMENTO_CONTRATO_CAMBIO M, QUELM_FIN.CONTRATO_CAMBIO CC, QUELM_VEN.INVOICE I, QUELM_MAT.NOTA_SAIDA NS
+ WHERE CC.ID_CONTRATO_CAMBIO = M.ID_CONTRATO_CAMBIO AND I.ID_INVOICE = M.ID_INVOICE
+   AND M.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA (+)
+ ORDER BY M.ID_MOVIMENTO_CONTRATO_CAMBIO"
+
 show "Outgoing invoices of the load lists, with their boxes" "
 SELECT N.NOTA_SAIDA, N.SITUACAO, C.RAZAO_SOCIAL CLIENTE, C.CIDADE || ' - ' || C.UF DESTINO,
        R.PLACA_VEICULO || DECODE(R.PLACA_CARRETA, NULL, '', '/') || R.PLACA_CARRETA PLACAS,
@@ -98,6 +113,20 @@ echo
 echo "== Export order workspace (scripts/demo_workspace.script)"
 # (run from the repository, where the label file it loads is found)
 (cd "$ROOT" && "$HOST" run --db "$DB" --script "$ROOT/scripts/demo_workspace.script") | tail -n 4
+
+# The China order's sales confirmation (the order report, layout A of the
+# configuration), printed from the order detail through the module's print
+# settings: the [print] command of the configuration when it has one, else
+# its pdf_file. The demo's own configuration gets build/demo/ordem_venda.pdf.
+REPORT_PDF="$DEMO/ordem_venda.pdf"
+if ! grep -q '^\[print\]' "$QUELM_CONFIG"; then
+  printf '\n[print]\npdf_file=%s\n' "$REPORT_PDF" >> "$QUELM_CONFIG"
+fi
+rm -f "$REPORT_PDF"
+echo
+echo "== Order report of the China order (scripts/demo_order_report.script)"
+"$HOST" run --db "$DB" --script "$ROOT/scripts/demo_order_report.script" > /dev/null
+echo "Printed through the [print] settings of $QUELM_CONFIG (the demo's: $REPORT_PDF)."
 
 # The main job: a sanitary certificate printed from the host's certificate
 # form on the dot-matrix report, for the sales orders of load list 5.
@@ -171,6 +200,34 @@ echo "== Sanitary certificates (trevoral layout), one per invoice of load list 9
 "$HOST" print --db "$DB" --export ex_impressao_certificado_sanitario_trevoral \
   --load-list 9101 --set "Memo1=CARGA LACRADA NA ORIGEM" --out "$OUT" > /dev/null
 echo "The certificates' pages are in $OUT."
+
+# The trevoralbeef transit guide of load list 9101 (two orders, two
+# invoices), both orders chosen in the order grid: each invoice on a page of
+# its own, the first closed by its invoice footer, the typed observation
+# under "OBS:" after the last item.
+OUT="$DEMO/guia-trevoralbeef"
+rm -rf "$OUT"
+echo
+echo "== Transit guide (trevoralbeef layout) of load list 9101, orders 9101 and 9102"
+"$HOST" print --db "$DB" --export ex_impressao_guia_transito_trevoralbeef \
+  --load-list 9101 --set DBGrid2=9101,9102 --set "Memo1=CARGA LACRADA NA ORIGEM" --out "$OUT" > /dev/null
+echo "The guide's pages are in $OUT."
+
+# The standalone transit guide (trevoral) of the lines typed on the host's
+# standalone certificate form (QUELM_VEN.TEMP_CERTIFICADO_AVULSA, seventeen
+# lines: fifteen on the first page, two and the observation on the second),
+# with the header typed on the form.
+OUT="$DEMO/guia-avulsa-trevoral"
+rm -rf "$OUT"
+echo
+echo "== Standalone transit guide (trevoral) of the lines typed on the standalone form"
+"$HOST" print --db "$DB" --company 1 --export ex_impressao_guia_transito_avulso_trevoral \
+  --set "Edit2=CASA DE CARNES LUA" --set "Edit3=PLACA: MSX3E10" --set "Edit4=CURITIBA - PR" \
+  --set "Edit5=05:45:00" --set "Edit6=LC-78001" --set "Edit8=130077" --set "Edit10=-18" \
+  --set "Edit12=BARRETOS - SP" --set "Edit13=FRIGORIFICO VALE VERDE S/A" --set "Edit14=SIF 1234" \
+  --set "Edit15=FRIGORIFICO VALE VERDE S/A" --set "Memo1=CARGA LACRADA NA ORIGEM" \
+  --out "$OUT" > /dev/null
+echo "The guide's pages are in $OUT."
 
 # What reached the demo's mail server.
 kill "$MAIL_PID" 2>/dev/null || true

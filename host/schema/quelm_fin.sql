@@ -60,10 +60,11 @@ CREATE TABLE QUELM_FIN.CONTRATO_CAMBIO (
   NUMERO_CONTRATO    VARCHAR2(30) NOT NULL,
   CODIGO_BANCO       NUMBER(5),
   CODIGO_EMPRESA     NUMBER(3),
-  CODIGO_INDICE      NUMBER(5),          -- contract currency
+  OPERACAO           VARCHAR2(1),        -- P "Pronto", C "ACC", E "ACE"
+  MOEDA              NUMBER(5),          -- contract currency (QUELM_FIN.INDICE)
   DATA_CONTRATO      DATE,
-  VALOR_CAMBIO       NUMBER(15,2),       -- contract amount in its currency
-  TAXA_CAMBIO        NUMBER(18,8),       -- negotiated rate
+  VALOR_CAMBIO       NUMBER(18,8),       -- negotiated exchange rate
+  VALOR_CONTRATO     NUMBER(15,2),       -- contract amount in its currency (read by the balance programs)
   CONSTRAINT PK_CONTRATO_CAMBIO PRIMARY KEY (ID_CONTRATO_CAMBIO)
 );
 

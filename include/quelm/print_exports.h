@@ -6,9 +6,8 @@
 // QUELM_PRINT_EXPORTS is the one list of them. Everything that names a print
 // export or its routine is made from it or checked against it when it
 // compiles: the module's exports and their table (module/print_exports.*),
-// the declarations of the print routines (printing/common/print_routines.h),
-// the routines still pending (printing/common/pending_print_routines.cpp) and
-// the host's print set-ups (host/certificate_forms/print_setups.cpp).
+// the declarations of the print routines (printing/common/print_routines.h)
+// and the host's print set-ups (host/certificate_forms/print_setups.cpp).
 //
 // Each export takes one argument, the reference to the host's variable that
 // holds its form, and hands that very reference, unchanged, to its print

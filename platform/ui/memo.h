@@ -33,6 +33,11 @@ public:
     // of the text at wrapWidth(); otherwise lines().
     std::vector<std::string> displayLines() const;
     int displayLineCount() const { return static_cast<int>(displayLines().size()); }
+    // Keeps the part of the text its first count display lines show and
+    // drops the rest, so that it shows exactly those lines afterwards (the
+    // lines' own wrapping kept, no break added). Nothing changes when the
+    // memo shows count lines or fewer.
+    void keepDisplayLines(int count);
 
     const PropertyTable& properties() const override { return classProperties(); }
     static const PropertyTable& classProperties();

@@ -1,12 +1,10 @@
 #include "printing/certificates/lumiscar_stationery.h"
 
-#include <memory>
 
 #include "platform/core/format.h"
 #include "platform/core/text.h"
-#include "platform/db/query.h"
-#include "printing/certificates/lumiscar_statements.h"
 #include "printing/certificates/short_body_print.h"
+#include "printing/common/lumiscar_parties.h"
 #include "printing/common/print_values.h"
 #include "quelm/certificate_form.h"
 
@@ -16,15 +14,6 @@ namespace {
 using C = const ShortBodyCertificate&;
 
 constexpr int kSliceWidth = 126;
-
-// The legal name of company 3 (empty when there is no such company).
-std::string thirdCompanyName() {
-    auto query = std::make_unique<db::Query>();
-    query->setDatabaseName("Data_Base");
-    query->sql().setText(kThirdCompanyNameSql);
-    query->open();
-    return query->isEmpty() ? std::string() : query->fieldByName("Razao_Social").asString();
-}
 
 }  // namespace
 
@@ -88,9 +77,10 @@ std::vector<std::string> memoSlices(C c) {
 }
 
 bool corvedaSenderAndShipper(ShortBodyCertificate& certificate) {
-    if (certificate.row("REMETENTE") != "CORVEDA") return false;
-    certificate.sender = thirdCompanyName();
-    certificate.shipper = "FRIGORIFICO LUMISCAR LTDA";
+    const std::optional<SenderAndShipper> corveda = corvedaSenderAndShipper(certificate.row("REMETENTE"));
+    if (!corveda) return false;
+    certificate.sender = corveda->sender;
+    certificate.shipper = corveda->shipper;
     return true;
 }
 

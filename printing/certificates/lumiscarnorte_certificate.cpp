@@ -13,6 +13,7 @@
 #include "printing/certificates/lumiscar_stationery.h"
 #include "printing/certificates/selection_items.h"
 #include "printing/certificates/short_body_certificate.h"
+#include "printing/common/chosen_orders.h"
 #include "printing/common/print_routines.h"
 #include "quelm/certificate_form.h"
 #include "foundation/global_routines.h"
@@ -42,20 +43,6 @@ const ShortBodyLayout& layout() {
         return l;
     }();
     return layout;
-}
-
-// Selection key 0 holds the orders chosen in DBGrid2, in the order they
-// were chosen; Q_Pedidos goes back to the row it stood on.
-// Raises EDatabaseError when a chosen row no longer exists.
-void selectChosenOrders(host::TF_CertificadoInspecao& form) {
-    foundation::LimpaClausulaIn(0);
-    ui::DatasetLink& grid = *form.DBGrid2.dataSource();
-    const ui::Bookmark current = grid.bookmark();
-    for (const ui::Bookmark& chosen : form.DBGrid2.selectedRows()) {
-        if (!grid.gotoBookmark(chosen)) throw EDatabaseError("Record not found");
-        foundation::InsereClausulaIn(0, Variant(form.Q_Pedidos.fieldByName("SEQUENCIAL_PEDIDO").asFloat()));
-    }
-    if (!current.empty()) grid.gotoBookmark(current);
 }
 
 }  // namespace

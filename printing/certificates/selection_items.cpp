@@ -6,9 +6,7 @@
 namespace quelm::printing {
 
 void loadCompositionItems(host::TF_CertificadoInspecao& form, CompositionStatement statement) {
-    form.Q_Relatorio.sql().clear();
-    for (const std::string& line : compositionItemStatement(statement)) form.Q_Relatorio.sql().add(line);
-    form.Q_Relatorio.open();
+    loadCompositionItems(form.Q_Relatorio, statement);
 }
 
 std::string footerInvoice(const ShortBodyCertificate& certificate) {

@@ -15,6 +15,7 @@
 // first line of the next page. Each invoice's block holds its own order's
 // note.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/fixed_width_text.h"
@@ -25,6 +26,7 @@
 #include "printing/certificates/short_body_certificate.h"
 #include "printing/certificates/short_body_print.h"
 #include "printing/common/filled_observation.h"
+#include "printing/common/lumiscar_parties.h"
 #include "printing/common/print_routines.h"
 #include "quelm/certificate_form.h"
 
@@ -64,11 +66,10 @@ void startTexts(ShortBodyCertificate& c) {
     c.observation = observationBlockText(c);
     c.observationLines =
         observationText(c).empty() ? 0 : (Length(c.observation) + kBlockWidth - 1) / kBlockWidth;
-    c.consignee = typedElse(form.edit_consignatario.text(), c.row("CONSIGNATARIO"));
-    if (!corvedaSenderAndShipper(c)) {
-        c.sender = typedElse(form.edit_remetente.text(), c.row("REMETENTE"));
-        c.shipper = typedElse(form.edit_embarcador.text(), c.row("EMBARCADOR"));
-    }
+    c.consignee = typedConsignee(form, c.row("CONSIGNATARIO"));
+    SenderAndShipper parties = typedSenderAndShipper(form, c.row("REMETENTE"), c.row("EMBARCADOR"));
+    c.sender = std::move(parties.sender);
+    c.shipper = std::move(parties.shipper);
     const std::optional<TDateTime> typed = typedIssueDate(form);
     c.issueDate = typed ? *typed : foundation::GetDataServidor();
     c.documentItems = 0;
@@ -84,11 +85,7 @@ void observationBlock(ShortBodyCertificate& c, ShortBodyPrint& flow) {
     const bool lastOfInvoice = c.documentItems == static_cast<int>(c.number("QTDE_ITEM_NOTA"));
     if (!fillsBody && !lastOfInvoice) return;
     FilledObservation block(c.observation, kBlockWidth, 'X');
-    while (block.remains() || !flow.bodyFull()) {
-        if (flow.bodyFull()) flow.breakPage();
-        queueLayoutText(flow.report, flow.line, 9, block.takeLine(c.form), 64);
-        ++flow.line;
-    }
+    flow.fillObservation([&] { return block.remains(); }, [&] { return block.takeLine(c.form); });
     c.observation = observationBlockText(c);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/exceptions.h"
+#include "platform/db/query.h"
 
 namespace quelm::printing {
 
@@ -96,9 +97,24 @@ const std::vector<StatementEdit>& compositionStatementEdits(CompositionStatement
         {K::InPlaceOf, 59, "               , EMPRESA.ENDERECO||' ' ||EMPRESA.NUMERO"},
         {K::After, 69, "               , PED.OBSERVACAO_CERTIFICADO "},
     };
+    static const std::vector<StatementEdit> lumiscarGuide = {
+        {K::After, 1, "      , DECODE(NOTA_INI, NOTA_FIM, TO_CHAR(NOTA_INI), NOTA_INI||' a '||NOTA_FIM) NOTAS"},
+        {K::InPlaceOf, 26, "            , MIN(MIN(NOTA.NOTA_SAIDA)) OVER() NOTA_INI"},
+        {K::After, 26, "            , MAX(MAX(NOTA.NOTA_SAIDA)) OVER() NOTA_FIM"},
+        {K::InPlaceOf, 32, "            , EMPRESA.SIF"},
+        {K::InPlaceOf, 33, "            , PROD.SEQUENCIAL_PRODUTO"},
+        {K::After, 34, "            , PROD.CODIGO_PRODUTO"},
+        {K::After, 55, "               , PROD.SEQUENCIAL_PRODUTO"},
+        {K::Dropped, 68, ""},
+        {K::InPlaceOf, 70, "               , EMPRESA.SIF"},
+        {K::InPlaceOf, 75, " ORDER BY CODIGO_PRODUTO"},
+    };
     switch (variant) {
         case CompositionStatement::Certificate:
+        case CompositionStatement::TrevoralbeefGuide:
             return none;
+        case CompositionStatement::LumiscarGuide:
+            return lumiscarGuide;
         case CompositionStatement::TrevoralCertificate:
             return trevoral;
     }
@@ -112,13 +128,20 @@ std::vector<std::string> compositionItemStatement(CompositionStatement variant) 
     lines.reserve(common.size() + edits.size());
     for (int n = 1; n <= static_cast<int>(common.size()); ++n) {
         const auto replaced = std::find_if(edits.begin(), edits.end(), [n](const StatementEdit& edit) {
-            return edit.kind == StatementEdit::Kind::InPlaceOf && edit.line == n;
+            return edit.kind != StatementEdit::Kind::After && edit.line == n;
         });
-        lines.push_back(replaced == edits.end() ? common[n - 1] : replaced->text);
+        if (replaced == edits.end()) lines.push_back(common[n - 1]);
+        else if (replaced->kind == StatementEdit::Kind::InPlaceOf) lines.push_back(replaced->text);
         for (const StatementEdit& edit : edits)
             if (edit.kind == StatementEdit::Kind::After && edit.line == n) lines.push_back(edit.text);
     }
     return lines;
+}
+
+void loadCompositionItems(db::Query& items, CompositionStatement variant) {
+    items.sql().clear();
+    for (const std::string& line : compositionItemStatement(variant)) items.sql().add(line);
+    items.open();
 }
 
 }  // namespace quelm::printing

@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+namespace quelm::db {
+class Query;
+}
+
 namespace quelm::printing {
 
 enum class CompositionStatement {
@@ -23,11 +27,18 @@ enum class CompositionStatement {
     // The trevoral certificate: also the number of item lines of each
     // invoice (QTDE_ITEM_NOTA) and the order's OBSERVACAO_CERTIFICADO.
     TrevoralCertificate,
+    // The lumiscar transit guide: one group of lines per load, the invoices
+    // as NOTA_INI / NOTA_FIM of the whole result and NOTAS as "lowest" or
+    // "lowest a highest", the company's S.I.F., SEQUENCIAL_PRODUTO, ordered
+    // by product code.
+    LumiscarGuide,
+    // The trevoralbeef transit guide: the common lines as they stand.
+    TrevoralbeefGuide,
 };
 
 // One change of a variant to the common lines.
 struct StatementEdit {
-    enum class Kind { After, InPlaceOf };
+    enum class Kind { After, InPlaceOf, Dropped };
     Kind kind;
     int line;  // 1-based, on the common lines
     std::string text;
@@ -39,5 +50,9 @@ const std::vector<std::string>& compositionStatementLines();
 const std::vector<StatementEdit>& compositionStatementEdits(CompositionStatement variant);
 // The variant's lines, in the order they are added to the dataset's SQL.
 std::vector<std::string> compositionItemStatement(CompositionStatement variant);
+
+// Clears the items dataset's SQL (which closes it), adds the variant's lines
+// one by one and opens it; it stays open on them. Database errors propagate.
+void loadCompositionItems(db::Query& items, CompositionStatement variant);
 
 }  // namespace quelm::printing

@@ -14,8 +14,7 @@
 //
 // Errors reach the caller unchanged: a layout that refuses to print shows its
 // message and raises the silent abort (EAbort); database and dataset errors
-// propagate as they are. A routine whose layout is not in this build yet
-// raises quelm::Exception naming itself (pending_print_routines.h).
+// propagate as they are.
 //
 // The routines live in printing/certificates (sanitary certificates and the
 // two standalone documents) and printing/transit_guides (transit guides).
@@ -34,8 +33,7 @@
 //    form_state_on_failure.h (a failed print leaves the form as it was);
 //  and the fixed-width text routines of foundation/fixed_width_text.h,
 //  foundation/date_names.h and foundation/global_routines.h.
-// A routine that lands defines itself in its plant's file and leaves the
-// pending list (pending_print_routines.h).
+// Each routine is defined in its plant's file.
 
 #include "quelm/print_exports.h"
 

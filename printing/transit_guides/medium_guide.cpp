@@ -1,5 +1,6 @@
 #include "printing/transit_guides/medium_guide.h"
 
+#include <optional>
 #include <vector>
 
 #include "foundation/fixed_width_text.h"
@@ -17,7 +18,7 @@ namespace {
 // value 3, and 8 lines per inch where the layout asks for a taller page.
 void prepareReport(dotmatrix::TRDprint& report, const MediumGuideLayout& layout) {
     if (layout.lineCount > 0) report.TamanhoQteLinhas = layout.lineCount;
-    report.FonteEstiloPadrao = 3;
+    if (layout.setsDefaultStyle) report.FonteEstiloPadrao = 3;
     if (layout.eightLinesPerInch) report.TamanhoQteLPP = dotmatrix::LinesPerInch::Oito;
 }
 
@@ -58,64 +59,57 @@ TDateTime documentDate(const MediumGuide& guide) {
             return isTyped ? *typed : guide.form.Q_Relatorio.fieldByName("DATA_EMISSAO").asDateTime();
         case DocumentDate::Billing: return billing();
         case DocumentDate::TypedElseBilling: return isTyped ? *typed : billing();
+        case DocumentDate::Today: return Date();
+        case DocumentDate::TypedElseToday: return isTyped ? *typed : Date();
     }
     return 0;
 }
 
 class MediumFlow {
 public:
-    explicit MediumFlow(MediumGuide& guide) : g_(guide), layout_(guide.layout), report_(guide.form.RDprint2) {}
+    explicit MediumFlow(MediumGuide& guide) : g_(guide), layout_(guide.layout), steps_(guide.layout.steps) {}
 
     void run() {
         printItems();
-        closeBand();
-        printObservation();
-        printFooter();
+        if (steps_.closeItems) steps_.closeItems(g_);
+        else closeBand();
+        if (steps_.beforeObservation) steps_.beforeObservation(g_);
+        if (steps_.observation) steps_.observation(g_);
+        else printObservation();
+        g_.printFooter();
     }
 
 private:
-    bool bandFull() const { return g_.line - layout_.firstLine == layout_.linesPerPage; }
-
-    void printFooter() { printLayout(report_, *layout_.footer, g_); }
-
-    void breakPage() {
-        printFooter();
-        report_.NovaPagina();
-        g_.line = layout_.firstLine;
-        g_.pageWeight = 0;
-        g_.pageQuantity = 0;
-    }
-
-    void printAt(int column, const std::string& text, int style) {
-        queueLayoutText(report_, g_.line, column, text, style);
-    }
-
     void printItems() {
         db::Query& items = g_.form.Q_Relatorio;
+        g_.printingItems = true;
         while (!items.eof()) {
-            if (bandFull()) breakPage();
+            if (steps_.beforeItem) steps_.beforeItem(g_);
+            if (g_.bandFull()) g_.breakPage();
             const double weight = items.fieldByName("PESO").asFloat();
             const double quantity = items.fieldByName(layout_.quantitySource).asFloat();
-            printAt(layout_.descriptionColumn, g_.row("DESCRICAO"), 64);
-            printAt(layout_.weightColumn, formatWeight(weight, 15), 64);
-            printAt(layout_.quantityColumn, formatQuantity(quantity, layout_.quantityWidth), 64);
-            printAt(layout_.kindColumn, g_.row(layout_.kindSource), 64);
+            g_.printAt(layout_.descriptionColumn, g_.row("DESCRICAO"), 64);
+            g_.printAt(layout_.weightColumn, formatWeight(weight, 15), 64);
+            g_.printAt(layout_.quantityColumn, formatQuantity(quantity, layout_.quantityWidth), 64);
+            g_.printAt(layout_.kindColumn, g_.row(layout_.kindSource), 64);
             g_.pageWeight += weight;
             g_.pageQuantity += quantity;
-            items.next();
             ++g_.line;
+            if (steps_.afterItemLine) steps_.afterItemLine(g_);
+            items.next();
             VerificaDiversos(g_.form);
         }
+        g_.printingItems = false;
     }
 
     std::vector<std::string> memoLines() const { return memoDisplayLines(g_.form.Memo1.text(), layout_.fitWidth); }
 
     // The asterisk line under the last item, unless the page has no item.
     void closeBand() {
-        if (memoLines().empty() && bandFull()) return;
-        if (bandFull()) breakPage();
+        if (memoLines().empty() && g_.bandFull()) return;
+        if (g_.bandFull()) g_.breakPage();
         if (g_.line != layout_.firstLine) {
-            printAt(layout_.asteriskColumn, foundation::ReplicaChar('*', layout_.asteriskCount), 16);
+            g_.printAt(layout_.asteriskColumn, foundation::ReplicaChar('*', layout_.asteriskCount), 16);
             ++g_.line;
         }
     }
@@ -130,17 +124,17 @@ private:
     void printObservation() {
         const std::vector<std::string> lines = memoLines();
         for (size_t i = 0; i < lines.size(); ++i) {
-            if (bandFull()) breakPage();
+            if (g_.bandFull()) g_.breakPage();
             if (i == 0 || g_.line == layout_.firstLine)
-                printAt(layout_.obsLabelColumn, "OBS:", layout_.obsLabelStyle);
-            printAt(layout_.obsLineColumn, " " + fitted(lines[i]), layout_.obsLineStyle);
+                g_.printAt(layout_.obsLabelColumn, "OBS:", layout_.obsLabelStyle);
+            g_.printAt(layout_.obsLineColumn, " " + fitted(lines[i]), layout_.obsLineStyle);
             ++g_.line;
         }
     }
 
     MediumGuide& g_;
     const MediumGuideLayout& layout_;
-    dotmatrix::TRDprint& report_;
+    const MediumGuideSteps& steps_;
 };
 
 // Gives Memo1 back as the layout says when the print ends, however it ends.
@@ -164,14 +158,34 @@ MediumGuide::MediumGuide(host::TF_CertificadoInspecao& form, const MediumGuideLa
 
 std::string MediumGuide::row(const char* column) const { return form.Q_Relatorio.fieldByName(column).asString(); }
 
+void MediumGuide::printAt(int column, const std::string& text, int style) const {
+    queueLayoutText(form.RDprint2, line, column, text, style);
+}
+
+void MediumGuide::printFooter() const { printLayout(form.RDprint2, *layout.footer, *this); }
+
+void MediumGuide::newPage() {
+    form.RDprint2.NovaPagina();
+    line = layout.firstLine;
+    pageWeight = 0;
+    pageQuantity = 0;
+}
+
+void MediumGuide::breakPage() {
+    printFooter();
+    newPage();
+}
+
 void printMediumGuide(host::TF_CertificadoInspecao& form, const MediumGuideLayout& layout) {
     prepareReport(form.RDprint2, layout);
     MediumGuide guide(form, layout);
     form.Q_Relatorio.first();
-    captureValues(guide);
+    if (!layout.steps.start) captureValues(guide);
     {
-        MemoRestore restore(form.Memo1, layout.restoresMemoTrimmed);
-        extendMemo(guide);
+        std::optional<MemoRestore> restore;
+        if (!layout.keepsMemo) restore.emplace(form.Memo1, layout.restoresMemoTrimmed);
+        if (layout.steps.start) layout.steps.start(guide);
+        else extendMemo(guide);
         guide.documentDate = documentDate(guide);
         MediumFlow(guide).run();
         if (layout.clearsDiversos) {

@@ -11,9 +11,15 @@
 // a layout table over the print's state (MediumGuide); the footer contents
 // shared by the plants are the functions below.
 //
+// A plant whose guide goes further gives its own steps (MediumGuideSteps):
+// what it takes from the first row, what happens before and after each item
+// line (a break of its own, a block inside the band), how the items close and
+// how its observation prints.
+//
 // The print writes no database row. Memo1 is given back as the layout says
-// on every path, a failed print included. Errors of the datasets and the
-// report reach the caller unchanged.
+// on every path, a failed print included, unless the layout keeps it.
+// Errors of the datasets and the report reach the caller unchanged.
+#include <functional>
 #include <string>
 
 #include "platform/core/datetime.h"
@@ -42,6 +48,27 @@ enum class DocumentDate {
     TypedElseIssue,    // edit_data_emissao when set, else DATA_EMISSAO of the first row
     Billing,           // the company's billing date (billing_date.h)
     TypedElseBilling,  // edit_data_emissao when set, else the billing date
+    Today,             // the day of printing
+    TypedElseToday,    // edit_data_emissao when set, else the day of printing
+};
+
+// The steps a plant puts in place of, or beside, the common ones. Each one
+// left empty keeps the common behaviour (or does nothing).
+struct MediumGuideSteps {
+    // On the first row, in place of the captured consignee, sender and
+    // shipper and of the order observation added to Memo1.
+    std::function<void(MediumGuide&)> start = {};
+    // Before each item, ahead of the page-full test.
+    std::function<void(MediumGuide&)> beforeItem = {};
+    // After each item line, its totals added and the line advanced, before
+    // the next row.
+    std::function<void(MediumGuide&)> afterItemLine = {};
+    // In place of the asterisk line that closes the items.
+    std::function<void(MediumGuide&)> closeItems = {};
+    // After the items are closed, before the observation.
+    std::function<void(MediumGuide&)> beforeObservation = {};
+    // In place of the memo's lines under "OBS:".
+    std::function<void(MediumGuide&)> observation = {};
 };
 
 struct MediumGuideLayout {
@@ -86,6 +113,12 @@ struct MediumGuideLayout {
 
     // The footer block, printed at every page break and at the end.
     const MediumGuideTable* footer;
+
+    // The report's default style set to 3 before printing.
+    bool setsDefaultStyle = true;
+    // Memo1 left as the print leaves it (not given back).
+    bool keepsMemo = false;
+    MediumGuideSteps steps = {};
 };
 
 // The state of one print, read by the footer tables.
@@ -103,9 +136,26 @@ public:
     std::string sender;
     std::string shipper;
     TDateTime documentDate = 0;
+    // Whether the item lines are still being printed (a footer printed now
+    // is a page footer inside the items).
+    bool printingItems = false;
 
     // The column of the current items row as text.
     std::string row(const char* column) const;
+
+    // The line's place in the band (0 on the first line).
+    int relativeLine() const { return line - layout.firstLine; }
+    // Whether the band of the page is full.
+    bool bandFull() const { return relativeLine() >= layout.linesPerPage; }
+    // Queues text on the current line.
+    void printAt(int column, const std::string& text, int style) const;
+    // The layout's footer block.
+    void printFooter() const;
+    // A new page (NovaPagina), the line back on the band's first line, the
+    // page totals 0.
+    void newPage();
+    // The footer block, then a new page.
+    void breakPage();
 };
 
 // Prints the whole guide on the form's RDprint2.

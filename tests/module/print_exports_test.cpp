@@ -12,7 +12,6 @@
 #include "module/print_exports.h"
 #include "support/host_database.h"
 #include "platform/core/exceptions.h"
-#include "printing/common/pending_print_routines.h"
 
 namespace quelm::module {
 
@@ -102,27 +101,6 @@ void callWithoutForm(const PrintExport& row) {
         host::TF_CertificadoInspecaoAvulsa* form = nullptr;
         std::get<StandaloneFormExport>(row.entry)(form);
     }
-}
-
-// A routine whose layout has not landed refuses by its own name: the export
-// reached the routine of its row, and the routine's error came back unchanged.
-TEST(PrintExports, EachExportReachesTheRoutineOfItsRow) {
-    quelm::testing_support::HostDatabase::instance().bindModule();
-    const std::vector<std::string>& pending = printing::pendingPrintRoutines();
-    int checked = 0;
-    for (const PrintExport& row : printExports()) {
-        if (std::find(pending.begin(), pending.end(), row.routineName) == pending.end()) continue;
-        ++checked;
-        try {
-            callWithoutForm(row);
-            ADD_FAILURE() << row.exportName << " returned without the routine's refusal";
-        } catch (const EAbort&) {
-            ADD_FAILURE() << row.exportName << " aborted silently";
-        } catch (const Exception& error) {
-            EXPECT_EQ(error.message(), printing::pendingRoutineMessage(row.routineName)) << row.exportName;
-        }
-    }
-    EXPECT_EQ(checked, static_cast<int>(pending.size()));
 }
 
 // Before DBSync (here: after LibExit) an export calls no routine and says why.

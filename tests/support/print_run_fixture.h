@@ -5,6 +5,8 @@
 // texts.
 #include <dlfcn.h>
 
+#include <functional>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,6 +80,8 @@ inline std::string itemsText(const std::vector<Item>& items) {
 struct ThunkState {
     print_exports::CertificateFormExport realExport = nullptr;
     std::string items;
+    // Run on the prepared form just before the export (a test's own set-up).
+    std::function<void(host::TF_CertificadoInspecao&)> prepare;
 };
 inline ThunkState& thunkState() {
     static ThunkState state;
@@ -89,6 +93,7 @@ inline void itemsThunk(host::TF_CertificadoInspecao*& form) {
     form->Q_Relatorio.close();
     form->Q_Relatorio.sql().setText(thunkState().items);
     form->Q_Relatorio.open();
+    if (thunkState().prepare) thunkState().prepare(*form);
     thunkState().realExport(form);
 }
 
@@ -215,14 +220,18 @@ inline std::string stars(int count) { return std::string(count, '*'); }
 
 // Expects the pages of the run to be the golden pages
 // printing/certificates/golden/name_page_1.txt ..., each columns wide.
-inline void expectGoldenPages(const CompactRun& run, const std::string& name, size_t pages, int columns) {
-    ASSERT_EQ(run.pages.size(), pages) << name;
+inline void expectGoldenPages(const std::vector<std::string>& printed, const std::string& name, size_t pages,
+                              int columns) {
+    ASSERT_EQ(printed.size(), pages) << name;
     for (size_t i = 0; i < pages; ++i) {
         const std::string file =
             "printing/certificates/golden/" + name + "_page_" + std::to_string(i + 1) + ".txt";
-        EXPECT_EQ(testing_support::pageColumns(run.pages[i]), columns) << file;
-        testing_support::expectGoldenPage(run.pages[i], file);
+        EXPECT_EQ(testing_support::pageColumns(printed[i]), columns) << file;
+        testing_support::expectGoldenPage(printed[i], file);
     }
+}
+inline void expectGoldenPages(const CompactRun& run, const std::string& name, size_t pages, int columns) {
+    expectGoldenPages(run.pages, name, pages, columns);
 }
 
 // Line n (from 1) of a text grid page, without its trailing blanks.

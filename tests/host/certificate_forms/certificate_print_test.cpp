@@ -10,7 +10,6 @@
 #include "platform/core/exceptions.h"
 #include "platform/dotmatrix/text_grid.h"
 #include "quelm/certificate_form.h"
-#include "printing/common/pending_print_routines.h"
 #include "quelm/module_entry_table.h"
 #include "quelm/standalone_certificate_form.h"
 #include "support/certificate_fixture.h"
@@ -204,23 +203,19 @@ TEST_F(CertificatePrintTest, StandaloneExportsGetTheStandaloneForm) {
     execute("DELETE QUELM_VEN.TEMP_CERTIFICADO_AVULSA");
 }
 
-// Through the module's own export: a layout still pending refuses by name.
+// Through the module's own export: the routine prints on the form the host
+// prepared, and the report is closed afterwards with its page.
 TEST_F(CertificatePrintTest, ThroughTheModulesExport) {
-    PrintRequest r = request("ex_impressao_guia_transito_lumiscarnorte");
-    r.orders = {801};
+    PrintRequest r = request("ex_impressao_guia_transito_avulso_trevoral");
     const entry_points::ModuleEntryTable module =
         entry_points::resolveEntryTable([](const char* name) { return dlsym(RTLD_DEFAULT, name); });
     CertificatePrint print(r, [&module](const std::string& name) -> std::optional<print_exports::PrintExportFunction> {
         if (const print_exports::PrintExportFunction* function = module.printExport(name)) return *function;
         return std::nullopt;
     });
-    try {
-        print.run();
-        FAIL() << "the pending layout printed";
-    } catch (const Exception& error) {
-        EXPECT_EQ(error.message(), printing::pendingRoutineMessage("ImprimeGuiaTransitoLumiscarnorte"));
-    }
+    print.run();
     EXPECT_FALSE(print.report().isOpen());
+    EXPECT_EQ(print.report().pageCount(), 1);
 }
 
 }  // namespace

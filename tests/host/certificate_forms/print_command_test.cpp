@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "host/certificate_forms/print_command.h"
-#include "printing/common/pending_print_routines.h"
 #include "support/certificate_fixture.h"
 
 namespace quelm::host {
@@ -87,21 +86,18 @@ TEST_F(PrintCommandTest, AnUnknownControlStopsThePrintBeforeItStarts) {
     EXPECT_FALSE(fs::exists(folder_ / "print.prn"));
 }
 
-// No layout has landed yet: the export refuses, and what the host opened is
-// still written, the error on standard error.
+// The export prints, and the host writes the pages, the printer's stream
+// and the preview.
 TEST_F(PrintCommandTest, RunsTheExportAndWritesWhatWasPrinted) {
-    const Outcome outcome = run({"--db", database(), "--export", "ex_impressao_guia_transito_lumiscarnorte",
-                                 "--load-list", "700", "--document-kind", "0", "--set", "edSerie=2", "--out",
+    const Outcome outcome = run({"--db", database(), "--export", "ex_impressao_guia_transito_avulso_trevoral",
+                                 "--load-list", "700", "--document-kind", "0", "--out",
                                  folder_.string()});
-    EXPECT_EQ(outcome.status, 1);
-    EXPECT_NE(outcome.err.find(printing::pendingRoutineMessage("ImprimeGuiaTransitoLumiscarnorte")),
-              std::string::npos)
-        << outcome.err;
-    ASSERT_TRUE(fs::exists(folder_ / "RDprint2-page-001.txt"));
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    ASSERT_TRUE(fs::exists(folder_ / "RDprint1-page-001.txt"));
     EXPECT_TRUE(fs::exists(folder_ / "print.prn"));
     EXPECT_TRUE(fs::exists(folder_ / "print.pdf"));
-    EXPECT_NE(outcome.out.find("==> RDprint2-page-001.txt <=="), std::string::npos) << outcome.out;
-    std::ifstream page(folder_ / "RDprint2-page-001.txt");
+    EXPECT_NE(outcome.out.find("==> RDprint1-page-001.txt <=="), std::string::npos) << outcome.out;
+    std::ifstream page(folder_ / "RDprint1-page-001.txt");
     std::string firstLine;
     std::getline(page, firstLine);
     EXPECT_EQ(firstLine.size(), 136u) << "the layout's column count";
@@ -109,20 +105,20 @@ TEST_F(PrintCommandTest, RunsTheExportAndWritesWhatWasPrinted) {
 
 // A folder that held a longer print ends with the new print's pages only.
 TEST_F(PrintCommandTest, AReusedFolderHoldsTheNewPrintsPagesOnly) {
-    for (const char* stale : {"RDprint2-page-001.txt", "RDprint2-page-002.txt", "RDprint2-page-006.txt",
+    for (const char* stale : {"RDprint1-page-001.txt", "RDprint2-page-002.txt", "RDprint2-page-006.txt",
                               "RDprint1-page-003.txt"}) {
         std::ofstream(folder_ / stale) << "an earlier print\n";
     }
     std::ofstream(folder_ / "notas.txt") << "not a page\n";
-    const Outcome outcome = run({"--db", database(), "--export", "ex_impressao_guia_transito_lumiscarnorte",
+    const Outcome outcome = run({"--db", database(), "--export", "ex_impressao_guia_transito_avulso_trevoral",
                                  "--load-list", "700", "--document-kind", "0", "--out", folder_.string()});
-    EXPECT_EQ(outcome.status, 1) << outcome.err;  // refused after its first page, as above
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
     std::vector<std::string> pages;
     for (const auto& entry : fs::directory_iterator(folder_))
         if (entry.path().filename().string().find("-page-") != std::string::npos)
             pages.push_back(entry.path().filename().string());
-    EXPECT_EQ(pages, std::vector<std::string>{"RDprint2-page-001.txt"});
-    std::ifstream page(folder_ / "RDprint2-page-001.txt");
+    EXPECT_EQ(pages, std::vector<std::string>{"RDprint1-page-001.txt"});
+    std::ifstream page(folder_ / "RDprint1-page-001.txt");
     std::string firstLine;
     std::getline(page, firstLine);
     EXPECT_EQ(firstLine.size(), 136u) << "the new print's page";

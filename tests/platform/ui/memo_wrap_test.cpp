@@ -52,5 +52,37 @@ TEST(MemoWrap, WithoutWidthOrWordWrapTheLinesAreTheTextsLines) {
     EXPECT_EQ(wordWrappedLines("A B\r\nC", 0), (Lines{"A B", "C"}));
 }
 
+// Keeping the first lines a memo shows keeps the text those lines show, its
+// own wrapping included, and nothing after them.
+TEST(MemoWrap, KeepingTheFirstShownLines) {
+    const struct {
+        const char* text;
+        int width;
+        int keep;
+        const char* kept;
+    } cases[] = {
+        // Cut inside a wrapped line: the blanks at the cut and the rest go.
+        {"MANTER CONGELADO A -18 GRAUS", 10, 2, "MANTER CONGELADO"},
+        // Cut after a hard line: its break goes too.
+        {"UM\r\nDOIS\r\nTRES", 10, 2, "UM\r\nDOIS"},
+        // A word cut at the width keeps the width.
+        {"ABCDEFGHIJ KL", 4, 1, "ABCD"},
+        // Fewer lines than kept: nothing changes.
+        {"UM DOIS ", 10, 3, "UM DOIS "},
+        {"UM DOIS", 10, 0, ""},
+    };
+    for (const auto& c : cases) {
+        auto form = makeForm<Form>("F_Memo");
+        auto& memo = create<Memo>(*form, form.get(), "Memo1");
+        memo.setWrapWidth(c.width);
+        memo.setText(c.text);
+        const Lines before = memo.displayLines();
+        memo.keepDisplayLines(c.keep);
+        EXPECT_EQ(memo.text(), c.kept) << c.text;
+        const Lines after = memo.displayLines();
+        EXPECT_EQ(after, Lines(before.begin(), before.begin() + std::min<size_t>(before.size(), c.keep))) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace quelm::ui

@@ -1,5 +1,5 @@
 #pragma once
-// The lumiscar stationery's own read: the legal name of company 3, the
+// The lumiscar group's own read: the legal name of company 3, the
 // sender of a load sent as "CORVEDA" (corvedaSenderAndShipper).
 namespace quelm::printing {
 

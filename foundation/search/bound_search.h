@@ -1,0 +1,25 @@
+#pragma once
+// The shared search dialog F_PesquisaGlobal5 opened on a statement whose own
+// values are bound as parameters, never written into its text.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/variant.h"
+
+namespace quelm::foundation {
+
+// Named values of a search statement (":name" in its text).
+using SearchValues = std::vector<std::pair<std::string, Variant>>;
+
+// Opens F_PesquisaGlobal5 on sql with values bound (also when the dialog
+// reopens it for a word search or a title sort), with the word-search panel,
+// default search column defaultField and the operator "Contendo", in the statement's
+// own order. Returns column resultField (1-based) of the chosen row, or Null
+// when the user cancels. Raises quelm::Exception when the dialog does not
+// exist (the library was not started), and the database's error when the
+// statement fails.
+Variant OpenBoundSearch5(const std::string& sql, const SearchValues& values = {}, int resultField = 1,
+                         int defaultField = 2);
+
+}  // namespace quelm::foundation
