@@ -68,17 +68,11 @@ protected:
     }
 
     void withOrder(const std::function<void(TF_OrdemVendaExportacaoDetalhe&)>& body) {
-        withChosenDetail(
-            [&](TF_OrdemVendaExportacao& list) {
-                list.DBLookupComboBox1.setKeyValue(Variant(1));
-                list.B_Localiza.click();
-                ASSERT_TRUE(list.MainTable.locate("ID_ORDEM_VENDA", Variant(kChinaOrder)));
-            },
-            [&](TF_OrdemVendaExportacaoDetalhe& detail) {
-                detail.PageControl1.setActivePage(&detail.TabInvoices);
-                ASSERT_TRUE(detail.Q_Container.active());
-                body(detail);
-            });
+        withChinaOrder([&](TF_OrdemVendaExportacaoDetalhe& detail) {
+            detail.PageControl1.setActivePage(&detail.TabInvoices);
+            ASSERT_TRUE(detail.Q_Container.active());
+            body(detail);
+        });
     }
 
     // Focuses a row of a level of the invoices grid.
