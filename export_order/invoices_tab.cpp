@@ -105,6 +105,16 @@ void TF_OrdemVendaExportacaoDetalhe::bindInvoicesTab() {
             "b_LiberarFaturamento");
     addItem("EnviarEmail1", "Enviar E-mail", "Ctrl+N", nullptr);
 
+    // The invoices are changed only in their editor; the sale value's sum is
+    // kept for a footer that is not shown.
+    for (ui::GridColumn* column : DTVInvoice.columns()) column->setReadOnly(true);
+    if (ui::GridColumn* mode = DTVInvoice.findColumn("DTVInvoiceDESC_MODO_TRANSPORTE")) {
+        mode->setEditor(ui::EditorKind::ComboBox);
+        mode->setItems({"Marítimo", "Aéreo", "Rodoviário"});
+    }
+    DTVInvoice.addFooterSummary("VALOR_MOEDA_VENDA", ui::SummaryKind::Sum, ",0.00");
+    DTVInvoice.setFooter(false);
+
     DTVInvoice.onCanFocusRecord = [this](Component* sender, int record, bool& allow) {
         DTVInvoiceCanFocusRecord(sender, record, allow);
     };
@@ -138,6 +148,19 @@ bool TF_OrdemVendaExportacaoDetalhe::focusInvoiceGrid() {
 
 void TF_OrdemVendaExportacaoDetalhe::reopenContainerProducts() {
     reopen(Q_ContainerProduto, {{"id_ordem_venda", orderField("ID_ORDEM_VENDA").value()}});
+}
+
+void TF_OrdemVendaExportacaoDetalhe::CarregaInvoices() {
+    const Variant order = orderField("ID_ORDEM_VENDA").value();
+    // Rows not yet written (a refused save keeps them) are not dropped.
+    if (!Q_Invoice.active() || !Q_Invoice.updatesPending())
+        reopen(Q_Invoice, {{"id_ordem_venda", order},
+                           {"utiliza_valor_base_fob", Variant(parameter("UTILIZA_VALOR_BASE_FOB"))}});
+    AjustaColunasTransporte();
+    if (parameter("UTILIZA_INTEGRACAO_ZOZU") == 1 && parameter("ZOZU_PERMITE_EDITAR_INVOICE") == 0)
+        b_modifica.setEnabled(!Q_Invoice.isEmpty());
+    for (db::Query* child : {&Q_Container, &Q_ContainerProduto})
+        if (!child->active() || !child->updatesPending()) reopen(*child, {{"id_ordem_venda", order}});
 }
 
 // ---- add, change, delete ---------------------------------------------------------------------

@@ -611,6 +611,10 @@ void TF_OrdemVendaExportacaoDetalhe::PageControl1Change(Component* Sender) {
             abriuProdutosInvoice = true;
         }
     }
+    if (PageControl1.activePage() == &TabInvoices && !abriuInvoice) {
+        CarregaInvoices();
+        abriuInvoice = true;
+    }
 }
 
 void TF_OrdemVendaExportacaoDetalhe::ConfiguraAbasCategoria() {

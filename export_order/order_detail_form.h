@@ -434,6 +434,11 @@ public:
     // is the grid's focused view, else the container editor on a new row of
     // Q_Container.
     virtual void b_adicionaClick(Component* Sender);
+    // The page's first showing for the order: the invoices (with the FOB
+    // switch), the transport captions, "Altera Item" only with invoices while
+    // the integration forbids editing them, the containers and products.
+    // Pending rows are kept.
+    void CarregaInvoices();
     // "Altera Item": the editor of the focused level on its current row.
     // Without the external integration the order is saved (and back in edit)
     // first. With it, the editor's members are enabled or disabled from the

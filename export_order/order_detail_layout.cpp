@@ -428,7 +428,7 @@ const GridColumnRow kGridColumns[] = {
     {"DTVInvoice", "ID_INVOICE", "", 0},
     {"DTVInvoice", "NUMERO_INVOICE", "Invoice", 70},
     {"DTVInvoice", "NUMERO_RESERVA", "No. Reserva", 80},
-    {"DTVInvoice", "MODO_TRANSPORTE", "Modo de Transporte", 90},
+    {"DTVInvoice", "DESC_MODO_TRANSPORTE", "Modo de Transporte", 90},
     {"DTVInvoice", "NOME_NAVIO", "Navio", 110},
     {"DTVInvoice", "DEAD_LINE_CARGA", "Dead Line", 75},
     {"DTVInvoice", "NUMERO_BL", "No. BL", 80},

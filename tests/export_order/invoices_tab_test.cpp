@@ -311,5 +311,38 @@ TEST_F(InvoicesTab, TheArrowsOpenAndCloseARecordWithItsLevels) {
     });
 }
 
+// The page loads its rows the first time it shows for the order, "Altera
+// Item" then following the invoices while the integration forbids editing
+// them; switching away and back opens nothing; the next order loads again.
+TEST_F(InvoicesTab, ThePageLoadsItsRowsOnceForTheOrder) {
+    setIntegration(1, 0, 1, 1);
+    withOrder([&](TF_OrdemVendaExportacaoDetalhe& detail) {
+        int opens = 0;
+        std::vector<std::pair<db::Query*, Event<db::Dataset&>>> previous;
+        for (db::Query* query : {&detail.Q_Invoice, &detail.Q_Container, &detail.Q_ContainerProduto}) {
+            previous.emplace_back(query, query->afterOpen);
+            query->afterOpen = [&opens, handler = query->afterOpen](db::Dataset& dataset) {
+                ++opens;
+                if (handler) handler(dataset);
+            };
+        }
+        auto show = [&](ui::TabSheet& page) {
+            detail.PageControl1.setActivePage(&page);
+            detail.PageControl1Change(&detail.PageControl1);
+        };
+        detail.b_modifica.setEnabled(false);
+        show(detail.TabInvoices);
+        EXPECT_EQ(opens, 3);
+        EXPECT_TRUE(detail.b_modifica.enabled());
+        show(detail.TabDocumento);
+        show(detail.TabInvoices);
+        EXPECT_EQ(opens, 3);
+        detail.reiniciaControlesTela();
+        show(detail.TabInvoices);
+        EXPECT_EQ(opens, 6);
+        for (auto& [query, handler] : previous) query->afterOpen = handler;
+    });
+}
+
 }  // namespace
 }  // namespace quelm::export_order::testing_support
