@@ -12,6 +12,7 @@ void registerHostPrograms() {
     registerOrderSearchPrograms();
     registerExportOrderPrograms();
     registerFinancialPrograms();
+    registerCostDistributionPrograms();
 }
 
 }  // namespace quelm::host
