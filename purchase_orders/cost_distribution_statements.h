@@ -45,13 +45,17 @@ inline std::string MaterialLookupFilter(bool directApplication) {
 }
 
 // ---- distribution lines -----------------------------------------------------------------
-inline constexpr const char* kDistributionLinesSql =
-    "SELECT ICC.*,\r\n"
-    "       (SELECT OC.DESCRICAO FROM QUELM_GER.OBJETO_CUSTO OC\r\n"
-    "         WHERE OC.CODIGO_OBJETO_CUSTO = ICC.CODIGO_OBJETO_CUSTO) DESCRICAO_OBJ,\r\n"
-    "       (SELECT E.DESCRICAO FROM QUELM_GER.EMPENHO E\r\n"
-    "         WHERE E.CODIGO_EMPENHO = ICC.CODIGO_EMPENHO) DESCRICAO_EMPENHO\r\n"
+// The lines' columns with the cost object's and the account's descriptions.
+#define QUELM_DISTRIBUTION_LINE_COLUMNS                                                    \
+    "SELECT ICC.*,\r\n"                                                                   \
+    "       (SELECT OC.DESCRICAO FROM QUELM_GER.OBJETO_CUSTO OC\r\n"                      \
+    "         WHERE OC.CODIGO_OBJETO_CUSTO = ICC.CODIGO_OBJETO_CUSTO) DESCRICAO_OBJ,\r\n"  \
+    "       (SELECT E.DESCRICAO FROM QUELM_GER.EMPENHO E\r\n"                             \
+    "         WHERE E.CODIGO_EMPENHO = ICC.CODIGO_EMPENHO) DESCRICAO_EMPENHO\r\n"          \
     "  FROM QUELM_MAT.ITEM_COMPRA_CUSTO ICC\r\n"
+
+inline constexpr const char* kDistributionLinesSql =
+    QUELM_DISTRIBUTION_LINE_COLUMNS
     " WHERE ICC.ID_ITEM_COMPRA = :ID_ITEM_COMPRA\r\n"
     " ORDER BY ICC.ID_ITEM_COMPRA_CUSTO";
 inline constexpr const char* kDistributionUpdateTable = "QUELM_MAT.ITEM_COMPRA_CUSTO";
@@ -67,15 +71,11 @@ inline constexpr const char* kDistributionTotalsSql =
 
 // The item's first line with its descriptions.
 inline constexpr const char* kFirstLineSql =
-    "SELECT ICC.*,\r\n"
-    "       (SELECT OC.DESCRICAO FROM QUELM_GER.OBJETO_CUSTO OC\r\n"
-    "         WHERE OC.CODIGO_OBJETO_CUSTO = ICC.CODIGO_OBJETO_CUSTO) DESCRICAO_OBJ,\r\n"
-    "       (SELECT E.DESCRICAO FROM QUELM_GER.EMPENHO E\r\n"
-    "         WHERE E.CODIGO_EMPENHO = ICC.CODIGO_EMPENHO) DESCRICAO_EMPENHO\r\n"
-    "  FROM QUELM_MAT.ITEM_COMPRA_CUSTO ICC\r\n"
+    QUELM_DISTRIBUTION_LINE_COLUMNS
     " WHERE ICC.ID_ITEM_COMPRA_CUSTO = (SELECT MIN(I.ID_ITEM_COMPRA_CUSTO)\r\n"
     "                                     FROM QUELM_MAT.ITEM_COMPRA_CUSTO I\r\n"
     "                                    WHERE I.ID_ITEM_COMPRA = :ID_ITEM_COMPRA)";
+#undef QUELM_DISTRIBUTION_LINE_COLUMNS
 
 // The distribution check: the lines' sum, and the same as a text.
 inline constexpr const char* kDistributionSumSql =

@@ -10,19 +10,12 @@
 #include "platform/ui/message_service.h"
 #include "purchase_orders/cost_distribution_messages.h"
 #include "purchase_orders/cost_distribution_statements.h"
+#include "purchase_orders/form_controls.h"
 #include "purchase_orders/purchase_order_item_form.h"
 
 namespace quelm::purchase_orders {
 
 namespace {
-
-template <class T>
-T& Bound(ui::Form& form, ui::Control* parent, const char* name, ui::DatasetLink& source, const char* field) {
-    T& control = ui::create<T>(form, parent, name);
-    control.setDataSource(&source);
-    control.setDataField(field);
-    return control;
-}
 
 ui::Label& Caption(ui::Form& form, ui::Control* parent, const char* name, const char* caption) {
     ui::Label& label = ui::create<ui::Label>(form, parent, name);

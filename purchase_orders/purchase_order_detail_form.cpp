@@ -9,6 +9,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/ui/color.h"
 #include "platform/ui/message_service.h"
+#include "purchase_orders/form_controls.h"
 #include "purchase_orders/purchase_order_item_form.h"
 #include "purchase_orders/purchase_order_item_statements.h"
 #include "purchase_orders/purchase_order_list_form.h"
@@ -19,25 +20,10 @@ namespace quelm::purchase_orders {
 
 namespace {
 
-template <class T>
-T& Bound(foundation::TCF_DetailGridXE& form, ui::Control* parent, const char* name, ui::DatasetLink& source,
-         const char* field) {
-    T& control = ui::create<T>(form, parent, name);
-    control.setDataSource(&source);
-    control.setDataField(field);
-    return control;
-}
-
 ui::TabSheet& MakeTab(ui::Form& form, ui::PageControl& pages, const char* name, const char* caption) {
     ui::TabSheet& sheet = ui::create<ui::TabSheet>(form, &pages, name);
     sheet.setCaption(caption);
     return sheet;
-}
-
-ui::SpeedButton& MakeButton(ui::Form& form, ui::Control* parent, const char* name, const char* caption = "") {
-    ui::SpeedButton& button = ui::create<ui::SpeedButton>(form, parent, name);
-    button.setCaption(caption);
-    return button;
 }
 
 [[noreturn]] void RefuseExit(const std::string& message) {

@@ -14,6 +14,7 @@
 #include "platform/ui/message_service.h"
 #include "purchase_orders/cost_distribution_messages.h"
 #include "purchase_orders/cost_distribution_statements.h"
+#include "purchase_orders/form_controls.h"
 #include "purchase_orders/distribution_line_form.h"
 #include "purchase_orders/money_rounding.h"
 #include "purchase_orders/payment_condition_statements.h"
@@ -23,20 +24,6 @@
 namespace quelm::purchase_orders {
 
 namespace {
-
-template <class T>
-T& Bound(ui::Form& form, ui::Control* parent, const char* name, ui::DatasetLink& source, const char* field) {
-    T& control = ui::create<T>(form, parent, name);
-    control.setDataSource(&source);
-    control.setDataField(field);
-    return control;
-}
-
-ui::SpeedButton& MakeButton(ui::Form& form, ui::Control* parent, const char* name, const char* caption = "") {
-    ui::SpeedButton& button = ui::create<ui::SpeedButton>(form, parent, name);
-    button.setCaption(caption);
-    return button;
-}
 
 ui::GroupBox& MakeGroup(ui::Form& form, const char* name, const char* caption) {
     ui::GroupBox& group = ui::create<ui::GroupBox>(form, &form, name);
