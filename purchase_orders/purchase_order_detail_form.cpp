@@ -431,6 +431,11 @@ void TF_OrdemCompraDiretaDetalhe::FormShow(Component* Sender) {
     DBCkB_RedespachoClick(Sender);
 }
 
+void TF_OrdemCompraDiretaDetalhe::FormActivate(Component* Sender) {
+    TCF_DetailGridXE::FormActivate(Sender);
+    B_Altera.setEnabled(true);
+}
+
 void TF_OrdemCompraDiretaDetalhe::readStatus() {
     const std::string situacao = orderId().fieldByName("SITUACAO_COMPRA").asString();
     B_FecharReabrir.setEnabled(situacao == kPending || situacao == kReleasedForApproval ||

@@ -168,6 +168,9 @@ public:
     // totals and payment conditions, origin, status colour, category
     // refresh, discount kinds, close button, read-only mode, divergences tab.
     void FormShow(Component* Sender) override;
+    // The base's read-only mode, except that B_Altera stays enabled: the item
+    // editor shows the item read-only itself.
+    void FormActivate(Component* Sender) override;
     // "&Novo" and "&Grava" only when the commercial terms are valid.
     void B_NovoClick(Component* Sender) override;
     void B_GravaClick(Component* Sender) override;

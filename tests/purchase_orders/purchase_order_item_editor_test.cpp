@@ -244,6 +244,26 @@ click B_Sair
     EXPECT_EQ(scalar("SELECT TIPO_APLICACAO FROM QUELM_MAT.ITEM_COMPRA WHERE ID_ITEM_COMPRA = 70101"), "E");
 }
 
+TEST_F(ItemEditorTest, AUserWhoMayNotUpdateSeesTheItemAndItsLinesReadOnly) {
+    storedItemWithLines({60, 40});
+    database().setRights(false, true, false);
+    run(kOpenOrder + R"(
+expect B_Adiciona.Enabled False
+dblclick cxGridItensDBTV
+expect F_OrdemCompraDiretaDetalheItem.Visible True
+expect edtMaterial.ReadOnly True
+expect edtQuantidade.ReadOnly True
+expect rgAplicacao.Enabled False
+expect B_Adiciona.Enabled False
+expect btnGerarDistribuicao.Enabled False
+expect B_Grava.Enabled False
+expect cxGridItemDBTV.RecordCount 2
+click B_Sair
+click B_Sair
+)");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_MAT.ITEM_COMPRA_CUSTO WHERE ID_ITEM_COMPRA = 70101"), 2);
+}
+
 TEST_F(ItemEditorTest, TheItemButtonsSaveANewHeaderFirstAndRefreshTheTotals) {
     // A header the list refuses keeps the editor closed.
     run(R"(
