@@ -11,25 +11,36 @@ std::string TransportModeText(const std::string& column) {
 
 }  // namespace
 
-std::string InvoiceListSql() {
-    return "SELECT /*PROG# 7313*/ I.*,\r\n"
-           "       DECODE(:utiliza_valor_base_fob, 1,\r\n"
-           "              NVL((SELECT SUM(CP.VALOR_FRETE * CP.QUANTIDADE)\r\n"
-           "                     FROM QUELM_VEN.CONTAINER C, QUELM_VEN.CONTAINER_PRODUTO CP\r\n"
-           "                    WHERE CP.ID_CONTAINER = C.ID_CONTAINER\r\n"
-           "                      AND C.ID_INVOICE = I.ID_INVOICE), 0),\r\n"
-           "              NVL((SELECT SUM(C.VALOR_FRETE) FROM QUELM_VEN.CONTAINER C\r\n"
-           "                    WHERE C.ID_INVOICE = I.ID_INVOICE), 0)) VALOR_FRETE,\r\n"
-           "       NVL((SELECT SUM(ROUND(NVL(DECODE(CP.TIPO_UNIDADE, 'P', TRUNC(CP.PESO_EXPEDIDO, 2),\r\n"
+std::string InvoiceSaleValueSql(const std::string& invoice) {
+    return "NVL((SELECT SUM(ROUND(NVL(DECODE(CP.TIPO_UNIDADE, 'P', TRUNC(CP.PESO_EXPEDIDO, 2),\r\n"
            "                                        CP.QUANTIDADE_EXPEDIDO),\r\n"
            "                                 CP.QUANTIDADE) * CP.VALOR, 2))\r\n"
            "              FROM QUELM_VEN.CONTAINER C, QUELM_VEN.CONTAINER_PRODUTO CP\r\n"
            "             WHERE CP.ID_CONTAINER = C.ID_CONTAINER\r\n"
-           "               AND C.ID_INVOICE = I.ID_INVOICE), 0) VALOR_MOEDA_VENDA,\r\n"
-           "       NVL((SELECT SUM(NS.VALOR_TOTAL) FROM QUELM_MAT.NOTA_SAIDA NS\r\n"
+           "               AND C.ID_INVOICE = " + invoice + "), 0)";
+}
+
+std::string InvoiceFreightSql(const std::string& invoice, const std::string& fobBase) {
+    return "DECODE(" + fobBase + ", 1,\r\n"
+           "              NVL((SELECT SUM(CP.VALOR_FRETE * CP.QUANTIDADE)\r\n"
+           "                     FROM QUELM_VEN.CONTAINER C, QUELM_VEN.CONTAINER_PRODUTO CP\r\n"
+           "                    WHERE CP.ID_CONTAINER = C.ID_CONTAINER\r\n"
+           "                      AND C.ID_INVOICE = " + invoice + "), 0),\r\n"
+           "              NVL((SELECT SUM(C.VALOR_FRETE) FROM QUELM_VEN.CONTAINER C\r\n"
+           "                    WHERE C.ID_INVOICE = " + invoice + "), 0))";
+}
+
+std::string InvoiceOutputNotesValueSql(const std::string& invoice) {
+    return "NVL((SELECT SUM(NS.VALOR_TOTAL) FROM QUELM_MAT.NOTA_SAIDA NS\r\n"
            "             WHERE NS.SEQUENCIAL_PEDIDO IN (SELECT C.SEQUENCIAL_PEDIDO FROM QUELM_VEN.CONTAINER C\r\n"
-           "                                             WHERE C.ID_INVOICE = I.ID_INVOICE)), 0)"
-           " VALOR_MOEDA_NACIONAL,\r\n"
+           "                                             WHERE C.ID_INVOICE = " + invoice + ")), 0)";
+}
+
+std::string InvoiceListSql() {
+    return "SELECT /*PROG# 7313*/ I.*,\r\n"
+           "       " + InvoiceFreightSql("I.ID_INVOICE", ":utiliza_valor_base_fob") + " VALOR_FRETE,\r\n"
+           "       " + InvoiceSaleValueSql("I.ID_INVOICE") + " VALOR_MOEDA_VENDA,\r\n"
+           "       " + InvoiceOutputNotesValueSql("I.ID_INVOICE") + " VALOR_MOEDA_NACIONAL,\r\n"
            "       CT.DESCRICAO COMPANHIA_TRANSPORTE,\r\n"
            "       PO.DESCRICAO DESC_PORTO_ORIGEM,\r\n"
            "       PD.DESCRICAO DESC_PORTO_DESTINO,\r\n"

@@ -14,6 +14,18 @@ namespace quelm::export_order {
 // :id_ordem_venda, one of them when :id_invoice is given.
 std::string InvoiceListSql();
 
+// The invoice totals, as expressions over the invoice id expression given
+// (a column or a parameter), each 0 when the invoice has nothing to count:
+// the sale value (each container product's shipped weight truncated to 2
+// decimals for weight rows, its shipped quantity otherwise, the ordered
+// quantity when nothing was shipped, times its price, each rounded to 2);
+// the freight (fobBase 1: each product's freight times its quantity, else the
+// containers' freight); the value of the output notes of the containers'
+// sales orders, each note once.
+std::string InvoiceSaleValueSql(const std::string& invoice);
+std::string InvoiceFreightSql(const std::string& invoice, const std::string& fobBase);
+std::string InvoiceOutputNotesValueSql(const std::string& invoice);
+
 // Q_VerificaPedFaturado (:id_invoice, :codigo_empresa): a row when the
 // invoice has invoiced containers whose commission counts, newest
 // calculation first.

@@ -189,6 +189,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
     bindSaveHandlers();
     bindItemHandlers();
     bindInvoiceHandlers();
+    bindContainerHandlers();
 }
 
 TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
@@ -204,6 +205,7 @@ TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
                                            &Q_Produto.afterPost, &Q_Produto.afterDelete})
         *event = nullptr;
     unbindInvoiceHandlers();
+    unbindContainerHandlers();
     if (export_order::F_OrdemVendaExportacaoDetalhe == this) export_order::F_OrdemVendaExportacaoDetalhe = nullptr;
 }
 
@@ -335,6 +337,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormCreate(Component* Sender) {
     F_OrdemVendaExportacaoComplemento = &ui::createForm<TF_OrdemVendaExportacaoComplemento>(*this, list_);
     F_OrdemVendaExportacaoDetalheProduto = &ui::createForm<TF_OrdemVendaExportacaoDetalheProduto>(*this, *this);
     createInvoiceEditor();
+    createContainerEditor();
     ConfiguraTiposExportacao();
 }
 
@@ -345,6 +348,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormDestroy(Component*) {
         free(*dialog);
     }
     releaseInvoiceEditor();
+    releaseContainerEditor();
     if (TF_OrdemVendaExportacaoComplemento* dialog = F_OrdemVendaExportacaoComplemento) {
         F_OrdemVendaExportacaoComplemento = nullptr;
         dialog->destroying();
@@ -570,6 +574,10 @@ void TF_OrdemVendaExportacaoDetalhe::TabDadosShow(Component*) {
     if (!Q_Invoice.active() || !Q_Invoice.updatesPending())
         reopen(Q_Invoice, {{"id_ordem_venda", orderField("ID_ORDEM_VENDA").value()},
                            {"utiliza_valor_base_fob", Variant(parameter("UTILIZA_VALOR_BASE_FOB"))}});
+    // The invoices' containers and their products, as the grid shows them.
+    for (db::Query* child : {&Q_Container, &Q_ContainerProduto})
+        if (!child->active() || !child->updatesPending())
+            reopen(*child, {{"id_ordem_venda", orderField("ID_ORDEM_VENDA").value()}});
     ConfiguraCamposComissao(Q_Invoice.isEmpty());
     PageControl2.setActivePage(&tabNegociacao);
     application().processMessages();

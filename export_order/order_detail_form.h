@@ -410,6 +410,61 @@ public:
     virtual void DTVInvoiceVALOR_MOEDA_VENDAPropertiesValidate(Component* Sender, std::string& DisplayValue,
                                                                std::string& ErrorText, bool& Error);
 
+    // ---- container rows (container_rows.cpp) ---------------------------------------------------
+    // The container editor (TF_OrdemVendaExportacaoDetalheContainer of the
+    // shipment forms), created with this form (FormCreate) and freed with it
+    // (FormDestroy); nullptr when no creator is registered. Its save runs,
+    // inside its transaction, what follows the write of its container.
+    ui::Form* containerEditor = nullptr;
+    // The order saved (and back in edit) before its first container.
+    virtual void Q_ContainerBeforeInsert(db::Dataset& DataSet);
+    // The defaults of a new container: id, the current invoice, zeros,
+    // stuffing "L" ("Local") and exchange "M".
+    virtual void Q_ContainerAfterInsert(db::Dataset& DataSet);
+    // The stuffing code from its text ("Local" clears the warehouse, the
+    // remittance note, the carrier and the plate), the warehouse's required
+    // fields, the indirect export's supplier, the carrier's and the
+    // supplier's entities, validaCambio; a refusal shows its message and ends
+    // the post silently, the row keeping what was typed.
+    virtual void Q_ContainerBeforePost(db::Dataset& DataSet);
+    // The row written with what follows it in one transaction: the
+    // sea-freight apportionment (both switches on), the products of the
+    // storage remittance note (a warehouse container without products) or
+    // the products reopened, then the invoice's totals. Any failure rolls
+    // all of it back, reverts the row and is raised. Inside a running save
+    // (the order's or the container editor's) the save writes the row and
+    // runs what follows it in its transaction.
+    virtual void Q_ContainerAfterPost(db::Dataset& DataSet);
+    // The deletion written at once (or left to a running save), then the
+    // invoice's totals.
+    virtual void Q_ContainerAfterDelete(db::Dataset& DataSet);
+    // Display formats; the edit masks of the RE, SD and container numbers
+    // from the export parameters (loaded first when closed).
+    virtual void Q_ContainerAfterOpen(db::Dataset& DataSet);
+    // Display formats of the shipped weights; the products grid's "Seq."
+    // column only for transfer type "F".
+    virtual void Q_ContainerProdutoAfterOpen(db::Dataset& DataSet);
+    // The move and copy dialogs, shown modally; the menu items act only
+    // while their buttons are enabled.
+    virtual void b_MoverContainerClick(Component* Sender);
+    virtual void b_CopiarContainerClick(Component* Sender);
+    virtual void MoverContainer1Click(Component* Sender);
+    virtual void CopiarContainer1Click(Component* Sender);
+    // Refuses (warning "Atenção!  Para câmbio negociado é obrigatório
+    // informar a data e o valor do câmbio! Por favor, verifique!", silent
+    // abort) a row of DataSet with negotiated exchange ("N") but no exchange
+    // date or a rate of 0.
+    void validaCambio(db::Dataset& DataSet);
+    // The sale, national and freight values shown on the current invoice
+    // row, computed from its stored containers (display values: nothing
+    // writes them). Nothing without a current invoice.
+    void RecalculaTotalInvoice();
+    // Fills the container editor's product rows from the current
+    // container's storage remittance note: one posted row per item of the
+    // note, with its totals, applied inside the open transaction (the caller
+    // commits or rolls back). quelm::Exception without a container editor.
+    void BuscaDadosProdutoNFRemessa();
+
     // ---- save, new order and integration queue (order_save.cpp) ---------------------------
     // "&Grava": the focus to DBEdit1 (the exit of the edit being left runs);
     // the pending child rows (invoices, containers, container products,
@@ -503,6 +558,25 @@ private:
 
     void bindHandlers();
     void bindInvoiceHandlers();
+    // The container rules (container_rows.cpp).
+    void bindContainerHandlers();
+    void unbindContainerHandlers();
+    // A written container whose follow-up steps wait for the running save.
+    struct ContainerFollowUp {
+        Variant containerId, invoiceId;
+        bool deleted = false;
+    };
+    std::vector<ContainerFollowUp> containerFollowUps_;
+    // Runs the waiting follow-up steps inside the save's transaction.
+    void runContainerFollowUps();
+    // After a save: drops the fill's rows of a failed one, or takes them as stored.
+    void finishContainerFollowUps(bool written);
+    void followContainerWrite(const Variant& containerId);
+    void recalculateInvoiceTotals(const Variant& invoiceId);
+    ui::FormPtr<ui::Form> containerEditorForm_, moveContainerDialog_, copyContainerDialog_;
+    void createContainerEditor();
+    void releaseContainerEditor();
+    void showContainerDialog(ui::Form* dialog, const char* formClass);
     void unbindInvoiceHandlers();
     ui::FormPtr<ui::Form> invoiceEditorForm_;
     void createInvoiceEditor();

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "export_order/container_statements.h"
 #include "export_order/integration_queue.h"
 #include "export_order/invoice_statements.h"
 #include "export_order/order_item_statements.h"
@@ -152,23 +153,9 @@ const DatasetStatement kStatements[] = {
      "SELECT 1 FROM QUELM_PCP.ITEM_TABELA_PCP itp WHERE itp.id_ordem_venda = :id_ordem_venda", false},
     {"Q_Invoice", InvoiceListSql(), true},
     {"Q_VerificaPedFaturado", InvoicedCommissionSql(), false},
-    {"Q_Container",
-     "SELECT /*PROG# 7313*/ C.*\r\n"
-     "  FROM QUELM_VEN.CONTAINER C, QUELM_VEN.INVOICE I\r\n"
-     " WHERE C.ID_INVOICE = I.ID_INVOICE\r\n"
-     "   AND I.ID_ORDEM_VENDA = :id_ordem_venda\r\n"
-     " ORDER BY C.ID_INVOICE, C.NUMERO_CONTAINER",
-     true},
-    {"Q_ContainerProduto",
-     "SELECT /*PROG# 7313*/ CP.*, P.CODIGO_PRODUTO, P.DESCRICAO DESCRICAO_PRODUTO,\r\n"
-     "       ROUND(CP.QUANTIDADE * CP.VALOR_UNITARIO_FOB, 2) VALOR_TOTAL_FOB\r\n"
-     "  FROM QUELM_VEN.CONTAINER_PRODUTO CP, QUELM_VEN.CONTAINER C, QUELM_VEN.INVOICE I, QUELM_VEN.PRODUTO P\r\n"
-     " WHERE CP.ID_CONTAINER = C.ID_CONTAINER\r\n"
-     "   AND C.ID_INVOICE = I.ID_INVOICE\r\n"
-     "   AND P.SEQUENCIAL_PRODUTO = CP.SEQUENCIAL_PRODUTO\r\n"
-     "   AND I.ID_ORDEM_VENDA = :id_ordem_venda\r\n"
-     " ORDER BY CP.ID_CONTAINER, P.CODIGO_PRODUTO",
-     true},
+    {"Q_Container", ContainerListSql(), true},
+    {"Q_ContainerProduto", ContainerProductListSql(), true},
+    {"Q_VerificaProduto", ContainerProductCountSql(), false},
     {"Q_Desconto",
      "SELECT /*PROG# 7313*/ D.* FROM QUELM_VEN.ORDEM_VENDA_DESCONTO D WHERE D.ID_ORDEM_VENDA = :id_ordem_venda",
      true},

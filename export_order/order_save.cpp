@@ -79,16 +79,19 @@ void TF_OrdemVendaExportacaoDetalhe::Grava() {
         DeferWrites deferred(*this);
         for (db::Query* child : childrenWritten())
             if (child->active() && child->updatesPending()) child->applyUpdates();
+        runContainerFollowUps();
         if (Q_Integracao_ZOZU.active() && Q_Integracao_ZOZU.updatesPending()) Q_Integracao_ZOZU.applyUpdates();
         // Post (the order's rules), apply, the proforma's products, commit.
         foundation::TF_DetailGrid5::Grava();
     } catch (...) {
         if (database->inTransaction()) database->rollback();
+        finishContainerFollowUps(false);
         discardQueueRow();
         throw;
     }
     for (db::Query* child : childrenWritten())
         if (child->active()) child->commitUpdates();
+    finishContainerFollowUps(true);
     if (Q_Integracao_ZOZU.active() && Q_Integracao_ZOZU.updatesPending()) {
         Q_Integracao_ZOZU.commitUpdates();
         showWrittenRow();

@@ -1,5 +1,7 @@
 #include "export_shipment/shipment_forms.h"
 
+#include "export_shipment/container_editor.h"
+#include "export_shipment/container_move_copy_dialogs.h"
 #include "export_shipment/invoice_editor.h"
 #include "export_shipment/technical_sheet_print_form.h"
 #include "foundation/form_creators.h"
@@ -13,16 +15,24 @@ void Register(const char* formClass) {
     foundation::RegisterFormCreator(formClass, [] { return ui::FormPtr<ui::Form>(ui::makeForm<F>().release()); });
 }
 
+const char* const kContainerForms[] = {"TF_OrdemVendaExportacaoDetalheContainer",
+                                       "TF_OrdemVendaExportacaoDetalheMoverContainer",
+                                       "TF_OrdemVendaExportacaoDetalheCopiarContainer"};
+
 }  // namespace
 
 void RegisterShipmentForms() {
     Register<TF_OrdemVendaExportacaoDetalheInvoice>("TF_OrdemVendaExportacaoDetalheInvoice");
     Register<TF_RFichaTecnica>("TF_RFichaTecnica");
+    Register<TF_OrdemVendaExportacaoDetalheContainer>(kContainerForms[0]);
+    Register<TF_OrdemVendaExportacaoDetalheMoverContainer>(kContainerForms[1]);
+    Register<TF_OrdemVendaExportacaoDetalheCopiarContainer>(kContainerForms[2]);
 }
 
 void UnregisterShipmentForms() {
     foundation::UnregisterFormCreator("TF_OrdemVendaExportacaoDetalheInvoice");
     foundation::UnregisterFormCreator("TF_RFichaTecnica");
+    for (const char* formClass : kContainerForms) foundation::UnregisterFormCreator(formClass);
 }
 
 }  // namespace quelm::export_shipment

@@ -3,7 +3,8 @@
 // (foundation/form_creators.h), registered when the library starts.
 namespace quelm::export_shipment {
 
-// Registers the creators (TF_OrdemVendaExportacaoDetalheInvoice, TF_RFichaTecnica).
+// Registers the creators (TF_OrdemVendaExportacaoDetalheInvoice, TF_RFichaTecnica, the
+// container editor and its move and copy dialogs).
 void RegisterShipmentForms();
 // Removes them.
 void UnregisterShipmentForms();

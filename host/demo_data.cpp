@@ -15,6 +15,7 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadUsersAndRights(session);
         demo::loadExportOrders(session);
         demo::loadShipments(session);
+        demo::loadContainerRows(session);
         demo::loadCertificateExtras(session);
         demo::loadLargeGuides(session);
         demo::loadFullPageCertificates(session);

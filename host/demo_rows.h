@@ -70,6 +70,7 @@ void loadRegistryData(sql::Session& session);      // companies, countries, part
 void loadUsersAndRights(sql::Session& session);    // users, rights, permissions
 void loadExportOrders(sql::Session& session);      // proformas, orders, items, invoices, containers
 void loadShipments(sql::Session& session);         // sales orders, load lists, invoices, boxes
+void loadContainerRows(sql::Session& session);     // warehouse, both and returned containers, titles
 void loadCertificateExtras(sql::Session& session);     // the compact certificates' truck
 void loadLargeGuides(sql::Session& session);           // the large transit guides' trucks
 void loadFullPageCertificates(sql::Session& session);  // the full-page certificates' trucks
@@ -78,6 +79,12 @@ void loadPurchaseOrders(sql::Session& session);    // direct purchase orders
 void loadCostDistribution(sql::Session& session);  // accounts and cost distribution of purchase items
 void loadMailAccounts(sql::Session& session);      // mail servers and employees' accounts
 void loadLabelReading(sql::Session& session);      // barcode reader settings, layouts, pallets and labels
+
+// Sales orders of the shipments that the container rows refer to: the
+// storage remittance of the China order's warehouse container and the
+// re-invoicing of its returned container.
+inline constexpr int64_t kRemittanceSalesOrder = 5110;
+inline constexpr int64_t kReinvoicingSalesOrder = 5111;
 
 // The port of the demo's mail server on 127.0.0.1 (scripts/demo.sh).
 inline constexpr int kDemoMailPort = 2525;

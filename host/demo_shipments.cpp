@@ -32,6 +32,7 @@ struct SalesOrder {
     int invoiceNumber;
     const char* invoiceSituation;  // G generated, I printed
     std::vector<Line> lines;
+    const char* unit = "KG";  // the invoice items' unit (TIPO_UNIDADE_MEDIDA)
 };
 
 struct LoadList {
@@ -148,7 +149,7 @@ private:
         const double value = static_cast<double>(static_cast<int64_t>(totalWeight * price * 100 + 0.5)) / 100;
         insertRow(s_, "QUELM_VEN.ITEM_SAIDA_PRODUTO",
                   {{"ID_ITEM_SAIDA_PRODUTO", invoiceItem}, {"SEQUENCIAL_NOTA_SAIDA", invoice},
-                   {"SEQUENCIAL_PRODUTO", line.product}, {"TIPO_UNIDADE_MEDIDA", "KG"}, {"QUANTIDADE", quantity},
+                   {"SEQUENCIAL_PRODUTO", line.product}, {"TIPO_UNIDADE_MEDIDA", order.unit}, {"QUANTIDADE", quantity},
                    {"PESO", totalWeight}, {"VALOR_UNITARIO", price}, {"VALOR_TOTAL", value}});
         for (const auto& [box, weight] : boxes) {
             insertRow(s_, "QUELM_VEN.ITEM_SAIDA_PRODUTO_LOTE",
@@ -247,6 +248,17 @@ void loadShipments(sql::Session& s) {
     writer.write({3, moment(2026, 3, 4, 7, 0), 3, "QAZ7C88", "QAZ7C89", "", "SA-5521", 2, 2,
                   {{5105, 3, 202, Variant::null(), Variant::null(), "", day(2026, 3, 4), 88017, "I",
                     {{4, 30, {}}, {5, 24, {}}}}}});
+
+    // The China order's goods sent for storage to the Santos export
+    // warehouse (the remittance note of its warehouse container, its items
+    // counted by weight as the export order's), and the
+    // goods of its returned container invoiced again to a domestic customer.
+    writer.write({1, moment(2026, 3, 16, 9, 30), 1, "BRV4A21", "BRV4A22", "", "LC-77911", 1, 1,
+                  {{kRemittanceSalesOrder, 1, 101, Variant::null(), Variant::null(), "PRODUTO DESTINADO A EXPORTACAO",
+                    day(2026, 3, 16), invoiceNumber++, "I", {{1, 675, {}}, {2, 660, {}}}, "P"}}});
+    writer.write({1, moment(2026, 3, 20, 7, 45), 2, "CGR2B35", "CGR2B36", "", "LC-77935", 1, 2,
+                  {{kReinvoicingSalesOrder, 1, 202, Variant::null(), Variant::null(), "MANTER CONGELADO",
+                    day(2026, 3, 20), invoiceNumber++, "I", {{1, 675, {}}, {2, 675, {}}}}}});
 
     // A cancelled invoice of a domestic order, replaced by the one above.
     insertRow(s, "QUELM_MAT.NOTA_SAIDA",

@@ -11,6 +11,7 @@ void registerHostPrograms() {
     registerPrintingPrograms();
     registerOrderSearchPrograms();
     registerExportOrderPrograms();
+    registerContainerPrograms();
     registerFinancialPrograms();
     registerCostDistributionPrograms();
 }

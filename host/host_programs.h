@@ -28,6 +28,8 @@ void registerPrintingPrograms();
 void registerOrderSearchPrograms();
 // QUELM_VEN.PRODUTOS_ORDEM_VENDA.
 void registerExportOrderPrograms();
+// QUELM_VEN.PKG_CONTAINER.RATEIO_VALOR_FRETE_MARITIMO, QUELM_FIN.PKG_TITULO_PAGAR.VALOR_PAGO.
+void registerContainerPrograms();
 // QUELM_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO.
 void registerFinancialPrograms();
 // QUELM_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS,

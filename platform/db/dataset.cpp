@@ -254,6 +254,20 @@ void Dataset::writeField(Field& field, Variant value) {
     notify(Notice::RecordChanged, &field);
 }
 
+void Dataset::refreshValue(Field& field, const Variant& value) {
+    checkActive();
+    if (field.column_ < 0 || field.column_ >= rowWidth_) error("Field '" + field.fieldName() + "' not found");
+    Variant converted = toFieldValue(field.dataType(), value);
+    if (isEditing()) editBuffer_[field.column_] = converted;
+    Row* row = state_ == DatasetState::Insert ? nullptr : currentRow();
+    if (!row && state_ != DatasetState::Insert) error("Cannot perform this operation on an empty dataset");
+    if (row) {
+        row->values[field.column_] = converted;
+        if (row->original) (*row->original)[field.column_] = converted;
+    }
+    notify(Notice::RecordChanged, &field);
+}
+
 bool Dataset::fieldModified(const Field& field) const {
     if (!isEditing()) return false;
     return field.column_ >= 0 && field.column_ < static_cast<int>(editWritten_.size()) &&

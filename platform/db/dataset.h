@@ -186,6 +186,13 @@ public:
     void setReadOnly(bool value) { readOnly_ = value; }
     bool canModify() const { return active() && !readOnly_; }
 
+    // Sets a value of the current row as if it had been read: a computed
+    // value shown with the row that nothing writes. The row's state, update
+    // status and cached changes stay as they are (a changed row keeps it as
+    // its stored value too); a row being edited or inserted shows it at once.
+    // EDatabaseError when there is no current row.
+    void refreshValue(Field& field, const Variant& value);
+
     // ---- Cached updates ----------------------------------------------------
     bool cachedUpdates() const { return cachedUpdates_; }
     // Turning it off discards pending changes.

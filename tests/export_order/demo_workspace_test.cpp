@@ -79,6 +79,19 @@ TEST(DemoWorkspace, PlaysTheWorkspaceScriptOnTheDemoDatabase) {
                      "AND STATUS_INTEGRACAO = 'P'")
                   .toInt64(),
               1);
+    // The warehouse container's first post took the products of its
+    // remittance note, and its invoice's freight now counts them too:
+    // 0,12 a kilogram over the 27.000 kg of the plant's container and the
+    // 26.700 kg sent to the warehouse.
+    EXPECT_EQ(scalar(*session, "SELECT COUNT(*) FROM QUELM_VEN.CONTAINER_PRODUTO P, QUELM_VEN.CONTAINER C "
+                               " WHERE P.ID_CONTAINER = C.ID_CONTAINER AND C.NUMERO_CONTAINER = 'TGHU 771204-6'")
+                  .toInt64(),
+              2);
+    const size_t shownAgain = result.out.rfind("| 002/26 | 1 | OAS2603250 |");
+    ASSERT_NE(shownAgain, std::string::npos) << result.out;
+    const std::string secondInvoice = result.out.substr(shownAgain, result.out.find('\n', shownAgain) - shownAgain);
+    EXPECT_NE(secondInvoice.find("| 6.444,00 |"), std::string::npos) << secondInvoice;
+    EXPECT_NE(result.out.find("| 3.240,00 |"), std::string::npos) << "the freight before the post";
 }
 
 TEST(DemoWorkspace, AFailingLineEndsTheRunWithItsNumber) {

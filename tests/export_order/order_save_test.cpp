@@ -87,12 +87,14 @@ TEST_F(OrderSave, AFailureAnywhereLeavesTheDatabaseAsBeforeAndTheFormInEdit) {
     withDetail(kChinaOrderRow, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
         // The order's first invoice saves the order as it stands first.
         StartInvoice(detail);
-        detail.orderField("DESCRICAO").setAsString("CHINA REVISTA");
         // A container without invoice: its write fails after the invoice's.
+        // (The order's first container saves the order as it stands first.)
         Reopen(detail.Q_Container);
         detail.Q_Container.append();
         detail.Q_Container.fieldByName("ID_CONTAINER").setAsInteger(70);
         detail.Q_Container.fieldByName("NUMERO_CONTAINER").setAsString("ABCU 123456-7");
+        detail.Q_Container.fieldByName("ID_INVOICE").clear();  // the default is the current invoice
+        detail.orderField("DESCRICAO").setAsString("CHINA REVISTA");
         EXPECT_FALSE(save(detail));
         EXPECT_FALSE(lastError.empty());
         EXPECT_EQ(count(kInvoice60), 0);

@@ -229,5 +229,24 @@ TEST_F(CachedUpdatesTest, SaveAndRollbackInTheCallersTransactionKeepsTheTypedVal
     EXPECT_DOUBLE_EQ(committedPrice(10), 100);
 }
 
+// A computed value shown with the row (a total the form recomputes) is set
+// without becoming a change: nothing is pending and nothing is written, also
+// on a row that has a change of its own.
+TEST_F(CachedUpdatesTest, ARefreshedValueIsShownButNeverACachedChange) {
+    orderQuery->refreshValue(orderQuery->fieldByName("NOME"), Variant("recalculado"));
+    EXPECT_EQ(orderQuery->state(), DatasetState::Browse);
+    EXPECT_FALSE(orderQuery->updatesPending());
+    EXPECT_EQ(orderQuery->fieldByName("NOME").asString(), "recalculado");
+    orderQuery->edit();
+    orderQuery->fieldByName("VALOR").setAsFloat(111);
+    orderQuery->refreshValue(orderQuery->fieldByName("NOME"), Variant("de novo"));
+    EXPECT_EQ(orderQuery->fieldByName("NOME").asString(), "de novo");
+    orderQuery->post();
+    EXPECT_EQ(orderQuery->fieldByName("NOME").oldValue().toString(), "de novo");
+    orderQuery->cancelUpdates();
+    EXPECT_EQ(orderQuery->fieldByName("NOME").asString(), "de novo");
+    EXPECT_FALSE(orderQuery->updatesPending());
+}
+
 }  // namespace
 }  // namespace quelm::db::testing

@@ -1,0 +1,20 @@
+#pragma once
+// What the order detail asks of the container editor, which the shipment
+// forms build (foundation/form_creators.h): the editor's dataset of the
+// current container's product rows and the computation of a product row's
+// totals. The detail fills those rows from a storage remittance note.
+#include "platform/db/query.h"
+
+namespace quelm::foundation {
+
+class ContainerProductRows {
+public:
+    virtual ~ContainerProductRows() = default;
+    // The editor's product rows (its Q_ContainerProduto), opened for the
+    // container id given; pending changes are written by its update object.
+    virtual db::Query& openContainerProducts(const Variant& containerId) = 0;
+    // The totals of the product row being inserted or edited.
+    virtual void CalculaTotalProduto() = 0;
+};
+
+}  // namespace quelm::foundation
