@@ -4,6 +4,7 @@
 // before it is posted, and the lines generated from a distribution table.
 #include <gtest/gtest.h>
 
+#include "foundation/global_library.h"
 #include "platform/core/exceptions.h"
 #include "purchase_order_fixture.h"
 #include "purchase_orders/cost_distribution_messages.h"
@@ -389,6 +390,34 @@ click B_Sair
     EXPECT_EQ(scalar("SELECT LISTAGG(CODIGO_OBJETO_CUSTO || '=' || VALOR, ' ') WITHIN GROUP (ORDER BY "
                      "ID_ITEM_COMPRA_CUSTO) FROM QUELM_MAT.ITEM_COMPRA_CUSTO WHERE ID_ITEM_COMPRA = 70101"),
               "20=70 21=30");
+}
+
+TEST_F(DistributionLineTest, AReleasedListFreesTheItemEditorsOnceBeforeItsConnection) {
+    openLine();
+    int itemFreed = 0, lineFreed = 0;
+    bool connectedAtItem = false, connectedAtLine = false;
+    item_->distributionEditor()->onDestroy = [&](Component*) {
+        ++lineFreed;
+        connectedAtLine = foundation::Global_Library != nullptr;
+    };
+    ui::NotifyEvent itemDestroy = item_->onDestroy;
+    item_->onDestroy = [&, itemDestroy](Component* sender) {
+        ++itemFreed;
+        connectedAtItem = foundation::Global_Library != nullptr;
+        itemDestroy(sender);
+    };
+    item_->hide();
+    item_ = nullptr;
+    list().MainTable.cancel();
+    releaseList();
+    F_OrdemCompraDireta = nullptr;
+    EXPECT_EQ(itemFreed, 1);
+    EXPECT_EQ(lineFreed, 1);
+    EXPECT_TRUE(connectedAtItem);
+    EXPECT_TRUE(connectedAtLine);
+    EXPECT_EQ(F_OrdemCompraDiretaDetalheItem, nullptr);
+    EXPECT_EQ(F_OrdemCompraDiretaDetalheItemDistribuicao, nullptr);
+    EXPECT_EQ(foundation::Global_Library, nullptr);
 }
 
 }  // namespace
