@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "export_order/item_copy_dialog.h"
 #include "export_order/order_address_dialog.h"
 #include "export_order/order_detail_layout.h"
 #include "export_order/order_detail_statements.h"
@@ -186,6 +187,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
       dsInvoiceContrato(find<data_controls::LinkedDataSource>("dsInvoiceContrato")) {
     setCaption("Detalhes Ordem Venda de Exportação");
     bindHandlers();
+    bindTextPicks();
     bindSaveHandlers();
     bindItemHandlers();
     bindInvoiceHandlers();
@@ -336,6 +338,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormCreate(Component* Sender) {
     };
     F_OrdemVendaExportacaoComplemento = &ui::createForm<TF_OrdemVendaExportacaoComplemento>(*this, list_);
     F_OrdemVendaExportacaoDetalheProduto = &ui::createForm<TF_OrdemVendaExportacaoDetalheProduto>(*this, *this);
+    F_OrdemVendaExportacaoCopia = &ui::createForm<TF_OrdemVendaExportacaoCopia>(*this, *this);
     createInvoiceEditor();
     createContainerEditor();
     ConfiguraTiposExportacao();
@@ -344,6 +347,11 @@ void TF_OrdemVendaExportacaoDetalhe::FormCreate(Component* Sender) {
 void TF_OrdemVendaExportacaoDetalhe::FormDestroy(Component*) {
     if (TF_OrdemVendaExportacaoDetalheProduto* dialog = F_OrdemVendaExportacaoDetalheProduto) {
         F_OrdemVendaExportacaoDetalheProduto = nullptr;
+        dialog->destroying();
+        free(*dialog);
+    }
+    if (TF_OrdemVendaExportacaoCopia* dialog = F_OrdemVendaExportacaoCopia) {
+        F_OrdemVendaExportacaoCopia = nullptr;
         dialog->destroying();
         free(*dialog);
     }
