@@ -38,7 +38,7 @@ namespace {
 
 constexpr int kSliceWidth = 126;
 constexpr int kBody = 64;
-constexpr int kDateLine = 16;
+constexpr int kDateLine = 16;  // the date line's style, which the asterisk line shares
 
 // What the standalone tables read: the form and the flow's page totals.
 struct StandaloneDocument {
@@ -64,8 +64,9 @@ struct StandaloneLayout {
     int asteriskColumn;
     int asteriskCount;
     int observationColumn;
-    // "CONTINUA..." at this column on the line of the last item printed,
-    // when a page breaks; 0: no marker.
+    // "CONTINUA..." at this column when a page breaks: on the line of the
+    // last item printed, or below the body on a page without an item line;
+    // 0: no marker.
     int markerColumn;
     // Whether the items are closed (a page break when full, the asterisk line).
     std::function<bool(const ShortBodyPrint&, const TF_CertificadoInspecaoAvulsa&)> closing;
@@ -87,7 +88,6 @@ void printStandalone(TF_CertificadoInspecaoAvulsa& form, const StandaloneLayout&
         queueLayoutText(report, flow.line, layout.asteriskColumn, foundation::ReplicaChar('*', layout.asteriskCount),
                         kDateLine);
     };
-    hooks.cleanSlice = [](const std::string& line) { return line; };
     hooks.observation = [&](const ShortBodyPrint& flow, const std::string& line) {
         queueLayoutText(report, flow.line, layout.observationColumn, line, kBody);
     };
