@@ -18,6 +18,7 @@
 #include "platform/soap/simple_types.h"
 #include "platform/soap/xs_date_time.h"
 #include "platform/soap/xs_decimal.h"
+#include "service_contracts/cargo/cargo_contract_types.h"
 #include "service_contracts/partners/transport_document_contract_types.h"
 #include "support/contract_class_view.h"
 #include "support/contract_journal_check.h"
@@ -516,6 +517,20 @@ TEST(TransportDocumentFreeing, TheTwoDocumentFormsDriversAndVoyages) {
     }
     EXPECT_EQ(freedProbes(), (FreeLog{"s1", "s1.Porto", "s1.Terminal", "s2", "s2.Porto", "s2.Terminal", "Navio",
                                       "Porto", "Terminal"}));
+}
+
+TEST(TransportDocument, AfterTheModuleLoadsTheFirstRegistrationAnswersLookups) {
+    namespace WSCargas = quelm::service_contracts::cargo::WSCargas;
+    const soap::RemotableTypeRegistry& process = soap::processRegistries().types;
+    const std::string embarcadorCTe = soap::dataContractNamespace("Dominio.ObjetosDeValor.Embarcador.CTe");
+    // The cargo contract registers the shipper's document first.
+    EXPECT_EQ(process.uriToClass(embarcadorCTe, "CTe"), &WSCargas::CTe3::classInfo());
+    // Types only this contract publishes answer with its own classes.
+    EXPECT_EQ(process.uriToClass(embarcadorCTe, "TokenCte"), &WSCTe::TokenCte2::classInfo());
+    EXPECT_EQ(process.uriToClass(soap::dataContractNamespace("Dominio.ObjetosDeValor.WebService.CTe"), "CCe"),
+              &WSCTe::CCe2::classInfo());
+    // This contract's classes still map to this contract's registration.
+    EXPECT_EQ(process.typeToURI(WSCTe::CTe3::classInfo()), (soap::XmlTypeName{embarcadorCTe, "CTe"}));
 }
 
 }  // namespace
