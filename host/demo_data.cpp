@@ -25,6 +25,7 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadCostDistribution(session);
         demo::loadMailAccounts(session);
         demo::loadLabelReading(session);
+        demo::loadOrderReportData(session);
         session.commit();
     } catch (...) {
         session.rollback();

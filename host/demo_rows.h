@@ -80,6 +80,7 @@ void loadPurchaseOrders(sql::Session& session);    // direct purchase orders
 void loadCostDistribution(sql::Session& session);  // accounts and cost distribution of purchase items
 void loadMailAccounts(sql::Session& session);      // mail servers and employees' accounts
 void loadLabelReading(sql::Session& session);      // barcode reader settings, layouts, pallets and labels
+void loadOrderReportData(sql::Session& session);   // parties' addresses and the orders' report texts
 
 // Sales orders of the shipments that the container rows refer to: the
 // storage remittance of the China order's warehouse container and the
