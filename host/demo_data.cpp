@@ -23,6 +23,7 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadFullPageCertificates(session);
         demo::loadCompactGuides(session);
         demo::loadPurchaseOrders(session);
+        demo::loadCostDistribution(session);
         demo::loadMailAccounts(session);
         demo::loadLabelReading(session);
         demo::loadOrderReportData(session);

@@ -14,6 +14,7 @@ void registerHostPrograms() {
     registerExchangeContractPrograms();
     registerContainerPrograms();
     registerFinancialPrograms();
+    registerCostDistributionPrograms();
 }
 
 }  // namespace quelm::host

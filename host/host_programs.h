@@ -35,6 +35,9 @@ void registerExchangeContractPrograms();
 void registerContainerPrograms();
 // QUELM_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO.
 void registerFinancialPrograms();
+// QUELM_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS,
+// QUELM_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_DISTRIBUICAO_COMPRA.
+void registerCostDistributionPrograms();
 
 // Keys of the session state the programs keep (Session::state()).
 // (The language settings live in Session::nls().)

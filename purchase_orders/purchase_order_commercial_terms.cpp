@@ -8,6 +8,7 @@
 #include "platform/core/format.h"
 #include "platform/core/text.h"
 #include "platform/ui/message_service.h"
+#include "purchase_orders/money_rounding.h"
 #include "purchase_orders/payment_condition_statements.h"
 #include "purchase_orders/purchase_order_detail_form.h"
 #include "purchase_orders/purchase_order_messages.h"
@@ -15,10 +16,6 @@
 namespace quelm::purchase_orders {
 
 namespace {
-
-// Rounded to cents, halves away from zero (a relative nudge keeps amounts
-// such as 1,005 from falling below the half by their binary form).
-double RoundCents(double value) { return std::round(value * 100.0 * (1.0 + 1e-12)) / 100.0; }
 
 const char* const kMoneyFormat = "###,###,##0.00";
 

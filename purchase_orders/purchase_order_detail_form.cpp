@@ -9,6 +9,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/ui/color.h"
 #include "platform/ui/message_service.h"
+#include "purchase_orders/form_controls.h"
 #include "purchase_orders/purchase_order_item_form.h"
 #include "purchase_orders/purchase_order_item_statements.h"
 #include "purchase_orders/purchase_order_list_form.h"
@@ -19,25 +20,10 @@ namespace quelm::purchase_orders {
 
 namespace {
 
-template <class T>
-T& Bound(foundation::TCF_DetailGridXE& form, ui::Control* parent, const char* name, ui::DatasetLink& source,
-         const char* field) {
-    T& control = ui::create<T>(form, parent, name);
-    control.setDataSource(&source);
-    control.setDataField(field);
-    return control;
-}
-
 ui::TabSheet& MakeTab(ui::Form& form, ui::PageControl& pages, const char* name, const char* caption) {
     ui::TabSheet& sheet = ui::create<ui::TabSheet>(form, &pages, name);
     sheet.setCaption(caption);
     return sheet;
-}
-
-ui::SpeedButton& MakeButton(ui::Form& form, ui::Control* parent, const char* name, const char* caption = "") {
-    ui::SpeedButton& button = ui::create<ui::SpeedButton>(form, parent, name);
-    button.setCaption(caption);
-    return button;
 }
 
 [[noreturn]] void RefuseExit(const std::string& message) {
@@ -193,6 +179,13 @@ void TF_OrdemCompraDiretaDetalhe::build() {
     };
     for (const Coluna& c : items) cxGridItensDBTV.addColumn(*this, c.name, c.field, c.caption).setReadOnly(true);
     cxGridItensDBTV.onDblClick = [this](Component*) { if (B_Altera.enabled()) B_Altera.click(); };
+    B_Adiciona.onClick = [this](Component* sender) { B_AdicionaClick(sender); };
+    B_Altera.onClick = [this](Component* sender) { B_AlteraClick(sender); };
+    B_Exclui.onClick = [this](Component* sender) { B_ExcluiClick(sender); };
+    cxGridItens.setPopupMenu(&Child_PopupMenu);
+    Adiciona1.onClick = [this](Component*) { if (B_Adiciona.enabled()) B_Adiciona.click(); };
+    Modifica1.onClick = [this](Component*) { if (B_Altera.enabled()) B_Altera.click(); };
+    Exclui1.onClick = [this](Component*) { if (B_Exclui.enabled()) B_Exclui.click(); };
 
     // The divergences of the order's receipts: read-only.
     Q_ItensOcorencias.sql().setText(kItemOccurrencesSql);
@@ -363,8 +356,42 @@ void TF_OrdemCompraDiretaDetalhe::edtTransportadoraExit(Component*) {
 
 void TF_OrdemCompraDiretaDetalhe::FormCreate(Component* Sender) {
     TCF_DetailGridXE::FormCreate(Sender);
-    itemEditor_ = &ui::createForm<TF_OrdemCompraDiretaDetalheItem>(*this);
+    itemEditor_ = &ui::createForm<TF_OrdemCompraDiretaDetalheItem>(*this, *this, list_);
     F_OrdemCompraDiretaDetalheItem = itemEditor_;
+}
+
+void TF_OrdemCompraDiretaDetalhe::runItemCommand(ui::SpeedButton& button, const std::function<void()>& open) {
+    if (!button.enabled()) return;
+    try {
+        // The order row must exist before its items are written (a user who
+        // may not update a stored order only looks at its items).
+        const bool mayWrite = !NO_Update || orderId().state() == db::DatasetState::Insert;
+        if (orderId().isEditing() && mayWrite) {
+            Grava();
+            Altera();
+        }
+        if (itemEditor_) open();
+    } catch (...) {
+        CalculaTotais();
+        throw;
+    }
+    CalculaTotais();
+}
+
+void TF_OrdemCompraDiretaDetalhe::B_AdicionaClick(Component*) {
+    runItemCommand(B_Adiciona, [this] { itemEditor_->NovoRegistro(Q_ItemCompra); });
+}
+
+void TF_OrdemCompraDiretaDetalhe::B_AlteraClick(Component*) {
+    runItemCommand(B_Altera, [this] {
+        if (Q_ItemCompra.active() && !Q_ItemCompra.isEmpty()) itemEditor_->AlteraRegistro(Q_ItemCompra);
+    });
+}
+
+void TF_OrdemCompraDiretaDetalhe::B_ExcluiClick(Component*) {
+    runItemCommand(B_Exclui, [this] {
+        if (Q_ItemCompra.active() && !Q_ItemCompra.isEmpty()) itemEditor_->ExcluiRegistro(Q_ItemCompra, true);
+    });
 }
 
 void TF_OrdemCompraDiretaDetalhe::FormDestroy(Component*) {
@@ -402,6 +429,11 @@ void TF_OrdemCompraDiretaDetalhe::FormShow(Component* Sender) {
     HabilitaCampos();
     tabOcorrenciasDivergencias.setTabVisible(parameters.fieldByName("UTILIZA_CONSOLE_DIVERGENCIA").asInteger() == 1);
     DBCkB_RedespachoClick(Sender);
+}
+
+void TF_OrdemCompraDiretaDetalhe::FormActivate(Component* Sender) {
+    TCF_DetailGridXE::FormActivate(Sender);
+    B_Altera.setEnabled(true);
 }
 
 void TF_OrdemCompraDiretaDetalhe::readStatus() {

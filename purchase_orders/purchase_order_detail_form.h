@@ -18,6 +18,7 @@
 // The list creates it once (owned by the list) and frees it with the list;
 // F_OrdemCompraDiretaDetalhe points at it meanwhile. It creates the item
 // editor F_OrdemCompraDiretaDetalheItem, owned by itself.
+#include <functional>
 #include <string>
 
 #include "platform/data_controls/linked_data_source.h"
@@ -167,9 +168,20 @@ public:
     // totals and payment conditions, origin, status colour, category
     // refresh, discount kinds, close button, read-only mode, divergences tab.
     void FormShow(Component* Sender) override;
+    // The base's read-only mode, except that B_Altera stays enabled: the item
+    // editor shows the item read-only itself.
+    void FormActivate(Component* Sender) override;
     // "&Novo" and "&Grava" only when the commercial terms are valid.
     void B_NovoClick(Component* Sender) override;
     void B_GravaClick(Component* Sender) override;
+    // Item buttons (only while enabled; also the item grid's menu "&Adiciona"
+    // Ctrl+Ins, "&Modifica" Ctrl+Enter, "&Exclui" Ctrl+Del): a header being
+    // edited is saved first and put back into editing; then the item editor
+    // adds, changes or deletes (asking) over Q_ItemCompra; afterwards, also
+    // after an error, CalculaTotais.
+    void B_AdicionaClick(Component* Sender);
+    void B_AlteraClick(Component* Sender);
+    void B_ExcluiClick(Component* Sender);
     // Entering the items tab recomputes the totals; entering the divergences
     // tab reloads the order's divergences and log.
     void PageControl1Change(Component* Sender);
@@ -230,6 +242,9 @@ private:
     void openInstalments();
     void checkFoodSafety(db::Dataset& item);
     void checkApprovalRules(db::Dataset& item);
+    // The header saved first when it is being edited, then `open`, then
+    // the totals (also after an error).
+    void runItemCommand(ui::SpeedButton& button, const std::function<void()>& open);
     // The close button and permiteAlteracao from the order's status.
     void readStatus();
 

@@ -104,6 +104,10 @@ Typed nvl(Emitter& em, const BuiltinFunction&, const Expr& e, Scope& scope) {
     arity(e, 2, 2);
     std::vector<Typed> a = em.arguments(e, scope);
     ColumnInfo type = valueType(a[0].type.type != ColumnType::Unknown ? a[0].type : a[1].type);
+    // A bound value's type is known only when it is bound: an integer
+    // default must not make a bound amount read as a whole number.
+    if (a[0].isParameter && a[0].type.type == ColumnType::Unknown && a[1].type.type == ColumnType::Integer)
+        type = typeOf(ColumnType::Number);
     em.expectType(a[1], a[0].type);
     Typed second = em.coerce(a[1], a[0].type.type);
     return Typed{"IFNULL(" + a[0].sql + ", " + second.sql + ")", type};

@@ -32,6 +32,7 @@
 #include "printing/common/entry_batch_update.h"
 #include "printing/common/order_product_check.h"
 #include "printing/common/product_check.h"
+#include "purchase_orders/cost_distribution_statements.h"
 #include "purchase_orders/purchase_order_statements.h"
 
 namespace quelm::testing_support {
@@ -148,6 +149,30 @@ inline std::vector<ModuleStatement> moduleStatements() {
         {"purchase currency search", kCurrencySearchSql},
         {"delivery place search", kDeliveryPlaceSearchSql},
         {"carrier search", kCarrierSearchSql},
+        {"material search", MaterialSearchSql(false)},
+        {"direct purchase material search", MaterialSearchSql(true)},
+        {"material lookup", std::string("SELECT ") + kMaterialLookupColumns + " FROM " + kMaterialLookupTables +
+                                " WHERE M.CODIGO_MATERIAL = :1 AND (" + MaterialLookupFilter(true) + ")"},
+        {"distribution lines", kDistributionLinesSql},
+        {"distribution totals", kDistributionTotalsSql},
+        {"first distribution line", kFirstLineSql},
+        {"distribution sum", kDistributionSumSql},
+        {"distribution lines dropped", kDeleteLinesSql},
+        {"distribution table search", kDistributionTableSearchSql},
+        {"distribution from a table", kGenerateLinesSql},
+        {"ledger account data", kLedgerAccountSql},
+        {"material account check", AccountCheckSql(AccountRule::Material, 1, 7001)},
+        {"chart account check", AccountCheckSql(AccountRule::Chart, 1, 0)},
+        {"user account check", AccountCheckSql(AccountRule::User, 1, 0)},
+        {"material account search", AccountSearchSql(AccountRule::Material, 1, 7001)},
+        {"chart account search", AccountSearchSql(AccountRule::Chart, 1, 0)},
+        {"user account search", AccountSearchSql(AccountRule::User, 1, 0)},
+        {"cost object", kCostObjectSql},
+        {"allowed cost object", kAllowedCostObjectSql},
+        {"linked cost object search", LinkedCostObjectSearchSql(10)},
+        {"cost object search", kCostObjectSearchSql},
+        {"cost object approval rules", kCostObjectRulesSql},
+        {"cost object approval rule groups", kCostObjectRuleGroupsSql},
         {"compact product check", productCheckText("PRG#8641")},
         {"full-page product check", orderProductCheckText()},
         {"entry-batch update by selection", entryBatchUpdateText(EntryBatchScope::Selection)},

@@ -44,6 +44,18 @@ TEST_F(NamesAndTypesTest, ResultColumnsComeBackUpperCaseUnlessQuoted) {
     EXPECT_EQ(st->column(4).name, "1+1");
 }
 
+TEST_F(NamesAndTypesTest, NvlOfABoundValueWithAnIntegerDefaultIsANumber) {
+    auto st = session_->prepare("SELECT NVL(:V, 0) A, NVL(ID_ORDEM_VENDA, 0) B FROM QUELM_VEN.ORDEM_VENDA");
+    EXPECT_EQ(st->column(0).type, ColumnType::Number);
+    EXPECT_EQ(st->column(1).type, ColumnType::Integer);
+    for (const Variant& bound : {Variant(59.5), Variant::null()}) {
+        st->bind("V", bound);
+        st->execute();
+        ASSERT_TRUE(st->next());
+        EXPECT_EQ(st->value(0).toDouble(), bound.isNull() ? 0 : 59.5);
+    }
+}
+
 TEST_F(NamesAndTypesTest, UnknownNamesAreOracleErrors) {
     struct Case {
         const char* sql;

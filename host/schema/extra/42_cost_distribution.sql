@@ -1,0 +1,115 @@
+-- Additions for the cost distribution of purchase items: the commitment
+-- accounts ("empenhos") and their groups, the ledger accounts of the chart
+-- of accounts with the cost objects they allow, the cost objects assigned
+-- to employees, the distribution tables, the approval rules by cost object,
+-- and the materials' group settings for direct purchases.
+
+-- Groups of commitment accounts; TIPO 'D' expense, 'I' investment.
+CREATE TABLE QUELM_GER.GRUPO_EMPENHO (
+  CODIGO_GRUPO_EMPENHO NUMBER(5) NOT NULL,
+  DESCRICAO            VARCHAR2(100) NOT NULL,
+  TIPO                 VARCHAR2(1),
+  CONSTRAINT PK_GRUPO_EMPENHO PRIMARY KEY (CODIGO_GRUPO_EMPENHO)
+);
+
+-- Commitment accounts; a financial one (TIPO_EMPENHO_FINANCEIRO 1) is seen
+-- by the financial module.
+CREATE TABLE QUELM_GER.EMPENHO (
+  CODIGO_EMPENHO           NUMBER(10) NOT NULL,
+  DESCRICAO                VARCHAR2(100) NOT NULL,
+  CODIGO_GRUPO_EMPENHO     NUMBER(5),
+  ATIVO                    NUMBER(1) DEFAULT 1,
+  TIPO_EMPENHO_FINANCEIRO  NUMBER(1) DEFAULT 0,
+  CONSTRAINT PK_EMPENHO PRIMARY KEY (CODIGO_EMPENHO)
+);
+
+-- The cost objects a commitment account may be charged to, per company.
+CREATE TABLE QUELM_GER.EMPENHO_CONTA (
+  CODIGO_EMPENHO      NUMBER(10) NOT NULL,
+  CODIGO_EMPRESA      NUMBER(3) NOT NULL,
+  CODIGO_OBJETO_CUSTO NUMBER(10) NOT NULL,
+  CONSTRAINT PK_EMPENHO_CONTA PRIMARY KEY (CODIGO_EMPENHO, CODIGO_EMPRESA, CODIGO_OBJETO_CUSTO)
+);
+
+-- The cost objects an employee may charge.
+CREATE TABLE QUELM_GER.OBJETO_CUSTO_FUNCIONARIO (
+  CODIGO_OBJETO_CUSTO NUMBER(10) NOT NULL,
+  CODIGO_FUNCIONARIO  NUMBER(8) NOT NULL,
+  CONSTRAINT PK_OBJETO_CUSTO_FUNCIONARIO PRIMARY KEY (CODIGO_OBJETO_CUSTO, CODIGO_FUNCIONARIO)
+);
+
+-- Distribution tables: how a value is split over accounts and cost objects.
+CREATE TABLE QUELM_GER.TABELA_RATEIO (
+  ID_TABELA_RATEIO NUMBER(10) NOT NULL,
+  DESCRICAO        VARCHAR2(100) NOT NULL,
+  CONSTRAINT PK_TABELA_RATEIO PRIMARY KEY (ID_TABELA_RATEIO)
+);
+
+-- The shares of a distribution table, in percent of the value.
+CREATE TABLE QUELM_GER.TABELA_RATEIO_ITEM (
+  ID_TABELA_RATEIO_ITEM NUMBER(10) NOT NULL,
+  ID_TABELA_RATEIO      NUMBER(10) NOT NULL,
+  CODIGO_EMPENHO        NUMBER(10),
+  CODIGO_OBJETO_CUSTO   NUMBER(10),
+  PERCENTUAL            NUMBER(7,4) NOT NULL,
+  CONSTRAINT PK_TABELA_RATEIO_ITEM PRIMARY KEY (ID_TABELA_RATEIO_ITEM)
+);
+
+-- Approval rules of a workflow by cost object.
+CREATE TABLE QUELM_GER.ALCADA_WF_CUSTO (
+  ID_ALCADA_WF_CUSTO  NUMBER(10) NOT NULL,
+  ID_ALCADA_WF        NUMBER(10) NOT NULL,
+  CODIGO_OBJETO_CUSTO NUMBER(10) NOT NULL,
+  ALCADA_VALOR        NUMBER(15,2),
+  NIVEL_1             VARCHAR2(30),
+  NIVEL_2             VARCHAR2(30),
+  NIVEL_3             VARCHAR2(30),
+  NIVEL_4             VARCHAR2(30),
+  CONSTRAINT PK_ALCADA_WF_CUSTO PRIMARY KEY (ID_ALCADA_WF_CUSTO)
+);
+
+-- The ledger accounts of a company's chart of accounts. CONTA is the
+-- commitment account it stands for; CODIGO_CONTA_PAI the account above it
+-- (a leaf account has no account below it).
+CREATE TABLE QUELM_FIS.CONTA_CONTABIL (
+  CODIGO_CONTA_CONTABIL NUMBER(10) NOT NULL,
+  CODIGO_EMPRESA        NUMBER(3) NOT NULL,
+  CONTA                 NUMBER(10),
+  CODIGO_GRUPO_EMPENHO  NUMBER(5),
+  DESCRICAO             VARCHAR2(100),
+  POSSUI_CENTRO_CUSTO   NUMBER(1) DEFAULT 0,
+  CODIGO_CONTA_PAI      NUMBER(10),
+  CONSTRAINT PK_CONTA_CONTABIL PRIMARY KEY (CODIGO_CONTA_CONTABIL)
+);
+
+-- The cost objects a ledger account allows.
+CREATE TABLE QUELM_FIS.CONTA_CONTABIL_OBJETO_CUSTO (
+  CODIGO_CONTA_CONTABIL NUMBER(10) NOT NULL,
+  CODIGO_OBJETO_CUSTO   NUMBER(10) NOT NULL,
+  CONSTRAINT PK_CONTA_CONTABIL_OBJETO_CUSTO PRIMARY KEY (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO)
+);
+
+-- The database users who may buy a family and group of materials directly.
+CREATE TABLE QUELM_MAT.GRUPO_USUARIO (
+  CODIGO_FAMILIA        NUMBER(5) NOT NULL,
+  CODIGO_GRUPO          NUMBER(5) NOT NULL,
+  USUARIO               VARCHAR2(30) NOT NULL,
+  PERMITE_COMPRA_DIRETA NUMBER(1) DEFAULT 0,
+  CONSTRAINT PK_GRUPO_USUARIO PRIMARY KEY (CODIGO_FAMILIA, CODIGO_GRUPO, USUARIO)
+);
+
+-- The commitment accounts allowed for a family and group without an
+-- account of its own.
+CREATE TABLE QUELM_MAT.GRUPO_OBJETO_EMPENHO (
+  CODIGO_FAMILIA NUMBER(5) NOT NULL,
+  CODIGO_GRUPO   NUMBER(5) NOT NULL,
+  CODIGO_EMPENHO NUMBER(10) NOT NULL,
+  CONSTRAINT PK_GRUPO_OBJETO_EMPENHO PRIMARY KEY (CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_EMPENHO)
+);
+
+-- A group's own commitment account, or any active account when
+-- PERMITE_TODAS_CONTAS_CONSUMO is 1.
+ALTER TABLE QUELM_MAT.GRUPO ADD (
+  CODIGO_EMPENHO               NUMBER(10),
+  PERMITE_TODAS_CONTAS_CONSUMO NUMBER(1) DEFAULT 0
+);
