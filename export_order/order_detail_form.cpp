@@ -190,6 +190,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
       dsInvoiceContrato(find<data_controls::LinkedDataSource>("dsInvoiceContrato")) {
     setCaption("Detalhes Ordem Venda de Exportação");
     bindHandlers();
+    bindTextPicks();
     bindSaveHandlers();
     bindItemHandlers();
     bindCounterMarkHandlers();

@@ -315,6 +315,23 @@ public:
     // The exit handler of a lookup field by its column (for AplicaProforma).
     void RunFieldExit(const std::string& field);
 
+    // ---- standard texts (order_text_picks.cpp) ----------------------------------------------
+    // Each pick replaces the whole text of its memo with what was chosen and
+    // changes nothing when the search is cancelled.
+    // "Exigências": the requirement's full text into OBSERVACAO_EXIGENCIA.
+    virtual void btnObservacaoExigenciaClick(Component* Sender);
+    // The requirements register, modally; freed afterwards, also on failure.
+    virtual void btnAddObservacaoExigenciaClick(Component* Sender);
+    // "Dados Bancários": BANCO_BRASIL from a note of the order's bank
+    // (refused with "Informe o Banco." while the order has none),
+    // BANCO_EXTERIOR from a note of any bank, BANCO_CO_RESPONSAVEL from a
+    // client-bank text already used on an order (its first 250 characters).
+    virtual void SpeedButton13Click(Component* Sender);
+    virtual void btnBancoClienteClick(Component* Sender);
+    virtual void SpeedButton14Click(Component* Sender);
+    // The bank-note register, modally; freed afterwards, also on failure.
+    virtual void btnBankNotesClick(Component* Sender);
+
     // ---- proforma, commission, currency, pre-payment -------------------------------------
     virtual void btnProformaClick(Component* Sender);
     virtual void edtProformaExit(Component* Sender);
@@ -589,6 +606,7 @@ private:
     bool currencyFrozen_ = false;
 
     void bindHandlers();
+    void bindTextPicks();
     void bindInvoiceHandlers();
     // The container rules (container_rows.cpp).
     void bindContainerHandlers();

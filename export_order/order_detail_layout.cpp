@@ -228,13 +228,15 @@ const std::vector<ui::ControlDeclaration>& Controls() {
         {kind<ui::SpeedButton>(), "b_banco", "tabDadosBancarios", {{"Hint", "Pesquisar Banco"}}},
         {kind<ui::DBEdit>(), "dbeBanco", "tabDadosBancarios", kDescription},
         {kind<ui::DBMemo>(), "dbmBancoBrasil", "tabDadosBancarios", {{"MaxLength", "500"}}},
-        {kind<ui::SpeedButton>(), "SpeedButton13", "tabDadosBancarios", {}},
+        {kind<ui::SpeedButton>(), "SpeedButton13", "tabDadosBancarios", {{"Hint", "Pesquisa Observação"}}},
         {kind<ui::Label>(), "lblBancoCliente", "tabDadosBancarios", {{"Caption", "Banco do Cliente"}}},
         {kind<ui::DBMemo>(), "dbmBancoExterior", "tabDadosBancarios", {{"MaxLength", "500"}}},
-        {kind<ui::SpeedButton>(), "btnBancoCliente", "tabDadosBancarios", {}},
+        {kind<ui::SpeedButton>(), "btnBancoCliente", "tabDadosBancarios", {{"Hint", "Pesquisa Observação"}}},
         {kind<ui::Label>(), "lblBancoCoResponsavel", "tabDadosBancarios", {{"Caption", "Banco Co-responsável"}}},
         {kind<ui::DBMemo>(), "dbmBancoCoResponsavel", "tabDadosBancarios", {{"MaxLength", "500"}}},
-        {kind<ui::SpeedButton>(), "SpeedButton14", "tabDadosBancarios", {}},
+        {kind<ui::SpeedButton>(), "SpeedButton14", "tabDadosBancarios", {{"Hint", "Pesquisa Observação"}}},
+        // Opens the register of the bank notes the three searches offer.
+        {kind<ui::SpeedButton>(), "btnBankNotes", "tabDadosBancarios", {{"Hint", "Observação Banco Exportação"}}},
 
         // "Exigências".
         {kind<ui::DBCheckBox>(), "dbcExigencia", "tabExigencias",

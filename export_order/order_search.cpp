@@ -29,11 +29,11 @@ private:
 
 }  // namespace
 
-Variant SearchOrder(const std::string& sql, const SearchParams& params, int resultField) {
+Variant SearchOrder(const std::string& sql, const SearchParams& params, int resultField, int defaultField) {
     foundation::TF_PesquisaGlobal5* dialog = foundation::F_PesquisaGlobal5;
     if (!dialog) throw Exception("A pesquisa não está disponível: a biblioteca não foi iniciada.");
     ScopedSearchValues values(dialog->Query, params);
-    return dialog->Open(sql, resultField, 2, 3, foundation::pgWordSearch, "");
+    return dialog->Open(sql, resultField, defaultField, 3, foundation::pgWordSearch, "");
 }
 
 }  // namespace quelm::export_order

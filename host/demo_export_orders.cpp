@@ -92,6 +92,13 @@ std::vector<ProformaPlan> proformaPlans() {
     return plans;
 }
 
+// The importer's own bank, as the orders of the two Asian importers name it.
+Variant clientBankText(int client) {
+    if (client == 101) return Variant("BANK OF CHINA - SHANGHAI BRANCH - SWIFT BKCHCNBJ300");
+    if (client == 102) return Variant("HSBC - HONG KONG MAIN OFFICE - SWIFT HSBCHKHHHKH");
+    return Variant::null();
+}
+
 std::vector<OrderPlan> orderPlans() {
     const std::vector<OrderPlan> plans = {
         {1, "CHINA - CONTRAFILE E ALCATRA - MAR/26", "VV-0012/26", "HX-26-0331", 101, Variant(101), Variant(101),
@@ -337,6 +344,7 @@ void loadExportOrders(sql::Session& s) {
                    {"CODIGO_AGENTE", plan.agent}, {"PERCENTUAL_COMISSAO", plan.commission},
                    {"TIPO_COMISSAO", plan.commissionType}, {"CODIGO_DESPACHANTE", plan.forwarder},
                    {"CODIGO_BANCO", plan.bank}, {"VALOR_ADIANTAMENTO", 0.0},
+                   {"BANCO_EXTERIOR", clientBankText(plan.client)},
                    {"ID_CONTRATO_CAMBIO_PREFERENCIA", plan.company == 1 && plan.category[0] == 'C'
                                                           ? Variant(1) : Variant::null()},
                    {"ID_DESTINO_ABATE", plan.destination},

@@ -194,11 +194,25 @@ void loadBanks(sql::Session& s) {
               {{"ID_ORDEM_VENDA_OBS_BANCO", nextValue(s, "QUELM_VEN.SQ_ORDEM_VENDA_OBS_BANCO")},
                {"CODIGO_BANCO", 341},
                {"OBSERVACAO", "ITAU UNIBANCO S.A. - NEW YORK BRANCH - SWIFT ITAUUS33"}});
+    // Bradesco has two notes; the second is longer than the 250 characters
+    // the order's searches show.
+    insertRow(s, "QUELM_VEN.ORDEM_VENDA_OBS_BANCO",
+              {{"ID_ORDEM_VENDA_OBS_BANCO", nextValue(s, "QUELM_VEN.SQ_ORDEM_VENDA_OBS_BANCO")},
+               {"CODIGO_BANCO", 237},
+               {"OBSERVACAO", "BANCO BRADESCO S.A. - AG. 2373 SAO PAULO/SP - SWIFT BBDEBRSPSPO"}});
+    insertRow(s, "QUELM_VEN.ORDEM_VENDA_OBS_BANCO",
+              {{"ID_ORDEM_VENDA_OBS_BANCO", nextValue(s, "QUELM_VEN.SQ_ORDEM_VENDA_OBS_BANCO")},
+               {"CODIGO_BANCO", 237},
+               {"OBSERVACAO",
+                "BENEFICIARY BANK: BANCO BRADESCO S.A. - SWIFT BBDEBRSPSPO - AV. PAULISTA 1450, SAO PAULO/SP, "
+                "BRAZIL. INTERMEDIARY BANK: BANK OF NEW YORK MELLON - SWIFT IRVTUS3N - ACCOUNT 890-0360-691. "
+                "PAYMENTS IN US DOLLARS ONLY, QUOTING THE INVOICE NUMBER AND THE CONTRACT NUMBER. "
+                "CHARGES OUTSIDE BRAZIL ARE FOR THE REMITTER'S ACCOUNT."}});
     insertRow(s, "QUELM_VEN.ORDEM_VENDA_EXIGENCIA",
-              {{"ID_ORDEM_VENDA_EXIGENCIA", nextValue(s, "QUELM_VEN.SQ_ORDEM_VENDA_EXIGENCIA")},
+              {{"ID_ORDEM_VENDA_EXIGENCIA", nextValue(s, "QUELM_VEN.SQ_PERMISSAO_PRODUTO")},
                {"OBSERVACAO", "CERTIFICADO HALAL OBRIGATORIO EM TODOS OS EMBARQUES"}});
     insertRow(s, "QUELM_VEN.ORDEM_VENDA_EXIGENCIA",
-              {{"ID_ORDEM_VENDA_EXIGENCIA", nextValue(s, "QUELM_VEN.SQ_ORDEM_VENDA_EXIGENCIA")},
+              {{"ID_ORDEM_VENDA_EXIGENCIA", nextValue(s, "QUELM_VEN.SQ_PERMISSAO_PRODUTO")},
                {"OBSERVACAO", "INSPECAO PRE-EMBARQUE PELO IMPORTADOR"}});
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/exceptions.h"
 #include "platform/soap/class_info.h"
+#include "platform/soap/namespaces.h"
 #include "platform/soap/option_strings.h"
 #include "platform/soap/simple_types.h"
 
@@ -35,6 +36,8 @@ std::string namespaceOptionOf(std::span<const TypeRegistration> types, const Typ
     const std::string uri = registrationOf(types, type).nameSpace.uri();
     if (type.kind != TypeKind::Array) return namespaceOption(uri);
     const TypeInfo& element = static_cast<const ArrayInfo&>(type).element();
+    // A byte array travels as one binary value (a message stream), not as items.
+    if (&element == &Byte::info()) return namespaceOption(uri);
     const auto itemName = xmlNameOf(types, element);
     if (!itemName) throw Exception("the items of " + std::string(type.name) + " have no XML name");
     return namespaceOption(uri, *itemName);
@@ -57,6 +60,15 @@ void registerOperations(InvocationRegistry& registry, const InterfaceInfo& info,
             registry.registerParamInfo(info, operation.name, returnName, "", namespaceOptionOf(types, operation.result()),
                                        policy.returnFlags);
     }
+}
+
+void registerDocumentLiteralService(InvocationRegistry& registry, const InterfaceInfo& info,
+                                    const ParameterPolicy& policy, std::span<const TypeRegistration> types) {
+    const std::string nameSpace(kDefaultServiceNamespace);
+    registry.registerInterface(info, nameSpace, "utf-8");
+    registry.registerDefaultSOAPAction(info, nameSpace + std::string(info.name) + "/%operationName%");
+    registry.registerInvokeOptions(info, InvokeOption::ioDocument);
+    registerOperations(registry, info, policy, types);
 }
 
 }  // namespace quelm::soap

@@ -5,7 +5,8 @@
 // entry, with which flags and whether with a namespace, is the contract's
 // policy; the namespace of a parameter or return element is the one its type
 // is registered under and an array's item name is the XML name of its
-// elements, both read from the contract's type table.
+// elements, both read from the contract's type table (a byte array, which
+// travels as one binary value, has no item name).
 #include <span>
 
 #include "platform/soap/interface_info.h"
@@ -43,5 +44,12 @@ struct ParameterPolicy {
 // when a namespace the policy asks for is not in `types`.
 void registerOperations(InvocationRegistry& registry, const InterfaceInfo& info, const ParameterPolicy& policy,
                         std::span<const TypeRegistration> types);
+
+// Registers a document/literal service interface as .NET services publish
+// it: RegisterInterface in the default service namespace with encoding
+// "utf-8", the default SOAP action (that namespace + "<Interface>/%operationName%"),
+// the invoke option ioDocument, then its operations (registerOperations).
+void registerDocumentLiteralService(InvocationRegistry& registry, const InterfaceInfo& info,
+                                    const ParameterPolicy& policy, std::span<const TypeRegistration> types);
 
 }  // namespace quelm::soap

@@ -8,6 +8,7 @@ namespace quelm::soap {
 
 std::string TypeNamespace::uri() const {
     if (base == Base::SerializationArrays) return std::string(kSerializationArraysNamespace);
+    if (base == Base::Message) return std::string(kMessageNamespace);
     if (base == Base::Provider) return "http://" + std::string(host) + std::string(path);
     return dataContractNamespace(clrNamespace);
 }

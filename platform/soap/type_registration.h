@@ -21,6 +21,7 @@ struct TypeNamespace {
         DataContract,         // kDataContractNamespaceBase followed by `clrNamespace`
         SerializationArrays,  // kSerializationArraysNamespace (arrays of simple values)
         Provider,             // "http://" followed by `host` and `path`: an outside provider's own
+        Message,              // kMessageNamespace (a raw message stream)
     };
     Base base = Base::DataContract;
     std::string_view clrNamespace;  // DataContract only
@@ -35,6 +36,7 @@ constexpr TypeNamespace dataContract(std::string_view clrNamespace) {
     return {TypeNamespace::Base::DataContract, clrNamespace, {}, {}};
 }
 constexpr TypeNamespace serializationArrays() { return {TypeNamespace::Base::SerializationArrays, {}, {}, {}}; }
+constexpr TypeNamespace messageNamespace() { return {TypeNamespace::Base::Message, {}, {}, {}}; }
 constexpr TypeNamespace providerNamespace(std::string_view host, std::string_view path) {
     return {TypeNamespace::Base::Provider, {}, host, path};
 }

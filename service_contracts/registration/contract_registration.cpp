@@ -5,7 +5,9 @@
 
 #include "service_contracts/cargo/cargo_contract.h"
 #include "service_contracts/partners/electronic_invoice_contract.h"
+#include "service_contracts/partners/load_invoice_contract.h"
 #include "service_contracts/partners/cargo_insurance_endorsement_contract.h"
+#include "service_contracts/partners/cargo_manifest_contract.h"
 #include "service_contracts/partners/bank_collection_field_maps.h"
 #include "service_contracts/partners/route_planning_contract.h"
 #include "service_contracts/partners/postal_code_contract.h"
@@ -32,13 +34,14 @@ constexpr ContractUnit contract(std::string_view unitName) {
 constexpr ContractUnit pending(std::string_view unitName) { return {unitName}; }
 
 // The load order. A pending slot is filled when its contract is built. The
-// load-invoice interface (WSNFe) declares no interface identifier: its descriptor keeps the identifier empty, as InterfaceInfo
-// allows, and nothing keys on it.
+// load-invoice interface (INFe) declares no interface identifier: its
+// descriptor keeps the identifier empty, as InterfaceInfo allows, and nothing
+// keys on it.
 constexpr ContractUnit kUnits[] = {
     contract<cargo::WSCargas::kContractScope, &cargo::WSCargas::registerContract>("WSCargas"),  // always first
-    pending("WSNFe"),
+    contract<partners::WSNFe::kContractScope, &partners::WSNFe::registerContract>("WSNFe"),
     pending("WSCTe"),
-    pending("WSMDFe"),
+    contract<partners::WSMDFe::kContractScope, &partners::WSMDFe::registerContract>("WSMDFe"),
     contract<tracking::WSIntegracaoRavex::kContractScope, &tracking::WSIntegracaoRavex::registerContract>(
         "WSIntegracaoRavex"),
     contract<tracking::ApisulLog::kContractScope, &tracking::ApisulLog::registerContract>("ApisulLog"),

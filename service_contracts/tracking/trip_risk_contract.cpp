@@ -3,9 +3,6 @@
 // order.
 #include "service_contracts/tracking/trip_risk_contract.h"
 
-#include <string>
-
-#include "platform/soap/namespaces.h"
 #include "service_contracts/tracking/trip_risk_contract_types.h"
 
 namespace quelm::service_contracts::tracking::ApisulLog {
@@ -146,12 +143,7 @@ const soap::ParameterPolicy& parameterPolicy() {
 }
 
 void registerContract(soap::Registries& registries) {
-    const soap::InterfaceInfo& smp = ISMP::info();
-    const std::string nameSpace(soap::kDefaultServiceNamespace);
-    registries.invocation.registerInterface(smp, nameSpace, "utf-8");
-    registries.invocation.registerDefaultSOAPAction(smp, nameSpace + "ISMP/%operationName%");
-    registries.invocation.registerInvokeOptions(smp, soap::InvokeOption::ioDocument);
-    soap::registerOperations(registries.invocation, smp, parameterPolicy(), typeRegistrations());
+    soap::registerDocumentLiteralService(registries.invocation, ISMP::info(), parameterPolicy(), typeRegistrations());
     soap::registerTypes(registries.types, typeRegistrations());
 }
 

@@ -63,6 +63,8 @@
 #define WIRE_VALUES_UnidadeMedida(X)                                                                   \
     X(M3, "M3") X(KG, "KG") X(TON, "TON") X(UN, "UN") X(LT, "LT") X(MMBTU, "MMBTU") X(M3_ST, "M3_ST")
 
+#define WIRE_VALUES_TipoCompraValePedagio(X) X(Nenhum, "Nenhum") X(Cartao, "Cartao") X(Tag, "Tag") X(Cupom, "Cupom")
+
 // ---- Dominio.ObjetosDeValor.Embarcador.Enumeradores
 #define WIRE_VALUES_AcondicionamentoCarga(X)                                           \
     X(NaoDefinido, "NaoDefinido") X(Paletizado, "Paletizado") X(Estivado, "Estivado")  \
@@ -335,6 +337,11 @@
     X(Imobilizado, "Imobilizado")
 #define WIRE_VALUES_Vazio(X)                           \
     X(Todos, "Todos") X(Ida, "Ida") X(Volta, "Volta")
+
+#define WIRE_VALUES_StatusNfe(X) X(Autorizado, "Autorizado") X(Cancelado, "Cancelado")
+#define WIRE_VALUES_TipoNotaFiscalIntegrada(X) X(Faturamento, "Faturamento") X(RemessaPallet, "RemessaPallet")
+#define WIRE_VALUES_TipoModalMDFe(X) X(Todos, "Todos") X(Rodoviario, "Rodoviario") X(Aquaviario, "Aquaviario")
+#define WIRE_VALUES_TipoDocumentoRetorno(X) X(Nenhum, "Nenhum") X(PDF, "PDF") X(XML, "XML") X(Todos, "Todos")
 
 // ---- Dominio.ObjetosDeValor.Enumerador
 #define WIRE_VALUES_OrgaoEmissorRG(X)                                                                        \

@@ -143,6 +143,28 @@
     X(OBJECTS, Volumes, wire::Embarcador_NFe::ArrayOfVolume, soap::kNoMark, "Volume")                                   \
     X(OBJECT, VolumesTotal, soap::XSDecimal, soap::kNoMark, "")
 
+#define WIRE_FIELDS_Embarcador_NFe_CanhotoAvulso(X)                                               \
+    X(VALUE, DataEmissao, soap::String, soap::kNoMark, "")                                        \
+    X(OBJECT, Destinatario, wire::Embarcador_Pessoas::Pessoa, soap::kNoMark, "")                  \
+    X(VALUE, Numero, soap::Integer, soap::kNoMark, "")                                            \
+    X(VALUE, PDF, soap::String, soap::kNoMark, "")                                                \
+    X(VALUE, SituacaoCanhoto, wire::Embarcador_Enumeradores::SituacaoCanhoto, soap::kNoMark, "")
+
+#define WIRE_FIELDS_Embarcador_NFe_CanhotoNotaFiscal(X)  \
+    X(VALUE, Arquivo, soap::String, soap::kNoMark, "")   \
+    X(VALUE, Extensao, soap::String, soap::kNoMark, "")
+
+#define WIRE_FIELDS_Embarcador_NFe_NotaFiscalChave(X)                                                             \
+    X(VALUE, ChaveNFe, soap::String, soap::kNoMark, "")                                                           \
+    X(VALUE, NumeroFatura, soap::String, soap::kNoMark, "")                                                       \
+    X(VALUE, Status, wire::Embarcador_Enumeradores::StatusNfe, soap::kNoMark, "")                                 \
+    X(VALUE, TipoNotaFiscalIntegrada, wire::Embarcador_Enumeradores::TipoNotaFiscalIntegrada, soap::kNoMark, "")
+
+#define WIRE_FIELDS_Embarcador_NFe_TokenNF(X)                                                                     \
+    X(OBJECT, AverbacaoNF, wire::Embarcador_Carga::Averbacao, soap::kNoMark, "")                                  \
+    X(VALUE, TipoNotaFiscalIntegrada, wire::Embarcador_Enumeradores::TipoNotaFiscalIntegrada, soap::kNoMark, "")  \
+    X(VALUE, Token, soap::String, soap::kNoMark, "")
+
 // ---- Dominio.ObjetosDeValor.Embarcador.Documentos
 
 #define WIRE_FIELDS_Embarcador_Documentos_Documentacao(X)                                                                   \
@@ -162,3 +184,13 @@
 
 #define WIRE_FIELDS_Embarcador_Documentos_Protocolos(X)  \
     X(VALUE, Protocolo, soap::Int64, soap::kNoMark, "")
+
+// ---- Dominio.ObjetosDeValor.WebService.NFe
+
+#define WIRE_FIELDS_WebService_NFe_DadosNotaFiscal(X)                        \
+    X(VALUE, Chave, soap::String, soap::kNoMark, "")                         \
+    X(VALUE, CodigoIntegracaoDestinatario, soap::String, soap::kNoMark, "")  \
+    X(VALUE, CodigoIntegracaoEmitente, soap::String, soap::kNoMark, "")      \
+    X(VALUE, Numero, soap::Integer, soap::kNoMark, "")                       \
+    X(VALUE, NumeroCarga, soap::String, soap::kNoMark, "")                   \
+    X(VALUE, Serie, soap::String, soap::kNoMark, "")

@@ -1,6 +1,7 @@
 #pragma once
-// The result envelopes and pages of the cargo service (ZUR.WebService), one
-// line per class in the forms of result_forms.h.
+// The result envelopes and pages of the cargo service (ZUR.WebService), then
+// those only the load-invoice and cargo-manifest services publish, one line
+// per class in the forms of result_forms.h.
 //
 // Field lists by wire identity (naming: platform/soap/data_contract.h); a
 // contract expands them with QUELM_SOAP_CLASS after declaring its wire::
@@ -76,3 +77,37 @@
 #define WIRE_FIELDS_ZUR_WebService_PaginacaoOfProtocolosVQbIXuKl(X) WIRE_RESULT_PAGE(X, OBJECTS, wire::WebService_Carga::ArrayOfProtocolos, "Protocolos")
 
 #define WIRE_FIELDS_ZUR_WebService_RetornoOfArrayOfProtocolosVQbIXuKl(X) WIRE_RESULT_ENVELOPE(X, OBJECTS, wire::WebService_Carga::ArrayOfProtocolos, soap::kNoMark, "Protocolos")
+
+// ---- ZUR.WebService: the load-invoice and cargo-manifest services' own envelopes and pages
+
+#define WIRE_FIELDS_ZUR_WebService_PaginacaoOfCanhoto6G1AQy_Sx(X) WIRE_RESULT_PAGE(X, OBJECTS, wire::Embarcador_NFe::ArrayOfCanhoto, "Canhoto")
+
+#define WIRE_FIELDS_ZUR_WebService_PaginacaoOfCanhotoAvulso6G1AQy_Sx(X) WIRE_RESULT_PAGE(X, OBJECTS, wire::Embarcador_NFe::ArrayOfCanhotoAvulso, "CanhotoAvulso")
+
+#define WIRE_FIELDS_ZUR_WebService_PaginacaoOfDadosNotaFiscalgj5B5PAD(X) WIRE_RESULT_PAGE(X, OBJECTS, wire::WebService_NFe::ArrayOfDadosNotaFiscal, "DadosNotaFiscal")
+
+#define WIRE_FIELDS_ZUR_WebService_PaginacaoOfNotaFiscal6G1AQy_Sx(X) WIRE_RESULT_PAGE(X, OBJECTS, wire::Embarcador_NFe::ArrayOfNotaFiscal, "NotaFiscal")
+
+#define WIRE_FIELDS_ZUR_WebService_RetornoOfCanhotoNotaFiscal6G1AQy_Sx(X) WIRE_RESULT_ENVELOPE(X, OBJECT, wire::Embarcador_NFe::CanhotoNotaFiscal, soap::kNoMark, "")
+
+#define WIRE_FIELDS_ZUR_WebService_RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU(X) WIRE_RESULT_ENVELOPE(X, OBJECT, wire::ZUR_WebService::PaginacaoOfCanhoto6G1AQy_Sx, soap::kNoMark, "")
+
+#define WIRE_FIELDS_ZUR_WebService_RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU(X) WIRE_RESULT_ENVELOPE(X, OBJECT, wire::ZUR_WebService::PaginacaoOfCanhotoAvulso6G1AQy_Sx, soap::kNoMark, "")
+
+#define WIRE_FIELDS_ZUR_WebService_RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU(X) WIRE_RESULT_ENVELOPE(X, OBJECT, wire::ZUR_WebService::PaginacaoOfDadosNotaFiscalgj5B5PAD, soap::kNoMark, "")
+
+#define WIRE_FIELDS_ZUR_WebService_RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU(X) WIRE_RESULT_ENVELOPE(X, OBJECT, wire::ZUR_WebService::PaginacaoOfNotaFiscal6G1AQy_Sx, soap::kNoMark, "")
+
+#define WIRE_FIELDS_ZUR_WebService_PaginacaoOfMDFeUBGeyIFJ(X) WIRE_RESULT_PAGE(X, OBJECTS, wire::WebService_MDFe::ArrayOfMDFe, "MDFe")
+
+
+#define WIRE_FIELDS_ZUR_WebService_RetornoOfMDFeUBGeyIFJ(X) WIRE_RESULT_ENVELOPE(X, OBJECT, wire::WebService_MDFe::MDFe, soap::kNoMark, "")
+
+
+#define WIRE_FIELDS_ZUR_WebService_RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU(X) WIRE_RESULT_ENVELOPE(X, OBJECT, wire::ZUR_WebService::PaginacaoOfMDFeUBGeyIFJ, soap::kNoMark, "")
+
+
+#define WIRE_FIELDS_ZUR_WebService_RetornoOfProtocoloMDFeManualUBGeyIFJ(X) WIRE_RESULT_ENVELOPE(X, OBJECT, wire::WebService_MDFe::ProtocoloMDFeManual, soap::kNoMark, "")
+
+
+#define WIRE_FIELDS_ZUR_WebService_RetornoOfStatusMDFeCgwIm_SdB(X) WIRE_RESULT_ENVELOPE(X, VALUE, wire::Enumeradores::StatusMDFe, soap::kNoMark, "")

@@ -9,13 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "export_order/bank_note_register.h"
 #include "export_order/counter_mark_statements.h"
 #include "export_order/integration_queue.h"
 #include "export_order/order_child_updates.h"
 #include "export_order/order_detail_statements.h"
 #include "export_order/order_header_lookups.h"
 #include "export_order/order_list_statements.h"
+#include "export_order/order_text_picks.h"
 #include "export_order/order_validation_statements.h"
+#include "export_order/requirement_register.h"
 #include "foundation/error/accounting_inconsistency_list.h"
 #include "foundation/error/error_dialog.h"
 #include "foundation/forms/user_rights.h"
@@ -111,6 +114,24 @@ inline std::vector<ModuleStatement> moduleStatements() {
         {"payment form of a company", PaymentFormOfCompanySql()},
         {"currency lookup", CurrencySql()},
         {"port lookup by country", PortOfCountrySql()},
+        {"bank note list", BankNoteListSql()},
+        {"bank note inserted", BankNoteInsertSql()},
+        {"bank note modified", BankNoteModifySql()},
+        {"bank note deleted", BankNoteDeleteSql()},
+        {"bank search", BankSearchSql()},
+        {"bank name", LookupSql("quelm_fin.banco", "nome", "codigo_banco", "")},
+        {"requirement list", RequirementListSql()},
+        {"requirement inserted", RequirementInsertSql()},
+        {"requirement modified", RequirementModifySql()},
+        {"requirement deleted", RequirementDeleteSql()},
+        {"requirement pick", RequirementPickSql()},
+        {"requirement text", LookupSql(kRequirementTable, kTextColumn, kRequirementKey, "")},
+        {"beneficiary bank notes", BeneficiaryBankNotesSql()},
+        {"client bank notes", ClientBankNotesSql()},
+        {"co-responsible bank texts", CoResponsibleBankTextsSql()},
+        {"bank note text", LookupSql(kBankNoteTable, kTextColumn, kBankNoteKey, "")},
+        {"requirement key", NextValueSql(kRequirementSequence)},
+        {"bank note key", NextValueSql(kBankNoteSequence)},
         {"direct purchase order list", kPurchaseOrderSql},
         {"purchase companies", kCompanySql},
         {"materials parameters", kParametersSql},

@@ -2,6 +2,14 @@
 
 namespace quelm::testing_support {
 
+const soap::ClassInfo* classIn(std::span<const soap::TypeRegistration> types, std::string_view name) {
+    for (const soap::TypeRegistration& row : types) {
+        const soap::TypeInfo& type = row.type();
+        if (type.kind == soap::TypeKind::Class && type.name == name) return static_cast<const soap::ClassInfo*>(&type);
+    }
+    return nullptr;
+}
+
 const soap::PropertyInfo* ownProperty(const soap::ClassInfo& cls, std::string_view name) {
     for (const soap::PropertyInfo& property : cls.properties)
         if (property.name == name) return &property;

@@ -2,6 +2,7 @@
 // What a data-contract class holds, read from its descriptor and from the
 // registry it was registered in, in the forms the contracts' class tables
 // write their expectations.
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -9,10 +10,14 @@
 
 #include "platform/soap/class_info.h"
 #include "platform/soap/remotable_type_registry.h"
+#include "platform/soap/type_registration.h"
 
 namespace quelm::testing_support {
 
 using ItemNames = std::vector<std::pair<std::string, std::string>>;
+
+// The class of that name in a contract's type table, or null.
+const soap::ClassInfo* classIn(std::span<const soap::TypeRegistration> types, std::string_view name);
 
 // The property the class itself declares under that name, or null.
 const soap::PropertyInfo* ownProperty(const soap::ClassInfo& cls, std::string_view name);

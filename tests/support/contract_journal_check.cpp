@@ -92,6 +92,12 @@ std::size_t expectOperations(const std::vector<soap::RegistryCall>& calls, std::
 
 }  // namespace
 
+std::map<soap::RegistryOperation, std::size_t> callCounts(const std::vector<soap::RegistryCall>& calls) {
+    std::map<soap::RegistryOperation, std::size_t> counts;
+    for (const soap::RegistryCall& call : calls) ++counts[call.operation];
+    return counts;
+}
+
 void expectContractJournalOrder(const std::vector<soap::RegistryCall>& calls,
                                 const std::vector<const soap::InterfaceInfo*>& interfaces) {
     std::size_t pos = 0;

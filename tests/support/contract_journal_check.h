@@ -6,6 +6,8 @@
 // element last; then the types: each registered once, each element class
 // after its type class, each class's item names directly after the class
 // and in property order.
+#include <cstddef>
+#include <map>
 #include <vector>
 
 #include "platform/soap/interface_info.h"
@@ -25,6 +27,9 @@ struct JournaledContract {
         registries.attachJournal(nullptr);
     }
 };
+
+// How many calls of each registry operation the journal holds.
+std::map<soap::RegistryOperation, std::size_t> callCounts(const std::vector<soap::RegistryCall>& calls);
 
 // Adds a test failure for every departure from that order. `interfaces` are
 // the contract's interfaces in registration order.
