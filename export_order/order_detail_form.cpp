@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "export_order/counter_mark_dialog.h"
+#include "export_order/item_copy_dialog.h"
 #include "export_order/order_address_dialog.h"
 #include "export_order/order_detail_layout.h"
 #include "export_order/order_detail_statements.h"
@@ -344,6 +345,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormCreate(Component* Sender) {
     F_OrdemVendaExportacaoComplemento = &ui::createForm<TF_OrdemVendaExportacaoComplemento>(*this, list_);
     F_OrdemVendaExportacaoDetalheProduto = &ui::createForm<TF_OrdemVendaExportacaoDetalheProduto>(*this, *this);
     F_OrdemVendaExportacaoDetalheContraMarca = &ui::createForm<TF_OrdemVendaExportacaoDetalheContraMarca>(*this, *this);
+    F_OrdemVendaExportacaoCopia = &ui::createForm<TF_OrdemVendaExportacaoCopia>(*this, *this);
     createInvoiceEditor();
     createContainerEditor();
     ConfiguraTiposExportacao();
@@ -357,6 +359,11 @@ void TF_OrdemVendaExportacaoDetalhe::FormDestroy(Component*) {
     }
     if (TF_OrdemVendaExportacaoDetalheContraMarca* dialog = F_OrdemVendaExportacaoDetalheContraMarca) {
         F_OrdemVendaExportacaoDetalheContraMarca = nullptr;
+        dialog->destroying();
+        free(*dialog);
+    }
+    if (TF_OrdemVendaExportacaoCopia* dialog = F_OrdemVendaExportacaoCopia) {
+        F_OrdemVendaExportacaoCopia = nullptr;
         dialog->destroying();
         free(*dialog);
     }

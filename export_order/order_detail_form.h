@@ -331,6 +331,9 @@ public:
     virtual void SpeedButton14Click(Component* Sender);
     // The bank-note register, modally; freed afterwards, also on failure.
     virtual void btnBankNotesClick(Component* Sender);
+    // "Copia Itens" (item_copy_dialog.cpp): the copy dialog modally, then the
+    // items read again.
+    virtual void btnCopiarClick(Component* Sender);
 
     // ---- proforma, commission, currency, pre-payment -------------------------------------
     virtual void btnProformaClick(Component* Sender);
@@ -606,6 +609,7 @@ private:
     bool currencyFrozen_ = false;
 
     void bindHandlers();
+    // The standard-text picks, the registers' buttons and "Copia Itens".
     void bindTextPicks();
     void bindInvoiceHandlers();
     // The container rules (container_rows.cpp).

@@ -62,6 +62,7 @@ void TF_OrdemVendaExportacaoDetalhe::bindTextPicks() {
     find<ui::SpeedButton>("btnBancoCliente").onClick = [this](Component* s) { btnBancoClienteClick(s); };
     find<ui::SpeedButton>("SpeedButton14").onClick = [this](Component* s) { SpeedButton14Click(s); };
     find<ui::SpeedButton>("btnBankNotes").onClick = [this](Component* s) { btnBankNotesClick(s); };
+    btnCopiar.onClick = [this](Component* s) { btnCopiarClick(s); };
 }
 
 void TF_OrdemVendaExportacaoDetalhe::btnObservacaoExigenciaClick(Component*) {

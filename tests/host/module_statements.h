@@ -12,6 +12,7 @@
 #include "export_order/bank_note_register.h"
 #include "export_order/counter_mark_statements.h"
 #include "export_order/integration_queue.h"
+#include "export_order/item_copy_dialog.h"
 #include "export_order/order_child_updates.h"
 #include "export_order/order_detail_statements.h"
 #include "export_order/order_header_lookups.h"
@@ -131,6 +132,11 @@ inline std::vector<ModuleStatement> moduleStatements() {
         {"co-responsible bank texts", CoResponsibleBankTextsSql()},
         {"bank note text", LookupSql(kBankNoteTable, kTextColumn, kBankNoteKey, "")},
         {"requirement key", NextValueSql(kRequirementSequence)},
+        {"copy source search", SourceOrderSearchSql()},
+        {"copy source description", LookupSql("quelm_ven.ordem_venda", "descricao", "id_ordem_venda",
+                                              kPermittedCompanyFilter)},
+        {"copy source items", SourceOrderItemsSql()},
+        {"copy of items", CopyItemsBlock()},
         {"bank note key", NextValueSql(kBankNoteSequence)},
         {"direct purchase order list", kPurchaseOrderSql},
         {"purchase companies", kCompanySql},
