@@ -7,6 +7,7 @@
 #include "export_order/integration_queue.h"
 #include "export_order/invoice_statements.h"
 #include "export_order/order_item_statements.h"
+#include "export_order/order_report_statements.h"
 
 namespace quelm::export_order {
 
@@ -162,6 +163,7 @@ const DatasetStatement kStatements[] = {
      true},
     {"Q_Produto", ItemListSql(), true},
     {"Q_TipoUnidade", UnitTypeListSql(), false},
+    {"Q_Relatorio", OrderReportSql(), false},
     {"Q_ContraMarca", CounterMarkListSql(), true},
     {"Q_OrdemLinhaOP",
      "SELECT /*PROG# 7313*/ E.CODIGO_EMPRESA, E.RAZAO_SOCIAL, E.SIF,\r\n"
