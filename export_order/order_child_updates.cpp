@@ -90,7 +90,22 @@ std::vector<Column> ItemColumns() {
     return columns;
 }
 
+const std::vector<Column> kCounterMarkColumns = Columns(
+    {"ID_ORDEM_VENDA_CONTRA_MARCA", "ID_ORDEM_VENDA", "CONTRA_MARCA", "QUANTIDADE_MAXIMA_VOLUME",
+     "QUANTIDADE_MAXIMA_PESO"});
+const std::vector<Column> kCounterMarkItemColumns =
+    Columns({"ID_OV_CONTRA_MARCA_ITEM", "ID_ORDEM_VENDA_CONTRA_MARCA", "ID_ORDEM_VENDA_ITEM", "QUANTIDADE"});
+
 }  // namespace
+
+const ChildUpdate& CounterMarkItemUpdate() {
+    static const ChildUpdate update{
+        "Q_ContraMarcaItem", "upd_ContraMarcaItem",
+        InsertSql("QUELM_VEN.ORDEM_VENDA_CONTRA_MARCA_ITEM", kCounterMarkItemColumns),
+        ModifySql("QUELM_VEN.ORDEM_VENDA_CONTRA_MARCA_ITEM", kCounterMarkItemColumns, "ID_OV_CONTRA_MARCA_ITEM"),
+        DeleteSql("QUELM_VEN.ORDEM_VENDA_CONTRA_MARCA_ITEM", "ID_OV_CONTRA_MARCA_ITEM")};
+    return update;
+}
 
 const std::vector<ChildUpdate>& ChildUpdates() {
     static const std::vector<ChildUpdate> updates{
@@ -106,6 +121,9 @@ const std::vector<ChildUpdate>& ChildUpdates() {
         {"Q_Produto", "Upd_Produto", InsertSql("QUELM_VEN.ORDEM_VENDA_ITEM", ItemColumns()),
          ModifySql("QUELM_VEN.ORDEM_VENDA_ITEM", ItemColumns(), "ID_ORDEM_VENDA_ITEM"),
          DeleteSql("QUELM_VEN.ORDEM_VENDA_ITEM", "ID_ORDEM_VENDA_ITEM")},
+        {"Q_ContraMarca", "upd_ContraMarca", InsertSql("QUELM_VEN.ORDEM_VENDA_CONTRA_MARCA", kCounterMarkColumns),
+         ModifySql("QUELM_VEN.ORDEM_VENDA_CONTRA_MARCA", kCounterMarkColumns, "ID_ORDEM_VENDA_CONTRA_MARCA"),
+         DeleteSql("QUELM_VEN.ORDEM_VENDA_CONTRA_MARCA", "ID_ORDEM_VENDA_CONTRA_MARCA")},
     };
     return updates;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The statements that write the order detail's child rows: invoices
 // (Upd_Invoice), containers (Upd_Container), order discounts
-// (Upd_Desconto) and items (Upd_Produto), each an insert, an update of the
+// (Upd_Desconto), items (Upd_Produto) and counter-marks (upd_ContraMarca,
+// upd_ContraMarcaItem), each an insert, an update of the
 // old key's row and a delete of it. Container products and production companies have none here:
 // nothing writes the first from the order detail and the second is written by
 // its own rules.
@@ -22,5 +23,10 @@ struct ChildUpdate {
 
 // The written child datasets (the save writes the first three in this order).
 const std::vector<ChildUpdate>& ChildUpdates();
+
+// The items of the counter-mark dialog (written by the dialog's save); the
+// counter-mark's header (upd_ContraMarca, among the above) writes its own
+// columns only.
+const ChildUpdate& CounterMarkItemUpdate();
 
 }  // namespace quelm::export_order

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "export_order/counter_mark_dialog.h"
 #include "export_order/item_copy_dialog.h"
 #include "export_order/order_address_dialog.h"
 #include "export_order/order_detail_layout.h"
@@ -110,6 +111,9 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
       btnCopiar(find<ui::SpeedButton>("btnCopiar")),
       grdContraMarca(find<ui::GridControl>("grdContraMarca")),
       grdContraMarcaDBBandedTableView1(find<ui::BandedTableView>("grdContraMarcaDBBandedTableView1")),
+      AddContraMarca(find<ui::SpeedButton>("AddContraMarca")),
+      AltContraMarca(find<ui::SpeedButton>("AltContraMarca")),
+      ExclContraMarca(find<ui::SpeedButton>("ExclContraMarca")),
       cxGrdProducao(find<ui::GridControl>("cxGrdProducao")),
       DbtvProducao(find<ui::TableView>("DbtvProducao")),
       cxGrdEtiquetas(find<ui::GridControl>("cxGrdEtiquetas")),
@@ -195,6 +199,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
     bindTextPicks();
     bindSaveHandlers();
     bindItemHandlers();
+    bindCounterMarkHandlers();
     bindInvoiceHandlers();
     bindContainerHandlers();
     bindInvoicesTab();
@@ -212,6 +217,7 @@ TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
                                            &Q_Produto.beforeEdit, &Q_Produto.beforeDelete, &Q_Produto.beforePost,
                                            &Q_Produto.afterPost, &Q_Produto.afterDelete})
         *event = nullptr;
+    unbindCounterMarkHandlers();
     unbindInvoiceHandlers();
     unbindContainerHandlers();
     if (export_order::F_OrdemVendaExportacaoDetalhe == this) export_order::F_OrdemVendaExportacaoDetalhe = nullptr;
@@ -345,6 +351,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormCreate(Component* Sender) {
     };
     F_OrdemVendaExportacaoComplemento = &ui::createForm<TF_OrdemVendaExportacaoComplemento>(*this, list_);
     F_OrdemVendaExportacaoDetalheProduto = &ui::createForm<TF_OrdemVendaExportacaoDetalheProduto>(*this, *this);
+    F_OrdemVendaExportacaoDetalheContraMarca = &ui::createForm<TF_OrdemVendaExportacaoDetalheContraMarca>(*this, *this);
     F_OrdemVendaExportacaoCopia = &ui::createForm<TF_OrdemVendaExportacaoCopia>(*this, *this);
     createInvoiceEditor();
     createContainerEditor();
@@ -354,6 +361,11 @@ void TF_OrdemVendaExportacaoDetalhe::FormCreate(Component* Sender) {
 void TF_OrdemVendaExportacaoDetalhe::FormDestroy(Component*) {
     if (TF_OrdemVendaExportacaoDetalheProduto* dialog = F_OrdemVendaExportacaoDetalheProduto) {
         F_OrdemVendaExportacaoDetalheProduto = nullptr;
+        dialog->destroying();
+        free(*dialog);
+    }
+    if (TF_OrdemVendaExportacaoDetalheContraMarca* dialog = F_OrdemVendaExportacaoDetalheContraMarca) {
+        F_OrdemVendaExportacaoDetalheContraMarca = nullptr;
         dialog->destroying();
         free(*dialog);
     }
@@ -439,9 +451,8 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow(Component* Sender) {
     rdgTipoClick(this);
 
     tbContraMarca.setTabVisible(orderField("EXIGE_CONTROLE_CONTRA_MARCA").asInteger() == 1);
-    reopen(Q_ContraMarca, {{"ID_ORDEM_VENDA", salesOrderId}});
+    CarregaContraMarcas();
     reopen(qryResumoFinanceiroHistorico, {{"id_ordem_venda", salesOrderId}});
-    grdContraMarcaDBBandedTableView1.fullExpand();
 
     CarregaSugestoesValidity();
     CarregaSugestoesTemperature();
@@ -611,15 +622,18 @@ void TF_OrdemVendaExportacaoDetalhe::PageControl1Change(Component* Sender) {
             order().post();
             order().edit();
         }
-        if (!abriuProdutosInvoice) {
-            CarregaProdutos();
-            abriuProdutosInvoice = true;
-        }
+        CarregaAbaProdutos();
     }
     if (PageControl1.activePage() == &TabInvoices && !abriuInvoice) {
         CarregaInvoices();
         abriuInvoice = true;
     }
+}
+
+void TF_OrdemVendaExportacaoDetalhe::CarregaAbaProdutos() {
+    if (abriuProdutosInvoice) return;
+    CarregaProdutos();
+    abriuProdutosInvoice = true;
 }
 
 void TF_OrdemVendaExportacaoDetalhe::ConfiguraAbasCategoria() {

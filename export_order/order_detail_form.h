@@ -42,6 +42,7 @@ namespace quelm::export_order {
 class TF_OrdemVendaExportacao;
 class TF_OrdemVendaExportacaoComplemento;
 class TF_OrdemVendaExportacaoDetalheProduto;
+class TF_OrdemVendaExportacaoDetalheContraMarca;
 struct OrderLookup;
 
 // Grid styles: cxStyle15 shows a read-only column, cxStyle20 an editable one.
@@ -147,6 +148,9 @@ public:
     ui::SpeedButton& btnCopiar;                // "Copia Itens"
     ui::GridControl& grdContraMarca;
     ui::BandedTableView& grdContraMarcaDBBandedTableView1;  // counter-marks (Q_ContraMarca)
+    ui::SpeedButton& AddContraMarca;           // "Adicionar Documento"
+    ui::SpeedButton& AltContraMarca;           // "Alterar Documento"
+    ui::SpeedButton& ExclContraMarca;          // "Excluir Documento"
     ui::GridControl& cxGrdProducao;
     ui::TableView& DbtvProducao;               // production companies (Q_OrdemLinhaOP)
     ui::GridControl& cxGrdEtiquetas;
@@ -255,6 +259,9 @@ public:
 
     // The item dialog (created with this form).
     TF_OrdemVendaExportacaoDetalheProduto* F_OrdemVendaExportacaoDetalheProduto = nullptr;
+
+    // The counter-mark dialog (created with this form).
+    TF_OrdemVendaExportacaoDetalheContraMarca* F_OrdemVendaExportacaoDetalheContraMarca = nullptr;
 
     // Opens the purchase-order forms of the direct purchase orders for this
     // order (the purchase-order page's commands use it); none until that
@@ -373,6 +380,9 @@ public:
     bool proformaLinked() const;
     // Reopens the items for the order shown.
     void CarregaProdutos();
+    // What the "Produtos" page loads the first time it is shown for the
+    // order (nothing once it was loaded).
+    void CarregaAbaProdutos();
     // Counts a running operation while it lives.
     class ScopedCount {
     public:
@@ -394,6 +404,26 @@ public:
     // applied a template with one to this very item: written with its own
     // statement (inside the open transaction, if any), and the flag cleared.
     void writeTemplateLabelFile();
+    // ---- page "Contra Marca": the order's counter-marks (counter_marks.cpp) ---------------
+    // Add and change: the order row posted (pending) and put back into edit,
+    // the "Produtos" page's first load, the produced-label guard, then the
+    // dialog on a new counter-mark / the current row's; afterwards the list
+    // reopened and expanded.
+    virtual void AddContraMarcaClick(Component* Sender);
+    virtual void AltContraMarcaClick(Component* Sender);
+    // The guard, then the dialog's delete with its question; the list reopened.
+    virtual void ExclContraMarcaClick(Component* Sender);
+    // Refuses (error box, silent abort) while labels were produced for the order.
+    void VerificaEtiquetasProduzidas(const char* message);
+    // Reopens the counter-marks of the order and expands every group.
+    void CarregaContraMarcas();
+    virtual void Q_ContraMarcaAfterOpen(db::Dataset& DataSet);
+    // A new counter-mark: its key, the order and the order's maxima.
+    virtual void Q_ContraMarcaAfterInsert(db::Dataset& DataSet);
+    // The rules of the counter-mark's items in the dialog (see counter_marks.cpp);
+    // a refusal shows its error and aborts the post.
+    virtual void Q_ContraMarcaBeforePost(db::Dataset& DataSet);
+
     // ---- invoice rows (invoice_rows.cpp) -----------------------------------------------------
     // The invoice editor (TF_OrdemVendaExportacaoDetalheInvoice of the
     // shipment forms), created with this form (FormCreate) and freed with it
@@ -602,6 +632,8 @@ private:
     int itemDialogs_ = 0;
     bool postingOrder_ = false;  // the "Produtos" page is posting the order row
     void bindItemHandlers();
+    void bindCounterMarkHandlers();
+    void unbindCounterMarkHandlers();
     // The grid's change of an item is refused (with the base's message)
     // when the user lacks the right; the item dialog checks its own.
     void checkGridRight(bool insert, bool update, bool remove);

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "export_order/container_statements.h"
+#include "export_order/counter_mark_statements.h"
 #include "export_order/integration_queue.h"
 #include "export_order/invoice_statements.h"
 #include "export_order/order_item_statements.h"
@@ -163,15 +164,7 @@ const DatasetStatement kStatements[] = {
     {"Q_Produto", ItemListSql(), true},
     {"Q_TipoUnidade", UnitTypeListSql(), false},
     {"Q_Relatorio", OrderReportSql(), false},
-    {"Q_ContraMarca",
-     "SELECT /*PROG# 7313*/ CM.ID_ORDEM_VENDA_CONTRA_MARCA, CM.ID_ORDEM_VENDA, CM.CONTRA_MARCA,\r\n"
-     "       CM.CONTRA_MARCA DESC_CONTRA_MARCA, CM.QUANTIDADE_MAXIMA_VOLUME, CM.QUANTIDADE_MAXIMA_PESO,\r\n"
-     "       CMI.ID_OV_CONTRA_MARCA_ITEM, CMI.ID_ORDEM_VENDA_ITEM, CMI.QUANTIDADE\r\n"
-     "  FROM QUELM_VEN.ORDEM_VENDA_CONTRA_MARCA CM, QUELM_VEN.ORDEM_VENDA_CONTRA_MARCA_ITEM CMI\r\n"
-     " WHERE CM.ID_ORDEM_VENDA_CONTRA_MARCA = CMI.ID_ORDEM_VENDA_CONTRA_MARCA (+)\r\n"
-     "   AND CM.ID_ORDEM_VENDA = :ID_ORDEM_VENDA\r\n"
-     " ORDER BY CM.CONTRA_MARCA",
-     true},
+    {"Q_ContraMarca", CounterMarkListSql(), true},
     {"Q_OrdemLinhaOP",
      "SELECT /*PROG# 7313*/ E.CODIGO_EMPRESA, E.RAZAO_SOCIAL, E.SIF,\r\n"
      "       DECODE((SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO OLP\r\n"

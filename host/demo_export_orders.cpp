@@ -1,6 +1,7 @@
 // Demo export orders: proformas, orders with items and production
 // distribution, invoices, containers with their products, exchange
 // contracts, documents and integration queue rows.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,45 @@ std::vector<OrderPlan> orderPlans() {
          {{9, 19000, 6.80}}, {}, {}, ""},
     };
     return plans;
+}
+
+// The company-3 China order goes to the Chinese market, which asks for
+// counter-marks within its maxima (1400 boxes, 27000 kg): besides its weight
+// items it sells picanha by the box, and its counter-mark HX-C1 holds part of
+// the short ribs (scheduled by production order 2) and of the picanha boxes.
+void loadCounterMarkOrder(sql::Session& s) {
+    const int64_t order = 6;
+    s.execute("UPDATE QUELM_VEN.ORDEM_VENDA SET ID_DESTINO_ABATE = 1 WHERE ID_ORDEM_VENDA = :ID_ORDEM_VENDA",
+              {{"ID_ORDEM_VENDA", Variant::int64(order)}});
+    const int64_t boxes = nextValue(s, "QUELM_VEN.SQ_ORDEM_VENDA_ITEM");
+    insertRow(s, "QUELM_VEN.ORDEM_VENDA_ITEM",
+              {{"ID_ORDEM_VENDA_ITEM", boxes}, {"ID_ORDEM_VENDA", order}, {"SEQUENCIAL_PRODUTO", 3},
+               {"TIPO_UNIDADE", "U"}, {"QUANTIDADE", 800.0}, {"VALOR_UNITARIO", 126.0}, {"VALOR_FRETE", 0.0},
+               {"RESUMIDO", "0"}});
+    std::unique_ptr<sql::Statement> ribs = s.prepare(
+        "SELECT ID_ORDEM_VENDA_ITEM FROM QUELM_VEN.ORDEM_VENDA_ITEM WHERE ID_ORDEM_VENDA = :ID_ORDEM_VENDA "
+        "AND SEQUENCIAL_PRODUTO = 10");
+    ribs->bind("ID_ORDEM_VENDA", Variant::int64(order));
+    ribs->execute();
+    if (!ribs->next()) return;
+    const Variant ribsItem = ribs->value(0);
+    const int64_t mark = nextValue(s, "QUELM_VEN.SQ_ORDEM_VENDA_CONTRA_MARCA");
+    insertRow(s, "QUELM_VEN.ORDEM_VENDA_CONTRA_MARCA",
+              {{"ID_ORDEM_VENDA_CONTRA_MARCA", mark}, {"ID_ORDEM_VENDA", order}, {"CONTRA_MARCA", "HX-C1"},
+               {"QUANTIDADE_MAXIMA_VOLUME", 1400}, {"QUANTIDADE_MAXIMA_PESO", 27000.0}});
+    const int64_t scheduled = nextValue(s, "QUELM_VEN.SQ_OV_CONTRA_MARCA_ITEM");
+    insertRow(s, "QUELM_VEN.ORDEM_VENDA_CONTRA_MARCA_ITEM",
+              {{"ID_OV_CONTRA_MARCA_ITEM", scheduled}, {"ID_ORDEM_VENDA_CONTRA_MARCA", mark},
+               {"ID_ORDEM_VENDA_ITEM", ribsItem}, {"QUANTIDADE", 14000.0}});
+    insertRow(s, "QUELM_VEN.ORDEM_VENDA_CONTRA_MARCA_ITEM",
+              {{"ID_OV_CONTRA_MARCA_ITEM", nextValue(s, "QUELM_VEN.SQ_OV_CONTRA_MARCA_ITEM")},
+               {"ID_ORDEM_VENDA_CONTRA_MARCA", mark}, {"ID_ORDEM_VENDA_ITEM", Variant::int64(boxes)},
+               {"QUANTIDADE", 300.0}});
+    insertRow(s, "QUELM_PCP.TABELA_PCP", {{"ID_TABELA_PCP", 2}, {"ID_ORDEM_VENDA", order}, {"DATA", day(2026, 3, 2)},
+                                          {"CODIGO_EMPRESA", 3}});
+    insertRow(s, "QUELM_PCP.ITEM_TABELA_PCP",
+              {{"ID_ITEM_TABELA_PCP", 3}, {"ID_TABELA_PCP", 2}, {"ID_ORDEM_VENDA", order}, {"SEQUENCIAL_PRODUTO", 10},
+               {"ID_OV_CONTRA_MARCA_ITEM", Variant::int64(scheduled)}, {"QUANTIDADE_PRODUZIR", 14000.0}});
 }
 
 std::map<std::string, int64_t> loadProformas(sql::Session& s) {
@@ -395,6 +435,7 @@ void loadExportOrders(sql::Session& s) {
     insertRow(s, "QUELM_VEN.ORDEM_VENDA_CONTRA_MARCA_ITEM",
               {{"ID_OV_CONTRA_MARCA_ITEM", nextValue(s, "QUELM_VEN.SQ_OV_CONTRA_MARCA_ITEM")},
                {"ID_ORDEM_VENDA_CONTRA_MARCA", mark}, {"ID_ORDEM_VENDA_ITEM", 1}, {"QUANTIDADE", 27000.0}});
+    loadCounterMarkOrder(s);
     // Production planning of the first order (its proforma can no longer change).
     insertRow(s, "QUELM_PCP.TABELA_PCP", {{"ID_TABELA_PCP", 1}, {"ID_ORDEM_VENDA", 1}, {"DATA", day(2026, 2, 23)},
                                           {"CODIGO_EMPRESA", 1}});

@@ -51,6 +51,8 @@ TEST(DemoWorkspace, PlaysTheWorkspaceScriptOnTheDemoDatabase) {
     EXPECT_EQ(scalar(*session, "SELECT CODIGO_DESPACHANTE FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 7")
                   .toInt64(),
               302);
+    // The company-3 China order's new counter-mark, listed beside HX-C1.
+    EXPECT_NE(result.out.find("| HX-C2 | 1400 | 27000 | 3 - HX-C2 |"), std::string::npos) << result.out;
     // The integrated China order's change went to the queue as one pending update.
     EXPECT_NE(result.out.find("| ORDEM_VENDA | U | P | ATUALIZAÇÃO | PENDENTE | 1 | QUELM"), std::string::npos)
         << result.out;

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "export_order/bank_note_register.h"
+#include "export_order/counter_mark_statements.h"
 #include "export_order/integration_queue.h"
 #include "export_order/item_copy_dialog.h"
+#include "export_order/order_child_updates.h"
 #include "export_order/order_detail_statements.h"
 #include "export_order/order_header_lookups.h"
 #include "export_order/order_list_statements.h"
@@ -180,6 +182,13 @@ inline std::vector<ModuleStatement> moduleStatements() {
          entryBatchUpdateText(EntryBatchScope::OrderProduct, {"/*PRG# 6111*/", ""})},
         {"billing date", billingDateText()},
         {"third company name", kThirdCompanyNameSql},
+        {"counter-mark items", CounterMarkItemListSql()},
+        {"produced labels of an order", ProducedLabelCountSql()},
+        {"other counter-mark allocations of a product", OtherAllocationsSql()},
+        {"production scheduled for a counter-mark item", ScheduledProductionSql()},
+        {"counter-mark item insert", CounterMarkItemUpdate().insertSql},
+        {"counter-mark item update", CounterMarkItemUpdate().modifySql},
+        {"counter-mark item delete", CounterMarkItemUpdate().deleteSql},
     };
     // Every dataset of the order detail form.
     int count = 0;

@@ -1,0 +1,70 @@
+#include "export_order/counter_mark_statements.h"
+
+namespace quelm::export_order {
+
+std::string CounterMarkListSql() {
+    return "SELECT /*PROG# 7313*/ CM.ID_ORDEM_VENDA_CONTRA_MARCA, CM.ID_ORDEM_VENDA, CM.CONTRA_MARCA,\r\n"
+           "       CM.QUANTIDADE_MAXIMA_VOLUME, CM.QUANTIDADE_MAXIMA_PESO,\r\n"
+           "       CM.ID_ORDEM_VENDA_CONTRA_MARCA || ' - ' || CM.CONTRA_MARCA DESC_CONTRA_MARCA,\r\n"
+           "       CMI.ID_OV_CONTRA_MARCA_ITEM, CMI.ID_ORDEM_VENDA_ITEM, CMI.QUANTIDADE,\r\n"
+           "       P.CODIGO_PRODUTO, P.DESCRICAO DESCRICAO_PRODUTO,\r\n"
+           "       CASE WHEN OI.ID_ORDEM_VENDA_ITEM IS NULL THEN NULL\r\n"
+           "            WHEN OI.TIPO_UNIDADE = 'P' THEN 'Peso' ELSE 'Unidade' END DESC_TIPO_UNIDADE,\r\n"
+           "       ROUND(NVL(OI.QUANTIDADE_PECAS,\r\n"
+           "                 DECODE(OI.TIPO_UNIDADE, 'P', CMI.QUANTIDADE / DECODE(P.PESO_LIQUIDO, 0, NULL, P.PESO_LIQUIDO),\r\n"
+           "                        CMI.QUANTIDADE))) VOLUME,\r\n"
+           "       DECODE(OI.TIPO_UNIDADE, 'P', CMI.QUANTIDADE, CMI.QUANTIDADE * P.PESO_LIQUIDO) PESO\r\n"
+           "  FROM QUELM_VEN.ORDEM_VENDA_CONTRA_MARCA CM, QUELM_VEN.ORDEM_VENDA_CONTRA_MARCA_ITEM CMI,\r\n"
+           "       QUELM_VEN.ORDEM_VENDA_ITEM OI, QUELM_VEN.PRODUTO P\r\n"
+           " WHERE CMI.ID_ORDEM_VENDA_CONTRA_MARCA (+) = CM.ID_ORDEM_VENDA_CONTRA_MARCA\r\n"
+           "   AND OI.ID_ORDEM_VENDA_ITEM (+) = CMI.ID_ORDEM_VENDA_ITEM\r\n"
+           "   AND P.SEQUENCIAL_PRODUTO (+) = OI.SEQUENCIAL_PRODUTO\r\n"
+           "   AND CM.ID_ORDEM_VENDA = :id_ordem_venda\r\n"
+           " ORDER BY CM.ID_ORDEM_VENDA_CONTRA_MARCA, CMI.ID_OV_CONTRA_MARCA_ITEM";
+}
+
+std::string CounterMarkItemListSql() {
+    return "SELECT /*PROG# 7313*/ CMI.ID_OV_CONTRA_MARCA_ITEM, CMI.ID_ORDEM_VENDA_CONTRA_MARCA,\r\n"
+           "       CMI.ID_ORDEM_VENDA_ITEM, CMI.QUANTIDADE,\r\n"
+           "       P.CODIGO_PRODUTO, P.SEQUENCIAL_PRODUTO, P.DESCRICAO DESCRICAO_PRODUTO,\r\n"
+           "       DECODE(OI.TIPO_UNIDADE, 'P', 'Peso', 'Unidade') DESC_TIPO_UNIDADE,\r\n"
+           "       CMI.QUANTIDADE VOLUME,\r\n"
+           "       0 SELECIONADO\r\n"
+           "  FROM QUELM_VEN.ORDEM_VENDA_CONTRA_MARCA_ITEM CMI, QUELM_VEN.ORDEM_VENDA_ITEM OI,\r\n"
+           "       QUELM_VEN.PRODUTO P\r\n"
+           " WHERE OI.ID_ORDEM_VENDA_ITEM = CMI.ID_ORDEM_VENDA_ITEM\r\n"
+           "   AND P.SEQUENCIAL_PRODUTO = OI.SEQUENCIAL_PRODUTO\r\n"
+           "   AND CMI.ID_ORDEM_VENDA_CONTRA_MARCA = :id_ordem_venda_contra_marca\r\n"
+           " ORDER BY CMI.ID_OV_CONTRA_MARCA_ITEM";
+}
+
+std::string ProducedLabelCountSql() {
+    return "SELECT /*PRG #8214*/ COUNT(1)\r\n"
+           "  FROM QUELM_PCP.LOTE_ENTRADA LE, QUELM_PCP.ITEM_TABELA_PCP ITP, QUELM_VEN.PRODUTO P\r\n"
+           " WHERE ITP.ID_TABELA_PCP = LE.ID_TABELA_PCP\r\n"
+           "   AND P.SEQUENCIAL_PRODUTO = LE.SEQUENCIAL_PRODUTO\r\n"
+           "   AND P.SEQUENCIAL_PRODUTO = ITP.SEQUENCIAL_PRODUTO\r\n"
+           "   AND ITP.ID_ORDEM_VENDA = :ID_ORDEM_VENDA";
+}
+
+std::string OtherAllocationsSql() {
+    return "SELECT /*PROG# 7313*/ CMI.QUANTIDADE, CM.CONTRA_MARCA\r\n"
+           "  FROM QUELM_VEN.ORDEM_VENDA_CONTRA_MARCA CM, QUELM_VEN.ORDEM_VENDA_CONTRA_MARCA_ITEM CMI,\r\n"
+           "       QUELM_VEN.ORDEM_VENDA_ITEM OI, QUELM_VEN.PRODUTO P\r\n"
+           " WHERE CMI.ID_ORDEM_VENDA_CONTRA_MARCA = CM.ID_ORDEM_VENDA_CONTRA_MARCA\r\n"
+           "   AND OI.ID_ORDEM_VENDA_ITEM = CMI.ID_ORDEM_VENDA_ITEM\r\n"
+           "   AND P.SEQUENCIAL_PRODUTO = OI.SEQUENCIAL_PRODUTO\r\n"
+           "   AND CM.ID_ORDEM_VENDA = :ID_ORDEM_VENDA\r\n"
+           "   AND P.CODIGO_PRODUTO = :CODIGO_PRODUTO\r\n"
+           "   AND CMI.ID_OV_CONTRA_MARCA_ITEM <> :ID_OV_CONTRA_MARCA_ITEM\r\n"
+           " ORDER BY CM.ID_ORDEM_VENDA_CONTRA_MARCA, CMI.ID_OV_CONTRA_MARCA_ITEM";
+}
+
+std::string ScheduledProductionSql() {
+    return "SELECT /*PROG# 7313*/ ITP.ID_TABELA_PCP, ITP.QUANTIDADE_PRODUZIR\r\n"
+           "  FROM QUELM_PCP.ITEM_TABELA_PCP ITP\r\n"
+           " WHERE ITP.ID_OV_CONTRA_MARCA_ITEM = :ID_OV_CONTRA_MARCA_ITEM\r\n"
+           " ORDER BY ITP.ID_TABELA_PCP";
+}
+
+}  // namespace quelm::export_order
