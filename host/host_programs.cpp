@@ -13,6 +13,7 @@ void registerHostPrograms() {
     registerExportOrderPrograms();
     registerContainerPrograms();
     registerFinancialPrograms();
+    registerSupplierPrograms();
 }
 
 }  // namespace quelm::host

@@ -32,6 +32,8 @@ void registerExportOrderPrograms();
 void registerContainerPrograms();
 // QUELM_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO.
 void registerFinancialPrograms();
+// QUELM_MAT.PKG_FORNECEDOR.VERIFICA_PENDENCIA_FORMA_PAGTO.
+void registerSupplierPrograms();
 
 // Keys of the session state the programs keep (Session::state()).
 // (The language settings live in Session::nls().)

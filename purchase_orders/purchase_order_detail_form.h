@@ -158,7 +158,26 @@ public:
     // whether all passed. Never aborts.
     bool ValidaCondicoesComerciais();
 
+    // ---- closing and reopening ---------------------------------------------------
+    // True when the database user may approve the order's VALOR_TOTAL: a
+    // special level for the first item's family and group in the order's
+    // company decides alone when there is one; else a company level; else
+    // being an active approver of a purchase order workflow. A limit equal
+    // to the total suffices.
+    bool PossuiAlcadaAprovacao();
+    // True while the supplier's payment preference or bank data are incomplete.
+    bool PossuiPendenciaFormaPagamento(double codigoFornecedor);
+    // Refuses the close while the supplier's payment data are incomplete:
+    // the warning, then the silent abort.
+    void VerificaDadosBancariosFornecedor(double codigoFornecedor);
+
     // ---- handlers --------------------------------------------------------------
+    // "&Fechar": after the question and the checks, approves the order (with
+    // enough authority) or hands it to the approval workflow; "&Reabrir":
+    // after the question, clears the approval and makes the order editable.
+    // Either way a header being edited is saved at the end (also after No).
+    // Refused at once for a user without the update right.
+    void B_FecharReabrirClick(Component* Sender);
     // Creates the item editor (owned by this form).
     void FormCreate(Component* Sender) override;
     // Frees the item editor.
@@ -232,6 +251,10 @@ private:
     void checkApprovalRules(db::Dataset& item);
     // The close button and permiteAlteracao from the order's status.
     void readStatus();
+    void fechaOrdem();
+    void reabreOrdem();
+    // Saves a header being edited or inserted and puts it back into editing.
+    void gravaCabecalhoEmEdicao();
 
     TF_OrdemCompraDireta& list_;
     TF_OrdemCompraDiretaDetalheItem* itemEditor_ = nullptr;  // owned by this form
