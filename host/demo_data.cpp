@@ -17,6 +17,7 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadShipments(session);
         demo::loadContainerRows(session);
         demo::loadCertificateExtras(session);
+        demo::loadStandaloneLines(session);
         demo::loadLargeGuides(session);
         demo::loadFullPageCertificates(session);
         demo::loadCompactGuides(session);

@@ -72,6 +72,7 @@ void loadExportOrders(sql::Session& session);      // proformas, orders, items, 
 void loadShipments(sql::Session& session);         // sales orders, load lists, invoices, boxes
 void loadContainerRows(sql::Session& session);     // warehouse, both and returned containers, titles
 void loadCertificateExtras(sql::Session& session);     // the compact certificates' truck
+void loadStandaloneLines(sql::Session& session);       // lines typed on the standalone certificate form
 void loadLargeGuides(sql::Session& session);           // the large transit guides' trucks
 void loadFullPageCertificates(sql::Session& session);  // the full-page certificates' trucks
 void loadCompactGuides(sql::Session& session);         // the compact transit guides' truck

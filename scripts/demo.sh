@@ -172,6 +172,22 @@ echo "== Sanitary certificates (trevoral layout), one per invoice of load list 9
   --load-list 9101 --set "Memo1=CARGA LACRADA NA ORIGEM" --out "$OUT" > /dev/null
 echo "The certificates' pages are in $OUT."
 
+# The standalone transit guide (trevoral) of the lines typed on the host's
+# standalone certificate form (QUELM_VEN.TEMP_CERTIFICADO_AVULSA, seventeen
+# lines: fifteen on the first page, two and the observation on the second),
+# with the header typed on the form.
+OUT="$DEMO/guia-avulsa-trevoral"
+rm -rf "$OUT"
+echo
+echo "== Standalone transit guide (trevoral) of the lines typed on the standalone form"
+"$HOST" print --db "$DB" --company 1 --export ex_impressao_guia_transito_avulso_trevoral \
+  --set "Edit2=CASA DE CARNES LUA" --set "Edit3=PLACA: MSX3E10" --set "Edit4=CURITIBA - PR" \
+  --set "Edit5=05:45:00" --set "Edit6=LC-78001" --set "Edit8=130077" --set "Edit10=-18" \
+  --set "Edit12=BARRETOS - SP" --set "Edit13=FRIGORIFICO VALE VERDE S/A" --set "Edit14=SIF 1234" \
+  --set "Edit15=FRIGORIFICO VALE VERDE S/A" --set "Memo1=CARGA LACRADA NA ORIGEM" \
+  --out "$OUT" > /dev/null
+echo "The guide's pages are in $OUT."
+
 # What reached the demo's mail server.
 kill "$MAIL_PID" 2>/dev/null || true
 wait "$MAIL_PID" 2>/dev/null || true

@@ -23,8 +23,8 @@ void ShortBodyPrint::printItems() {
         if (hooks_.beforeItem) hooks_.beforeItem(*this);
         if (bodyFull()) breakPage();
         hooks_.item(*this);
-        pageQuantity += items.fieldByName("QUANTIDADE").asFloat();
-        pageWeight += items.fieldByName("PESO").asFloat();
+        pageQuantity += items.fieldByName(hooks_.quantityColumn).asFloat();
+        pageWeight += items.fieldByName(hooks_.weightColumn).asFloat();
         lastItemLine = line;
         itemOnPage_ = true;
         ++line;
@@ -48,6 +48,20 @@ void ShortBodyPrint::printObservation(const std::vector<std::string>& slices) {
     for (const std::string& slice : slices) {
         if (bodyFull()) breakPage();
         hooks_.observation(*this, hooks_.cleanSlice(slice));
+        closingLines_.insert(line);
+        ++line;
+    }
+}
+
+bool ShortBodyPrint::observationAreaFull() const {
+    return line - firstLine >= (hooks_.observationLines > 0 ? hooks_.observationLines : bodyLines);
+}
+
+void ShortBodyPrint::fillObservation(const std::function<bool()>& textLeft,
+                                     const std::function<std::string()>& nextLine) {
+    while (textLeft() || !observationAreaFull()) {
+        if (observationAreaFull()) breakPage();
+        hooks_.observation(*this, nextLine());
         closingLines_.insert(line);
         ++line;
     }

@@ -19,6 +19,12 @@
 // block that the plant prints after an item breaks the page itself when it
 // runs on (breakPage), so that nothing is printed over the footer.
 //
+// Plants whose observation block fills the rest of the body give it an
+// area of its own (observationLines from the first line) and print it with
+// fillObservation: the text, then filler lines down to the end of the area.
+// A text that finds the area already full begins on the next page, so that
+// it is never left out.
+//
 // The marker of a page break stands on the plant's line (the line of the
 // last item printed, or a line below it). Where that line of the page being
 // closed holds the asterisk line or observation text, or where the last item
@@ -73,6 +79,11 @@ struct ShortBodyHooks {
     // The marker on the line of the next body text instead (the line below
     // the last item or the block under it; below the body when it is full).
     bool markerOnNextLine = false;
+    // The columns of the items that the page totals add up.
+    const char* weightColumn = "PESO";
+    const char* quantityColumn = "QUANTIDADE";
+    // Lines of the observation area from the first line; 0: the whole body.
+    int observationLines = 0;
 };
 
 class ShortBodyPrint {
@@ -88,11 +99,13 @@ public:
 
     int line;               // the line of the next body text
     int lastItemLine = 0;   // the line of the last item printed (set by items only)
-    double pageWeight = 0;  // PESO and QUANTIDADE of the items of the page
+    double pageWeight = 0;  // the weight and quantity columns summed over the items of the page
     double pageQuantity = 0;
 
     // Whether the body of the page is used up.
     bool bodyFull() const { return line - firstLine >= bodyLines; }
+    // Whether the observation area of the page is used up.
+    bool observationAreaFull() const;
 
     // From the first items row to the end: a page break first when the body
     // is full, the item, the page totals, the next row, the line counter,
@@ -104,6 +117,12 @@ public:
     // Each slice: a page break first when the body is full, the slice made
     // printable, printed, the line counter advanced.
     void printObservation(const std::vector<std::string>& slices);
+    // The observation area filled: while textLeft() holds or the area has a
+    // free line, a page break first when the area is full, then nextLine()
+    // printed as it comes and the line counter advanced. A text left when
+    // the area is already full goes on the next page; when none is left the
+    // area stays as it is.
+    void fillObservation(const std::function<bool()>& textLeft, const std::function<std::string()>& nextLine);
     // The footer that ends the certificate (no marker, no new page).
     void finish();
     // Footer block and date line, marker, line counter to the first line,

@@ -84,11 +84,7 @@ void observationBlock(ShortBodyCertificate& c, ShortBodyPrint& flow) {
     const bool lastOfInvoice = c.documentItems == static_cast<int>(c.number("QTDE_ITEM_NOTA"));
     if (!fillsBody && !lastOfInvoice) return;
     FilledObservation block(c.observation, kBlockWidth, 'X');
-    while (block.remains() || !flow.bodyFull()) {
-        if (flow.bodyFull()) flow.breakPage();
-        queueLayoutText(flow.report, flow.line, 9, block.takeLine(c.form), 64);
-        ++flow.line;
-    }
+    flow.fillObservation([&] { return block.remains(); }, [&] { return block.takeLine(c.form); });
     c.observation = observationBlockText(c);
 }
 

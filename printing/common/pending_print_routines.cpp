@@ -10,9 +10,7 @@ namespace quelm::printing {
 #define QUELM_PENDING_PRINT_ROUTINES(X)        \
     X(ImprimeGuiaTransitoLumiscar)              \
     X(ImprimeGuiaTransitoTrevoralbeef)          \
-    X(ImprimeGuiaTransitoLumiscarnorte)         \
-    X(ImprimeCertificadoSanitarioAvulsoTrevoral) \
-    X(ImprimeGuiaTransitoAvulsoTrevoral)
+    X(ImprimeGuiaTransitoLumiscarnorte)
 
 namespace {
 

@@ -215,14 +215,18 @@ inline std::string stars(int count) { return std::string(count, '*'); }
 
 // Expects the pages of the run to be the golden pages
 // printing/certificates/golden/name_page_1.txt ..., each columns wide.
-inline void expectGoldenPages(const CompactRun& run, const std::string& name, size_t pages, int columns) {
-    ASSERT_EQ(run.pages.size(), pages) << name;
+inline void expectGoldenPages(const std::vector<std::string>& printed, const std::string& name, size_t pages,
+                              int columns) {
+    ASSERT_EQ(printed.size(), pages) << name;
     for (size_t i = 0; i < pages; ++i) {
         const std::string file =
             "printing/certificates/golden/" + name + "_page_" + std::to_string(i + 1) + ".txt";
-        EXPECT_EQ(testing_support::pageColumns(run.pages[i]), columns) << file;
-        testing_support::expectGoldenPage(run.pages[i], file);
+        EXPECT_EQ(testing_support::pageColumns(printed[i]), columns) << file;
+        testing_support::expectGoldenPage(printed[i], file);
     }
+}
+inline void expectGoldenPages(const CompactRun& run, const std::string& name, size_t pages, int columns) {
+    expectGoldenPages(run.pages, name, pages, columns);
 }
 
 // Line n (from 1) of a text grid page, without its trailing blanks.

@@ -15,6 +15,7 @@
 
 #include "module/library.h"
 #include "platform/core/text.h"
+#include "support/command_output.h"
 #include "support/file_content.h"
 #include "support/print_command_call.h"
 
@@ -23,22 +24,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing_support::commandOutput;
 using testing_support::readFile;
 
 // Line n (1-based) of a page file, without its trailing blanks.
 std::string pageLine(const std::string& page, int n) {
     const std::vector<std::string> lines = SplitString(page, '\n');
     return n >= 1 && n <= static_cast<int>(lines.size()) ? TrimRight(lines[n - 1]) : std::string();
-}
-
-std::string commandOutput(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    pclose(pipe);
-    return output;
 }
 
 class FullPagePrintCommand : public testing::Test {
