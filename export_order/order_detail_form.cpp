@@ -161,6 +161,10 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
       Upd_Desconto(find<db::UpdateObject>("Upd_Desconto")),
       Q_Produto(find<db::Query>("Q_Produto")),
       DS_Produto(find<data_controls::LinkedDataSource>("DS_Produto")),
+      Q_Relatorio(find<db::Query>("Q_Relatorio")),
+      ppDBEPrincipal(find<foundation::DatasetPipeline>("ppDBEPrincipal")),
+      RB_Relatorio(find<foundation::ReportComponent>("RB_Relatorio")),
+      ppRep_LayoutB(find<foundation::ReportComponent>("ppRep_LayoutB")),
       Q_ContraMarca(find<db::Query>("Q_ContraMarca")),
       DS_ContraMarca(find<data_controls::LinkedDataSource>("DS_ContraMarca")),
       Q_OrdemLinhaOP(find<db::Query>("Q_OrdemLinhaOP")),
@@ -251,6 +255,7 @@ std::string TF_OrdemVendaExportacaoDetalhe::chosenType() const {
 // ---- handlers ----------------------------------------------------------------------------
 
 void TF_OrdemVendaExportacaoDetalhe::bindHandlers() {
+    B_Imprimir.onClick = [this](Component* sender) { B_ImprimirClick(sender); };
     // The lookup family: the button searches, F3 in the edit clicks an
     // enabled button, the exit turns the code into its description.
     auto f3 = [](ui::SpeedButton& button) {

@@ -21,6 +21,7 @@
 
 #include "foundation/forms/detail_grid5.h"
 #include "foundation/forms/record_editor_commands.h"
+#include "foundation/print/report_component.h"
 #include "platform/data_controls/linked_data_source.h"
 #include "platform/core/variant.h"
 #include "platform/db/query.h"
@@ -200,6 +201,12 @@ public:
     db::UpdateObject& Upd_Desconto;
     db::Query& Q_Produto;
     data_controls::LinkedDataSource& DS_Produto;
+    db::Query& Q_Relatorio;             // the order report's rows (order_report_statements.h)
+    // The order report's pipeline over Q_Relatorio and its two layouts
+    // (order_report_layout.h, made by order_print.h).
+    foundation::DatasetPipeline& ppDBEPrincipal;
+    foundation::ReportComponent& RB_Relatorio;   // layout A
+    foundation::ReportComponent& ppRep_LayoutB;  // layout B
     db::Query& Q_ContraMarca;
     data_controls::LinkedDataSource& DS_ContraMarca;
     db::Query& Q_OrdemLinhaOP;
@@ -484,6 +491,13 @@ public:
     // note, with its totals, applied inside the open transaction (the caller
     // commits or rolls back). quelm::Exception without a container editor.
     void BuscaDadosProdutoNFRemessa();
+
+    // ---- printing (order_print.cpp) --------------------------------------------------------
+    // "&Imprimir": an order row being inserted or edited is saved (Grava: its
+    // validation applies, a refusal prints nothing) and put back into edit;
+    // then the order print dialog TF_OrdemVendaImpressao is created without
+    // owner, shown modally and freed, also when it fails.
+    virtual void B_ImprimirClick(Component* Sender);
 
     // ---- save, new order and integration queue (order_save.cpp) ---------------------------
     // "&Grava": the focus to DBEdit1 (the exit of the edit being left runs);

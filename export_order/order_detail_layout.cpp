@@ -8,6 +8,7 @@
 #include "export_order/order_detail_form.h"
 #include "export_order/order_detail_statements.h"
 #include "export_order/order_list_form.h"
+#include "export_order/order_print.h"
 #include "foundation/forms/tool_bar.h"
 #include "platform/core/exceptions.h"
 #include "platform/ui/form_declaration.h"
@@ -509,7 +510,8 @@ void DeclareGrids(TF_OrdemVendaExportacaoDetalhe& form) {
 
 bool DeclareOrderDetailForm(TF_OrdemVendaExportacaoDetalhe& form, TF_OrdemVendaExportacao& list) {
     DeclareDatasets(form);
-    foundation::MakeToolButton(form, form.ToolBar1, "B_Imprimir", "&Imprimir", "Imprimir a ordem de venda");
+    DeclareOrderReports(form);
+    foundation::MakeToolButton(form, form.ToolBar1, "B_Imprimir", "&Imprimir", "Imprimir Ordem de Venda");
     foundation::MakeToolButton(form, form.ToolBar1, "B_Integrar_ZOZU", "Integrar ZOZU", "Integrar a ordem de venda");
     // B_Sair stays the last button of the tool bar.
     form.B_Sair.setParent(nullptr);

@@ -6,6 +6,7 @@
 #include "export_order/integration_queue.h"
 #include "export_order/invoice_statements.h"
 #include "export_order/order_item_statements.h"
+#include "export_order/order_report_statements.h"
 
 namespace quelm::export_order {
 
@@ -161,6 +162,7 @@ const DatasetStatement kStatements[] = {
      true},
     {"Q_Produto", ItemListSql(), true},
     {"Q_TipoUnidade", UnitTypeListSql(), false},
+    {"Q_Relatorio", OrderReportSql(), false},
     {"Q_ContraMarca",
      "SELECT /*PROG# 7313*/ CM.ID_ORDEM_VENDA_CONTRA_MARCA, CM.ID_ORDEM_VENDA, CM.CONTRA_MARCA,\r\n"
      "       CM.CONTRA_MARCA DESC_CONTRA_MARCA, CM.QUANTIDADE_MAXIMA_VOLUME, CM.QUANTIDADE_MAXIMA_PESO,\r\n"

@@ -3,6 +3,7 @@
 #include "export_shipment/container_editor.h"
 #include "export_shipment/container_move_copy_dialogs.h"
 #include "export_shipment/invoice_editor.h"
+#include "export_shipment/order_print_dialog.h"
 #include "export_shipment/technical_sheet_print_form.h"
 #include "foundation/form_creators.h"
 
@@ -27,12 +28,14 @@ void RegisterShipmentForms() {
     Register<TF_OrdemVendaExportacaoDetalheContainer>(kContainerForms[0]);
     Register<TF_OrdemVendaExportacaoDetalheMoverContainer>(kContainerForms[1]);
     Register<TF_OrdemVendaExportacaoDetalheCopiarContainer>(kContainerForms[2]);
+    Register<TF_OrdemVendaImpressao>("TF_OrdemVendaImpressao");
 }
 
 void UnregisterShipmentForms() {
     foundation::UnregisterFormCreator("TF_OrdemVendaExportacaoDetalheInvoice");
     foundation::UnregisterFormCreator("TF_RFichaTecnica");
     for (const char* formClass : kContainerForms) foundation::UnregisterFormCreator(formClass);
+    foundation::UnregisterFormCreator("TF_OrdemVendaImpressao");
 }
 
 }  // namespace quelm::export_shipment

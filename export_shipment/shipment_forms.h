@@ -4,7 +4,7 @@
 namespace quelm::export_shipment {
 
 // Registers the creators (TF_OrdemVendaExportacaoDetalheInvoice, TF_RFichaTecnica, the
-// container editor and its move and copy dialogs).
+// container editor and its move and copy dialogs, TF_OrdemVendaImpressao).
 void RegisterShipmentForms();
 // Removes them.
 void UnregisterShipmentForms();

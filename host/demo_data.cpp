@@ -24,6 +24,7 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadPurchaseOrders(session);
         demo::loadMailAccounts(session);
         demo::loadLabelReading(session);
+        demo::loadOrderReportData(session);
         session.commit();
     } catch (...) {
         session.rollback();

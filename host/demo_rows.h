@@ -79,6 +79,7 @@ void loadCompactGuides(sql::Session& session);         // the compact transit gu
 void loadPurchaseOrders(sql::Session& session);    // direct purchase orders
 void loadMailAccounts(sql::Session& session);      // mail servers and employees' accounts
 void loadLabelReading(sql::Session& session);      // barcode reader settings, layouts, pallets and labels
+void loadOrderReportData(sql::Session& session);   // parties' addresses and the orders' report texts
 
 // Sales orders of the shipments that the container rows refer to: the
 // storage remittance of the China order's warehouse container and the

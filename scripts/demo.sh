@@ -99,6 +99,20 @@ echo "== Export order workspace (scripts/demo_workspace.script)"
 # (run from the repository, where the label file it loads is found)
 (cd "$ROOT" && "$HOST" run --db "$DB" --script "$ROOT/scripts/demo_workspace.script") | tail -n 4
 
+# The China order's sales confirmation (the order report, layout A of the
+# configuration), printed from the order detail through the module's print
+# settings: the [print] command of the configuration when it has one, else
+# its pdf_file. The demo's own configuration gets build/demo/ordem_venda.pdf.
+REPORT_PDF="$DEMO/ordem_venda.pdf"
+if ! grep -q '^\[print\]' "$QUELM_CONFIG"; then
+  printf '\n[print]\npdf_file=%s\n' "$REPORT_PDF" >> "$QUELM_CONFIG"
+fi
+rm -f "$REPORT_PDF"
+echo
+echo "== Order report of the China order (scripts/demo_order_report.script)"
+"$HOST" run --db "$DB" --script "$ROOT/scripts/demo_order_report.script" > /dev/null
+echo "Printed through the [print] settings of $QUELM_CONFIG (the demo's: $REPORT_PDF)."
+
 # The main job: a sanitary certificate printed from the host's certificate
 # form on the dot-matrix report, for the sales orders of load list 5.
 OUT="$DEMO/certificado"

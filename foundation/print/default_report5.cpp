@@ -2,24 +2,10 @@
 // portrait, report title "Visualização", printed even when empty.
 #include "foundation/print/default_report5.h"
 
-#include "foundation/global_routines.h"
-#include "foundation/picture.h"
+#include "foundation/print/company_logo.h"
 #include "foundation/print/preview.h"
 
 namespace quelm::foundation {
-
-namespace {
-
-report::ImageType imageTypeOf(PictureFormat format) {
-    switch (format) {
-        case PictureFormat::Bmp: return report::ImageType::Bitmap;
-        case PictureFormat::Jpeg: return report::ImageType::Jpeg;
-        case PictureFormat::Png: break;
-    }
-    return report::ImageType::Png;
-}
-
-}  // namespace
 
 TF_Relatorio_Default5::TF_Relatorio_Default5(Component* owner, std::string name)
     : Component(owner, std::move(name)),
@@ -54,11 +40,7 @@ void TF_Relatorio_Default5::QRBand2BeforePrint() { loadLogo(); }
 void TF_Relatorio_Default5::loadLogo() {
     if (!QRImage1Enabled || QRImage1Tag != 0) return;
     QRImage1Tag = 1;
-    try {
-        if (auto logo = GetLogotipoEmpresa()) QRImage1.loadPicture(logo->bytes(), imageTypeOf(logo->format()));
-    } catch (const std::exception&) {
-        // The report prints without the logo.
-    }
+    LoadCompanyLogo(QRImage1);
 }
 
 void TF_Relatorio_Default5::Preview() {

@@ -6,6 +6,7 @@
 #include "service_contracts/cargo/cargo_contract.h"
 #include "service_contracts/partners/electronic_invoice_contract.h"
 #include "service_contracts/partners/load_invoice_contract.h"
+#include "service_contracts/partners/transport_document_contract.h"
 #include "service_contracts/partners/cargo_insurance_endorsement_contract.h"
 #include "service_contracts/partners/cargo_manifest_contract.h"
 #include "service_contracts/partners/bank_collection_field_maps.h"
@@ -40,7 +41,7 @@ constexpr ContractUnit pending(std::string_view unitName) { return {unitName}; }
 constexpr ContractUnit kUnits[] = {
     contract<cargo::WSCargas::kContractScope, &cargo::WSCargas::registerContract>("WSCargas"),  // always first
     contract<partners::WSNFe::kContractScope, &partners::WSNFe::registerContract>("WSNFe"),
-    pending("WSCTe"),
+    contract<partners::WSCTe::kContractScope, &partners::WSCTe::registerContract>("WSCTe"),
     contract<partners::WSMDFe::kContractScope, &partners::WSMDFe::registerContract>("WSMDFe"),
     contract<tracking::WSIntegracaoRavex::kContractScope, &tracking::WSIntegracaoRavex::registerContract>(
         "WSIntegracaoRavex"),

@@ -64,7 +64,14 @@
     X(M3, "M3") X(KG, "KG") X(TON, "TON") X(UN, "UN") X(LT, "LT") X(MMBTU, "MMBTU") X(M3_ST, "M3_ST")
 
 #define WIRE_VALUES_TipoCompraValePedagio(X) X(Nenhum, "Nenhum") X(Cartao, "Cartao") X(Tag, "Tag") X(Cupom, "Cupom")
-
+#define WIRE_VALUES_IntegradoraAverbacao(X)                                                        \
+    X(NaoDefinido, "NaoDefinido") X(ATM, "ATM") X(Quorum, "Quorum") X(PortoSeguro, "PortoSeguro")  \
+    X(ELT, "ELT") X(Senig, "Senig")
+#define WIRE_VALUES_StatusCCe(X)                                                 \
+    X(EmDigitacao, "EmDigitacao") X(Pendente, "Pendente") X(Enviado, "Enviado")  \
+    X(Autorizado, "Autorizado") X(Rejeicao, "Rejeicao")
+#define WIRE_VALUES_TipoCampoCCe(X)                                                                      \
+    X(Texto, "Texto") X(Inteiro, "Inteiro") X(Decimal, "Decimal") X(Selecao, "Selecao") X(Data, "Data")
 // ---- Dominio.ObjetosDeValor.Embarcador.Enumeradores
 #define WIRE_VALUES_AcondicionamentoCarga(X)                                           \
     X(NaoDefinido, "NaoDefinido") X(Paletizado, "Paletizado") X(Estivado, "Estivado")  \
@@ -342,7 +349,24 @@
 #define WIRE_VALUES_TipoNotaFiscalIntegrada(X) X(Faturamento, "Faturamento") X(RemessaPallet, "RemessaPallet")
 #define WIRE_VALUES_TipoModalMDFe(X) X(Todos, "Todos") X(Rodoviario, "Rodoviario") X(Aquaviario, "Aquaviario")
 #define WIRE_VALUES_TipoDocumentoRetorno(X) X(Nenhum, "Nenhum") X(PDF, "PDF") X(XML, "XML") X(Todos, "Todos")
-
+#define WIRE_VALUES_ResponsavelSeguro(X)                           \
+    X(Transportador, "Transportador") X(Embarcador, "Embarcador")
+#define WIRE_VALUES_SeguradoraAverbacao(X)                                                             \
+    X(NaoDefinido, "NaoDefinido") X(ATM, "ATM") X(Bradesco, "Bradesco") X(PortoSeguro, "PortoSeguro")  \
+    X(ELT, "ELT") X(Senig, "Senig")
+#define WIRE_VALUES_SituacaoAverbacaoFechamento(X)                                                         \
+    X(Todas, "Todas") X(EmAberto, "EmAberto") X(EmFechamento, "EmFechamento") X(Finalizada, "Finalizada")
+#define WIRE_VALUES_SituacaoDocumento(X)                                                 \
+    X(NaoLocalizado, "NaoLocalizado") X(Aprovado, "Aprovado") X(Rejeitado, "Rejeitado")  \
+    X(Inconsistente, "Inconsistente")
+#define WIRE_VALUES_SituacaoFatura(X)                                                              \
+    X(EmAntamento, "EmAntamento") X(Fechado, "Fechado") X(Cancelado, "Cancelado")                  \
+    X(Liquidado, "Liquidado") X(EmFechamento, "EmFechamento") X(EmCancelamento, "EmCancelamento")  \
+    X(SemRegraAprovacao, "SemRegraAprovacao") X(AguardandoAprovacao, "AguardandoAprovacao")        \
+    X(AprovacaoRejeitada, "AprovacaoRejeitada")
+#define WIRE_VALUES_StatusTitulo(X)                                                          \
+    X(Todos, "Todos") X(EmAberto, "EmAberto") X(Atrazada, "Atrazada") X(Quitada, "Quitada")  \
+    X(Cancelado, "Cancelado") X(EmNegociacao, "EmNegociacao") X(Bloqueado, "Bloqueado")
 // ---- Dominio.ObjetosDeValor.Enumerador
 #define WIRE_VALUES_OrgaoEmissorRG(X)                                                                        \
     X(Nenhum, "Nenhum") X(SSP, "SSP") X(CNH, "CNH") X(MMA, "MMA") X(DIC, "DIC") X(POF, "POF") X(IFP, "IFP")  \

@@ -111,3 +111,37 @@
 
 
 #define WIRE_FIELDS_ZUR_WebService_RetornoOfStatusMDFeCgwIm_SdB(X) WIRE_RESULT_ENVELOPE(X, VALUE, wire::Enumeradores::StatusMDFe, soap::kNoMark, "")
+
+// ---- ZUR.WebService: the transport-document service's own
+
+#define WIRE_FIELDS_ZUR_WebService_RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU(X) WIRE_RESULT_ENVELOPE(X, OBJECT, wire::ZUR_WebService::PaginacaoOfCTeComplementarpIzbOyUQ, soap::kNoMark, "")
+
+#define WIRE_FIELDS_ZUR_WebService_PaginacaoOfCTepIzbOyUQ(X) WIRE_RESULT_PAGE(X, OBJECTS, wire::WebService_CTe::ArrayOfCTe, "CTe")
+
+#define WIRE_FIELDS_ZUR_WebService_PaginacaoOfCTeComplementarpIzbOyUQ(X) WIRE_RESULT_PAGE(X, OBJECTS, wire::WebService_CTe::ArrayOfCTeComplementar, "CTeComplementar")
+
+#define WIRE_FIELDS_ZUR_WebService_RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU(X) WIRE_RESULT_ENVELOPE(X, OBJECT, wire::ZUR_WebService::PaginacaoOfCTepIzbOyUQ, soap::kNoMark, "")
+
+#define WIRE_FIELDS_ZUR_WebService_PaginacaoOfCTeAverbacaopIzbOyUQ(X) WIRE_RESULT_PAGE(X, OBJECTS, wire::WebService_CTe::ArrayOfCTeAverbacao, "CTeAverbacao")
+
+#define WIRE_FIELDS_ZUR_WebService_RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU(X) WIRE_RESULT_ENVELOPE(X, OBJECT, wire::ZUR_WebService::PaginacaoOfCTeAverbacaopIzbOyUQ, soap::kNoMark, "")
+
+#define WIRE_FIELDS_ZUR_WebService_PaginacaoOfCTeFaturapIzbOyUQ(X) WIRE_RESULT_PAGE(X, OBJECTS, wire::WebService_CTe::ArrayOfCTeFatura, "CTeFatura")
+
+#define WIRE_FIELDS_ZUR_WebService_RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU(X) WIRE_RESULT_ENVELOPE(X, OBJECT, wire::ZUR_WebService::PaginacaoOfCTeFaturapIzbOyUQ, soap::kNoMark, "")
+
+#define WIRE_FIELDS_ZUR_WebService_RetornoOfDocumentosCTepIzbOyUQ(X) WIRE_RESULT_ENVELOPE(X, OBJECT, wire::WebService_CTe::DocumentosCTe, soap::kNoMark, "")
+
+#define WIRE_FIELDS_ZUR_WebService_RetornoOfFaturasCTepIzbOyUQ(X) WIRE_RESULT_ENVELOPE(X, OBJECT, wire::WebService_CTe::FaturasCTe, soap::kNoMark, "")
+
+#define WIRE_FIELDS_ZUR_WebService_PaginacaoOfTitulopIzbOyUQ(X) WIRE_RESULT_PAGE(X, OBJECTS, wire::WebService_CTe::ArrayOfTitulo, "Titulo")
+
+#define WIRE_FIELDS_ZUR_WebService_RetornoOfCTepIzbOyUQ(X) WIRE_RESULT_ENVELOPE(X, OBJECT, wire::WebService_CTe::CTe, soap::kNoMark, "")
+
+#define WIRE_FIELDS_ZUR_WebService_RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU(X) WIRE_RESULT_ENVELOPE(X, OBJECT, wire::ZUR_WebService::PaginacaoOfTitulopIzbOyUQ, soap::kNoMark, "")
+
+#define WIRE_FIELDS_ZUR_WebService_RetornoOfArrayOfSituacaoCTepIzbOyUQ(X) WIRE_RESULT_ENVELOPE(X, OBJECTS, wire::WebService_CTe::ArrayOfSituacaoCTe, soap::kNoMark, "SituacaoCTe")
+
+#define WIRE_FIELDS_ZUR_WebService_RetornoOfCTe_S2VakUsz(X) WIRE_RESULT_ENVELOPE(X, OBJECT, wire::Embarcador_CTe::CTe, soap::kNoMark, "")
+
+#define WIRE_FIELDS_ZUR_WebService_RetornoOfArrayOfDadosAverbacao_S2VakUsz(X) WIRE_RESULT_ENVELOPE(X, OBJECTS, wire::Embarcador_CTe::ArrayOfDadosAverbacao, soap::kNoMark, "DadosAverbacao")

@@ -318,3 +318,6 @@
     X(VALUE, Numero, soap::String, soap::kNoMark, "")                                \
     X(VALUE, Serie, soap::String, soap::kNoMark, "")                                 \
     X(VALUE, TipoDocumentoTransportaAnteriorPapel, soap::String, soap::kNoMark, "")
+
+#define WIRE_FIELDS_Embarcador_CTe_TokenCte(X)        \
+    X(VALUE, Token, soap::String, soap::kNoMark, "")

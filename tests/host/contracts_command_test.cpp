@@ -26,7 +26,7 @@ TEST_F(ContractsCommand, ListsEveryContractTheModuleRegisters) {
     const ProcessResult all = run({"contracts"});
     ASSERT_EQ(all.exitCode, 0) << all.err;
     // Cargo first, then the partner contracts.
-    const char* units[] = {"WSCargas",         "WSNFe",             "WSMDFe", "WSIntegracaoRavex", "ApisulLog",
+    const char* units[] = {"WSCargas",         "WSNFe",             "WSCTe",  "WSMDFe", "WSIntegracaoRavex", "ApisulLog",
                            "WSIntegracaoSafeTrace", "InvoiceCareServices1", "WS_PamCard",
                            "U_RoterizacaoVisilogWS", "WS_CEP", "WS_MDE", "U_AverbacaoSeguroATM"};
     std::size_t previous = 0;

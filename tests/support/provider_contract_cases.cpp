@@ -10,6 +10,10 @@
 
 namespace quelm::testing_support {
 
+std::string inNamespace(std::string_view clrNamespace) {
+    return "[Namespace=\"" + soap::dataContractNamespace(clrNamespace) + "\"]";
+}
+
 void expectPublishedClass(const soap::RemotableTypeRegistry& types, std::span<const soap::TypeRegistration> table,
                           const PublishedClass& row) {
     SCOPED_TRACE(row.cls);

@@ -17,6 +17,10 @@
 
 namespace quelm::testing_support {
 
+// The option string of a parameter whose type lies in the data contracts of
+// `clrNamespace`: [Namespace="<its URI>"].
+std::string inNamespace(std::string_view clrNamespace);
+
 // A type class as the service publishes it.
 struct PublishedClass {
     std::string_view cls;

@@ -32,6 +32,7 @@ namespace soap = quelm::soap;
 namespace WSMDFe = quelm::service_contracts::partners::WSMDFe;
 namespace wire = WSMDFe::wire;  // the field lists name their types by wire identity
 using quelm::testing_support::freedProbes;
+using quelm::testing_support::inNamespace;
 using quelm::testing_support::membersInFreeingOrder;
 using quelm::testing_support::ownProperty;
 using soap::RegistryOperation;
@@ -48,9 +49,6 @@ std::unique_ptr<T> probe(std::string label) {
     return quelm::testing_support::freeingProbe<T>(std::move(label));
 }
 
-std::string inNamespace(std::string_view clrNamespace) {
-    return "[Namespace=\"" + soap::dataContractNamespace(clrNamespace) + "\"]";
-}
 
 // The types in the order the service registers them (its item names
 // follow their classes).

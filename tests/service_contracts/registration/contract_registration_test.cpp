@@ -74,19 +74,20 @@ TEST(ContractRegistration, TheSequenceRegistersUnitAfterUnit) {
         ASSERT_NE(scope, nullptr);
         if (order.empty() || order.back() != scope->unitName) order.emplace_back(scope->unitName);
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"WSCargas", "WSNFe", "WSMDFe", "WSIntegracaoRavex", "ApisulLog", "WSIntegracaoSafeTrace",
+    EXPECT_EQ(order, (std::vector<std::string>{"WSCargas", "WSNFe", "WSCTe", "WSMDFe", "WSIntegracaoRavex", "ApisulLog", "WSIntegracaoSafeTrace",
                                                "InvoiceCareServices1", "WS_PamCard", "U_RoterizacaoVisilogWS",
                                                "WS_CEP", "WS_MDE", "U_AverbacaoSeguroATM"}));
     // Cargo: 3 binding, 101 method and 187 parameter entries, 468 classes,
     // 180 arrays and enumerations, 117 item names. Load invoice: 119
     // interface calls, 174 classes, 80 arrays and enumerations, 32 item
-    // names. Cargo manifest: 42 interface calls, 94 classes, 49 arrays and
+    // names. Transport document: 155 interface calls, 238 classes, 111 arrays
+    // and enumerations, 53 item names. Cargo manifest: 42 interface calls, 94 classes, 49 arrays and
     // enumerations, 21 item names. Tracking: 7 binding calls,
     // 51 types, 6 item names. Risk: 3 binding, 12 method and 23 parameter
     // entries, 107 types, 29 item names.
-    EXPECT_EQ(journal.size(), 1056u + 405u + 206u + 64u + 174u + 21u + 10u);
-    EXPECT_EQ(registries.invocation.interfaces().size(), 10u + 4u);
-    EXPECT_EQ(registries.types.size(), 648u + 254u + 143u + 51u + 107u + 9u);
+    EXPECT_EQ(journal.size(), 1056u + 405u + 557u + 206u + 64u + 174u + 21u + 10u);
+    EXPECT_EQ(registries.invocation.interfaces().size(), 10u + 5u);
+    EXPECT_EQ(registries.types.size(), 648u + 254u + 349u + 143u + 51u + 107u + 9u);
 }
 
 TEST(ContractRegistration, ModuleLoadRegisteredEverythingOnce) {
