@@ -22,6 +22,7 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadFullPageCertificates(session);
         demo::loadCompactGuides(session);
         demo::loadPurchaseOrders(session);
+        demo::loadApprovalLevels(session);
         demo::loadMailAccounts(session);
         demo::loadLabelReading(session);
         demo::loadOrderReportData(session);

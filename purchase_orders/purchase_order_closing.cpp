@@ -1,10 +1,12 @@
 // TF_OrdemCompraDiretaDetalhe: closing and reopening the order, the
-// approval-authority test and the supplier's payment-data check.
+// approval-authority test and the supplier's payment-data check (which
+// offers the supplier's bank data form).
 #include <memory>
 
 #include "foundation/forms/user_rights.h"
 #include "foundation/global_library.h"
 #include "foundation/global_routines.h"
+#include "platform/core/application.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/format.h"
 #include "platform/ui/message_service.h"
@@ -12,6 +14,7 @@
 #include "purchase_orders/purchase_order_detail_form.h"
 #include "purchase_orders/purchase_order_list_form.h"
 #include "purchase_orders/purchase_order_messages.h"
+#include "purchase_orders/supplier_bank_data_form.h"
 
 namespace quelm::purchase_orders {
 
@@ -164,7 +167,21 @@ void TF_OrdemCompraDiretaDetalhe::VerificaDadosBancariosFornecedor(double codigo
     if (!PossuiPendenciaFormaPagamento(codigoFornecedor)) return;
     ui::messageDlg(kPaymentDataPendingStart + FormatFloat("0", codigoFornecedor) + kPaymentDataPendingEnd,
                    ui::MessageKind::Warning);
-    Abort();
+    {
+        // Created for this check and released with it, whatever happens.
+        auto& form = ui::createForm<TF_OrdemCompraDiretaDetalhePagamentoDadosBancarios>(application());
+        F_OrdemCompraDiretaDetalhePagamentoDadosBancarios = &form;
+        struct Release {
+            ui::Form& form;
+            ~Release() { application().free(form); }
+        } release{form};
+        db::Query& supplier = form.Qr_FornecedorDadosBancario;
+        supplier.close();
+        supplier.paramByName("CODIGO_FORNECEDOR").setAsFloat(codigoFornecedor);
+        supplier.open();
+        form.showModal();
+    }
+    if (PossuiPendenciaFormaPagamento(codigoFornecedor)) Abort();
 }
 
 }  // namespace quelm::purchase_orders

@@ -168,7 +168,9 @@ public:
     // True while the supplier's payment preference or bank data are incomplete.
     bool PossuiPendenciaFormaPagamento(double codigoFornecedor);
     // Refuses the close while the supplier's payment data are incomplete:
-    // the warning, then the silent abort.
+    // the warning, then the supplier's bank data form shown modally (created
+    // for the check and released after it); the silent abort when the data
+    // are still incomplete afterwards, else the close goes on.
     void VerificaDadosBancariosFornecedor(double codigoFornecedor);
 
     // ---- handlers --------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "platform/core/exceptions.h"
 #include "purchase_order_fixture.h"
 #include "purchase_orders/purchase_order_messages.h"
+#include "purchase_orders/supplier_bank_data_form.h"
 
 namespace quelm::purchase_orders {
 namespace {
@@ -160,9 +161,6 @@ TEST_F(ClosingTest, RefusalsStopTheCloseWhereTheyArise) {
         {"instalments that diverge from the total", "", "DELETE FROM QUELM_MAT.PAGAMENTO_ORDEM", false,
          {kCloseQuestion, diverge}, false},
         {"no items", "", "DELETE FROM QUELM_MAT.ITEM_COMPRA", false, {kCloseQuestion, kItemsRequired}, true},
-        {"incomplete payment data while the check is on",
-         "UPDATE QUELM_MAT.NOTA_ENTRADA_PARAMETROS SET ATIVA_VALIDACAO_PAGAMENTO_OC = 1", "", false,
-         {kCloseQuestion, pendingSupplier}, true},
         {"a user without the update right", "", "", true, {foundation::kNoUpdateMessage}, true},
     };
     for (const Case& c : cases) {
@@ -291,6 +289,85 @@ TEST_F(ClosingTest, TheSupplierPaymentDataArePendingUntilTheirFormHasWhatItNeeds
     EXPECT_EQ(shownTexts(), std::vector<std::string>{kCloseQuestion});
     EXPECT_EQ(order101("APROVADO"), "S");
     list().MainTable.cancel();
+}
+
+TEST_F(ClosingTest, IncompletePaymentDataOfferTheBankFormAndTheCloseGoesOnOnceTheyAreComplete) {
+    const std::string pending = std::string(kPaymentDataPendingStart) + "401" + kPaymentDataPendingEnd;
+    for (const bool complete : {false, true}) {
+        SCOPED_TRACE(complete ? "completed" : "left incomplete");
+        resetData();
+        clearLevels();
+        companyLevel(1, "1000");
+        execute("DELETE FROM QUELM_FIN.BANCO WHERE CODIGO_BANCO = 341");
+        execute("INSERT INTO QUELM_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (341, 'ITAU')");
+        execute("UPDATE QUELM_MAT.NOTA_ENTRADA_PARAMETROS SET ATIVA_VALIDACAO_PAGAMENTO_OC = 1");
+        TF_OrdemCompraDiretaDetalhe& detail = readyOrder();
+        services().messages.answer(ui::MessageButton::Yes);
+        services().messages.answer(ui::MessageButton::Ok);
+        bool offered = false;
+        services().modal.expect("F_OrdemCompraDiretaDetalhePagamentoDadosBancarios", [&](ui::Form& shown) {
+            auto& form = static_cast<TF_OrdemCompraDiretaDetalhePagamentoDadosBancarios&>(shown);
+            offered = form.Qr_FornecedorDadosBancario.fieldByName("CODIGO_FORNECEDOR").asInteger() == 401 &&
+                      form.Qr_FornecedorDadosBancario.state() == db::DatasetState::Edit;
+            if (complete) {
+                form.DBRG_FormaLancamento.userClick("Boleto Bancário");
+                form.DBE_Banco.userType("341");
+                form.B_Grava.click();
+            } else {
+                form.B_Sair.click();
+            }
+        });
+        if (complete)
+            detail.B_FecharReabrir.click();
+        else
+            EXPECT_THROW(detail.B_FecharReabrir.click(), EAbort);
+        EXPECT_TRUE(offered);
+        EXPECT_EQ(services().modal.pendingScripts(), 0);
+        EXPECT_EQ(F_OrdemCompraDiretaDetalhePagamentoDadosBancarios, nullptr);  // released
+        EXPECT_EQ(shownTexts(), (std::vector<std::string>{kCloseQuestion, pending}));
+        EXPECT_EQ(services().messages.shown().back().kind, ui::MessageKind::Warning);
+        EXPECT_EQ(order101("NVL(APROVADO, '-')"), complete ? "S" : "-");
+        EXPECT_EQ(detail.B_FecharReabrir.caption(), complete ? "&Reabrir" : "&Fechar");
+        list().MainTable.cancel();
+    }
+    execute("DELETE FROM QUELM_FIN.BANCO WHERE CODIGO_BANCO = 341");
+}
+
+TEST_F(ClosingTest, EachStoredStatusSetsTheEditingTheButtonAndTheColour) {
+    struct Case {
+        const char* stored;
+        const char* status;
+        bool editable;
+        const char* caption;
+        bool enabled;
+        ui::Color colour;
+    };
+    const Case cases[] = {
+        {"APROVADO = NULL, WORKFLOW = 0", kPending, true, "&Fechar", true, ui::Color::Red},
+        {"APROVADO = NULL, WORKFLOW = 1", kReleasedForApproval, false, "&Reabrir", true, ui::Color::Navy},
+        {"APROVADO = 'S', ENVIADA = 0", kApproved, false, "&Reabrir", false, ui::Color::Navy},
+        {"APROVADO = 'S', ENVIADA = 1, PREVISAO_ENTREGA = TRUNC(SYSDATE) + 5", kAwaitingReceipt, false, "&Reabrir",
+         true, ui::Color::Navy},
+        {"APROVADO = 'S', ENVIADA = 1, PREVISAO_ENTREGA = TRUNC(SYSDATE) - 5", kReceiptOverdue, false, "&Reabrir",
+         true, ui::Color::Navy},
+        {"APROVADO = 'N'", kRejected, false, "&Reabrir", false, ui::Color::Red},
+        {"APROVADO = 'S', ENVIADA = 1, DATA_BAIXA = TRUNC(SYSDATE)", "Recebido", false, "&Reabrir", false,
+         ui::Color::Navy},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        resetData();
+        execute(std::string("UPDATE QUELM_MAT.ORDEM_COMPRA SET ") + c.stored + " WHERE NUMERO_ORDEM_COMPRA = 101");
+        TF_OrdemCompraDiretaDetalhe& detail = editOrder(101);
+        EXPECT_EQ(list().MainTable.fieldByName("SITUACAO_COMPRA").asString(), c.status);
+        EXPECT_EQ(detail.permiteAlteracao, c.editable);
+        EXPECT_EQ(detail.edtFornecedor.readOnly(), !c.editable);
+        EXPECT_EQ(detail.B_Adiciona.enabled(), c.editable);
+        EXPECT_EQ(detail.B_FecharReabrir.caption(), c.caption);
+        EXPECT_EQ(detail.B_FecharReabrir.enabled(), c.enabled);
+        EXPECT_EQ(detail.txtSituacao.fontColor(), c.colour);
+        list().MainTable.cancel();
+    }
 }
 
 }  // namespace
