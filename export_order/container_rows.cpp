@@ -87,10 +87,6 @@ void TF_OrdemVendaExportacaoDetalhe::bindContainerHandlers() {
     auto& copy = find<ui::SpeedButton>("b_CopiarContainer");
     move.onClick = [this](Component* sender) { b_MoverContainerClick(sender); };
     copy.onClick = [this](Component* sender) { b_CopiarContainerClick(sender); };
-    PopupMenu2.addItem(*this, "MoverContainer1", "Mover Container", "Ctrl+M").onClick =
-        [this](Component* sender) { MoverContainer1Click(sender); };
-    PopupMenu2.addItem(*this, "CopiarContainer1", "Copiar Container", "Ctrl+O").onClick =
-        [this](Component* sender) { CopiarContainer1Click(sender); };
 }
 
 void TF_OrdemVendaExportacaoDetalhe::unbindContainerHandlers() {

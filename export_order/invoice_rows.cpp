@@ -28,8 +28,6 @@ namespace {
 inline constexpr const char* kImporterRequired = "É necessário informar o importador!";
 inline constexpr const char* kCalculateCommission = "Deseja calcular comissão?";
 inline constexpr const char* kCancelledByUser = "Operação cancelada pelo Usuário";
-inline constexpr const char* kAgentRequiredForInvoice =
-    "Para inserir uma Invoice é necessário informar um Agente na Ordem de Venda para calcular comissão.";
 inline constexpr const char* kInvoiceEditorClass = "TF_OrdemVendaExportacaoDetalheInvoice";
 
 // The invoice's agent, named as its editor labels it.
@@ -87,7 +85,6 @@ void TF_OrdemVendaExportacaoDetalhe::bindInvoiceHandlers() {
     Q_Invoice.afterPost = [this](db::Dataset& dataset) { Q_InvoiceAfterPost(dataset); };
     Q_Invoice.afterDelete = [this](db::Dataset& dataset) { Q_InvoiceAfterDelete(dataset); };
     Q_Invoice.afterScroll = [this](db::Dataset& dataset) { Q_InvoiceAfterScroll(dataset); };
-    b_adiciona.onClick = [this](Component* sender) { b_adicionaClick(sender); };
     if (ui::GridColumn* mode = DTVInvoice.findColumn("DTVInvoiceDESC_MODO_TRANSPORTE"))
         mode->onValidate = [this](Component* sender, std::string& display, std::string& text, bool& error) {
             DTVInvoiceDESC_MODO_TRANSPORTEPropertiesValidate(sender, display, text, error);
@@ -335,23 +332,6 @@ foundation::RecordEditorCommands& TF_OrdemVendaExportacaoDetalhe::requireInvoice
     auto* editor = dynamic_cast<foundation::RecordEditorCommands*>(invoiceEditor);
     if (!editor) throw Exception(std::string("O formulário ") + kInvoiceEditorClass + " não está disponível neste módulo");
     return *editor;
-}
-
-void TF_OrdemVendaExportacaoDetalhe::b_adicionaClick(Component*) {
-    if (orderEditing()) {
-        Grava();
-        Altera();
-    }
-    if (orderField("TIPO_COMISSAO").asString() != "S" && orderField("CODIGO_AGENTE").isNull()) {
-        ui::messageDlg(kAgentRequiredForInvoice, ui::MessageKind::Information);
-        Abort();
-    }
-    if (cxGrid1.canFocus()) cxGrid1.setFocus();
-    ui::TableView* focused = cxGrid1.focusedView();
-    // The containers' levels open the container editor, which this module
-    // does not have yet.
-    if (focused && focused != &DTVInvoice) return;
-    requireInvoiceEditor().NovoRegistro(Q_Invoice);
 }
 
 }  // namespace quelm::export_order

@@ -124,6 +124,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
       DTVContainer(find<ui::TableView>("DTVContainer")),
       DTVContainerProduto(find<ui::TableView>("DTVContainerProduto")),
       b_adiciona(find<ui::SpeedButton>("b_adiciona")),
+      b_modifica(find<ui::SpeedButton>("b_modifica")),
       b_exclui(find<ui::SpeedButton>("b_exclui")),
       SpeedButton15(find<ui::SpeedButton>("SpeedButton15")),
       cxGrdDesconto(find<ui::GridControl>("cxGrdDesconto")),
@@ -196,6 +197,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
     bindItemHandlers();
     bindInvoiceHandlers();
     bindContainerHandlers();
+    bindInvoicesTab();
 }
 
 TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
@@ -613,6 +615,10 @@ void TF_OrdemVendaExportacaoDetalhe::PageControl1Change(Component* Sender) {
             CarregaProdutos();
             abriuProdutosInvoice = true;
         }
+    }
+    if (PageControl1.activePage() == &TabInvoices && !abriuInvoice) {
+        CarregaInvoices();
+        abriuInvoice = true;
     }
 }
 

@@ -161,6 +161,7 @@ public:
     ui::TableView& DTVContainer;               // containers (Q_Container)
     ui::TableView& DTVContainerProduto;        // container products (Q_ContainerProduto)
     ui::SpeedButton& b_adiciona;               // add an invoice or container
+    ui::SpeedButton& b_modifica;               // change one
     ui::SpeedButton& b_exclui;                 // delete one
     ui::SpeedButton& SpeedButton15;            // close or reopen the order's shipping
     ui::GridControl& cxGrdDesconto;
@@ -400,10 +401,6 @@ public:
     // its number edit DBEdit3, invoicing-company edit DBEdit10 and lookup
     // button SpeedButton4.
     ui::Form* invoiceEditor = nullptr;
-    // "Inclui Item" of the invoices page, for the invoice level: the order
-    // saved (and back in edit); refused while the order pays commission
-    // without an agent; then the invoice editor on a new row of Q_Invoice.
-    virtual void b_adicionaClick(Component* Sender);
     // Display formats, and the edit masks of NUMERO_RE and NUMERO_SD from the
     // export parameters.
     virtual void Q_InvoiceAfterOpen(db::Dataset& DataSet);
@@ -436,6 +433,45 @@ public:
                                                                   std::string& ErrorText, bool& Error);
     virtual void DTVInvoiceVALOR_MOEDA_VENDAPropertiesValidate(Component* Sender, std::string& DisplayValue,
                                                                std::string& ErrorText, bool& Error);
+
+    // ---- the invoices page (invoices_tab.cpp) --------------------------------------------------
+    // "Inclui Item": the order saved (and back in edit); refused while the
+    // order pays commission without an agent (information, silent abort);
+    // then the invoice editor on a new row of Q_Invoice when the invoice level
+    // is the grid's focused view, else the container editor on a new row of
+    // Q_Container.
+    virtual void b_adicionaClick(Component* Sender);
+    // The page's first showing for the order: the invoices (with the FOB
+    // switch), the transport captions, "Altera Item" only with invoices while
+    // the integration forbids editing them, the containers and products.
+    // Pending rows are kept.
+    void CarregaInvoices();
+    // "Altera Item": the editor of the focused level on its current row.
+    // Without the external integration the order is saved (and back in edit)
+    // first. With it, the editor's members are enabled or disabled from the
+    // company's permissions as stored now (1 enables): the invoice editor's
+    // by ZOZU_PERMITE_EDITAR_INVOICE, its four exchange-contract buttons by
+    // ZOZU_PERMITE_EDITAR_CONTRATO, and its Parametro_ZOZU set, the order then
+    // saved; the container editor's by ZOZU_PERMITE_EDITAR_CONTAINER, the
+    // order not saved. The states stay until the next change sets them. The
+    // products are reopened after a container change.
+    virtual void b_modificaClick(Component* Sender);
+    // "Exclui Item": refused without the delete right; after "Deseja excluir
+    // registro?" the selected invoices or containers of the focused level
+    // (the focused one when none is selected) are deleted and written in one
+    // transaction, the invoice totals following; a refusal of the database
+    // brings every row back and is raised. Nothing on the product level.
+    virtual void b_excluiClick(Component* Sender);
+    // The grid menu's items act as their buttons while these are enabled.
+    virtual void Adiciona1Click(Component* Sender);
+    virtual void Modifica1Click(Component* Sender);
+    virtual void Exclui1Click(Component* Sender);
+    // The record about to be focused in the invoice view (RecordInvoice).
+    virtual void DTVInvoiceCanFocusRecord(Component* Sender, int ARecord, bool& AAllow);
+    // Left arrow closes RecordInvoice (RecordContainer) with all its levels,
+    // Right arrow opens it so; nothing without such a record.
+    virtual void DTVInvoiceKeyDown(Component* Sender, ui::Key& Key, ui::ShiftState Shift);
+    virtual void DTVContainerKeyDown(Component* Sender, ui::Key& Key, ui::ShiftState Shift);
 
     // ---- container rows (container_rows.cpp) ---------------------------------------------------
     // The container editor (TF_OrdemVendaExportacaoDetalheContainer of the
@@ -594,6 +630,17 @@ private:
     // The standard-text picks, the registers' buttons and "Copia Itens".
     void bindTextPicks();
     void bindInvoiceHandlers();
+    // The invoices page (invoices_tab.cpp).
+    void bindInvoicesTab();
+    int RecordInvoice = -1, RecordContainer = -1;
+    foundation::RecordEditorCommands& requireContainerEditor();
+    void saveOrderAndEditAgain();
+    // Focuses the grid; true when its invoice level is the focused view.
+    bool focusInvoiceGrid();
+    void reopenContainerProducts();
+    // Deletes the view's selected rows of rows and writes them, with what
+    // follows a container's deletion, in one transaction (order_save.cpp).
+    void deleteSelectedRows(ui::TableView& view, db::Query& rows);
     // The container rules (container_rows.cpp).
     void bindContainerHandlers();
     void unbindContainerHandlers();

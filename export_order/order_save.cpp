@@ -64,6 +64,27 @@ void TF_OrdemVendaExportacaoDetalhe::writeChildRow(db::Dataset& DataSet) {
     DataSet.applyAndCommitUpdates();
 }
 
+void TF_OrdemVendaExportacaoDetalhe::deleteSelectedRows(ui::TableView& view, db::Query& rows) {
+    db::CustomConnection* database = rows.connection();
+    if (!database) throw EDatabaseError(rows.name() + ": Missing Database property");
+    database->startTransaction();
+    try {
+        DeferWrites deferred(*this);
+        view.deleteSelection();
+        rows.applyUpdates();
+        runContainerFollowUps();
+        database->commit();
+    } catch (...) {
+        if (database->inTransaction()) database->rollback();
+        rows.cancelUpdates();
+        finishContainerFollowUps(false);
+        containerFollowUps_.clear();
+        throw;
+    }
+    rows.commitUpdates();
+    finishContainerFollowUps(true);
+}
+
 // ---- the save -------------------------------------------------------------------------------
 
 void TF_OrdemVendaExportacaoDetalhe::Grava() {

@@ -6,6 +6,8 @@
 
 #include "foundation/global_routines.h"
 #include "platform/ui/form_declaration.h"
+#include "platform/ui/page_control.h"
+#include "platform/ui/panel.h"
 
 namespace quelm::export_shipment {
 
@@ -30,6 +32,17 @@ const std::vector<ui::ControlDeclaration>& Controls() {
         {kind<ui::DBEdit>(), "DBEdit9", "", {}},
         {kind<ui::DBEdit>(), "DBEdit10", "", {}},
         {kind<ui::DBEdit>(), "DBEdit11", "", {}},
+        // The header's panel and the pages of the container's lists, which
+        // the order detail switches under the external integration.
+        {kind<ui::Panel>(), "Panel1", "", {}},
+        {kind<ui::PageControl>(), "PageControl1", "", {}},
+        {kind<ui::TabSheet>(), "TabSheet1", "PageControl1", {}},
+        {kind<ui::SpeedButton>(), "b_adiciona", "TabSheet1", {{"Hint", "Inclui Item"}}},
+        {kind<ui::SpeedButton>(), "b_exclui", "TabSheet1", {{"Hint", "Exclui Item"}}},
+        {kind<ui::TabSheet>(), "TabSheet2", "PageControl1", {}},
+        {kind<ui::TabSheet>(), "TabSheet3", "PageControl1", {}},
+        {kind<ui::TabSheet>(), "TabSheet4", "PageControl1", {}},
+        {kind<ui::TabSheet>(), "tabShiping", "PageControl1", {}},
     };
     return rows;
 }

@@ -43,6 +43,8 @@ public:
     ui::DBEdit& DBEdit9;               // VALOR_FRETE
     ui::DBEdit& DBEdit10;              // EXPORTACAO_INDIRETA
     ui::DBEdit& DBEdit11;              // CODIGO_FORNECEDOR_IND
+    // Panel1 (the header), the products' b_adiciona and b_exclui, the
+    // lists' pages TabSheet2 to TabSheet4 and tabShiping: found by name.
     // The edited container (its dataset is the MainTable an entry operation gives).
     data_controls::LinkedDataSource& DS_Container;
     // The container's product rows (:id_container); a new row takes its id

@@ -34,6 +34,20 @@ const std::vector<ui::ControlDeclaration>& Controls() {
         {kind<ui::DBRadioGroup>(), "RadioGroupTipoComissao", "TabSheet2", {{"Caption", "Tipo Comissão"}}},
         {kind<ui::DBMemo>(), "DBMemoDadosBancInvoirce", "TabSheet2", {}},
         {kind<ui::DBEdit>(), "DBEdit13", "TabSheet2", {}},
+        {kind<ui::TabSheet>(), "TabSheet5", "PageControl1", {{"Caption", "Contrato de Câmbio"}}},
+        {kind<ui::SpeedButton>(), "btnIncluirAdiantamentoContrato", "TabSheet5", {{"Hint", "Inclui Item"}}},
+        {kind<ui::SpeedButton>(), "btnExcluirAdiantamentoContrato", "TabSheet5", {{"Hint", "Exclui Item"}}},
+        {kind<ui::SpeedButton>(), "btnIncluirAplicacoesContrato", "TabSheet5", {{"Hint", "Inclui Item"}}},
+        {kind<ui::SpeedButton>(), "btnExcluirAplicacoesContrato", "TabSheet5", {{"Hint", "Exclui Item"}}},
+        {kind<ui::TabSheet>(), "TS_EnvioDocumentos", "PageControl1", {{"Caption", "Envio de Documentos"}}},
+        {kind<ui::SpeedButton>(), "b_adiciona", "TS_EnvioDocumentos", {{"Hint", "Inclui Item"}}},
+        {kind<ui::SpeedButton>(), "b_exclui", "TS_EnvioDocumentos", {{"Hint", "Exclui Item"}}},
+        {kind<ui::TabSheet>(), "TabSheet3", "PageControl1", {{"Caption", "Histórico"}}},
+        {kind<ui::SpeedButton>(), "b_Add_Documento", "TabSheet3", {{"Hint", "Inclui Item"}}},
+        {kind<ui::SpeedButton>(), "b_exl_Documento", "TabSheet3", {{"Hint", "Exclui Item"}}},
+        {kind<ui::TabSheet>(), "TabSheet4", "PageControl1", {{"Caption", "Despesas"}}},
+        {kind<ui::SpeedButton>(), "btnInserirDespesasPrevisao", "TabSheet4", {{"Hint", "Inclui Item"}}},
+        {kind<ui::SpeedButton>(), "btnExcluirDespesasPrevisao", "TabSheet4", {{"Hint", "Exclui Item"}}},
     };
     return rows;
 }
@@ -98,7 +112,22 @@ TF_OrdemVendaExportacaoDetalheInvoice::TF_OrdemVendaExportacaoDetalheInvoice(Com
       RadioGroupTipoComissao(find<ui::DBRadioGroup>("RadioGroupTipoComissao")),
       DBMemoDadosBancInvoirce(find<ui::DBMemo>("DBMemoDadosBancInvoirce")),
       DBEdit13(find<ui::DBEdit>("DBEdit13")),
-      DS_Invoice(find<data_controls::LinkedDataSource>("DS_Invoice")) {
+      DS_Invoice(find<data_controls::LinkedDataSource>("DS_Invoice")),
+      TabSheet5(find<ui::TabSheet>("TabSheet5")),
+      btnIncluirAdiantamentoContrato(find<ui::SpeedButton>("btnIncluirAdiantamentoContrato")),
+      btnExcluirAdiantamentoContrato(find<ui::SpeedButton>("btnExcluirAdiantamentoContrato")),
+      btnIncluirAplicacoesContrato(find<ui::SpeedButton>("btnIncluirAplicacoesContrato")),
+      btnExcluirAplicacoesContrato(find<ui::SpeedButton>("btnExcluirAplicacoesContrato")),
+      TabSheet3(find<ui::TabSheet>("TabSheet3")),
+      b_Add_Documento(find<ui::SpeedButton>("b_Add_Documento")),
+      b_exl_Documento(find<ui::SpeedButton>("b_exl_Documento")),
+      TabSheet4(find<ui::TabSheet>("TabSheet4")),
+      btnInserirDespesasPrevisao(find<ui::SpeedButton>("btnInserirDespesasPrevisao")),
+      btnExcluirDespesasPrevisao(find<ui::SpeedButton>("btnExcluirDespesasPrevisao")),
+      TS_EnvioDocumentos(find<ui::TabSheet>("TS_EnvioDocumentos")),
+      b_adiciona(find<ui::SpeedButton>("b_adiciona")),
+      b_exclui(find<ui::SpeedButton>("b_exclui")),
+      PopupMenuAplicacao(make<ui::PopupMenu>("PopupMenuAplicacao")) {
     setCaption("Detalhes Invoice");
     cxDBRadioGroup1.setItems({"Marítimo", "Aéreo", "Rodoviário"});
     cxDBRadioGroup1.setValues({"M", "A", "R"});

@@ -14,15 +14,18 @@
 #include <string>
 
 #include "foundation/forms/detail_grid5.h"
+#include "foundation/integration_parameter.h"
 #include "platform/data_controls/linked_data_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/db_edit.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/page_control.h"
 #include "platform/ui/radio.h"
 
 namespace quelm::export_shipment {
 
-class TF_OrdemVendaExportacaoDetalheInvoice : public foundation::TF_DetailGrid5 {
+class TF_OrdemVendaExportacaoDetalheInvoice : public foundation::TF_DetailGrid5,
+                                              public foundation::IntegrationParameterEditor {
 public:
     explicit TF_OrdemVendaExportacaoDetalheInvoice(Component* owner = nullptr,
                                                     std::string name = "F_OrdemVendaExportacaoDetalheInvoice");
@@ -51,9 +54,31 @@ public:
     // MainTable an entry operation gives).
     data_controls::LinkedDataSource& DS_Invoice;
 
+    // The buttons of the pages the order detail switches under the external
+    // integration: exchange contracts ("Contrato de Câmbio"), history
+    // ("Histórico"), expense forecast ("Despesas") and document dispatch
+    // ("Envio de Documentos"); PopupMenuAplicacao is the applications grid's
+    // menu.
+    ui::TabSheet& TabSheet5;
+    ui::SpeedButton& btnIncluirAdiantamentoContrato;
+    ui::SpeedButton& btnExcluirAdiantamentoContrato;
+    ui::SpeedButton& btnIncluirAplicacoesContrato;
+    ui::SpeedButton& btnExcluirAplicacoesContrato;
+    ui::TabSheet& TabSheet3;
+    ui::SpeedButton& b_Add_Documento;
+    ui::SpeedButton& b_exl_Documento;
+    ui::TabSheet& TabSheet4;
+    ui::SpeedButton& btnInserirDespesasPrevisao;
+    ui::SpeedButton& btnExcluirDespesasPrevisao;
+    ui::TabSheet& TS_EnvioDocumentos;
+    ui::SpeedButton& b_adiciona;
+    ui::SpeedButton& b_exclui;
+    ui::PopupMenu& PopupMenuAplicacao;
+
     // 0 unless the detail set it to the export parameter
     // utiliza_integracao_zozu before a change.
     double Parametro_ZOZU = 0;
+    void setIntegrationParameter(double value) override { Parametro_ZOZU = value; }
 
     // The data controls are bound to MTable, then the base's operation.
     void NovoRegistro(db::Query& MTable) override;

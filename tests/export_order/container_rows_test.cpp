@@ -127,17 +127,11 @@ protected:
     }
 
     void withOrder(const std::function<void(TF_OrdemVendaExportacaoDetalhe&)>& body) {
-        withChosenDetail(
-            [&](TF_OrdemVendaExportacao& list) {
-                list.DBLookupComboBox1.setKeyValue(Variant(1));
-                list.B_Localiza.click();
-                ASSERT_TRUE(list.MainTable.locate("ID_ORDEM_VENDA", Variant(kChinaOrder)));
-            },
-            [&](TF_OrdemVendaExportacaoDetalhe& detail) {
-                ASSERT_TRUE(detail.Q_Container.active());
-                body(detail);
-                if (detail.Q_Container.isEditing()) detail.Q_Container.cancel();
-            });
+        withChinaOrder([&](TF_OrdemVendaExportacaoDetalhe& detail) {
+            ASSERT_TRUE(detail.Q_Container.active());
+            body(detail);
+            if (detail.Q_Container.isEditing()) detail.Q_Container.cancel();
+        });
     }
 
     void setParameters(int seaFreight, int fobBase) {

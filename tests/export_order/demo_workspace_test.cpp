@@ -92,6 +92,12 @@ TEST(DemoWorkspace, PlaysTheWorkspaceScriptOnTheDemoDatabase) {
     const std::string secondInvoice = result.out.substr(shownAgain, result.out.find('\n', shownAgain) - shownAgain);
     EXPECT_NE(secondInvoice.find("| 6.444,00 |"), std::string::npos) << secondInvoice;
     EXPECT_NE(result.out.find("| 3.240,00 |"), std::string::npos) << "the freight before the post";
+    // The container added through the container editor was deleted again;
+    // the demo's containers are all there.
+    EXPECT_EQ(scalar(*session, "SELECT COUNT(*) FROM QUELM_VEN.CONTAINER WHERE NUMERO_CONTAINER = 'TGHU 771300-1'")
+                  .toInt64(),
+              0);
+    EXPECT_EQ(scalar(*session, "SELECT COUNT(*) FROM QUELM_VEN.CONTAINER").toInt64(), 9);
 }
 
 TEST(DemoWorkspace, AFailingLineEndsTheRunWithItsNumber) {

@@ -49,6 +49,17 @@ protected:
         }
     }
 
+    // The China order (order 1 of the first company) in its detail form.
+    void withChinaOrder(const std::function<void(TF_OrdemVendaExportacaoDetalhe&)>& body) {
+        withChosenDetail(
+            [&](TF_OrdemVendaExportacao& list) {
+                list.DBLookupComboBox1.setKeyValue(Variant(1));
+                list.B_Localiza.click();
+                ASSERT_TRUE(list.MainTable.locate("ID_ORDEM_VENDA", Variant(kChinaOrder)));
+            },
+            body);
+    }
+
     // Every row of the statement, columns joined by ":", rows ended by ";".
     std::string rows(const std::string& sql) {
         auto statement = database().session().prepare(sql);
