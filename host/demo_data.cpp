@@ -24,6 +24,7 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadCompactGuides(session);
         demo::loadPurchaseOrders(session);
         demo::loadCostDistribution(session);
+        demo::loadApprovalLevels(session);
         demo::loadMailAccounts(session);
         demo::loadLabelReading(session);
         demo::loadOrderReportData(session);

@@ -79,6 +79,7 @@ void loadFullPageCertificates(sql::Session& session);  // the full-page certific
 void loadCompactGuides(sql::Session& session);         // the compact transit guides' truck
 void loadPurchaseOrders(sql::Session& session);    // direct purchase orders
 void loadCostDistribution(sql::Session& session);  // accounts and cost distribution of purchase items
+void loadApprovalLevels(sql::Session& session);    // purchase approval authority, suppliers' bank data
 void loadMailAccounts(sql::Session& session);      // mail servers and employees' accounts
 void loadLabelReading(sql::Session& session);      // barcode reader settings, layouts, pallets and labels
 void loadOrderReportData(sql::Session& session);   // parties' addresses and the orders' report texts

@@ -15,6 +15,7 @@ void registerHostPrograms() {
     registerContainerPrograms();
     registerFinancialPrograms();
     registerCostDistributionPrograms();
+    registerSupplierPrograms();
 }
 
 }  // namespace quelm::host

@@ -38,6 +38,8 @@ void registerFinancialPrograms();
 // QUELM_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS,
 // QUELM_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_DISTRIBUICAO_COMPRA.
 void registerCostDistributionPrograms();
+// QUELM_MAT.PKG_FORNECEDOR.VERIFICA_PENDENCIA_FORMA_PAGTO.
+void registerSupplierPrograms();
 
 // Keys of the session state the programs keep (Session::state()).
 // (The language settings live in Session::nls().)

@@ -204,6 +204,7 @@ void TF_OrdemCompraDiretaDetalhe::build() {
     rgFretePorConta.setItems({"Emitente", "Destinatário", "A Retirar"});
     rgFretePorConta.setValues({"C", "F", "R"});
     DBCkB_Redespacho.onClick = [this](Component* sender) { DBCkB_RedespachoClick(sender); };
+    B_FecharReabrir.onClick = [this](Component* sender) { B_FecharReabrirClick(sender); };
 
     bindLookup(edtFornecedor, btnFornecedor, &TF_OrdemCompraDiretaDetalhe::btnFornecedorClick,
                &TF_OrdemCompraDiretaDetalhe::edtFornecedorExit);

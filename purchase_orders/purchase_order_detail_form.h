@@ -159,7 +159,28 @@ public:
     // whether all passed. Never aborts.
     bool ValidaCondicoesComerciais();
 
+    // ---- closing and reopening ---------------------------------------------------
+    // True when the database user may approve the order's VALOR_TOTAL: a
+    // special level for the first item's family and group in the order's
+    // company decides alone when there is one; else a company level; else
+    // being an active approver of a purchase order workflow. A limit equal
+    // to the total suffices.
+    bool PossuiAlcadaAprovacao();
+    // True while the supplier's payment preference or bank data are incomplete.
+    bool PossuiPendenciaFormaPagamento(double codigoFornecedor);
+    // Refuses the close while the supplier's payment data are incomplete:
+    // the warning, then the supplier's bank data form shown modally (created
+    // for the check and released after it); the silent abort when the data
+    // are still incomplete afterwards, else the close goes on.
+    void VerificaDadosBancariosFornecedor(double codigoFornecedor);
+
     // ---- handlers --------------------------------------------------------------
+    // "&Fechar": after the question and the checks, approves the order (with
+    // enough authority) or hands it to the approval workflow; "&Reabrir":
+    // after the question, clears the approval and makes the order editable.
+    // Either way a header being edited is saved at the end (also after No).
+    // Refused at once for a user without the update right.
+    void B_FecharReabrirClick(Component* Sender);
     // Creates the item editor (owned by this form).
     void FormCreate(Component* Sender) override;
     // Frees the item editor.
@@ -247,6 +268,10 @@ private:
     void runItemCommand(ui::SpeedButton& button, const std::function<void()>& open);
     // The close button and permiteAlteracao from the order's status.
     void readStatus();
+    void fechaOrdem();
+    void reabreOrdem();
+    // Saves a header being edited or inserted and puts it back into editing.
+    void gravaCabecalhoEmEdicao();
 
     TF_OrdemCompraDireta& list_;
     TF_OrdemCompraDiretaDetalheItem* itemEditor_ = nullptr;  // owned by this form

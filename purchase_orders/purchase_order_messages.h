@@ -73,6 +73,15 @@ inline constexpr const char* kJustificationRequired =
 inline constexpr const char* kDeliveryForecastRequired =
     "ATENÇÃO! É obrigatório informar o Prazo Entrega. Por favor verifique";
 
+// ---- closing and reopening -------------------------------------------------------------
+inline constexpr const char* kCloseQuestion = "Confirma o Fechamento da Ordem de Compra Direta?";
+inline constexpr const char* kReopenQuestion = "Confirma a Reabertura da Ordem de Compra Direta?";
+// kPaymentDataPendingStart + supplier code + kPaymentDataPendingEnd
+inline constexpr const char* kPaymentDataPendingStart = "Não foi possível Fechar a Ordem de Compra porque o Fornecedor ";
+inline constexpr const char* kPaymentDataPendingEnd =
+    " está com a Preferência de Pagamento e Dados Bancários incompletos! Por favor preencha essas informações para "
+    "prosseguir!";
+
 // ---- status texts of the view --------------------------------------------------------
 inline constexpr const char* kPending = "Pendente";
 inline constexpr const char* kReleasedForApproval = "Liberado Aprovação";
