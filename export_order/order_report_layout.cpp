@@ -94,7 +94,7 @@ void Lines(Region& block, const std::string& prefix, double top, const std::vect
 }
 
 // A party whose address is either the order's free text or its itemised
-// lines: the title, the name, the free text (rg<prefix>Livre... as a
+// lines: the title, the name, the free text (db<prefix>Livre, as a
 // paragraph) and the region rg<prefix>Itens with the itemised lines.
 struct PartyBlock {
     const char* region;     // the block's region
