@@ -217,6 +217,51 @@ TEST_F(ViewTest, TheNewItemRowAppendsAndArrowKeysMoveTheFocusedRecord) {
     EXPECT_THROW(master->userNewRow(), UserActionRefused);
 }
 
+TEST_F(ViewTest, TabAndEnterMoveTheFocusedCellAlongTheRowAndOnToTheNextRecord) {
+    auto& after = create<Edit>(*form, form.get(), "Edit1");
+    auto& hidden = detail->addColumn(*form, "DTVContainerID", "ID_CONTAINER", "Id");
+    hidden.setVisible(false);
+    auto& seq = detail->addColumn(*form, "DTVContainerSEQ", "ID_INVOICE", "Seq");
+    master->userSelectRow(0, false);
+    detail->userSelectRow(0, false);  // containers 10, 11, 13 of invoice 1 (display order)
+    ASSERT_EQ(detail->focusedColumn(), lineColumn);
+
+    // Options off: Tab leaves the grid.
+    form->pressKey(KeyStroke::parse("Tab"));
+    EXPECT_EQ(form->activeControl(), &after);
+
+    detail->setTabMovesBetweenCells(true);
+    detail->setEnterMovesToNextCell(true);
+    detail->userSelectRow(0, false);
+    struct Step {
+        const char* key;
+        GridColumn* column;
+        int row;
+    };
+    const Step steps[] = {
+        {"Tab", piecesColumn, 0},       {"Enter", &seq, 0},     // the hidden column is skipped
+        {"Tab", lineColumn, 1},         {"Shift+Tab", &seq, 0}, // over the row's end and back
+        {"Shift+Enter", piecesColumn, 0}, {"Enter", &seq, 0},   {"Enter", lineColumn, 1},
+        {"Tab", piecesColumn, 1},       {"Tab", &seq, 1},       {"Tab", lineColumn, 3},
+        {"Tab", piecesColumn, 3},       {"Tab", &seq, 3},       {"Tab", &seq, 3},  // the last cell stays
+    };
+    for (const Step& step : steps) {
+        form->pressKey(KeyStroke::parse(step.key));
+        EXPECT_EQ(detail->focusedColumn(), step.column) << step.key;
+        EXPECT_EQ(detail->focusedRow(), step.row) << step.key;
+        EXPECT_EQ(form->activeControl(), detail->site()) << step.key;
+    }
+    // A record that refuses the focus keeps the cell where it was.
+    detail->userSelectRow(1, false);
+    detail->setFocusedColumn(seq);
+    detail->onCanFocusRecord = [](Component*, int, bool& allow) { allow = false; };
+    form->pressKey(KeyStroke::parse("Tab"));
+    EXPECT_EQ(detail->focusedColumn(), &seq);
+    EXPECT_EQ(detail->focusedRow(), 1);
+    EXPECT_THROW(detail->setFocusedColumn(hidden), Exception);
+    EXPECT_THROW(detail->setFocusedColumn(*valor), Exception);
+}
+
 TEST_F(GridTest, BandWidthIsTheSumOfItsVisibleColumns) {
     auto& view = form->make<BandedTableView>("DBTVContainerProdutoDetalhe");
     view.addBand("Produto");
