@@ -72,6 +72,8 @@ void TF_OrdemVendaExportacaoDetalheDocsAnexos::btnAnexarDocumentoClick(Component
     }
     // Read before anything is saved: a file that cannot be read changes nothing.
     const std::string content = db::readFileBytes(chosen.string());
+    // What the user typed in the focused control is saved with the file's name.
+    ExecutaOnExit();
     if (!document.isEditing()) document.edit();
     document.fieldByName("NOME_ARQUIVO").setAsString(chosen.filename().string());
     Grava();
