@@ -40,6 +40,13 @@ bool HasRows(const db::Query& rows) { return rows.active() && !rows.isEmpty(); }
 // ---- handlers --------------------------------------------------------------------------------------
 
 void TF_OrdemVendaExportacaoDetalhe::bindDocumentHandlers() {
+    // A new row's key from its sequence, and the order shown.
+    auto newRow = [this](const char* key, const char* sequence) {
+        return [this, key, sequence](db::Dataset& DataSet) {
+            DataSet.fieldByName(key).setValue(Variant(foundation::GetSequencia(sequence)));
+            DataSet.fieldByName("ID_ORDEM_VENDA").setValue(orderField("ID_ORDEM_VENDA").value());
+        };
+    };
     // Attachments.
     Q_Anexos.beforeInsert = [this](db::Dataset&) {
         checkGridRight(true, false, false);
@@ -49,36 +56,22 @@ void TF_OrdemVendaExportacaoDetalhe::bindDocumentHandlers() {
             Altera();
         }
     };
-    Q_Anexos.onNewRecord = [this](db::Dataset& DataSet) {
-        DataSet.fieldByName("ID_ORDEM_VENDA_ANEXO")
-            .setValue(Variant(foundation::GetSequencia("QUELM_VEN.SQ_ORDEM_VENDA_ANEXO")));
-        DataSet.fieldByName("ID_ORDEM_VENDA").setValue(orderField("ID_ORDEM_VENDA").value());
-    };
+    Q_Anexos.onNewRecord = newRow("ID_ORDEM_VENDA_ANEXO", "QUELM_VEN.SQ_ORDEM_VENDA_ANEXO");
     // Models.
     Q_OrdemVendaDocumento.beforeInsert = [this](db::Dataset&) { checkGridRight(true, false, false); };
-    Q_OrdemVendaDocumento.onNewRecord = [this](db::Dataset& DataSet) {
-        DataSet.fieldByName("ID_ORDEM_VENDA_DOCUMENTO")
-            .setValue(Variant(foundation::GetSequencia("QUELM_VEN.SQ_ORDEM_VENDA_DOCUMENTO")));
-        DataSet.fieldByName("ID_ORDEM_VENDA").setValue(orderField("ID_ORDEM_VENDA").value());
-    };
+    Q_OrdemVendaDocumento.onNewRecord = newRow("ID_ORDEM_VENDA_DOCUMENTO", "QUELM_VEN.SQ_ORDEM_VENDA_DOCUMENTO");
     for (db::Query* rows : {&Q_Anexos, &Q_OrdemVendaDocumento}) {
         rows->beforeEdit = [this](db::Dataset&) { checkGridRight(false, true, false); };
         rows->beforeDelete = [this](db::Dataset&) { checkGridRight(false, false, true); };
-        rows->afterPost = [this](db::Dataset& DataSet) {
+        auto written = [this](db::Dataset& DataSet) {
             writeChildRow(DataSet);
             if (&DataSet == &Q_OrdemVendaDocumento) enablePrintDocument();
         };
-        rows->afterDelete = [this](db::Dataset& DataSet) {
-            writeChildRow(DataSet);
-            if (&DataSet == &Q_OrdemVendaDocumento) enablePrintDocument();
-        };
+        rows->afterPost = written;
+        rows->afterDelete = written;
     }
     // Attached documents (saved by their dialog).
-    qryDocsAnexos.onNewRecord = [this](db::Dataset& DataSet) {
-        DataSet.fieldByName("ID_ORDEM_VENDA_DOCUMENTO_ANEXO")
-            .setValue(Variant(foundation::GetSequencia("QUELM_VEN.SQ_ORDEM_VENDA_DOCUMENTO_ANEXO")));
-        DataSet.fieldByName("ID_ORDEM_VENDA").setValue(orderField("ID_ORDEM_VENDA").value());
-    };
+    qryDocsAnexos.onNewRecord = newRow("ID_ORDEM_VENDA_DOCUMENTO_ANEXO", "QUELM_VEN.SQ_ORDEM_VENDA_DOCUMENTO_ANEXO");
     qryDocsAnexos.beforePost = [](db::Dataset& DataSet) {
         if (Trim(DataSet.fieldByName("NOME_ARQUIVO").asString()).empty()) {
             ui::messageDlg(kAttachedFileRequired, ui::MessageKind::Error);
