@@ -43,6 +43,7 @@ class TF_OrdemVendaExportacao;
 class TF_OrdemVendaExportacaoComplemento;
 class TF_OrdemVendaExportacaoDetalheProduto;
 class TF_OrdemVendaExportacaoDetalheContraMarca;
+class TF_OrdemVendaExportacaoDetalheDocsAnexos;
 struct OrderLookup;
 
 // Grid styles: cxStyle15 shows a read-only column, cxStyle20 an editable one.
@@ -146,6 +147,12 @@ public:
     ui::SpeedButton& SpeedButton8;             // "Altera Item"
     ui::SpeedButton& b_ExcluiProduto;          // "Exclui Item"
     ui::SpeedButton& btnCopiar;                // "Copia Itens"
+    ui::GroupBox& gbAnexos;                    // "Anexos", on the items page
+    ui::GridControl& cxGrdAnexos;
+    ui::TableView& DTVAnexos;                  // attachments (Q_Anexos)
+    ui::SpeedButton& SpeedButton5;             // "Visualizar o Anexo"
+    ui::SpeedButton& SpeedButton6;             // "Inclui Anexo"
+    ui::SpeedButton& SpeedButton7;             // "Exclui Anexo"
     ui::GridControl& grdContraMarca;
     ui::BandedTableView& grdContraMarcaDBBandedTableView1;  // counter-marks (Q_ContraMarca)
     ui::SpeedButton& AddContraMarca;           // "Adicionar Documento"
@@ -172,9 +179,14 @@ public:
     ui::TableView& DTVDesconto;                // discounts (Q_Desconto)
     ui::GridControl& cxGrdDocumento;
     ui::TableView& DTVDocumento;               // document models (Q_OrdemVendaDocumento)
-    ui::SpeedButton& B_ImprimeDocumento;
+    ui::SpeedButton& B_ImprimeDocumento;       // opens the invoice documents form
+    ui::SpeedButton& B_AdicionaDocumento;      // "Inclui Anexo"
+    ui::SpeedButton& B_ExcluiDocumento;        // "Exclui Anexo"
     ui::GridControl& grdDocsAnexos;
     ui::TableView& grdDocsAnexosDBTableView1;  // attached documents (qryDocsAnexos)
+    ui::SpeedButton& btnAdicionarDoc;          // "Adicionar Documento"
+    ui::SpeedButton& btnAlterarDoc;            // "Alterar Documento"
+    ui::SpeedButton& btnExcluirDoc;            // "Excluir Documento"
     ui::GridControl& grdOrdensPagamento;
     ui::TableView& grdOrdensPagamentoDBTableView1;  // payment orders (Q_OrdensPagamento)
     ui::Panel& pnlResumoFinanceiroOP;
@@ -224,6 +236,12 @@ public:
     data_controls::LinkedDataSource& DS_OrdemVendaDocumento;
     db::Query& qryDocsAnexos;
     data_controls::LinkedDataSource& dsDocsAnexos;
+    db::Query& Q_Anexos;                // the order's picture attachments
+    data_controls::LinkedDataSource& DS_Anexos;
+    // The statements of the papers (order_child_updates.h).
+    db::UpdateObject& Upd_Anexos;
+    db::UpdateObject& Upd_OrdemVendaDocumento;
+    db::UpdateObject& updDocsAnexos;
     db::Query& Q_ResumoFinanceiro;
     data_controls::LinkedDataSource& DS_ResumoFinanceiro;
     db::Query& qryResumoFinanceiroHistorico;
@@ -262,6 +280,9 @@ public:
 
     // The counter-mark dialog (created with this form).
     TF_OrdemVendaExportacaoDetalheContraMarca* F_OrdemVendaExportacaoDetalheContraMarca = nullptr;
+
+    // The attached-document dialog (created with this form).
+    TF_OrdemVendaExportacaoDetalheDocsAnexos* F_OrdemVendaExportacaoDetalheDocsAnexos = nullptr;
 
     // Opens the purchase-order forms of the direct purchase orders for this
     // order (the purchase-order page's commands use it); none until that
@@ -423,6 +444,55 @@ public:
     // The rules of the counter-mark's items in the dialog (see counter_marks.cpp);
     // a refusal shows its error and aborts the post.
     virtual void Q_ContraMarcaBeforePost(db::Dataset& DataSet);
+
+    // ---- the order's papers (order_documents.cpp) ------------------------------------------
+    // Attachments ("Anexos" on the items page) and document models
+    // ("Documentos") are written and committed at each post and delete
+    // (writeChildRow); their grids obey the user's insert, update and delete
+    // rights. Attached documents ("Documentos Anexos") are saved by their
+    // dialog. Stored files are opened through TempQuelm (OpenStoredFile: base
+    // name only, programs and scripts refused).
+    // Reopen each list for the order shown.
+    void CarregaAnexos();
+    void CarregaDocumentos();
+    void CarregaDocsAnexos();
+    // The focused attached document's ANEXO written into TempQuelm under its
+    // NOME_ARQUIVO and handed to the document opener. Nothing without a row.
+    void AbreAnexo();
+    // "Inclui Anexo": the grid focused and a row inserted (the order saved
+    // and back in edit first when it is being inserted or edited).
+    virtual void SpeedButton6Click(Component* Sender);
+    // The file button of "Nome Arquivo": a .bmp or .jpg (exactly ".bmp",
+    // ".jpg", ".BMP" or ".JPG"; else " Tipo de Arquivo inválido! " and
+    // nothing stored) becomes the row's NOME_ARQUIVO, the row is posted and
+    // the content written; the row is put back into edit in every case.
+    virtual void loadAttachmentFile();
+    // "Visualizar o Anexo": the row read again and its file opened.
+    virtual void SpeedButton5Click(Component* Sender);
+    // "Exclui Anexo": "Deseja excluir registro?" (Yes/No), Yes deletes.
+    virtual void SpeedButton7Click(Component* Sender);
+    // "Inclui Anexo" / "Exclui Anexo" of the document models (and the
+    // pop-up's "Adiciona" / "Exclui").
+    virtual void B_AdicionaDocumentoClick(Component* Sender);
+    virtual void B_ExcluiDocumentoClick(Component* Sender);
+    // The model search (search button of "Código" and F3): a model of the
+    // user's document groups not yet chosen for the order.
+    virtual void searchDocumentModel();
+    // A typed model key (row being inserted or edited): stored, its MODELO
+    // and TIPO looked up; no other check.
+    virtual void validateDocumentModel(const std::string& typed);
+    // The invoice documents form (TF_OrdemVendaExportacaoDocumentos), owned
+    // by this form, shown modally and freed, also when it fails.
+    virtual void B_ImprimeDocumentoClick(Component* Sender);
+    // "Adicionar Documento" / "Alterar Documento" (also the grid's double
+    // click), when enabled: the dialog on a new / the current row, then the
+    // list reopened. "Excluir Documento", when enabled and the list has rows:
+    // the dialog's delete with its question.
+    virtual void btnAdicionarDocClick(Component* Sender);
+    virtual void btnAlterarDocClick(Component* Sender);
+    virtual void btnExcluirDocClick(Component* Sender);
+    // A click on "Nome Arquivo" opens the document (AbreAnexo).
+    virtual void grdDocsAnexosDBTableView1CellClick(Component* Sender, ui::GridColumn& Column);
 
     // ---- invoice rows (invoice_rows.cpp) -----------------------------------------------------
     // The invoice editor (TF_OrdemVendaExportacaoDetalheInvoice of the
@@ -633,6 +703,10 @@ private:
     bool postingOrder_ = false;  // the "Produtos" page is posting the order row
     void bindItemHandlers();
     void bindCounterMarkHandlers();
+    void bindDocumentHandlers();
+    void unbindDocumentHandlers();
+    // B_ImprimeDocumento enabled only while the order has document models.
+    void enablePrintDocument();
     void unbindCounterMarkHandlers();
     // The grid's change of an item is refused (with the base's message)
     // when the user lacks the right; the item dialog checks its own.

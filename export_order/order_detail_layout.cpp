@@ -7,6 +7,7 @@
 #include "export_order/order_child_updates.h"
 #include "export_order/order_detail_form.h"
 #include "export_order/order_detail_statements.h"
+#include "export_order/order_documents_layout.h"
 #include "export_order/order_list_form.h"
 #include "export_order/order_print.h"
 #include "foundation/forms/tool_bar.h"
@@ -44,6 +45,7 @@ const SourceRow kSources[] = {
     {"DS_OrdemCompra", "Q_OrdemCompra"},
     {"DS_OrdemVendaDocumento", "Q_OrdemVendaDocumento"},
     {"dsDocsAnexos", "qryDocsAnexos"},
+    {"DS_Anexos", "Q_Anexos"},
     {"DS_ResumoFinanceiro", "Q_ResumoFinanceiro"},
     {"dsResumoFinanceiroHistorico", "qryResumoFinanceiroHistorico"},
     {"DS_OrdensPagamento", "Q_OrdensPagamento"},
@@ -458,9 +460,6 @@ const GridColumnRow kGridColumns[] = {
     {"DTVContainerProduto", "VALOR_FRETE", "Frete", 80},
     {"DTVDesconto", "VALOR", "Valor", 80},
     {"DTVDesconto", "MOTIVO", "Motivo", 200},
-    {"DTVDocumento", "ID_MODELO_DOCUMENTO", "Código", 60},
-    {"grdDocsAnexosDBTableView1", "NOME_ARQUIVO", "Arquivo", 200},
-    {"grdDocsAnexosDBTableView1", "OBSERVACAO", "Observação", 200},
     {"grdOrdensPagamentoDBTableView1", "DATA", "Data", 75},
     {"grdOrdensPagamentoDBTableView1", "NUMERO_ORDEM_PAGAMENTO", "Número", 80},
     {"grdOrdensPagamentoDBTableView1", "CODIGO_BANCO", "Banco Recebedor", 60},
@@ -561,6 +560,7 @@ bool DeclareOrderDetailForm(TF_OrdemVendaExportacaoDetalhe& form, TF_OrdemVendaE
         form.find<ui::DBComboBox>(suggestions).setStyle(ui::ComboStyle::DropDown);
 
     DeclareGrids(form);
+    DeclareOrderDocuments(form);
     form.setActiveControl(&form.find<ui::DBEdit>("DBEdit1"));
     return true;
 }

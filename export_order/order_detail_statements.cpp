@@ -6,6 +6,7 @@
 #include "export_order/counter_mark_statements.h"
 #include "export_order/integration_queue.h"
 #include "export_order/invoice_statements.h"
+#include "export_order/order_document_statements.h"
 #include "export_order/order_item_statements.h"
 #include "export_order/order_report_statements.h"
 
@@ -188,17 +189,9 @@ const DatasetStatement kStatements[] = {
      " WHERE OC.ID_ORDEM_VENDA = :ID_ORDEM_VENDA\r\n"
      " ORDER BY OC.ANO_ORDEM_COMPRA DESC, OC.NUMERO_ORDEM_COMPRA DESC",
      false},
-    {"Q_OrdemVendaDocumento",
-     "SELECT /*PROG# 7313*/ D.ID_ORDEM_VENDA_DOCUMENTO, D.ID_ORDEM_VENDA, D.ID_MODELO_DOCUMENTO\r\n"
-     "  FROM QUELM_VEN.ORDEM_VENDA_DOCUMENTO D\r\n"
-     " WHERE D.ID_ORDEM_VENDA = :ID_ORDEM_VENDA",
-     true},
-    {"qryDocsAnexos",
-     "SELECT /*PROG# 7313*/ A.ID_ORDEM_VENDA_DOCUMENTO_ANEXO, A.ID_ORDEM_VENDA, A.OBSERVACAO, A.NOME_ARQUIVO,\r\n"
-     "       A.ANEXO\r\n"
-     "  FROM QUELM_VEN.ORDEM_VENDA_DOCUMENTO_ANEXO A\r\n"
-     " WHERE A.ID_ORDEM_VENDA = :ID_ORDEM_VENDA",
-     true},
+    {"Q_OrdemVendaDocumento", OrderDocumentListSql(), true},
+    {"qryDocsAnexos", AttachedDocumentListSql(), true},
+    {"Q_Anexos", AttachmentListSql(), true},
     {"Q_ResumoFinanceiro", FinancialSummarySql(), false},
     {"qryResumoFinanceiroHistorico",
      "SELECT /*PROG# 7313*/ H.DESCRICAO DESC_HISTORICO,\r\n"

@@ -427,6 +427,15 @@ void loadExportOrders(sql::Session& s) {
                {"ID_ORDEM_VENDA", 1}, {"OBSERVACAO", "INSTRUCOES DE EMBARQUE DO IMPORTADOR"},
                {"NOME_ARQUIVO", "instrucoes_embarque.txt"},
                {"ANEXO", Variant::ansiString("SHIPPING INSTRUCTIONS\r\nCONSIGNEE: SHANGHAI HUAXIN FOOD IMPORT CO LTD\r\n")}});
+    // Pictures attached to the first order: the master carton and its label.
+    insertRow(s, "QUELM_VEN.ORDEM_VENDA_ANEXO",
+              {{"ID_ORDEM_VENDA_ANEXO", nextValue(s, "QUELM_VEN.SQ_ORDEM_VENDA_ANEXO")}, {"ID_ORDEM_VENDA", 1},
+               {"DESCRICAO", "CAIXA MASTER"}, {"NOME_ARQUIVO", "caixa_master.jpg"},
+               {"ARQUIVO", Variant::ansiString(std::string("\xff\xd8\xff\xe0\0\x10JFIF\0caixa master", 23))}});
+    insertRow(s, "QUELM_VEN.ORDEM_VENDA_ANEXO",
+              {{"ID_ORDEM_VENDA_ANEXO", nextValue(s, "QUELM_VEN.SQ_ORDEM_VENDA_ANEXO")}, {"ID_ORDEM_VENDA", 1},
+               {"DESCRICAO", "ETIQUETA DA CAIXA"}, {"NOME_ARQUIVO", "etiqueta_caixa.BMP"},
+               {"ARQUIVO", Variant::ansiString("BM etiqueta da caixa")}});
     // Counter-marks of the China order (its market asks for them).
     const int64_t mark = nextValue(s, "QUELM_VEN.SQ_ORDEM_VENDA_CONTRA_MARCA");
     insertRow(s, "QUELM_VEN.ORDEM_VENDA_CONTRA_MARCA",

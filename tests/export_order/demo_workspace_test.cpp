@@ -31,7 +31,8 @@ TEST(DemoWorkspace, PlaysTheWorkspaceScriptOnTheDemoDatabase) {
     // (the host is started in the scratch folder, as demo.sh starts it in the
     // repository).
     fs::create_directories(folder / "scripts");
-    fs::copy_file(fs::path(QUELM_SOURCE_DIR) / "scripts/demo_etiqueta.JPG", folder / "scripts/demo_etiqueta.JPG");
+    for (const char* file : {"scripts/demo_etiqueta.JPG", "scripts/demo_instrucoes_embarque.txt"})
+        fs::copy_file(fs::path(QUELM_SOURCE_DIR) / file, folder / file);
     const fs::path testFolder = fs::current_path();
     fs::current_path(folder.path());
     const ProcessResult result =
