@@ -14,6 +14,7 @@
 #include "export_shipment/container_editor_statements.h"
 #include "foundation/data_base_query.h"
 #include "platform/sql/session_impl.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/message_service.h"
 
 namespace quelm::export_order::testing_support {
@@ -383,6 +384,219 @@ TEST_F(ContainerEditor, ProductRowsWithoutIdGetIdsWithTheirCriteriaAllOrNone) {
                    "WHERE P.ID_CONTAINER_PRODUTO = C.ID_CONTAINER_PRODUTO AND P.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO "
                    "AND P.CODIGO_EMPRESA = C.CODIGO_EMPRESA GROUP BY C.SEQUENCIAL_PRODUTO ORDER BY 1"),
               "1:1;2:1;");
+}
+
+// A certificate added to a container being inserted saves the container
+// first; the row is sanitary and written at once, as is its delete.
+TEST_F(ContainerEditor, ACertificateOfANewContainerSavesTheContainerFirst) {
+    withChinaOrder([&](TF_OrdemVendaExportacaoDetalhe& detail) {
+        auto& editor = *dynamic_cast<TF_OrdemVendaExportacaoDetalheContainer*>(detail.containerEditor);
+        ASSERT_TRUE(detail.Q_Invoice.locate("ID_INVOICE", Variant(kInvoice)));
+        services().modal.expect(kEditorName, [&](ui::Form&) {
+            db::Query& row = detail.Q_Container;
+            ASSERT_EQ(row.state(), db::DatasetState::Insert);
+            const Variant id = row.fieldByName("ID_CONTAINER").value();
+            row.fieldByName("NUMERO_CONTAINER").setAsString("TGHU 300300-3");
+            editor.btnAdicionaCertificado.click();
+            EXPECT_EQ(row.state(), db::DatasetState::Edit);
+            EXPECT_EQ(rows("SELECT NUMERO_CONTAINER FROM QUELM_VEN.CONTAINER WHERE ID_CONTAINER = " + id.toString()),
+                      "TGHU 300300-3;");
+            db::Query& certificates = editor.Q_ContainerCertificado;
+            ASSERT_EQ(certificates.state(), db::DatasetState::Insert);
+            EXPECT_EQ(certificates.fieldByName("DESCRICAO_TIPO").asString(), "Sanitário");
+            certificates.fieldByName("NUMERO").setAsString("SIF-123");
+            certificates.post();
+            EXPECT_EQ(rows("SELECT TIPO, NUMERO FROM QUELM_VEN.CONTAINER_CERTIFICADO WHERE ID_CONTAINER = " +
+                           id.toString()),
+                      "SA:SIF-123;");
+            services().messages.answer(ui::MessageButton::Yes);
+            editor.btnExcluiCertificado.click();
+            EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.CONTAINER_CERTIFICADO"), 0);
+            row.cancel();
+            editor.close();
+        });
+        editor.NovoRegistro(detail.Q_Container);
+    });
+    EXPECT_TRUE(services().failures.empty());
+}
+
+// An empty shipping mark is refused and stays in the grid; a filled one is
+// written at once; "Grava" posts a pending mark before saving.
+TEST_F(ContainerEditor, ShippingMarksAreCheckedAndWrittenAtOnce) {
+    withEditor(kOpen, [&](TF_OrdemVendaExportacaoDetalheContainer& editor, db::Query& row) {
+        db::Query& marks = editor.Q_ShipingMarks;
+        editor.btnAdicionaShiping.click();
+        expectMessage("Informe o Shiping! ");
+        EXPECT_FALSE(attempt([&] { marks.post(); }));
+        EXPECT_EQ(marks.state(), db::DatasetState::Insert);
+        marks.fieldByName("SHIPING_MARK").setAsString("HUAXIN / QINGDAO");
+        marks.post();
+        EXPECT_EQ(rows("SELECT SHIPING_MARK FROM QUELM_VEN.CONTAINER_SHIPING WHERE ID_CONTAINER = 20"),
+                  "HUAXIN / QINGDAO;");
+        // The menu's "&Modifica" is neither shown nor usable.
+        auto& change = editor.find<ui::MenuItem>("ModificaShiping");
+        EXPECT_FALSE(change.visible());
+        EXPECT_FALSE(change.enabled());
+        editor.find<ui::MenuItem>("AdicionaShiping").click();
+        marks.fieldByName("SHIPING_MARK").setAsString("LOTE 2");
+        row.fieldByName("LACRE").setAsString("L-9");
+        EXPECT_TRUE(press(editor.B_Grava)) << lastError;
+        EXPECT_EQ(rows("SELECT SHIPING_MARK FROM QUELM_VEN.CONTAINER_SHIPING WHERE ID_CONTAINER = 20 "
+                       "ORDER BY ID_CONTAINER_SHIPING"),
+                  "HUAXIN / QINGDAO;LOTE 2;");
+        EXPECT_EQ(rows("SELECT LACRE FROM QUELM_VEN.CONTAINER WHERE ID_CONTAINER = 20"), "L-9;");
+    });
+}
+
+// The lookups: a carrier or supplier chosen fills its name; an inactive one
+// is refused with its message and keeps the focus.
+TEST_F(ContainerEditor, LookupsFillTheNameAndRefuseInactiveParties) {
+    withEditor(
+        kOpen, [](db::Query& row) { row.fieldByName("TIPO_ESTUFAGEM").setAsString("T"); },
+        [&](TF_OrdemVendaExportacaoDetalheContainer& editor, db::Query& row) {
+            services().search.answerValue("1");
+            editor.SpeedButton2.click();
+            EXPECT_EQ(row.fieldByName("RAZAO_SOCIAL_TRANSPORTADORA").asString(), "RODOVIARIO ALFA");
+            services().search.answerValue("2");
+            expectMessage("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de "
+                          "Entidades! ");
+            EXPECT_FALSE(attempt([&] { editor.SpeedButton2.click(); }));
+            EXPECT_TRUE(editor.DBEdit4.focused());
+            row.fieldByName("SEQUENCIAL_TRANSPORTADORA").setAsInteger(1);
+            services().search.answerValue("1");
+            editor.SpeedButton1.click();
+            EXPECT_EQ(row.fieldByName("DESCRICAO_ARMAZEM").asString(), "ARMAZEM SANTOS");
+            // The supplier: F3 in the code clicks its button.
+            row.fieldByName("EXPORTACAO_INDIRETA").setAsInteger(1);
+            editor.SpeedButton3.setEnabled(true);
+            editor.DBEdit11.setEnabled(true);
+            services().search.answerValue("302");
+            expectMessage("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
+                          "Entidades! ");
+            editor.PageControl1.setActivePage(&editor.TabSheet4);
+            editor.DBEdit11.setFocus();
+            EXPECT_FALSE(attempt([&] { editor.pressKey(ui::KeyStroke::parse("F3")); }));
+            EXPECT_TRUE(editor.DBEdit11.focused());
+            EXPECT_EQ(row.fieldByName("RAZAO_FORNECEDOR_IND").asString(), "DESPACHOS ANTIGOS");
+        });
+    const auto& requests = services().search.requests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[0].sql, export_shipment::CarrierSearchSql());
+    EXPECT_EQ(requests[2].sql, export_shipment::WarehouseSearchSql());
+    EXPECT_EQ(requests[3].sql, export_shipment::SupplierSearchSql());
+}
+
+// Indirect export: the candidate notes of the supplier, the notes added and
+// deleted with the container saved first, the refused close without notes
+// (also after "Grava") and the clearing that deletes every note as one unit
+// with the container's save.
+TEST_F(ContainerEditor, IndirectExportNotesClearingAndTheRefusedClose) {
+    sql::Session& s = database().session();
+    insertRow(s, "QUELM_FIS.MODELO_DOCUMENTO_EFD", {{"ID_MODELO_DOCUMENTO_EFD", 1}, {"CODIGO", "55"}});
+    insertRow(s, "QUELM_FIS.MODELO_DOCUMENTO_EFD", {{"ID_MODELO_DOCUMENTO_EFD", 2}, {"CODIGO", "01"}});
+    const struct {
+        int key, number, model, supplier;
+        const char* situation;
+        Variant date;
+    } notes[] = {
+        {1, 1001, 1, 301, "F", day(2026, 3, 1)},  // candidate
+        {2, 1002, 1, 301, "F", day(2026, 3, 8)},  // candidate, newer
+        {3, 1003, 2, 301, "F", day(2026, 3, 9)},  // another model
+        {4, 1004, 1, 301, "A", day(2026, 3, 9)},  // not closed
+        {5, 1005, 1, 302, "F", day(2026, 3, 9)},  // another supplier
+        {6, 1006, 1, 301, "F", day(2026, 3, 7)},  // linked to this container below
+    };
+    for (const auto& n : notes)
+        insertRow(s, "QUELM_MAT.NOTA_ENTRADA",
+                  {{"SEQUENCIAL_NOTA_ENTRADA", n.key}, {"NOTA_ENTRADA", n.number}, {"ESPECIE", "NFE"}, {"SERIE", "1"},
+                   {"ID_MODELO_DOCUMENTO_EFD", n.model}, {"CODIGO_FORNECEDOR", n.supplier}, {"SITUACAO", n.situation},
+                   {"DATA_ENTRADA", n.date}});
+    insertRow(s, "QUELM_VEN.CONTAINER_EXPORT_INDIRETA",
+              {{"ID_CONTAINER_EXPORT_INDIRETA", 900}, {"ID_CONTAINER", kOpen}, {"SEQUENCIAL_NOTA_ENTRADA", 6}});
+    auto candidates = foundation::OpenDataBaseQuery(export_shipment::CandidateEntryNotesSql(),
+                                                    {{"codigo_fornecedor", Variant(301.0)}, {"id_container", Variant(20.0)}});
+    std::string listed;
+    for (candidates->first(); !candidates->eof(); candidates->next()) listed += candidates->field(4).asString() + ";";
+    EXPECT_EQ(listed, "2;1;");
+    EXPECT_EQ(candidates->field(2).fieldName(), "Documento");
+
+    withEditor(kOpen, [&](TF_OrdemVendaExportacaoDetalheContainer& editor, db::Query& row) {
+        // Not an indirect export: the notes are out of reach; ticked, they are not.
+        EXPECT_FALSE(editor.btnAdicionaNota.enabled());
+        EXPECT_FALSE(editor.DBEdit11.enabled());
+        editor.PageControl1.setActivePage(&editor.TabSheet4);
+        editor.DBCheckBox3.userClick();
+        EXPECT_TRUE(editor.btnAdicionaNota.enabled());
+        EXPECT_TRUE(editor.DBEdit11.enabled());
+        EXPECT_TRUE(editor.find<ui::MenuItem>("AdicionaNota").enabled());
+        // Adding saves the container first, which wants the supplier.
+        expectMessage("Este Container está marcado como Exportação Indireta e não foi informado o Fornecedor! Por "
+                      "favor, verifique! ");
+        EXPECT_FALSE(attempt([&] { editor.btnAdicionaNota.click(); }));
+        // A row with nothing to save: the note's own refusal.
+        row.cancel();
+        row.refreshValue(row.fieldByName("EXPORTACAO_INDIRETA"), Variant(1));
+        expectMessage("Fornecedor não informado! Por favor, verifique! ");
+        editor.btnAdicionaNota.click();
+        EXPECT_EQ(services().search.requests().size(), 0u);
+        // Typed supplier: saved with the container before the search.
+        row.edit();
+        row.fieldByName("CODIGO_FORNECEDOR_IND").setAsInteger(301);
+        services().search.answerValue("2");
+        editor.btnAdicionaNota.click();
+        EXPECT_EQ(rows("SELECT EXPORTACAO_INDIRETA, CODIGO_FORNECEDOR_IND FROM QUELM_VEN.CONTAINER "
+                       "WHERE ID_CONTAINER = 20"),
+                  "1:301;");
+        EXPECT_EQ(rows("SELECT SEQUENCIAL_NOTA_ENTRADA FROM QUELM_VEN.CONTAINER_EXPORT_INDIRETA "
+                       "WHERE ID_CONTAINER = 20 ORDER BY 1"),
+                  "2;6;");
+        EXPECT_EQ(editor.Q_ExportIndireta.recordCount(), 2);
+        // Deleting both: the supplier can be changed only while notes exist.
+        for (int i = 0; i < 2; ++i) {
+            services().messages.answer(ui::MessageButton::Yes);
+            editor.btnExcluiNota.click();
+        }
+        EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.CONTAINER_EXPORT_INDIRETA"), 0);
+        EXPECT_FALSE(editor.SpeedButton3.enabled());
+        // Closing without notes is refused, also after "Grava" saved the row.
+        expectMessage(kIndirectWithoutNotes);
+        EXPECT_TRUE(press(editor.B_Grava)) << lastError;
+        EXPECT_TRUE(editor.visible());
+        expectMessage(kIndirectWithoutNotes);
+        editor.close();
+        EXPECT_TRUE(editor.visible());
+
+        // A note again, then clearing the box: notes and supplier go with one save.
+        services().search.answerValue("1");
+        editor.btnAdicionaNota.click();
+        ASSERT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.CONTAINER_EXPORT_INDIRETA"), 1);
+        // A failing save leaves container and notes as they were.
+        ASSERT_EQ(sqlite3_exec(s.impl().db,
+                               "CREATE TEMP TRIGGER falha_container BEFORE UPDATE ON main.\"QUELM_VEN.CONTAINER\" "
+                               "BEGIN SELECT RAISE(ABORT, 'falha simulada'); END",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        EXPECT_FALSE(attempt([&] { editor.DBCheckBox3.userClick(); }));
+        sqlite3_exec(s.impl().db, "DROP TRIGGER falha_container", nullptr, nullptr, nullptr);
+        EXPECT_NE(lastError.find("falha simulada"), std::string::npos) << lastError;
+        EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.CONTAINER_EXPORT_INDIRETA"), 1);
+        EXPECT_EQ(rows("SELECT EXPORTACAO_INDIRETA, CODIGO_FORNECEDOR_IND FROM QUELM_VEN.CONTAINER "
+                       "WHERE ID_CONTAINER = 20"),
+                  "1:301;");
+        EXPECT_EQ(row.fieldByName("CODIGO_FORNECEDOR_IND").asInteger(), 301);
+        // Cleared for real.
+        if (row.isEditing()) row.fieldByName("EXPORTACAO_INDIRETA").setAsInteger(1);
+        editor.DBCheckBox3.setChecked(true);
+        editor.DBCheckBox3.userClick();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.CONTAINER_EXPORT_INDIRETA"), 0);
+        EXPECT_EQ(rows("SELECT EXPORTACAO_INDIRETA, CODIGO_FORNECEDOR_IND FROM QUELM_VEN.CONTAINER "
+                       "WHERE ID_CONTAINER = 20"),
+                  "0:;");
+        EXPECT_FALSE(editor.btnAdicionaNota.enabled());
+        EXPECT_EQ(row.state(), db::DatasetState::Edit);
+    });
+    EXPECT_EQ(services().search.requests().back().sql, export_shipment::CandidateEntryNotesSql());
+    EXPECT_EQ(services().search.requests().back().resultField, "Chave");
 }
 
 }  // namespace
