@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/container_editor_host.h"
 #include "foundation/forms/detail_grid5.h"
 #include "foundation/forms/record_editor_commands.h"
 #include "foundation/print/report_component.h"
@@ -57,7 +58,7 @@ struct OrderType {
 };
 const std::vector<OrderType>& OrderTypes();
 
-class TF_OrdemVendaExportacaoDetalhe : public foundation::TF_DetailGrid5 {
+class TF_OrdemVendaExportacaoDetalhe : public foundation::TF_DetailGrid5, public foundation::ContainerEditorHost {
 private:
     TF_OrdemVendaExportacao& list_;
     bool declared_;  // the controls and datasets below are made first
@@ -292,7 +293,7 @@ public:
     // ---- public operations ------------------------------------------------------------
     // Reloads the export parameters of the order's company and applies the
     // proforma switch. Nothing while MainTable is not set or not open.
-    void buscaParametrosExp();
+    void buscaParametrosExp() override;
     // Clears the seven page-loaded flags.
     void reiniciaControlesTela();
     // The agent exists and has a commission type.
@@ -617,7 +618,10 @@ public:
     // informar a data e o valor do câmbio! Por favor, verifique!", silent
     // abort) a row of DataSet with negotiated exchange ("N") but no exchange
     // date or a rate of 0.
-    void validaCambio(db::Dataset& DataSet);
+    void validaCambio(db::Dataset& DataSet) override;
+    // The container editor's reads of this form (foundation::ContainerEditorHost).
+    db::Query& exportParameters() override { return Q_ParametroExportacao; }
+    db::Query& containerProductCount() override { return find<db::Query>("Q_VerificaProduto"); }
     // The sale, national and freight values shown on the current invoice
     // row, computed from its stored containers (display values: nothing
     // writes them). Nothing without a current invoice.

@@ -216,7 +216,13 @@ TEST_F(InvoicesTab, ChangeSetsTheEditorsFromTheIntegrationPermissions) {
             focus(detail.DTVContainer, 1);
             services().modal.expect(kContainerEditor, [&](ui::Form& editor) {
                 EXPECT_EQ(detail.Q_Container.fieldByName("ID_CONTAINER").asInteger(), 11);
-                for (const char* name : containerMembers) EXPECT_EQ(enabled(editor, name), c.containerOn) << name;
+                for (const char* name : containerMembers) {
+                    // Without the integration the editor's showing sets its
+                    // product buttons by its own rule (container 11 has no notes).
+                    const bool productButton = std::string(name) == "b_adiciona" || std::string(name) == "b_exclui";
+                    const bool expected = productButton && c.integration.toInt64() == 0 ? true : c.containerOn;
+                    EXPECT_EQ(enabled(editor, name), expected) << name;
+                }
                 leave(editor, detail.Q_Container);
             });
             ASSERT_TRUE(press(detail.b_modifica)) << lastError;
