@@ -92,6 +92,33 @@ void TableView::columnGone(GridColumn* column) {
     if (focusedColumn_ == column) focusedColumn_ = nullptr;
 }
 
+void TableView::removeAllColumns() {
+    // Each freed column leaves columns_ through columnGone.
+    while (!columns_.empty()) {
+        GridColumn* column = columns_.back();
+        if (Component* holder = column->owner(); holder && holder->free(*column)) continue;
+        column->view_ = nullptr;
+        columns_.pop_back();
+    }
+}
+
+void TableView::createColumnsForFields(Component& owner) {
+    if (!source_ || !source_->isActive()) return;
+    for (const FieldInfo& field : source_->fields())
+        addColumn(owner, name() + field.name, field.name, field.displayLabel).setReadOnly(true);
+}
+
+void TableView::applyBestFit() {
+    auto characters = [](const std::string& text) { return Length(text); };
+    const std::vector<int> records = source_ && source_->isActive() ? rows() : std::vector<int>{};
+    for (GridColumn* column : columns_) {
+        int longest = characters(StringReplaceAll(column->caption(), "&", ""));
+        if (source_ && source_->hasField(column->fieldName()))
+            for (int row : records) longest = std::max(longest, characters(source_->displayText(row, column->fieldName())));
+        column->setWidth(longest * kBestFitCharWidth + kBestFitMargin);
+    }
+}
+
 GridColumn* TableView::findColumn(const std::string& name) const {
     for (GridColumn* c : columns_)
         if (SameText(c->name(), name)) return c;

@@ -68,6 +68,19 @@ public:
     const std::vector<GridColumn*>& columns() const { return columns_; }
     // The column with that component name, caption or field name (case-insensitive), or nullptr.
     GridColumn* findColumn(const std::string& name) const;
+    // Frees every column of the view (through its owner).
+    void removeAllColumns();
+    // Appends one column per field of the data source, in the fields' order:
+    // owned by owner, named the view's name followed by the field's name,
+    // titled by the field's display label, read-only. Nothing without an
+    // active data source.
+    void createColumnsForFields(Component& owner);
+    // Fits each column's width to the longest of its title and the display
+    // texts of its cells: kBestFitCharWidth pixels a character plus
+    // kBestFitMargin.
+    void applyBestFit();
+    static constexpr int kBestFitCharWidth = 7;
+    static constexpr int kBestFitMargin = 12;
 
     // ---- options ----
     bool editing() const { return editing_; }

@@ -277,5 +277,38 @@ TEST_F(GridTest, BandWidthIsTheSumOfItsVisibleColumns) {
     EXPECT_EQ(view.bandWidth(0), 200);
 }
 
+TEST_F(GridTest, ColumnsAreMadeFromTheFieldsRemovedAndFittedToTheirTexts) {
+    auto& view = form->make<TableView>("tvResult");
+    view.addColumn(*form, "tvResultOLD", "OLD", "Old");
+    view.setDataSource(invoices);
+    view.removeAllColumns();
+    EXPECT_TRUE(view.columns().empty());
+    EXPECT_EQ(form->findComponent("tvResultOLD"), nullptr);
+
+    view.createColumnsForFields(*form);
+    ASSERT_EQ(view.columns().size(), 3u);
+    EXPECT_EQ(view.columns()[1]->name(), "tvResultNUMERO");
+    EXPECT_EQ(view.columns()[1]->caption(), "Invoice");
+    EXPECT_TRUE(view.columns()[2]->readOnly());
+    // Title "Id" (2) against the texts "1".."3"; "Invoice" (7) against
+    // "INV-1"; "Valor" (5) against "100,5" and "20,25" (5).
+    view.applyBestFit();
+    const int perChar = TableView::kBestFitCharWidth, margin = TableView::kBestFitMargin;
+    EXPECT_EQ(view.columns()[0]->width(), 2 * perChar + margin);
+    EXPECT_EQ(view.columns()[1]->width(), 7 * perChar + margin);
+    EXPECT_EQ(view.columns()[2]->width(), 5 * perChar + margin);
+    invoices->moveTo(0);
+    invoices->edit();
+    invoices->setFieldValue("NUMERO", Variant("INVOICE Nº 000001"));
+    invoices->post();
+    view.applyBestFit();
+    EXPECT_EQ(view.columns()[1]->width(), 17 * perChar + margin);  // characters, not bytes
+
+    invoices->setActive(false);
+    view.removeAllColumns();
+    view.createColumnsForFields(*form);
+    EXPECT_TRUE(view.columns().empty());
+}
+
 }  // namespace
 }  // namespace quelm::ui
