@@ -7,6 +7,7 @@
 
 #include "export_order/advanced_search_statements.h"
 #include "export_order/order_list_form.h"
+#include "foundation/forms/user_rights.h"
 #include "platform/core/text.h"
 #include "platform/settings/registry.h"
 #include "platform/ui/message_service.h"
@@ -196,7 +197,7 @@ void TF_OrdemVendaLocalizaInvoice::edtConteudoChange(Component*) {
 
 void TF_OrdemVendaLocalizaInvoice::B_LocalizaClick(Component*) {
     if (Trim(cbOrigem.text()).empty() || Trim(cbCampo.text()).empty() || Trim(edtConteudo.text()).empty()) {
-        ui::messageBox(kSearchCriteriaMissing, kWarningCaption, ui::MessageKind::Warning);
+        ui::messageBox(kSearchCriteriaMissing, foundation::kWarningCaption, ui::MessageKind::Warning);
         return;
     }
     if (!Q_Pesquisa.active() || Q_Pesquisa.isEmpty()) return;
@@ -220,7 +221,7 @@ void TF_OrdemVendaLocalizaInvoice::B_ConfirmaClick(Component*) {
         ui::messageBox(std::string("Não foi encontrado a referência para ") + words.reference + " com a " +
                            Quoted("Origem") + " escolhida.\nDê preferência a " + Quoted("Origem") + " " +
                            words.preference + "!",
-                       kWarningCaption, ui::MessageKind::Warning);
+                       foundation::kWarningCaption, ui::MessageKind::Warning);
         return;
     }
     setModalResult(ui::ModalResult::Yes);

@@ -34,7 +34,6 @@ class TF_OrdemVendaExportacao;
 inline constexpr const char* kSearchPreferenceKey = "\\Software\\Olvarest\\Preferencias\\OrdemVendaExportacao";
 inline constexpr const char* kSearchPreferenceValue = "localizadorPrincipal";
 inline constexpr const char* kSearchCriteriaMissing = "Informe a Origem, Campo, Operador e conteúdo a ser buscado!";
-inline constexpr const char* kWarningCaption = ".:: Advertência ::.";
 
 class TF_OrdemVendaLocalizaInvoice : public foundation::TF_Single_Form5 {
 public:

@@ -14,6 +14,7 @@
 #include "export_order/order_list_form.h"
 #include "foundation/form_creators.h"
 #include "foundation/forms/record_editor_commands.h"
+#include "foundation/forms/user_rights.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/text.h"
 
@@ -54,18 +55,26 @@ private:
     foundation::RecordEditorCommands* commands_ = nullptr;
 };
 
-// "&Novo" of the editor disabled while the scope lives.
+// "&Novo" of the editor disabled while the scope lives, and enabled again.
+// A user without the update right gets the editor's read-only mode, which
+// disables it by itself and records the states it found to give them back
+// at the editor's next opening: a state set here would be recorded too and
+// come back then, so it is left alone for that user.
 class NewDisabled {
 public:
-    explicit NewDisabled(foundation::RecordEditorCommands& editor) : editor_(editor) {
-        editor_.B_Novo.setEnabled(false);
+    explicit NewDisabled(foundation::RecordEditorCommands& editor)
+        : editor_(editor), disabled_(!foundation::ReadUserRights().noUpdate) {
+        if (disabled_) editor_.B_Novo.setEnabled(false);
     }
-    ~NewDisabled() { editor_.B_Novo.setEnabled(true); }
+    ~NewDisabled() {
+        if (disabled_) editor_.B_Novo.setEnabled(true);
+    }
     NewDisabled(const NewDisabled&) = delete;
     NewDisabled& operator=(const NewDisabled&) = delete;
 
 private:
     foundation::RecordEditorCommands& editor_;
+    bool disabled_;
 };
 
 void Reopen(db::Query& query, std::initializer_list<std::pair<const char*, Variant>> params) {

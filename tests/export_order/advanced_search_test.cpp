@@ -463,10 +463,30 @@ TEST_F(AdvancedSearch, TheInvoiceOpensThroughItsEditorWithTheUsersRights) {
             EXPECT_FALSE(editor.B_Novo.enabled());
             form.close();
         });
-        auto& editor =
-            dynamic_cast<foundation::RecordEditorCommands&>(*list.F_OrdemVendaExportacaoDetalhe->invoiceEditor);
-        EXPECT_TRUE(editor.B_Novo.enabled());
         EXPECT_TRUE(list.F_OrdemVendaExportacaoDetalhe->Q_Invoice.paramByName("id_invoice").isNull());
+    });
+    EXPECT_EQ(services().modal.pendingScripts(), 0);
+}
+
+TEST_F(AdvancedSearch, AReadOnlyOpeningLeavesNoDisabledNewForTheEditorsNextOpening) {
+    setRestriction("NO_UPDATE", 1);
+    withList([&](TF_OrdemVendaExportacao& list) {
+        searchAndConfirm(list, "CONTAINER", "Container", "N° Container", "azlu", kContainerEditor,
+                         [&](ui::Form& form) {
+            EXPECT_FALSE(dynamic_cast<foundation::RecordEditorCommands&>(form).B_Grava.enabled());
+            form.close();
+        });
+        // The rights given back, the container is opened as the invoices
+        // page opens it: the read-only mode gives back what it found.
+        setRestriction("NO_UPDATE", 0);
+        TF_OrdemVendaExportacaoDetalhe& detail = *list.F_OrdemVendaExportacaoDetalhe;
+        auto& editor = dynamic_cast<foundation::RecordEditorCommands&>(*detail.containerEditor);
+        services().modal.expect(kContainerEditor, [&](ui::Form& form) {
+            EXPECT_TRUE(editor.B_Grava.enabled());
+            EXPECT_TRUE(editor.B_Novo.enabled());
+            form.close();
+        });
+        editor.AlteraRegistro(detail.Q_Container);
     });
     EXPECT_EQ(services().modal.pendingScripts(), 0);
 }
