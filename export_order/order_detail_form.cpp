@@ -124,7 +124,11 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
       cxGrdProducao(find<ui::GridControl>("cxGrdProducao")),
       DbtvProducao(find<ui::TableView>("DbtvProducao")),
       cxGrdEtiquetas(find<ui::GridControl>("cxGrdEtiquetas")),
-      DbtvEtqOv(find<ui::TableView>("DbtvEtqOv")),
+      DbtvEtiquetas(find<ui::TableView>("DbtvEtiquetas")),
+      b_SelecionarTodosEtqOV(find<ui::SpeedButton>("b_SelecionarTodosEtqOV")),
+      b_DesmarcarTodosEtqOv(find<ui::SpeedButton>("b_DesmarcarTodosEtqOv")),
+      b_InverterSelecaoEtqOV(find<ui::SpeedButton>("b_InverterSelecaoEtqOV")),
+      btnTransfEtqOV(find<ui::SpeedButton>("btnTransfEtqOV")),
       grdOrdemCompra(find<ui::GridControl>("grdOrdemCompra")),
       grdOrdemCompraDBTableView1(find<ui::TableView>("grdOrdemCompraDBTableView1")),
       b_IncluirOrdemCompra(find<ui::SpeedButton>("b_IncluirOrdemCompra")),
@@ -221,6 +225,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
     bindInvoiceHandlers();
     bindContainerHandlers();
     bindInvoicesTab();
+    bindProductionPage();
 }
 
 TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
@@ -239,6 +244,7 @@ TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
     unbindDocumentHandlers();
     unbindInvoiceHandlers();
     unbindContainerHandlers();
+    unbindProductionPage();
     if (export_order::F_OrdemVendaExportacaoDetalhe == this) export_order::F_OrdemVendaExportacaoDetalhe = nullptr;
 }
 
@@ -648,6 +654,11 @@ void TF_OrdemVendaExportacaoDetalhe::PageControl1Change(Component* Sender) {
             order().edit();
         }
         CarregaAbaProdutos();
+    }
+    if (PageControl1.activePage() == &TabLinhaProducao && !abriuProducao) {
+        CarregaEmpresasProducao();
+        CarregaEtiquetasOrdem();
+        abriuProducao = true;
     }
     if (PageControl1.activePage() == &TabInvoices && !abriuInvoice) {
         CarregaInvoices();

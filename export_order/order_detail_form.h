@@ -16,6 +16,7 @@
 //
 // Handlers are virtual and bound by name at construction, as in the base.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -162,7 +163,11 @@ public:
     ui::GridControl& cxGrdProducao;
     ui::TableView& DbtvProducao;               // production companies (Q_OrdemLinhaOP)
     ui::GridControl& cxGrdEtiquetas;
-    ui::TableView& DbtvEtqOv;                  // labels (Q_EtqOv)
+    ui::TableView& DbtvEtiquetas;              // labels (Q_EtqOv)
+    ui::SpeedButton& b_SelecionarTodosEtqOV;   // "Marcar todas etiquetas da Linha de Produção"
+    ui::SpeedButton& b_DesmarcarTodosEtqOv;    // "Desmarcar todas etiquetas da Linha de Produção"
+    ui::SpeedButton& b_InverterSelecaoEtqOV;   // "Inverter marcação das etiquetas da Linha de Produção"
+    ui::SpeedButton& btnTransfEtqOV;           // "Transferir"
     ui::GridControl& grdOrdemCompra;
     ui::TableView& grdOrdemCompraDBTableView1; // purchase orders (Q_OrdemCompra)
     ui::SpeedButton& b_IncluirOrdemCompra;
@@ -426,6 +431,44 @@ public:
     // applied a template with one to this very item: written with its own
     // statement (inside the open transaction, if any), and the flag cleared.
     void writeTemplateLabelFile();
+    // ---- page "Produção": companies and labels (production_page.cpp) -----------------------
+    // Companies (Q_OrdemLinhaOP): the list takes no new rows (a silent
+    // refusal); every change needs the update right.
+    virtual void Q_OrdemLinhaOPBeforeInsert(db::Dataset& DataSet);
+    virtual void Q_OrdemLinhaOPBeforeEdit(db::Dataset& DataSet);
+    // The release rules of the posted row. Ticked: a row of the order for
+    // the company unless the row's key is already in the table (new key from
+    // QUELM_VEN.SQ_ORDEM_VENDA_LINHA_PRODUCAO, stored in the row). Unticked:
+    // the row's key deleted, together with the company's distributed
+    // production when the user agreed to remove it, in one transaction (the
+    // running one, if any). A failure raises the database's message followed
+    // by "Problemas ao inserir a Linha!" / "Problemas ao eliminar a Empresa!"
+    // and aborts the post; a failed removal brings the tick back.
+    virtual void Q_OrdemLinhaOPBeforePost(db::Dataset& DataSet);
+    // The cached change leaves the list (its update object writes nothing).
+    virtual void Q_OrdemLinhaOPAfterPost(db::Dataset& DataSet);
+    virtual void Q_OrdemLinhaOPAfterCancel(db::Dataset& DataSet);
+    // The "Liberado" box changed: unticking a company with distributed
+    // production asks (".:: Confirmação ::.", Yes/No) whether to remove it;
+    // any answer but Yes ticks the box again and aborts silently. Then the
+    // row is posted.
+    virtual void DbtvProducaoLIBERADOPropertiesEditValueChanged(Component* Sender);
+    // Leaving either grid of the page posts a pending company row.
+    virtual void cxGrdProducaoExit(Component* Sender);
+    virtual void cxGrdEtiquetasExit(Component* Sender);
+    // Display formats of the label list.
+    virtual void Q_EtqOvAfterOpen(db::Dataset& DataSet);
+    // Tick, untick or invert every label of the current label's production
+    // line (all dates), with the grid's updates suspended; the current label
+    // stays current when it still exists.
+    virtual void b_SelecionarTodosEtqOVClick(Component* Sender);
+    virtual void b_DesmarcarTodosEtqOvClick(Component* Sender);
+    virtual void b_InverterSelecaoEtqOVClick(Component* Sender);
+    // "Transferir": a pending tick posted; the label transfer form
+    // TF_OrdemVendaExportacaoTransferenciaEtq created owned by this form,
+    // given the order's id, shown modally and freed, also when it fails.
+    virtual void btnTransfEtqOVClick(Component* Sender);
+
     // ---- page "Contra Marca": the order's counter-marks (counter_marks.cpp) ---------------
     // Add and change: the order row posted (pending) and put back into edit,
     // the "Produtos" page's first load, the produced-label guard, then the
@@ -706,6 +749,26 @@ private:
     int itemDialogs_ = 0;
     bool postingOrder_ = false;  // the "Produtos" page is posting the order row
     void bindItemHandlers();
+    // The production page (production_page.cpp).
+    void bindProductionPage();
+    void unbindProductionPage();
+    enum class LabelMark { Tick, Untick, Invert };
+    void markLabelsOfLine(LabelMark mark);
+    // The company whose distributed production goes with the removal of its
+    // row being posted (Null: none).
+    Variant distributionToRemove_;
+    // A company row that the order's save posted, as it stood before: given
+    // back pending when the save fails.
+    struct PendingCompanyRow {
+        db::Bookmark row;
+        Variant released, distributionToRemove;
+    };
+    std::optional<PendingCompanyRow> companyRowInSave_;
+    // Inside the save's transaction: posts a pending company row (its
+    // release rules run there).
+    void postCompanyRowInSave();
+    // After the save: success forgets the row, failure puts it back pending.
+    void finishCompanyRowInSave(bool written);
     void bindCounterMarkHandlers();
     void bindDocumentHandlers();
     void unbindDocumentHandlers();

@@ -10,6 +10,7 @@
 #include "export_order/order_documents_layout.h"
 #include "export_order/order_list_form.h"
 #include "export_order/order_print.h"
+#include "export_order/production_page.h"
 #include "foundation/forms/tool_bar.h"
 #include "platform/core/exceptions.h"
 #include "platform/ui/form_declaration.h"
@@ -426,12 +427,6 @@ const GridColumnRow kGridColumns[] = {
     {"grdContraMarcaDBBandedTableView1", "DESC_TIPO_UNIDADE", "Tipo", 60},
     {"grdContraMarcaDBBandedTableView1", "VOLUME", "Volume", 70},
     {"grdContraMarcaDBBandedTableView1", "PESO", "Peso Líquido/Caixas", 100},
-    {"DbtvProducao", "CODIGO_EMPRESA", "Empresa", 60},
-    {"DbtvProducao", "RAZAO_SOCIAL", "Razão Social", 220},
-    {"DbtvProducao", "SIF", "SIF", 60},
-    {"DbtvProducao", "LIBERADO", "Liberado", 60},
-    {"DbtvEtqOv", "ID_LOTE_ENTRADA", "Etiqueta", 80},
-    {"DbtvEtqOv", "PESO", "Peso", 70},
     {"grdOrdemCompraDBTableView1", "NUMERO_ORDEM", "Ordem Compra", 90},
     {"grdOrdemCompraDBTableView1", "DATA_EMISSAO", "Emissão", 75},
     {"grdOrdemCompraDBTableView1", "VALOR_TOTAL", "Valor Total", 90},
@@ -480,7 +475,7 @@ const GridRow kGrids[] = {
     {"cxGrdProdutos", "DTVProduto", "DS_Produto", false},
     {"grdContraMarca", "grdContraMarcaDBBandedTableView1", "DS_ContraMarca", true},
     {"cxGrdProducao", "DbtvProducao", "DS_OrdemLinhaOP", false},
-    {"cxGrdEtiquetas", "DbtvEtqOv", "DS_EtqOv", false},
+    {"cxGrdEtiquetas", "DbtvEtiquetas", "DS_EtqOv", false},
     {"grdOrdemCompra", "grdOrdemCompraDBTableView1", "DS_OrdemCompra", false},
     {"cxGrid1", "DTVInvoice", "DS_Invoice", false},
     {"cxGrdDesconto", "DTVDesconto", "DS_Desconto", false},
@@ -561,6 +556,7 @@ bool DeclareOrderDetailForm(TF_OrdemVendaExportacaoDetalhe& form, TF_OrdemVendaE
 
     DeclareGrids(form);
     DeclareOrderDocuments(form);
+    DeclareProductionPage(form);
     form.setActiveControl(&form.find<ui::DBEdit>("DBEdit1"));
     return true;
 }
