@@ -308,7 +308,7 @@ void loadInvoices(sql::Session& s, int64_t order, const OrderPlan& plan, Variant
                        {"DATA_CARREGAMENTO", c.loadingDay},
                        {"LACRE", c.released ? Variant("ML-" + std::to_string(880000 + container)) : Variant::null()},
                        {"LACRE_SIF", c.released ? Variant("SIF-" + std::to_string(4410 + container)) : Variant::null()},
-                       {"CAMBIO", "N"}, {"DATA_TAXA_CAMBIO", c.loadingDay},
+                       {"CAMBIO", c.released ? "N" : "M"}, {"DATA_TAXA_CAMBIO", c.loadingDay},
                        {"VALOR_TAXA_CAMBIO", c.released ? Variant(5.4317) : Variant::null()},
                        {"SEQUENCIAL_PEDIDO", salesOrder},
                        {"DATA_LIBERACAO_EXPEDICAO", c.released ? daysAfter(c.loadingDay, -2) : Variant::null()},
