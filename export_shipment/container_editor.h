@@ -155,8 +155,8 @@ public:
     // The base close; then a container marked as indirect export without
     // entry notes is refused (error box, the editor stays open).
     void FormClose(Component* Sender, ui::CloseAction& Action) override;
-    // Focus to the number, a pending shipping mark posted, then the base's
-    // save and close.
+    // Focus to the number, a pending shipping mark (and certificate) posted,
+    // then the base's save and close.
     void B_GravaClick(Component* Sender) override;
     // The exchange check on the container row, then the base's close.
     void B_SairClick(Component* Sender) override;

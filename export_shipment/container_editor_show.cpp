@@ -249,6 +249,8 @@ void TF_OrdemVendaExportacaoDetalheContainer::rgCambioClick(Component*) {
 void TF_OrdemVendaExportacaoDetalheContainer::B_GravaClick(Component* Sender) {
     if (DBEdit1.canFocus()) DBEdit1.setFocus();
     if (Q_ShipingMarks.isEditing()) Q_ShipingMarks.post();
+    // A certificate typed and not yet posted is not lost by the close either.
+    if (Q_ContainerCertificado.isEditing()) Q_ContainerCertificado.post();
     foundation::TF_DetailGrid5::B_GravaClick(Sender);
 }
 

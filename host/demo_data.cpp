@@ -16,6 +16,7 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadExportOrders(session);
         demo::loadShipments(session);
         demo::loadContainerRows(session);
+        demo::loadContainerEditorRows(session);
         demo::loadExchangeMovements(session);
         demo::loadCertificateExtras(session);
         demo::loadStandaloneLines(session);

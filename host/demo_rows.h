@@ -71,6 +71,7 @@ void loadUsersAndRights(sql::Session& session);    // users, rights, permissions
 void loadExportOrders(sql::Session& session);      // proformas, orders, items, invoices, containers
 void loadShipments(sql::Session& session);         // sales orders, load lists, invoices, boxes
 void loadContainerRows(sql::Session& session);     // warehouse, both and returned containers, titles
+void loadContainerEditorRows(sql::Session& session);  // certificates, marks, indirect export, rows without id
 void loadExchangeMovements(sql::Session& session); // exchange contracts' movements, a return bulletin
 void loadCertificateExtras(sql::Session& session);     // the compact certificates' truck
 void loadStandaloneLines(sql::Session& session);       // lines typed on the standalone certificate form

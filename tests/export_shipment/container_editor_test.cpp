@@ -323,6 +323,13 @@ TEST_F(ContainerEditor, AReleasedContainerListsOnlyItsShippingOrdersProducts) {
         EXPECT_EQ(view.footerSummaryText(0), "100,000");
         EXPECT_EQ(view.bands().size(), 5u);
         EXPECT_EQ(view.bands()[3].caption, "Venda (Descontos Transferência)");
+        // A container stuffed at both places chooses where a product ships
+        // from; the choice is written at once.
+        ASSERT_TRUE(shown(editor, "LOCAL_EXPEDICAO"));
+        view.focusRow(view.rows().front());
+        view.editCell(*view.findColumn("DBTVContainerProdutoDetalheLOCAL_EXPEDICAO"), "Armazem");
+        EXPECT_EQ(products.state(), db::DatasetState::Browse);
+        EXPECT_EQ(rows("SELECT LOCAL_EXPEDICAO FROM QUELM_VEN.CONTAINER_PRODUTO WHERE ID_CONTAINER_PRODUTO = 1"), "A;");
     });
     // Not released any more: every row of the container.
     database().session().execute(
