@@ -350,8 +350,9 @@ TEST_F(InvoiceEditor, LookupsSearchTheirListsDescribeOnExitAndRefuseInactivePart
             EXPECT_EQ(invoice.fieldByName(c.description).asString(), c.shown);
             EXPECT_EQ(search.ComboBox1.text(), c.searchColumn);
             EXPECT_EQ(search.ComboBox2.text(), "Contendo");
-            if (db::Param* mode = search.Query.params().findParam("modo_transporte"))
+            if (db::Param* mode = search.Query.params().findParam("modo_transporte")) {
                 EXPECT_EQ(mode->value().toString(), "A");
+            }
             if (!*c.inactive) continue;
             const InvoiceLookupEdit edit = EditOf(editor, c.field);
             editor.PageControl1.setActivePage(edit.page);
