@@ -232,6 +232,9 @@ void TF_OrdemVendaExportacaoDetalheInvoice::reopenWithInvoice(db::Query& query, 
 // ---- show ---------------------------------------------------------------------------------------
 
 void TF_OrdemVendaExportacaoDetalheInvoice::FormShow(Component* Sender) {
+    // A caller that set MainTable itself (instead of an entry operation)
+    // gets the data controls on it too.
+    if (MainTable && DS_Invoice.dataset() != MainTable) bindEditor(*MainTable);
     foundation::TF_DetailGrid5::FormShow(Sender);
     db::Dataset* order = orderRow();
     lbValorMoedaVenda.setCaption("Valor (" + (order ? order->fieldByName("CIFRA_MOEDA").asString() : std::string()) +

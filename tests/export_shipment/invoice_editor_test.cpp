@@ -456,8 +456,8 @@ TEST_F(InvoiceEditor, SavesAndExitsWriteAllOrNothing) {
 // is read once per showing; the other pages load their lists.
 TEST_F(InvoiceEditor, PagesLoadTheirListsAndGeneratedOrdersComeFromBothSources) {
     sql::Session& s = database().session();
-    // Order 800 through a container product, order 801 as the container's own
-    // order (also reached through a product of it: listed once).
+    // Order 800 through the container's products, order 801 as the
+    // container's own order.
     insertRow(s, "QUELM_VEN.PEDIDO", {{"SEQUENCIAL_PEDIDO", 800}, {"CODIGO_EMPRESA", 1}, {"CODIGO_CLIENTE", 101},
                                       {"CODIGO_REPRESENTANTE", 501}, {"DATA_PEDIDO", day(2026, 3, 2)},
                                       {"SEQUENCIAL_ROMANEIO", 77}});
@@ -470,6 +470,11 @@ TEST_F(InvoiceEditor, PagesLoadTheirListsAndGeneratedOrdersComeFromBothSources) 
     s.execute("UPDATE QUELM_VEN.CONTAINER SET SEQUENCIAL_PEDIDO = 801 WHERE ID_CONTAINER = 1");
     insertRow(s, "QUELM_VEN.CONTAINER_PRODUTO",
               {{"ID_CONTAINER_PRODUTO", 1}, {"ID_CONTAINER", 1}, {"CODIGO_EMPRESA", 1}, {"SEQUENCIAL_PRODUTO", 1},
+               {"SEQUENCIAL_ITEM_PEDIDO", 1}, {"QUANTIDADE", 10.0}, {"QUANTIDADE_EXPEDIDO", 9.0},
+               {"PESO_EXPEDIDO", 1234.5}});
+    // A second product row of the same item and shipment: the same order row.
+    insertRow(s, "QUELM_VEN.CONTAINER_PRODUTO",
+              {{"ID_CONTAINER_PRODUTO", 2}, {"ID_CONTAINER", 1}, {"CODIGO_EMPRESA", 1}, {"SEQUENCIAL_PRODUTO", 1},
                {"SEQUENCIAL_ITEM_PEDIDO", 1}, {"QUANTIDADE", 10.0}, {"QUANTIDADE_EXPEDIDO", 9.0},
                {"PESO_EXPEDIDO", 1234.5}});
     insertRow(s, "QUELM_MAT.NOTA_SAIDA", {{"SEQUENCIAL_NOTA_SAIDA", 1}, {"NOTA_SAIDA", 5001}, {"CODIGO_EMPRESA", 1},
