@@ -2,87 +2,249 @@
 // TF_OrdemVendaExportacaoDetalheInvoice ("Detalhes Invoice"): the invoice
 // editor, a record editor of one row of the order detail's Q_Invoice. The
 // detail creates it once with itself and opens it with NovoRegistro for a
-// new invoice or AlteraRegistro for the current one; "&Grava" posts the row
+// new invoice or AlteraRegistro for the current one; a save posts the row
 // into Q_Invoice, which runs the invoice rows' defaults, numbering and
 // checks, and writes it in one transaction: a refused or failed save writes
 // nothing and leaves the editor in edit with what was typed.
 //
-// This editor holds the invoice's transport, customs-broker, invoicing and
-// commission fields; the rows' rules set the read-only state of the number
-// edit DBEdit3 and the enabled state of the invoicing company (DBEdit10,
-// SpeedButton4).
+// The editor reads, through the edited dataset's owner (the order detail),
+// the export parameters Q_ParametroExportacao, the order's agent edit
+// DBEdit12 and the order row the detail edits.
+//
+// Pages: "Geral" (transport, customs broker, invoicing company, export
+// declaration, totals and the order), "Comissão", "Contrato de Câmbio",
+// "Envio de Documentos", "Histórico", "Pedidos Gerados" and "Despesas".
 #include <string>
 
 #include "foundation/forms/detail_grid5.h"
 #include "foundation/integration_parameter.h"
 #include "platform/data_controls/linked_data_source.h"
+#include "platform/db/query.h"
 #include "platform/ui/button.h"
+#include "platform/ui/date_edit.h"
 #include "platform/ui/db_edit.h"
+#include "platform/ui/grid_control.h"
+#include "platform/ui/label.h"
+#include "platform/ui/lookup_combo.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/page_control.h"
+#include "platform/ui/panel.h"
 #include "platform/ui/radio.h"
+#include "platform/ui/table_view.h"
 
 namespace quelm::export_shipment {
 
+struct InvoiceLookup;
+
+inline constexpr const char* kDefaultAgentMissing = "Agente Padrão não parametrizado no Parametros de Exportação!";
+inline constexpr const char* kInactiveCustomsBroker =
+    "Atenção! Esse Despachante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
+inline constexpr const char* kInactiveAgent =
+    "Atenção! Esse Comag encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
+
 class TF_OrdemVendaExportacaoDetalheInvoice : public foundation::TF_DetailGrid5,
                                               public foundation::IntegrationParameterEditor {
+private:
+    bool declared_;  // the controls and datasets below are made first
+
 public:
     explicit TF_OrdemVendaExportacaoDetalheInvoice(Component* owner = nullptr,
                                                     std::string name = "F_OrdemVendaExportacaoDetalheInvoice");
     ~TF_OrdemVendaExportacaoDetalheInvoice() override;
 
+    // ---- pages --------------------------------------------------------------------------
     ui::PageControl& PageControl1;
-    ui::TabSheet& TabSheet1;                   // "Geral"
-    ui::DBEdit& DBEdit1;                       // NUMERO_RESERVA
-    ui::DBEdit& DBEdit2;                       // NOME_NAVIO
-    ui::DBEdit& DBEdit3;                       // NUMERO_INVOICE
-    ui::DBEdit& DBEdit5;                       // NUMERO_BL
-    ui::DBRadioGroup& cxDBRadioGroup1;         // MODO_TRANSPORTE: "Marítimo" M, "Aéreo" A, "Rodoviário" R
-    ui::DBEdit& DBEdit7;                       // ID_COMPANHIA_TRANSPORTE
-    ui::DBEdit& DBEdit8;                       // PORTO_ORIGEM
-    ui::DBEdit& DBEdit9;                       // PORTO_DESTINO
-    ui::DBEdit& DBEdit14;                      // CODIGO_DESPACHANTE
-    ui::DBEdit& DBEdit10;                      // CODIGO_EMPRESA_FATURAMENTO
-    ui::SpeedButton& SpeedButton4;             // its search
-    ui::DBMemo& DBMemo1;                       // OBSERVACAO
-    ui::TabSheet& TabSheet2;                   // "Comissão"
-    ui::DBEdit& DBEditPercentInvoice;          // PERCENTUAL_COMISSAO
-    ui::DBRadioGroup& RadioGroupTipoComissao;  // TIPO_COMISSAO
-    ui::DBMemo& DBMemoDadosBancInvoirce;       // DADOS_BANCO_COMISSAO
-    ui::DBEdit& DBEdit13;                      // CODIGO_AGENTE
+    ui::TabSheet& TabSheet1;           // "Geral"
+    ui::TabSheet& TabSheet2;           // "Comissão"
+    ui::TabSheet& TabSheet5;           // "Contrato de Câmbio"
+    ui::TabSheet& TS_EnvioDocumentos;  // "Envio de Documentos"
+    ui::TabSheet& TabSheet3;           // "Histórico"
+    ui::TabSheet& tbPedidosGerados;    // "Pedidos Gerados"
+    ui::TabSheet& TabSheet4;           // "Despesas"
+    ui::PageControl& pgDespesas;
+    ui::TabSheet& tbDespesasPrevistas;   // "Despesas Previstas"
+    ui::TabSheet& tbDespesasRealizadas;  // "Despesas Realizadas"
+    ui::TabSheet& tbResumo;              // "Resumo Despesas"
+
+    // ---- "Geral" (on DS_Invoice) ------------------------------------------------------------
+    ui::DBEdit& DBEdit1;                        // NUMERO_RESERVA
+    ui::Label& Label2;                          // vehicle
+    ui::DBEdit& DBEdit2;                        // NOME_NAVIO
+    ui::DBEdit& DBEdit3;                        // NUMERO_INVOICE
+    ui::Label& Label5;                          // transport document number
+    ui::DBEdit& DBEdit5;                        // NUMERO_BL
+    ui::Label& Label3;                          // cargo dead line
+    ui::DBDateEdit& AdrockDBDateTimeEdit1;      // DEAD_LINE_CARGA
+    ui::Label& Label6;                          // transport document date
+    ui::DBDateEdit& AdrockDBDateTimeEdit2;      // DATA_BL
+    ui::DBDateEdit& AdrockDBDateTimeEdit3;      // DATA_EXPECTATIVA_SAIDA
+    ui::DBDateEdit& AdrockDBDateTimeEdit4;      // DATA_EXPECTATIVA_CHEGADA
+    ui::DBDateEdit& cxDBDateEdit5;              // DEAD_LINE_DRAFT
+    ui::DBDateEdit& cxDBDateEdit6;              // DATA_ENTREGA_DOCUMENTO
+    ui::DBEdit& edtValorPrevisto;               // VALOR_PREVISTO
+    ui::DBRadioGroup& cxDBRadioGroup1;          // MODO_TRANSPORTE: "Marítimo" M, "Aéreo" A, "Rodoviário" R
+    ui::Label& Label12;                         // transport company
+    ui::DBEdit& DBEdit7;                        // ID_COMPANHIA_TRANSPORTE
+    ui::SpeedButton& SpeedButton1;
+    ui::Label& Label13;                         // origin
+    ui::DBEdit& DBEdit8;                        // PORTO_ORIGEM
+    ui::SpeedButton& SpeedButton2;
+    ui::Label& Label14;                         // destination
+    ui::DBEdit& DBEdit9;                        // PORTO_DESTINO
+    ui::SpeedButton& SpeedButton3;
+    ui::DBEdit& DBEdit14;                       // CODIGO_DESPACHANTE
+    ui::SpeedButton& b_despachante;
+    ui::DBEdit& DBEdit10;                       // CODIGO_EMPRESA_FATURAMENTO
+    ui::SpeedButton& SpeedButton4;
+    ui::DBMemo& DBMemo1;                        // OBSERVACAO
+    ui::DBLookupComboBox& cmbTipoExportacao;    // TIPO_DECLARACAO_EXP from Q_TipoExportacao
+    ui::Label& lbValorMoedaVenda;               // "Valor (" + the order's currency symbol + ")"
+
+    // ---- "Comissão" ----------------------------------------------------------------------------
+    ui::DBEdit& DBEditPercentInvoice;           // PERCENTUAL_COMISSAO
+    ui::DBRadioGroup& RadioGroupTipoComissao;   // TIPO_COMISSAO: G, R, S, P, D
+    ui::DBMemo& DBMemoDadosBancInvoirce;        // DADOS_BANCO_COMISSAO
+    ui::DBEdit& DBEdit13;                       // CODIGO_AGENTE ("Comag")
+    ui::SpeedButton& b_agente_comissao;
+
+    // ---- "Contrato de Câmbio" --------------------------------------------------------------------
+    ui::Panel& pnlAdiantamentoContrato;
+    ui::SpeedButton& btnIncluirAdiantamentoContrato;
+    ui::SpeedButton& btnExcluirAdiantamentoContrato;
+    ui::TableView& DTVAdiantamento;             // footer sum of VALOR
+    ui::Panel& pnlAplicacoesContrato;
+    ui::SpeedButton& btnIncluirAplicacoesContrato;
+    ui::SpeedButton& btnExcluirAplicacoesContrato;
+    ui::TableView& DTVAplicacao;                // footer sum of VALOR
+    ui::PopupMenu& PopupMenuAplicacao;
+
+    // ---- "Envio de Documentos", "Histórico" ------------------------------------------------------
+    ui::SpeedButton& b_adiciona;
+    ui::SpeedButton& b_exclui;
+    ui::TableView& cxGrid1DBTableView1;         // dispatches
+    ui::DBDateEdit& cxDBDateEdit3;              // DATA_APROVACAO_DOCUMENTO
+    ui::DBDateEdit& cxDBDateEdit4;              // DATA_ASSINATURA_DOCUMENTO
+    ui::SpeedButton& b_Add_Documento;
+    ui::SpeedButton& b_exl_Documento;
+    ui::TableView& DBTVHistoricoInvoice;
+
+    // ---- "Pedidos Gerados", "Despesas" -------------------------------------------------------------
+    ui::BandedTableView& DBTVPedidosGerados;    // grouped by container, load list and order
+    ui::SpeedButton& btnInserirDespesasPrevisao;
+    ui::SpeedButton& btnExcluirDespesasPrevisao;
+    ui::TableView& grdDespesasPrevisaoDBTableView1;
+    ui::TableView& cxGrid5DBTableView1;         // expense notes
+    ui::TableView& cxGridDBResumoDespesas;      // expense summary
+
+    // ---- data ------------------------------------------------------------------------------------
     // The edited invoice (the data controls' source; its dataset is the
     // MainTable an entry operation gives).
     data_controls::LinkedDataSource& DS_Invoice;
-
-    // The buttons of the pages the order detail switches under the external
-    // integration: exchange contracts ("Contrato de Câmbio"), history
-    // ("Histórico"), expense forecast ("Despesas") and document dispatch
-    // ("Envio de Documentos"); PopupMenuAplicacao is the applications grid's
-    // menu.
-    ui::TabSheet& TabSheet5;
-    ui::SpeedButton& btnIncluirAdiantamentoContrato;
-    ui::SpeedButton& btnExcluirAdiantamentoContrato;
-    ui::SpeedButton& btnIncluirAplicacoesContrato;
-    ui::SpeedButton& btnExcluirAplicacoesContrato;
-    ui::TabSheet& TabSheet3;
-    ui::SpeedButton& b_Add_Documento;
-    ui::SpeedButton& b_exl_Documento;
-    ui::TabSheet& TabSheet4;
-    ui::SpeedButton& btnInserirDespesasPrevisao;
-    ui::SpeedButton& btnExcluirDespesasPrevisao;
-    ui::TabSheet& TS_EnvioDocumentos;
-    ui::SpeedButton& b_adiciona;
-    ui::SpeedButton& b_exclui;
-    ui::PopupMenu& PopupMenuAplicacao;
+    db::Query& Q_OrdemVenda;
+    data_controls::LinkedDataSource& DS_OrdemVenda;
+    db::Query& Q_Total;
+    data_controls::LinkedDataSource& DS_Total;
+    db::Query& Q_TipoExportacao;
+    data_controls::LinkedDataSource& DS_TipoExportacao;
+    db::Query& Q_PedidosGerados;
+    data_controls::LinkedDataSource& DS_PedidosGerados;
+    db::Query& Q_Proforma;
+    data_controls::LinkedDataSource& DS_Proforma;
+    db::Query& Q_Adiantamento;
+    data_controls::LinkedDataSource& DS_Adiantamento;
+    db::Query& Q_Aplicacao;
+    data_controls::LinkedDataSource& DS_Aplicacao;
+    db::Query& Q_InvoiceEnvioBanco;
+    data_controls::LinkedDataSource& DS_InvoiceEnvioBanco;
+    db::Query& Q_OrdemVendaHistorico;
+    data_controls::LinkedDataSource& DS_OrdemVendaHistorico;
+    db::Query& Q_NotasDespesa;
+    data_controls::LinkedDataSource& DS_NotasDespesa;
+    db::Query& Q_DespesasPrevisao;
+    data_controls::LinkedDataSource& DS_DespesasPrevisao;
+    db::Query& Q_Despesas;
+    data_controls::LinkedDataSource& DS_Despesas;
 
     // 0 unless the detail set it to the export parameter
     // utiliza_integracao_zozu before a change.
     double Parametro_ZOZU = 0;
     void setIntegrationParameter(double value) override { Parametro_ZOZU = value; }
 
-    // The data controls are bound to MTable, then the base's operation.
+    // ---- entry operations: the data controls bound to MTable, then the base's ----
     void NovoRegistro(db::Query& MTable) override;
     void AlteraRegistro(db::Query& MTable) override;
+
+    // ---- handlers --------------------------------------------------------------------------------
+    // The base's show, then the invoice's captions, datasets, totals, number,
+    // default agent, contract panels, ports and column editing.
+    void FormShow(Component* Sender) override;
+    // The base's, then "Geral" is the active page.
+    void FormActivate(Component* Sender) override;
+    // The base's (asking about changed data), then Q_PedidosGerados closed.
+    void FormClose(Component* Sender, ui::CloseAction& Action) override;
+    // The active control cleared (its typed text posted, its exit run), then the base's.
+    void B_GravaClick(Component* Sender) override;
+    void B_NovoClick(Component* Sender) override;
+    // The active control cleared; with Parametro_ZOZU 0 a changed row is
+    // saved as Grava saves it (rights, one transaction); then closed as the
+    // base does.
+    void B_SairClick(Component* Sender) override;
+    // Item 0 "M" "Marítimo", 1 "A" "Aéreo", else "R" "Rodoviário"; then the captions.
+    virtual void cxDBRadioGroup1Click(Component* Sender);
+    // Only while Q_Invoice is edited: "Sem Comissão" zeroes the percentage,
+    // empties the bank data and makes both read-only; another type makes them editable.
+    virtual void RadioGroupTipoComissaoPropertiesChange(Component* Sender);
+    virtual void PageControl1Change(Component* Sender);
+
+    // ---- routines ------------------------------------------------------------------------------
+    // The transport captions for MODO_TRANSPORTE ("M", "A", "R"; any other
+    // value leaves them as they are); the cargo dead line hidden for "R".
+    void atualiza_labels();
+    // Q_Total reopened from the footer sums of the advance and application
+    // grids (recalculated; an empty dataset, a Null sum or a failed read
+    // count 0), the invoice's sale value and the order's commission percentage.
+    void AtualizaTotais();
+    // The default agent of a company's export parameters (0 when none).
+    int BuscaAgentePadrao(const std::string& codigoEmpresa);
+    // Re-reads the invoice's status into the edited row (put into edit when
+    // it can be; a refusal to edit is ignored).
+    void AtualizaSituacaoInvoice();
+    // Every column of the view editable (or not).
+    void HabilitaEdicaoColunas(ui::TableView& view, bool editable);
+    // With MainTable edited: valor_moeda_venda copied into valor_moeda_nacional.
+    void CalculaValorNacional();
+    // Searches the order's proformas not yet linked to the invoice and links
+    // the one chosen (a new invoice is written first); Q_Proforma reopened.
+    void VinculaProforma();
+    // Asks "Deseja excluir registro?"; Yes removes the link of the current
+    // Q_Proforma row; Q_Proforma reopened.
+    void DesvinculaProforma();
+
+    // ---- the code lookups (search button, F3, exit) ----------------------------------------------
+    void LookupSearch(const InvoiceLookup& lookup);
+    void LookupExit(const InvoiceLookup& lookup);
+
+private:
+    db::Query& invoice() const;
+    // The order detail's component of that name (nullptr when there is none).
+    Component* detailComponent(const std::string& name) const;
+    // The order row the detail edits (nullptr when unknown).
+    db::Dataset* orderRow() const;
+    // An export parameter of the order's company (0 when unknown or Null).
+    double exportParameter(const std::string& field) const;
+    Variant invoiceId() const;
+    void reopenWithInvoice(db::Query& query, const std::string& param);
+    void openDatasets();
+    void applyDefaultAgent();
+    void applyContractPermission();
+    void applyProformaPorts();
+    void applyIntegrationRule();
+    double footerSum(ui::TableView& view);
+    void bindEditor(db::Query& MTable);
+    void declareLayout();
+    void declareGrids();
+    void declareDatasets();
+    void bindHandlers();
 };
 
 // The global instance (created by the order detail, freed with it).

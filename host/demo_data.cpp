@@ -29,6 +29,7 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadMailAccounts(session);
         demo::loadLabelReading(session);
         demo::loadOrderReportData(session);
+        demo::loadInvoiceEditorData(session);
         session.commit();
     } catch (...) {
         session.rollback();

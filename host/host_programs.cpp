@@ -16,6 +16,7 @@ void registerHostPrograms() {
     registerFinancialPrograms();
     registerCostDistributionPrograms();
     registerSupplierPrograms();
+    registerInvoiceExpensePrograms();
 }
 
 }  // namespace quelm::host

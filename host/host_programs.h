@@ -41,6 +41,8 @@ void registerFinancialPrograms();
 void registerCostDistributionPrograms();
 // QUELM_MAT.PKG_FORNECEDOR.VERIFICA_PENDENCIA_FORMA_PAGTO.
 void registerSupplierPrograms();
+// QUELM_VEN.PKG_INVOICE.RATEIO_DESPESAS_INVOICE.
+void registerInvoiceExpensePrograms();
 
 // Keys of the session state the programs keep (Session::state()).
 // (The language settings live in Session::nls().)

@@ -502,16 +502,17 @@ TEST_F(InvoiceRows, AnInvoiceAddedThroughItsEditorIsNumberedWhenSaved) {
         "click B_Grava\n"
         "expect message kind=Error \"" + std::string(kInactiveComag) + "\"\n"
         "expect state F_OrdemVendaExportacaoDetalhe.Q_Invoice Insert\n"
-        "expect DBEdit3.Text 42/24\n"
+        "expect DBEdit3.Text \"\"\n"  // refused on leaving the agent, before the post draws a number
+        "expect DBEdit13.Focused True\n"
         "text DBEdit13 501\n"
         "click B_Grava\n"
         "expect state Q_Invoice Browse\n"
         "expect pending Q_Invoice no\n"
         "click B_Sair\n");
-    EXPECT_EQ(invoiceNumbers(kChinaOrder), "10/24;43/24;");
-    EXPECT_EQ(counter(1).toInt64(), 43);
+    EXPECT_EQ(invoiceNumbers(kChinaOrder), "10/24;42/24;");
+    EXPECT_EQ(counter(1).toInt64(), 42);
     EXPECT_EQ(rows("SELECT NOME_NAVIO, CODIGO_AGENTE, MODO_TRANSPORTE FROM QUELM_VEN.INVOICE "
-                   "WHERE NUMERO_INVOICE = '43/24'"),
+                   "WHERE NUMERO_INVOICE = '42/24'"),
               "MAERSK SEMBAWANG:501:A;");
 }
 
