@@ -307,35 +307,33 @@ void TF_OrdemVendaExportacaoDetalhe::editContainerRow() {
     if (!Q_Container.isEditing()) Q_Container.edit();
 }
 
-void TF_OrdemVendaExportacaoDetalhe::DTVContainerID_ARMAZEM_EXPORTACAOPropertiesButtonClick(Component*, int) {
-    const Variant chosen = SearchOrder(WarehouseSearchSql());
+void TF_OrdemVendaExportacaoDetalhe::pickIntoContainer(const Variant& chosen, const ContainerPickTarget& target) {
     if (chosen.isNullOrEmpty()) return;
     editContainerRow();
-    Q_Container.fieldByName("ID_ARMAZEM_EXPORTACAO").setValue(chosen);
-    Q_Container.fieldByName("DESCRICAO_ARMAZEM")
-        .setValue(foundation::BuscaValor("QUELM_VEN.ARMAZEM_EXPORTACAO", "NOME", "ID_ARMAZEM_EXPORTACAO", "", chosen));
+    Q_Container.fieldByName(target.codeField).setValue(chosen);
+    Q_Container.fieldByName(target.shownField)
+        .setValue(foundation::BuscaValor(target.table, target.column, target.keyColumn, "", chosen));
+}
+
+void TF_OrdemVendaExportacaoDetalhe::DTVContainerID_ARMAZEM_EXPORTACAOPropertiesButtonClick(Component*, int) {
+    pickIntoContainer(SearchOrder(WarehouseSearchSql()),
+                      {"ID_ARMAZEM_EXPORTACAO", "DESCRICAO_ARMAZEM", "QUELM_VEN.ARMAZEM_EXPORTACAO", "NOME",
+                       "ID_ARMAZEM_EXPORTACAO"});
 }
 
 void TF_OrdemVendaExportacaoDetalhe::DTVContainerNOTA_SAIDAPropertiesButtonClick(Component*, int) {
-    const Variant chosen = SearchOrder(RemittanceNoteSearchSql(),
-                                       {{"id_ordem_venda", orderField("ID_ORDEM_VENDA").value()},
-                                        {"id_armazem_exportacao", Q_Container.fieldByName("ID_ARMAZEM_EXPORTACAO").value()}},
-                                       6);
-    if (chosen.isNullOrEmpty()) return;
-    editContainerRow();
-    Q_Container.fieldByName("SEQUENCIAL_NOTA_REMESSA").setValue(chosen);
-    Q_Container.fieldByName("NOTA_SAIDA")
-        .setValue(foundation::BuscaValor("QUELM_MAT.NOTA_SAIDA", "NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA", "", chosen));
+    const SearchParams params{
+        {"id_ordem_venda", orderField("ID_ORDEM_VENDA").value()},
+        {"id_armazem_exportacao", Q_Container.fieldByName("ID_ARMAZEM_EXPORTACAO").value()}};
+    pickIntoContainer(SearchOrder(RemittanceNoteSearchSql(), params, 6),
+                      {"SEQUENCIAL_NOTA_REMESSA", "NOTA_SAIDA", "QUELM_MAT.NOTA_SAIDA", "NOTA_SAIDA",
+                       "SEQUENCIAL_NOTA_SAIDA"});
 }
 
 void TF_OrdemVendaExportacaoDetalhe::DTVContainerSEQUENCIAL_TRANSPORTADORAPropertiesButtonClick(Component*, int) {
-    const Variant chosen = SearchOrder(CarrierSearchSql());
-    if (chosen.isNullOrEmpty()) return;
-    editContainerRow();
-    Q_Container.fieldByName("SEQUENCIAL_TRANSPORTADORA").setValue(chosen);
-    Q_Container.fieldByName("RAZAO_SOCIAL_TRANSPORTADORA")
-        .setValue(foundation::BuscaValor("QUELM_VEN.TRANSPORTADORA", "RAZAO_SOCIAL", "SEQUENCIAL_TRANSPORTADORA", "",
-                                         chosen));
+    pickIntoContainer(SearchOrder(CarrierSearchSql()),
+                      {"SEQUENCIAL_TRANSPORTADORA", "RAZAO_SOCIAL_TRANSPORTADORA", "QUELM_VEN.TRANSPORTADORA",
+                       "RAZAO_SOCIAL", "SEQUENCIAL_TRANSPORTADORA"});
 }
 
 // ---- typed codes -------------------------------------------------------------------------------

@@ -729,6 +729,17 @@ private:
     void lockContainerLogistics(bool warehouse, bool remittanceNote, bool carrier);
     int storedProductCount();
     void editContainerRow();
+    // A container lookup's target: the code column written with the search's
+    // result and the column showing its description (read by BuscaValor).
+    struct ContainerPickTarget {
+        const char* codeField;
+        const char* shownField;
+        const char* table;
+        const char* column;
+        const char* keyColumn;
+    };
+    // Writes a search's result (nothing when it is empty: a cancelled search).
+    void pickIntoContainer(const Variant& chosen, const ContainerPickTarget& target);
     // Q_Container read again for the order, on the container, its locks applied.
     void reloadContainers(const Variant& containerId);
     // The focused container without its sales order, posted, its locks applied.
