@@ -69,6 +69,8 @@ void ClickWhenEnabled(ui::SpeedButton& button) {
 }  // namespace
 
 void TF_OrdemVendaExportacaoDetalhe::bindInvoicesTab() {
+    bindContainerGrid();
+    bindContainerRelease();
     b_adiciona.onClick = [this](Component* sender) { b_adicionaClick(sender); };
     b_modifica.onClick = [this](Component* sender) { b_modificaClick(sender); };
     b_exclui.onClick = [this](Component* sender) { b_excluiClick(sender); };
@@ -131,7 +133,6 @@ void TF_OrdemVendaExportacaoDetalhe::bindInvoicesTab() {
     DTVInvoice.onCanFocusRecord = [this](Component* sender, int record, bool& allow) {
         DTVInvoiceCanFocusRecord(sender, record, allow);
     };
-    DTVContainer.onCanFocusRecord = [this](Component*, int record, bool&) { RecordContainer = record; };
     DTVInvoice.onKeyDown = [this](Component* sender, ui::Key& key, ui::ShiftState shift) {
         DTVInvoiceKeyDown(sender, key, shift);
     };

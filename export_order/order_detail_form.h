@@ -180,6 +180,8 @@ public:
     ui::SpeedButton& b_adiciona;               // add an invoice or container
     ui::SpeedButton& b_modifica;               // change one
     ui::SpeedButton& b_exclui;                 // delete one
+    ui::SpeedButton& b_LiberarExpedicao;       // release a container for expedition, or undo it
+    ui::SpeedButton& b_LiberarFaturamento;     // release a container for invoicing, or undo it
     ui::SpeedButton& SpeedButton15;            // close or reopen the order's shipping
     ui::GridControl& cxGrdDesconto;
     ui::TableView& DTVDesconto;                // discounts (Q_Desconto)
@@ -617,6 +619,53 @@ public:
     virtual void DTVInvoiceKeyDown(Component* Sender, ui::Key& Key, ui::ShiftState Shift);
     virtual void DTVContainerKeyDown(Component* Sender, ui::Key& Key, ui::ShiftState Shift);
 
+    // ---- containers in the invoices grid (container_grid.cpp) ----------------------------------
+    // The locks of the focused container's cells, in this order: the stuffing
+    // date until the sales order is invoiced; warehouse, remittance note,
+    // carrier and plate (with their lookup buttons) only for stuffing "T",
+    // the remittance note and the products' shipped figures by the stored
+    // products; the products' code, quantity and prices until invoiced; add
+    // and delete by the integration's permissions; the container editor's
+    // quantity column; the release buttons.
+    virtual void Q_ContainerAfterScroll(db::Dataset& DataSet);
+    // The release buttons follow the container about to be focused (any
+    // failure disables both); a product row disables both.
+    virtual void DTVContainerCanFocusRecord(Component* Sender, int ARecord, bool& AAllow);
+    virtual void DTVContainerProdutoCanFocusRecord(Component* Sender, int ARecord, bool& AAllow);
+    // The stuffing combo: the logistics cells locked or freed, the row posted at once.
+    virtual void DTVContainerTIPO_ESTUFAGEMPropertiesChange(Component* Sender);
+    // The lookups of the warehouse, the order's remittance notes to that
+    // warehouse and the carrier (acting only while their buttons are
+    // enabled; a cancelled search changes nothing).
+    virtual void DTVContainerID_ARMAZEM_EXPORTACAOPropertiesButtonClick(Component* Sender, int AButtonIndex);
+    virtual void DTVContainerNOTA_SAIDAPropertiesButtonClick(Component* Sender, int AButtonIndex);
+    virtual void DTVContainerSEQUENCIAL_TRANSPORTADORAPropertiesButtonClick(Component* Sender, int AButtonIndex);
+    // Typed codes: the warehouse's name; the remittance note cleared, or
+    // shown as the chosen one; the carrier's name, refusing (message, silent
+    // abort) an unknown carrier, one without entity or an inactive one.
+    virtual void DTVContainerID_ARMAZEM_EXPORTACAOPropertiesValidate(std::string& DisplayValue);
+    virtual void DTVContainerNOTA_SAIDAPropertiesValidate(std::string& DisplayValue);
+    virtual void DTVContainerSEQUENCIAL_TRANSPORTADORAPropertiesValidate(std::string& DisplayValue);
+
+    // ---- release of containers (container_release.cpp) ------------------------------------------
+    // The release buttons: hints and glyphs (Image1..Image4) for release or
+    // undo by vSequencialPedido; expedition enabled for stuffing "L" or "A"
+    // with no lot picked, invoicing for "T" or "A" without output invoice,
+    // both only while Q_Container is open.
+    void setaBotaoLiberarExpedicao(const Variant& vTipoEstufagem, const Variant& vIniciouExpedicao,
+                                   const Variant& vNumeroNota, const Variant& vSequencialPedido);
+    // Release for expedition, or its undo, of the focused container read
+    // afresh (confirmation; errors shown after "Problemas ao ..."); the
+    // currency lock follows.
+    virtual void b_LiberarExpedicaoClick(Component* Sender);
+    // Release for invoicing, or its undo, by the focused container's sales
+    // order (the invoice's origin port required first; errors raised); the
+    // currency lock follows.
+    virtual void b_LiberarFaturamentoClick(Component* Sender);
+    // Closes the order's expedition (server date and time, database user,
+    // situation 1) or reopens it, by the button's caption.
+    virtual void SpeedButton15Click(Component* Sender);
+
     // ---- container rows (container_rows.cpp) ---------------------------------------------------
     // The container editor (TF_OrdemVendaExportacaoDetalheContainer of the
     // shipment forms), created with this form (FormCreate) and freed with it
@@ -811,6 +860,31 @@ private:
     // Focuses the grid; true when its invoice level is the focused view.
     bool focusInvoiceGrid();
     void reopenContainerProducts();
+    // The containers' columns, locks and lookups; the release buttons.
+    void bindContainerGrid();
+    void bindContainerRelease();
+    ui::GridColumn& containerColumn(const std::string& name) const;
+    ui::GridColumn& productColumn(const std::string& name) const;
+    // Warehouse, remittance note and carrier (with the plate) editable and
+    // grey with their buttons enabled, or read-only in the normal style.
+    void lockContainerLogistics(bool warehouse, bool remittanceNote, bool carrier);
+    int storedProductCount();
+    void editContainerRow();
+    // A container lookup's target: the code column written with the search's
+    // result and the column showing its description (read by BuscaValor).
+    struct ContainerPickTarget {
+        const char* codeField;
+        const char* shownField;
+        const char* table;
+        const char* column;
+        const char* keyColumn;
+    };
+    // Writes a search's result (nothing when it is empty: a cancelled search).
+    void pickIntoContainer(const Variant& chosen, const ContainerPickTarget& target);
+    // Q_Container read again for the order, on the container, its locks applied.
+    void reloadContainers(const Variant& containerId);
+    // The focused container without its sales order, posted, its locks applied.
+    void clearSalesOrder();
     // Deletes the view's selected rows of rows and writes them, with what
     // follows a container's deletion, in one transaction (order_save.cpp).
     void deleteSelectedRows(ui::TableView& view, db::Query& rows);

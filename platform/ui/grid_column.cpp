@@ -36,7 +36,9 @@ void GridColumn::setLookup(DatasetLink* listSource, std::string keyField, std::s
     lookupListField_ = std::move(listField);
 }
 
-void GridColumn::clickButton(int buttonIndex) { fire(onButtonClick, this, buttonIndex); }
+void GridColumn::clickButton(int buttonIndex) {
+    if (buttonEnabled_) fire(onButtonClick, this, buttonIndex);
+}
 
 const PropertyTable& GridColumn::classProperties() {
     static const PropertyTable table(nullptr, {
@@ -45,6 +47,7 @@ const PropertyTable& GridColumn::classProperties() {
         property<GridColumn>("FieldName", &GridColumn::fieldName, &GridColumn::setFieldName),
         property<GridColumn>("Width", &GridColumn::width, &GridColumn::setWidth),
         property<GridColumn>("Visible", &GridColumn::visible, &GridColumn::setVisible),
+        property<GridColumn>("ButtonEnabled", &GridColumn::buttonEnabled, &GridColumn::setButtonEnabled),
         property<GridColumn>("Editing", &GridColumn::editing, &GridColumn::setEditing),
         property<GridColumn>("ReadOnly", &GridColumn::readOnly, &GridColumn::setReadOnly),
         property<GridColumn>("GroupIndex", &GridColumn::groupIndex, &GridColumn::setGroupIndex),

@@ -11,6 +11,7 @@
 #include "platform/ui/color.h"
 #include "platform/ui/control.h"
 #include "platform/ui/data_link.h"
+#include "platform/ui/keys.h"
 
 namespace quelm::ui {
 
@@ -72,11 +73,21 @@ public:
     const std::string& lookupKeyField() const { return lookupKeyField_; }
     const std::string& lookupListField() const { return lookupListField_; }
 
+    // A button editor's buttons: while disabled, clicking them does nothing.
+    bool buttonEnabled() const { return buttonEnabled_; }
+    void setButtonEnabled(bool v) { buttonEnabled_ = v; }
+    // A key (F3) that clicks the first button when pressed on a cell of the column; 0: none.
+    Key clickKey() const { return clickKey_; }
+    void setClickKey(Key key) { clickKey_ = key; }
+    // Typed text is turned into upper case before it is validated and written.
+    bool upperCase() const { return upperCase_; }
+    void setUpperCase(bool v) { upperCase_ = v; }
+
     ValidateEvent onValidate;
     NotifyEvent onChange, onInitPopup;
     Event<Component*, int> onButtonClick;
 
-    // Runs OnButtonClick for a button of a button editor.
+    // Runs OnButtonClick for a button of a button editor (nothing while the buttons are disabled).
     void clickButton(int buttonIndex = 0);
 
     const PropertyTable& properties() const override { return classProperties(); }
@@ -88,6 +99,8 @@ private:
     std::string caption_, fieldName_;
     int width_ = 64, groupIndex_ = -1, bandIndex_ = 0;
     bool visible_ = true, editing_ = true, readOnly_ = false, fixedList_ = true;
+    bool buttonEnabled_ = true, upperCase_ = false;
+    Key clickKey_ = 0;
     SortOrder sortOrder_ = SortOrder::None;
     Color contentColor_ = Color::Window;
     EditorKind editor_ = EditorKind::Text;

@@ -304,7 +304,7 @@ void TableView::editCell(GridColumn& column, const std::string& text) {
         !column.visible() || !source_->canModify())
         throw UserActionRefused("column '" + column.caption() + "' of view " + name() + " cannot be edited");
     if (source_->recNo() < 0 && !source_->isInserting()) throw UserActionRefused("view " + name() + " has no record");
-    std::string display = text;
+    std::string display = column.upperCase() ? UpperCase(text) : text;
     std::string errorText;
     bool error = false;
     fire(column.onValidate, &column, display, errorText, error);
@@ -501,6 +501,11 @@ void TableView::keyDown(Key& key, ShiftState shift) {
     if (cellKey && !shift.ctrl && !shift.alt) {
         moveFocusedCell(!shift.shift);
         key = 0;
+        return;
+    }
+    if (GridColumn* column = focusedColumn(); column && column->clickKey() == key && shift.none()) {
+        key = 0;
+        column->clickButton();
         return;
     }
     const auto list = rows();

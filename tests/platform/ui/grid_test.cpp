@@ -262,6 +262,30 @@ TEST_F(ViewTest, TabAndEnterMoveTheFocusedCellAlongTheRowAndOnToTheNextRecord) {
     EXPECT_THROW(detail->setFocusedColumn(*valor), Exception);
 }
 
+TEST_F(ViewTest, AButtonColumnClicksOnItsKeyOnlyWhileEnabledAndUpperCasesTypedText) {
+    int clicks = 0;
+    lineColumn->setEditor(EditorKind::ButtonEdit);
+    lineColumn->setClickKey(keys::F3);
+    lineColumn->onButtonClick = [&](Component*, int) { ++clicks; };
+    master->userSelectRow(0, false);
+    detail->userSelectRow(0, false);
+    form->pressKey(KeyStroke::parse("F3"));
+    EXPECT_EQ(clicks, 1);
+    form->pressKey(KeyStroke::parse("Shift+F3"));  // only the key itself
+    lineColumn->setButtonEnabled(false);
+    form->pressKey(KeyStroke::parse("F3"));
+    lineColumn->clickButton();
+    EXPECT_EQ(clicks, 1);
+    detail->setFocusedColumn(*piecesColumn);  // another cell: F3 is not its key
+    lineColumn->setButtonEnabled(true);
+    form->pressKey(KeyStroke::parse("F3"));
+    EXPECT_EQ(clicks, 1);
+
+    lineColumn->setUpperCase(true);
+    detail->editCell(*lineColumn, "abc-1x");
+    EXPECT_EQ(containers->value(containers->recNo(), "LINHA").toString(), "ABC-1X");
+}
+
 TEST_F(GridTest, BandWidthIsTheSumOfItsVisibleColumns) {
     auto& view = form->make<BandedTableView>("DBTVContainerProdutoDetalhe");
     view.addBand("Produto");
