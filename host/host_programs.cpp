@@ -16,6 +16,7 @@ void registerHostPrograms() {
     registerFinancialPrograms();
     registerCostDistributionPrograms();
     registerSupplierPrograms();
+    registerPurchaseOrderReportPrograms();
 }
 
 }  // namespace quelm::host

@@ -40,6 +40,8 @@ void registerFinancialPrograms();
 void registerCostDistributionPrograms();
 // QUELM_MAT.PKG_FORNECEDOR.VERIFICA_PENDENCIA_FORMA_PAGTO.
 void registerSupplierPrograms();
+// QUELM_MAT.F_CONDICAO_PAGAMENTO, QUELM_MAT.NOME_MATERIAL, QUELM.FORMATA_CNPJ.
+void registerPurchaseOrderReportPrograms();
 
 // Keys of the session state the programs keep (Session::state()).
 // (The language settings live in Session::nls().)
