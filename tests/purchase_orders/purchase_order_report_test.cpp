@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -305,6 +306,11 @@ TEST_F(PurchaseOrderReportTest, TheOrderDocumentShowsItsBlocksItemsRequisitionsA
     // The observation on one line; the page footer.
     EXPECT_TRUE(LineHas(text, {"Observação:", "ENTREGAR NO PERIODO DA MANHA"})) << text;
     EXPECT_TRUE(LineHas(text, {"OLVAREST Software", "Usuário", "QUELM", "Emissão"})) << text;
+    // ... with the day and time of printing as dd/mm/yyyy hh:nn.
+    std::smatch printed;
+    ASSERT_TRUE(std::regex_search(text, printed, std::regex("Emissão +([0-9]{2}/[0-9]{2}/[0-9]{4}) [0-9]{2}:[0-9]{2}\\n")))
+        << text;
+    EXPECT_EQ(printed[1].str(), FormatDateTime("dd/mm/yyyy", Now()));
 }
 
 TEST_F(PurchaseOrderReportTest, ExactlyOneClosingBlockFollowsTheTotals) {
