@@ -15,6 +15,7 @@
 #include "purchase_orders/purchase_order_report_captions.h"
 #include "purchase_orders/purchase_order_report_layout.h"
 #include "purchase_orders/purchase_order_report_statements.h"
+#include "purchase_orders/purchase_order_send_statements.h"
 
 namespace quelm::purchase_orders {
 
@@ -49,8 +50,23 @@ TF_OrdemCompraDiretaEnviar::TF_OrdemCompraDiretaEnviar(Component* AOwner)
       ppDBPipelineObs(make<foundation::DatasetPipeline>("ppDBPipelineObs", QR_Obs)),
       ppReport1(make<foundation::ReportComponent>("ppReport1")),
       siLang_F_CotacaoCompraEnviarOrdemCompra(
-          make<foundation::TsiLang>("siLang_F_CotacaoCompraEnviarOrdemCompra")) {
+          make<foundation::TsiLang>("siLang_F_CotacaoCompraEnviarOrdemCompra")),
+      Q_FornecedorGrid(make<db::Query>("Q_FornecedorGrid")),
+      Q_Fornecedor(make<db::Query>("Q_Fornecedor")),
+      dsFornecedorGrid(make<data_controls::LinkedDataSource>("dsFornecedorGrid")),
+      cxGridFornecedor(ui::create<ui::GridControl>(*this, this, "cxGridFornecedor")),
+      DBTVFornecedor(make<ui::TableView>("DBTVFornecedor")),
+      DBTVFornecedorCODIGO_FORNECEDOR(
+          DBTVFornecedor.addColumn(*this, "DBTVFornecedorCODIGO_FORNECEDOR", "CODIGO_FORNECEDOR", "Código")),
+      DBTVFornecedorRAZAO_SOCIAL_FORNECEDOR(DBTVFornecedor.addColumn(
+          *this, "DBTVFornecedorRAZAO_SOCIAL_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "Fornecedor")),
+      DBTVFornecedorFORMATO_ENVIO(
+          DBTVFornecedor.addColumn(*this, "DBTVFornecedorFORMATO_ENVIO", "FORMA_ENVIO", "Formato Envio")),
+      DBTVFornecedorENVIAR_ORDEM(DBTVFornecedor.addColumn(*this, "DBTVFornecedorENVIAR_ORDEM", "ENVIAR_ORDEM", "Enviar")),
+      b_SelecionarTodos(ui::create<ui::Button>(*this, this, "b_SelecionarTodos")),
+      SelecionarTodos1(Main_PopupMenu.addItem(*this, "SelecionarTodos1", "Se&lecionar Todos", "Ctrl+L")) {
     setCaption(kSendFormCaption);
+    buildSupplierGrid();
     const std::pair<db::Query*, const char*> statements[] = {
         {&Q_Relatorio, kReportSql},           {&Q_Solicitacao, kRequisitionSql},
         {&Q_PagamentoCompra, kInstalmentsSql}, {&Q_CondicaoFE, kSpecialConditionsSql},
@@ -92,6 +108,102 @@ TF_OrdemCompraDiretaEnviar::TF_OrdemCompraDiretaEnviar(Component* AOwner)
         siLang_F_CotacaoCompraEnviarOrdemCompra.addCaption(components, portuguese, SpanishCaption(portuguese));
     siLang_F_CotacaoCompraEnviarOrdemCompra.apply();
     ApplyReportLanguage(r, foundation::ActiveLanguage());
+}
+
+void TF_OrdemCompraDiretaEnviar::buildSupplierGrid() {
+    for (db::Query* query : {&Q_FornecedorGrid, &Q_Fornecedor}) {
+        query->setCachedUpdates(true);
+        if (foundation::Global_Library) query->setConnection(&foundation::Global_Library->DBXConnection);
+    }
+    SelecionaOrdens({});
+    Q_FornecedorGrid.afterOpen = [this](db::Dataset& d) { Q_FornecedorGridAfterOpen(d); };
+    dsFornecedorGrid.setDataset(&Q_FornecedorGrid);
+
+    cxGridFornecedor.addLevel(*this, "cxGridFornecedorLevel1", DBTVFornecedor);
+    DBTVFornecedor.setDataSource(&dsFornecedorGrid);
+    DBTVFornecedor.setInserting(false);
+    DBTVFornecedor.setDeleting(false);
+    DBTVFornecedorENVIAR_ORDEM.setEditor(ui::EditorKind::CheckBox);
+    DBTVFornecedorENVIAR_ORDEM.setCheckValues("1", "0");
+    DBTVFornecedorCODIGO_FORNECEDOR.setReadOnly(true);
+    DBTVFornecedorRAZAO_SOCIAL_FORNECEDOR.setReadOnly(true);
+    DBTVFornecedorFORMATO_ENVIO.setEditor(ui::EditorKind::ComboBox);
+    DBTVFornecedorFORMATO_ENVIO.setItems({kSendOnPaper, kSendByMail, kSendByWeb});
+    DBTVFornecedorENVIAR_ORDEM.onValidate = [this](Component* s, std::string& d, std::string& e, bool& err) {
+        DBTVFornecedorENVIAR_ORDEMPropertiesValidate(s, d, e, err);
+    };
+    DBTVFornecedorFORMATO_ENVIO.onValidate = [this](Component* s, std::string& d, std::string& e, bool& err) {
+        DBTVFornecedorFORMATO_ENVIOPropertiesValidate(s, d, e, err);
+    };
+    // Both edits are posted at once.
+    for (ui::GridColumn* column : {&DBTVFornecedorENVIAR_ORDEM, &DBTVFornecedorFORMATO_ENVIO})
+        column->onChange = [this](Component*) {
+            if (Q_FornecedorGrid.state() == db::DatasetState::Edit) Q_FornecedorGrid.post();
+        };
+
+    b_SelecionarTodos.setCaption("Se&lecionar Todos");
+    b_SelecionarTodos.setHint("Selecionar todos os fornecedores");
+    b_SelecionarTodos.onClick = [this](Component* sender) { b_SelecionarTodosClick(sender); };
+    SelecionarTodos1.onClick = [this](Component*) { b_SelecionarTodos.click(); };
+}
+
+void TF_OrdemCompraDiretaEnviar::SelecionaOrdens(std::vector<OrdemCompraChave> ordens) {
+    ordensSelecionadas_ = std::move(ordens);
+    const std::string pairs = OrderPairCondition(ordensSelecionadas_.size());
+    const std::pair<db::Query*, std::string> statements[] = {
+        {&Q_FornecedorGrid, std::string(kSupplierGridHead) + kSelectedOrdersWhere + pairs + kSupplierGridTail},
+        {&Q_Fornecedor, std::string(kSupplierOrdersHead) + kSelectedOrdersWhere + pairs + kSupplierOrdersTail},
+    };
+    for (const auto& [query, sql] : statements) {
+        query->close();
+        query->sql().setText(sql);
+        for (std::size_t n = 0; n < ordensSelecionadas_.size(); ++n) {
+            const std::string i = std::to_string(n + 1);
+            query->paramByName("ANO_" + i).setAsFloat(ordensSelecionadas_[n].ano);
+            query->paramByName("NUMERO_" + i).setAsFloat(ordensSelecionadas_[n].numero);
+        }
+    }
+}
+
+void TF_OrdemCompraDiretaEnviar::Q_FornecedorGridAfterOpen(db::Dataset&) {
+    Q_Fornecedor.close();
+    Q_Fornecedor.open();
+}
+
+void TF_OrdemCompraDiretaEnviar::applyToSupplierOrders(const char* field, const Variant& value) {
+    const Variant fornecedor = Q_FornecedorGrid.fieldByName("CODIGO_FORNECEDOR").value();
+    for (Q_Fornecedor.first(); !Q_Fornecedor.eof(); Q_Fornecedor.next()) {
+        if (Q_Fornecedor.fieldByName("CODIGO_FORNECEDOR").value() != fornecedor) continue;
+        Q_Fornecedor.edit();
+        Q_Fornecedor.fieldByName(field).setValue(value);
+        Q_Fornecedor.post();
+    }
+}
+
+void TF_OrdemCompraDiretaEnviar::DBTVFornecedorENVIAR_ORDEMPropertiesValidate(Component*, std::string& DisplayValue,
+                                                                             std::string&, bool& Error) {
+    if (Error || !Q_Fornecedor.active()) return;
+    const bool marcado = SameText(DisplayValue, DBTVFornecedorENVIAR_ORDEM.valueChecked()) ||
+                         SameText(DisplayValue, "True") || SameText(DisplayValue, "Checked");
+    applyToSupplierOrders("ENVIAR_ORDEM", Variant(marcado ? 1 : 0));
+}
+
+void TF_OrdemCompraDiretaEnviar::DBTVFornecedorFORMATO_ENVIOPropertiesValidate(Component*, std::string& DisplayValue,
+                                                                              std::string&, bool& Error) {
+    if (Error || !Q_Fornecedor.active()) return;
+    for (const std::string& item : DBTVFornecedorFORMATO_ENVIO.items())
+        if (SameText(item, DisplayValue)) return applyToSupplierOrders("FORMA_ENVIO", Variant(item));
+}
+
+void TF_OrdemCompraDiretaEnviar::b_SelecionarTodosClick(Component*) {
+    for (db::Query* query : {&Q_Fornecedor, &Q_FornecedorGrid}) {
+        if (!query->active()) continue;
+        for (query->first(); !query->eof(); query->next()) {
+            query->edit();
+            query->fieldByName("ENVIAR_ORDEM").setAsInteger(1);
+            query->post();
+        }
+    }
 }
 
 void TF_OrdemCompraDiretaEnviar::AbreRelatorio(int chave, double numero, double ano) {

@@ -13,17 +13,46 @@
 // keeps the Portuguese texts. The texts the events set while the report runs
 // override them.
 #include <string>
+#include <vector>
 
 #include "foundation/forms/form_translation.h"
 #include "foundation/print/report_component.h"
 #include "foundation/xe/single_form_xe.h"
+#include "platform/data_controls/linked_data_source.h"
 #include "platform/db/query.h"
+#include "platform/ui/button.h"
+#include "platform/ui/grid_control.h"
+#include "platform/ui/table_view.h"
 
 namespace quelm::purchase_orders {
+
+// One purchase order marked for sending.
+struct OrdemCompraChave {
+    double ano = 0;
+    double numero = 0;
+};
 
 class TF_OrdemCompraDiretaEnviar : public foundation::TCF_Single_FormXE {
 public:
     explicit TF_OrdemCompraDiretaEnviar(Component* AOwner);
+
+    // The selected orders are those under keys 20 (numbers) and 21
+    // (years) of QUELM.CLAUSULA_IN; when pairs are given here (the list
+    // gives the pairs it marked) only those exact (year, number) pairs are
+    // offered and sent. Takes effect at the next open of Q_FornecedorGrid.
+    void SelecionaOrdens(std::vector<OrdemCompraChave> ordens);
+    const std::vector<OrdemCompraChave>& OrdensSelecionadas() const { return ordensSelecionadas_; }
+
+    // Closes and reopens Q_Fornecedor.
+    virtual void Q_FornecedorGridAfterOpen(db::Dataset& DataSet);
+    // A supplier's "Enviar" box or "Formato Envio" changed: every order row
+    // of that supplier takes the new value (posted in memory).
+    virtual void DBTVFornecedorENVIAR_ORDEMPropertiesValidate(Component* Sender, std::string& DisplayValue,
+                                                              std::string& ErrorText, bool& Error);
+    virtual void DBTVFornecedorFORMATO_ENVIOPropertiesValidate(Component* Sender, std::string& DisplayValue,
+                                                               std::string& ErrorText, bool& Error);
+    // Every order row, then every supplier row, gets ENVIAR_ORDEM 1.
+    virtual void b_SelecionarTodosClick(Component* Sender);
 
     // ---- the report's datasets (on the newer connection) ----------------------------
     db::Query& Q_Relatorio;        // :chave, :numero, :ano
@@ -40,6 +69,23 @@ public:
     foundation::DatasetPipeline& ppDBPipelineObs;
     foundation::ReportComponent& ppReport1;
     foundation::TsiLang& siLang_F_CotacaoCompraEnviarOrdemCompra;
+
+    // ---- the suppliers and orders to send (cached, never applied) ---------------------
+    // One row per supplier of the selected orders: CODIGO_FORNECEDOR,
+    // RAZAO_SOCIAL_FORNECEDOR, FORMA_ENVIO ("Impresso", "E-Mail", "Web") and
+    // ENVIAR_ORDEM (0 when all its selected orders were sent, else 1).
+    db::Query& Q_FornecedorGrid;
+    // One row per selected order, reopened whenever Q_FornecedorGrid opens.
+    db::Query& Q_Fornecedor;
+    data_controls::LinkedDataSource& dsFornecedorGrid;
+    ui::GridControl& cxGridFornecedor;
+    ui::TableView& DBTVFornecedor;
+    ui::GridColumn& DBTVFornecedorCODIGO_FORNECEDOR;        // "Código"
+    ui::GridColumn& DBTVFornecedorRAZAO_SOCIAL_FORNECEDOR;  // "Fornecedor"
+    ui::GridColumn& DBTVFornecedorFORMATO_ENVIO;            // "Formato Envio"
+    ui::GridColumn& DBTVFornecedorENVIAR_ORDEM;             // "Enviar"
+    ui::Button& b_SelecionarTodos;                          // "Se&lecionar Todos"
+    ui::MenuItem& SelecionarTodos1;                         // Ctrl+L
 
     // Reopens Q_Relatorio for the orders of year ano under key chave of
     // QUELM.CLAUSULA_IN (only numero when it is not 0).
@@ -81,7 +127,11 @@ public:
 
 private:
     report::Report& report() { return ppReport1.report(); }
+    void buildSupplierGrid();
+    // Sets field of every order row of the grid row's supplier to value.
+    void applyToSupplierOrders(const char* field, const Variant& value);
     bool logoCarregado_ = false;
+    std::vector<OrdemCompraChave> ordensSelecionadas_;
 };
 
 // The form's shared instance (set by whoever creates the form).
