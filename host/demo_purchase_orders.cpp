@@ -38,8 +38,8 @@ void loadMaterialsRegistries(sql::Session& s) {
                    {"PERMITE_VARIOS_VENCEDORES", 0}, {"UTILIZA_PROCESSO_WEB", 0},
                    {"UTILIZA_NORMATIVA_BRC", company == 3 ? 1 : 0},
                    {"ATIVAR_ALCADAS_COMPRAS", 1}, {"ID_AUTO_TEXTO_ORDEM_COMPRA", 1}, {"TAMANHO_MAXIMO_ANEXO", 10},
-                   {"METODO_CALC_PRAZO_ENTREGA_OC", "E"}, {"IMPRIME_PRAZO_PGTO_OC", 1},
-                   {"FORMATO_CONDICAO_PAGAMENTO", "D"}});
+                   {"METODO_CALC_PRAZO_ENTREGA_OC", "E"}, {"IMPRIME_PRAZO_PGTO_OC", "D"},
+                   {"FORMATO_CONDICAO_PAGAMENTO", 0}});
     }
     insertRow(s, "QUELM_MAT.NOTA_ENTRADA_PARAMETROS",
               {{"CODIGO_EMPRESA", 1}, {"UTILIZA_CONSOLE_DIVERGENCIA", 1}, {"ATIVA_VALIDACAO_PAGAMENTO_OC", 1}});

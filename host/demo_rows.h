@@ -85,6 +85,7 @@ void loadMailAccounts(sql::Session& session);      // mail servers and employees
 void loadLabelReading(sql::Session& session);      // barcode reader settings, layouts, pallets and labels
 void loadOrderReportData(sql::Session& session);   // parties' addresses and the orders' report texts
 void loadInvoiceEditorData(sql::Session& session);  // transport modes, default agent, invoices by air and road
+void loadPurchaseOrderDocuments(sql::Session& session);  // requisitions, conditions and approvals on the orders
 
 // Sales orders of the shipments that the container rows refer to: the
 // storage remittance of the China order's warehouse container and the

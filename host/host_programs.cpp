@@ -17,6 +17,7 @@ void registerHostPrograms() {
     registerCostDistributionPrograms();
     registerSupplierPrograms();
     registerInvoiceExpensePrograms();
+    registerPurchaseOrderReportPrograms();
 }
 
 }  // namespace quelm::host

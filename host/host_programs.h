@@ -44,6 +44,8 @@ void registerCostDistributionPrograms();
 void registerSupplierPrograms();
 // QUELM_VEN.PKG_INVOICE.RATEIO_DESPESAS_INVOICE.
 void registerInvoiceExpensePrograms();
+// QUELM_MAT.F_CONDICAO_PAGAMENTO, QUELM_MAT.NOME_MATERIAL, QUELM.FORMATA_CNPJ.
+void registerPurchaseOrderReportPrograms();
 
 // Keys of the session state the programs keep (Session::state()).
 // (The language settings live in Session::nls().)

@@ -5,12 +5,14 @@
 #include <cmath>
 #include <utility>
 
+#include "foundation/forms/tool_bar.h"
 #include "foundation/global_routines.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/ui/message_service.h"
 #include "purchase_orders/purchase_order_detail_form.h"
 #include "purchase_orders/purchase_order_messages.h"
+#include "purchase_orders/purchase_order_send_form.h"
 #include "purchase_orders/purchase_order_statements.h"
 
 namespace quelm::purchase_orders {
@@ -76,6 +78,8 @@ TF_OrdemCompraDireta::TF_OrdemCompraDireta(Component* AOwner, const std::optiona
       b_SelecionarTodos(ui::create<ui::Button>(*this, this, "b_SelecionarTodos")),
       b_DesmarcarTodos(ui::create<ui::Button>(*this, this, "b_DesmarcarTodos")),
       b_InverterSelecao(ui::create<ui::Button>(*this, this, "b_InverterSelecao")),
+      btnEnviarOrdemCompra(foundation::MakeToolButton(*this, ToolBar1, "btnEnviarOrdemCompra", "En&viar O.C.",
+                                                      "Enviar a(s) orden(s) de compra do processo selecionado")),
       destroyGlobalLibrary_(ownsHolder()) {
     build();
 }
@@ -151,6 +155,7 @@ void TF_OrdemCompraDireta::build() {
     btnAltera.onClick = [this](Component* sender) { B_AlteraClick(sender); };
     btnExclui.onClick = [this](Component* sender) { B_ExcluiClick(sender); };
     btnImprime.onClick = [this](Component* sender) { B_PrintClick(sender); };
+    btnEnviarOrdemCompra.onClick = [this](Component* sender) { btnEnviarOrdemCompraClick(sender); };
     Imprime1.onClick = [this](Component*) { btnImprime.click(); };
     Novo1.onClick = [this](Component*) { btnNovo.click(); };
     Altera1.onClick = [this](Component*) { btnAltera.click(); };
@@ -372,5 +377,75 @@ void TF_OrdemCompraDireta::changeSelection(bool inverter, int selecao) {
 
 void TF_OrdemCompraDireta::SelecionaTodos(int selecao) { changeSelection(false, selecao); }
 void TF_OrdemCompraDireta::InverterSelecao() { changeSelection(true, 0); }
+
+// ---- sending the marked orders ------------------------------------------------------------
+
+namespace {
+
+// Runs visit over every row of table with its controls disabled; the
+// current row and the controls come back on every path.
+template <typename Visit>
+void ForEachRow(db::Query& table, Visit visit) {
+    if (!table.active()) return;
+    const int posicao = table.recNo();
+    table.disableControls();
+    struct Restore {
+        db::Query& table;
+        int posicao;
+        ~Restore() {
+            if (posicao > 0 && table.active()) table.setRecNo(posicao);
+            table.enableControls();
+        }
+    } restore{table, posicao};
+    for (table.first(); !table.eof(); table.next()) visit();
+}
+
+}  // namespace
+
+int TF_OrdemCompraDireta::QuantidadeSelecionados() {
+    int quantidade = 0;
+    ForEachRow(MainTable, [&] {
+        if (MainTable.fieldByName("SELECIONADO").asString() == "1") ++quantidade;
+    });
+    return quantidade;
+}
+
+void TF_OrdemCompraDireta::GravaSelecaoClausulaIn(TF_OrdemCompraDiretaEnviar& Enviar) {
+    std::vector<OrdemCompraChave> ordens;
+    foundation::LimpaClausulaInXE(20);
+    foundation::LimpaClausulaInXE(21);
+    ForEachRow(MainTable, [&] {
+        if (MainTable.fieldByName("SELECIONADO").asString() != "1") return;
+        const double numero = MainTable.fieldByName("NUMERO_ORDEM_COMPRA").asFloat();
+        const double ano = MainTable.fieldByName("ANO_ORDEM_COMPRA").asFloat();
+        foundation::InsereClausulaInXE(20, Variant(numero));
+        foundation::InsereClausulaInXE(21, Variant(ano));
+        ordens.push_back({ano, numero});
+    });
+    Enviar.SelecionaOrdens(std::move(ordens));
+}
+
+void TF_OrdemCompraDireta::btnEnviarOrdemCompraClick(Component*) {
+    if (QuantidadeSelecionados() == 0) Refuse(kNoOrderSelected);
+    if (!DateFilled(MainTable.fieldByName("PREVISAO_ENTREGA"))) Refuse(kForecastRequired);
+    if (!possuiItens(MainTable.fieldByName("NUMERO_ORDEM_COMPRA").asFloat(),
+                     MainTable.fieldByName("ANO_ORDEM_COMPRA").asFloat()))
+        Refuse(kItemsRequired);
+
+    auto& enviar = ui::createForm<TF_OrdemCompraDiretaEnviar>(*this);
+    F_OrdemCompraDiretaEnviar = &enviar;
+    struct Release {
+        TF_OrdemCompraDireta& list;
+        TF_OrdemCompraDiretaEnviar& form;
+        ~Release() {
+            if (F_OrdemCompraDiretaEnviar == &form) F_OrdemCompraDiretaEnviar = nullptr;
+            list.free(form);
+        }
+    } release{*this, enviar};
+    if (MainTable.active() && !MainTable.isEmpty()) GravaSelecaoClausulaIn(enviar);
+    enviar.Q_FornecedorGrid.close();
+    enviar.Q_FornecedorGrid.open();
+    enviar.showModal();
+}
 
 }  // namespace quelm::purchase_orders

@@ -26,6 +26,7 @@
 namespace quelm::purchase_orders {
 
 class TF_OrdemCompraDiretaDetalhe;
+class TF_OrdemCompraDiretaEnviar;
 
 // The holder base comes first: the browse base attaches its queries to
 // Global_Library while it is built.
@@ -60,6 +61,7 @@ public:
     ui::Button& b_SelecionarTodos;
     ui::Button& b_DesmarcarTodos;
     ui::Button& b_InverterSelecao;
+    ui::SpeedButton& btnEnviarOrdemCompra;  // "En&viar O.C.", after the inherited tool-bar buttons
 
     // True when this form made Global_Library and frees it when destroyed.
     bool destroyGlobalLibrary() const { return destroyGlobalLibrary_; }
@@ -70,6 +72,12 @@ public:
     void SelecionaTodos(int selecao);
     // Flips the mark of every eligible order of the grid.
     void InverterSelecao();
+    // The number of rows of MainTable whose mark reads "1".
+    int QuantidadeSelecionados();
+    // Keys 20 (numbers) and 21 (years) of QUELM.CLAUSULA_IN cleared and
+    // written with every marked row; the marked (year, number) pairs are
+    // handed to Enviar. The controls are enabled again on every path.
+    void GravaSelecaoClausulaIn(TF_OrdemCompraDiretaEnviar& Enviar);
 
     // ---- handlers --------------------------------------------------------------
     void FormCreate(Component* Sender) override;
@@ -82,6 +90,10 @@ public:
     virtual void B_AlteraClick(Component* Sender);
     virtual void B_ExcluiClick(Component* Sender);
     virtual void B_PrintClick(Component* Sender);
+    // Sends the marked orders: refuses without a marked row, and when the
+    // current row has no forecast or no items; then the sending form, owned
+    // by this list, shown modally over the marked orders and released.
+    virtual void btnEnviarOrdemCompraClick(Component* Sender);
     virtual void MainTableAfterInsert(db::Dataset& DataSet);
     // Numbering of a new row and the header checks (refusal: error box and
     // silent abort, the row stays in editing).

@@ -33,6 +33,14 @@ inline constexpr const char* kForecastRequired =
 inline constexpr const char* kItemsRequired =
     "OPERAÇÃO NÃO PERMITIDA! É obrigatório informar o(s) Iten(s) da Ordem de Compra. Por favor verifique.";
 
+// ---- sending the marked orders ---------------------------------------------------------
+inline constexpr const char* kNoOrderSelected =
+    "OPERAÇÃO NÃO PERMITIDA! É obrigatório é necessário Selecionar uma Ordem de Compra. Por favor verifique.";
+// The ways an order goes to its supplier ("E-Mail" and "Web" are both mailed).
+inline constexpr const char* kSendOnPaper = "Impresso";
+inline constexpr const char* kSendByMail = "E-Mail";
+inline constexpr const char* kSendByWeb = "Web";
+
 // ---- items: food safety ----------------------------------------------------------------
 inline constexpr const char* kUntrackedAfterTracked =
     "ATENÇÃO! Já existe(m) item(s) rastreado(s) e não é permitido inserir um item não rastreado. Por favor verifique.";

@@ -1,6 +1,7 @@
 #include "foundation/print/company_logo.h"
 
 #include <exception>
+#include <memory>
 
 #include "foundation/global_routines.h"
 #include "foundation/picture.h"
@@ -18,12 +19,10 @@ report::ImageType imageTypeOf(PictureFormat format) {
     return report::ImageType::Png;
 }
 
-}  // namespace
-
-bool LoadCompanyLogo(report::Image& image) noexcept {
+bool LoadLogo(report::Image& image, std::unique_ptr<Picture> (*companyLogo)()) noexcept {
     try {
         image.clearPicture();
-        if (auto logo = GetLogotipoEmpresa()) {
+        if (auto logo = companyLogo()) {
             image.loadPicture(logo->bytes(), imageTypeOf(logo->format()));
             return true;
         }
@@ -32,5 +31,11 @@ bool LoadCompanyLogo(report::Image& image) noexcept {
     }
     return false;
 }
+
+}  // namespace
+
+bool LoadCompanyLogo(report::Image& image) noexcept { return LoadLogo(image, &GetLogotipoEmpresa); }
+
+bool LoadCompanyLogoXE(report::Image& image) noexcept { return LoadLogo(image, &GetLogotipoEmpresaXE); }
 
 }  // namespace quelm::foundation

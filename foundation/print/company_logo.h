@@ -8,5 +8,7 @@ namespace quelm::foundation {
 // a logo the image is left empty. Never raises: a report prints without the
 // logo rather than not at all. True when a logo was loaded.
 bool LoadCompanyLogo(report::Image& image) noexcept;
+// The same on the newer connection (GetLogotipoEmpresaXE).
+bool LoadCompanyLogoXE(report::Image& image) noexcept;
 
 }  // namespace quelm::foundation

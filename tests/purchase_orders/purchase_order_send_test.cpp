@@ -1,0 +1,212 @@
+// Sending the marked orders from the list: the refusals, the selection keys
+// and the sending form shown modally over exactly the marked orders, with
+// its supplier grid and the edits that reach the supplier's order rows.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/ui/form.h"
+#include "platform/ui/keys.h"
+#include "purchase_order_fixture.h"
+#include "purchase_orders/purchase_order_messages.h"
+#include "purchase_orders/purchase_order_send_form.h"
+
+namespace quelm::purchase_orders {
+namespace {
+
+using testing_support::database;
+using testing_support::PurchaseOrderTest;
+
+// Orders of company 1 issued today, approved, with a forecast and an item:
+//   2025/5 and 2026/7 of supplier 401 (mail; 2025/5 already sent),
+//   2025/7 and 2026/5 of supplier 402 (paper), both unsent,
+//   2026/8 of supplier 403 (web), already sent.
+class SendTest : public PurchaseOrderTest {
+protected:
+    void SetUp() override {
+        PurchaseOrderTest::SetUp();
+        sql::Session& s = database().session();
+        s.execute("INSERT INTO QUELM_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, NOME_FANTASIA, "
+                  "FORMA_ENVIO_COTACAO) VALUES (402, 'PAPELARIA CENTRAL LTDA', 'PAPELARIA', 'F')");
+        s.execute("INSERT INTO QUELM_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, FORMA_ENVIO_COTACAO) "
+                  "VALUES (403, 'PORTAL DE COMPRAS SA', 'W')");
+        order(2025, 5, 401, 1);
+        order(2026, 7, 401, 0);
+        order(2025, 7, 402, 0);
+        order(2026, 5, 402, 0);
+        order(2026, 8, 403, 1);
+    }
+
+    static void order(int ano, int numero, int fornecedor, int enviada) {
+        const std::string key = std::to_string(ano) + ", " + std::to_string(numero);
+        const std::string sequential = std::to_string(ano * 100 + numero);
+        database().session().execute(
+            "INSERT INTO QUELM_MAT.ORDEM_COMPRA (SEQUENCIAL_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
+            "NUMERO_ORDEM, DATA_EMISSAO, CODIGO_EMPRESA, CODIGO_FORNECEDOR, CODIGO_INDICE, "
+            "ID_CATEGORIA_COMPRA_DIRETA, SEQUENCIAL_LOCAL_ENTREGA, TIPO_FRETE, VALOR_TOTAL, DIRETA, WORKFLOW, "
+            "ENVIADA, ORIGEM, APROVADO, PREVISAO_ENTREGA, USUARIO_CRIACAO) VALUES (" + sequential + ", " + key +
+            ", '" + std::to_string(ano) + "/" + std::to_string(numero) + "', TRUNC(SYSDATE), 1, " +
+            std::to_string(fornecedor) + ", 1, 2, 1, 'C', 100, 1, 0, " + std::to_string(enviada) +
+            ", 'C', 'S', TRUNC(SYSDATE) + 10, 'QUELM')");
+        database().session().execute(
+            "INSERT INTO QUELM_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
+            "CODIGO_MATERIAL, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL) VALUES (" + sequential + ", " + key +
+            ", 7001, 10, 10, 100)");
+    }
+
+    // The list of company 1 over today's orders, shown.
+    TF_OrdemCompraDireta& shownList() {
+        TF_OrdemCompraDireta& l = openList();
+        l.show();
+        l.edtDateInicial.setDate(today() - 60);
+        l.B_LocalizaClick(&l);
+        return l;
+    }
+
+    void mark(int ano, int numero, int value = 1) {
+        db::Query& table = list().MainTable;
+        ASSERT_TRUE(table.locate("NUMERO_ORDEM_COMPRA;ANO_ORDEM_COMPRA",
+                                 std::vector<Variant>{Variant(numero), Variant(ano)}));
+        table.edit();
+        table.fieldByName("SELECIONADO").setAsInteger(value);
+        table.post();
+    }
+
+    // The numbers under a selection key, as the session's own newer connection sees them.
+    static std::multiset<double> keyValues(int chave) {
+        db::Query query;
+        query.setConnection(&foundation::Global_Library->DBXConnection);
+        query.sql().setText("SELECT NUMERO FROM QUELM.CLAUSULA_IN WHERE CHAVE = :CHAVE");
+        query.paramByName("CHAVE").setAsInteger(chave);
+        query.open();
+        std::multiset<double> values;
+        for (; !query.eof(); query.next()) values.insert(query.fieldByName("NUMERO").asFloat());
+        return values;
+    }
+
+    // "supplier:year/number=send,way" for every order row, in row order.
+    static std::vector<std::string> orderRows(TF_OrdemCompraDiretaEnviar& form) {
+        std::vector<std::string> rows;
+        db::Query& q = form.Q_Fornecedor;
+        for (q.first(); !q.eof(); q.next())
+            rows.push_back(q.fieldByName("CODIGO_FORNECEDOR").asString() + ":" +
+                           q.fieldByName("ORDEM_COMPRA_FORNECEDOR").asString() + "=" +
+                           q.fieldByName("ENVIAR_ORDEM").asString() + "," + q.fieldByName("FORMA_ENVIO").asString());
+        return rows;
+    }
+    // "supplier name=send,way" for every grid row.
+    static std::vector<std::string> gridRows(TF_OrdemCompraDiretaEnviar& form) {
+        std::vector<std::string> rows;
+        db::Query& q = form.Q_FornecedorGrid;
+        for (q.first(); !q.eof(); q.next())
+            rows.push_back(q.fieldByName("CODIGO_FORNECEDOR").asString() + " " +
+                           q.fieldByName("RAZAO_SOCIAL_FORNECEDOR").asString() + "=" +
+                           q.fieldByName("ENVIAR_ORDEM").asString() + "," + q.fieldByName("FORMA_ENVIO").asString());
+        return rows;
+    }
+
+    // Queues what is done on the sending form when it shows; the form is closed after.
+    void onSendForm(std::function<void(TF_OrdemCompraDiretaEnviar&)> act) {
+        services().modal.expect("F_OrdemCompraDiretaEnviar", [act](ui::Form& form) {
+            auto& enviar = dynamic_cast<TF_OrdemCompraDiretaEnviar&>(form);
+            act(enviar);
+            enviar.B_Sair.click();
+        });
+    }
+};
+
+TEST_F(SendTest, TheListRefusesWithoutAMarkAndWhenTheCurrentOrderIsIncomplete) {
+    shownList();
+    // Nothing marked.
+    run("answer OK\nclick btnEnviarOrdemCompra\n"
+        "expect message kind=Error \"" + std::string(kNoOrderSelected) + "\"");
+    // Marked, but the current order lost its forecast, then its items.
+    database().session().execute(
+        "UPDATE QUELM_MAT.ORDEM_COMPRA SET PREVISAO_ENTREGA = NULL WHERE ANO_ORDEM_COMPRA = 2026 AND "
+        "NUMERO_ORDEM_COMPRA = 7");
+    database().session().execute(
+        "DELETE FROM QUELM_MAT.ITEM_COMPRA WHERE ANO_ORDEM_COMPRA = 2026 AND NUMERO_ORDEM_COMPRA = 5");
+    list().B_LocalizaClick(&list());
+    mark(2025, 5);
+    ASSERT_TRUE(list().MainTable.locate("NUMERO_ORDEM_COMPRA;ANO_ORDEM_COMPRA",
+                                        std::vector<Variant>{Variant(7), Variant(2026)}));
+    run("answer OK\nclick btnEnviarOrdemCompra\n"
+        "expect message kind=Error \"" + std::string(kForecastRequired) + "\"");
+    ASSERT_TRUE(list().MainTable.locate("NUMERO_ORDEM_COMPRA;ANO_ORDEM_COMPRA",
+                                        std::vector<Variant>{Variant(5), Variant(2026)}));
+    run("answer OK\nclick btnEnviarOrdemCompra\n"
+        "expect message kind=Error \"" + std::string(kItemsRequired) + "\"");
+    EXPECT_TRUE(services().modal.shownForms().empty());
+    EXPECT_EQ(F_OrdemCompraDiretaEnviar, nullptr);
+}
+
+TEST_F(SendTest, OnlyTheMarkedPairsAreOfferedAndTheFormIsReleasedAfter) {
+    shownList();
+    mark(2025, 5);
+    mark(2026, 7);
+    mark(2025, 7);
+    mark(2025, 7, 0);  // unmarked again
+    const int current = list().MainTable.recNo();
+    std::vector<std::string> grid, rows;
+    Component* owner = nullptr;
+    onSendForm([&](TF_OrdemCompraDiretaEnviar& form) {
+        owner = form.owner();
+        grid = gridRows(form);
+        rows = orderRows(form);
+        EXPECT_EQ(F_OrdemCompraDiretaEnviar, &form);
+    });
+    run("click btnEnviarOrdemCompra");
+    EXPECT_EQ(services().modal.shownForms(), (std::vector<std::string>{"F_OrdemCompraDiretaEnviar"}));
+    EXPECT_EQ(owner, &list());
+    // Keys 20 and 21 as numbers, one row per marked order.
+    EXPECT_EQ(keyValues(20), (std::multiset<double>{5, 7}));
+    EXPECT_EQ(keyValues(21), (std::multiset<double>{2025, 2026}));
+    // 2025/7 and 2026/5 match the keys apart but were not marked: not offered.
+    // Supplier 401 has one of its two orders sent: it starts ticked, and only
+    // the unsent order is to go.
+    EXPECT_EQ(grid, (std::vector<std::string>{"401 EMBALAGENS SUL LTDA=1,E-Mail"}));
+    EXPECT_EQ(rows, (std::vector<std::string>{"401:2025/5=0,E-Mail", "401:2026/7=1,E-Mail"}));
+    // Released, the list where it was with its controls back.
+    EXPECT_EQ(F_OrdemCompraDiretaEnviar, nullptr);
+    for (Component* child : list().components()) EXPECT_EQ(dynamic_cast<TF_OrdemCompraDiretaEnviar*>(child), nullptr);
+    EXPECT_EQ(list().MainTable.recNo(), current);
+    EXPECT_FALSE(list().MainTable.controlsDisabled());
+}
+
+TEST_F(SendTest, TheSupplierGridStartsFromWhatWasSentAndItsEditsReachEveryOrderOfTheSupplier) {
+    shownList();
+    for (auto [ano, numero] : {std::pair{2025, 5}, {2026, 7}, {2025, 7}, {2026, 5}, {2026, 8}}) mark(ano, numero);
+    onSendForm([&](TF_OrdemCompraDiretaEnviar& form) {
+        // 403's only order was sent: unticked; the trade name before the company name.
+        EXPECT_EQ(gridRows(form), (std::vector<std::string>{"401 EMBALAGENS SUL LTDA=1,E-Mail",
+                                                            "402 PAPELARIA=1,Impresso",
+                                                            "403 PORTAL DE COMPRAS SA=0,Web"}));
+        // Toggling 401 off and on again applies to both its orders, the sent one too.
+        ASSERT_TRUE(form.Q_FornecedorGrid.locate("CODIGO_FORNECEDOR", Variant(401)));
+        form.DBTVFornecedor.editCell(form.DBTVFornecedorENVIAR_ORDEM, "0");
+        form.DBTVFornecedor.editCell(form.DBTVFornecedorENVIAR_ORDEM, "1");
+        EXPECT_EQ(form.Q_FornecedorGrid.state(), db::DatasetState::Browse);  // posted at once
+        // 402 goes by web; an unknown way is refused and changes nothing.
+        ASSERT_TRUE(form.Q_FornecedorGrid.locate("CODIGO_FORNECEDOR", Variant(402)));
+        form.DBTVFornecedor.editCell(form.DBTVFornecedorFORMATO_ENVIO, "Web");
+        EXPECT_ANY_THROW(form.DBTVFornecedor.editCell(form.DBTVFornecedorFORMATO_ENVIO, "Fax"));
+        EXPECT_EQ(orderRows(form), (std::vector<std::string>{"401:2025/5=1,E-Mail", "401:2026/7=1,E-Mail",
+                                                             "402:2025/7=1,Web", "402:2026/5=1,Web",
+                                                             "403:2026/8=0,Web"}));
+        // Select all (Ctrl+L): 403 and its order too.
+        ASSERT_TRUE(form.Main_PopupMenu.dispatchShortCut(ui::ShortCut::parse("Ctrl+L")));
+        EXPECT_EQ(orderRows(form).back(), "403:2026/8=1,Web");
+        EXPECT_EQ(gridRows(form).back(), "403 PORTAL DE COMPRAS SA=1,Web");
+        // Nothing of it reaches the database.
+        EXPECT_EQ(form.Q_FornecedorGrid.cachedUpdates(), true);
+        EXPECT_EQ(form.Q_Fornecedor.cachedUpdates(), true);
+    });
+    run("click btnEnviarOrdemCompra");
+    EXPECT_EQ(database().scalar("SELECT COUNT(*) FROM QUELM_MAT.ORDEM_COMPRA WHERE ENVIADA = 1 AND NUMERO_ORDEM_COMPRA < 100"),
+              "2");
+    EXPECT_EQ(database().scalar("SELECT FORMA_ENVIO_COTACAO FROM QUELM_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 402"),
+              "F");
+}
+
+}  // namespace
+}  // namespace quelm::purchase_orders
