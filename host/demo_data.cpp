@@ -31,6 +31,7 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadOrderReportData(session);
         demo::loadInvoiceEditorData(session);
         demo::loadPurchaseOrderDocuments(session);
+        demo::loadProductionLabels(session);
         session.commit();
     } catch (...) {
         session.rollback();

@@ -475,9 +475,10 @@ void loadProductionSetup(sql::Session& s) {
         {3, 2, "DESOSSA ROLIM", "002"},     {4, 3, "DESOSSA SERRA AZUL", "003"},
     };
     for (const Line& l : lines) {
+        // The Rolim plant's only line is stopped: its company produces no orders.
         insertRow(s, "QUELM_PCP.LINHA_PRODUCAO",
                   {{"ID_LINHA_PRODUCAO", l.id}, {"CODIGO_EMPRESA", l.company}, {"DESCRICAO", l.name},
-                   {"ATIVA", 1}, {"CODIGO_FABRICA", l.plant}});
+                   {"ATIVA", l.company == 2 ? 0 : 1}, {"CODIGO_FABRICA", l.plant}});
     }
     insertRow(s, "QUELM_PCP.PARAMETRO_NUMERO_ETIQUETA", {{"CODIGO_EMPRESA", 1}, {"EMPRESA", "001"}});
     insertRow(s, "QUELM_PCP.PARAMETRO_NUMERO_ETIQUETA", {{"CODIGO_EMPRESA", 2}, {"EMPRESA", "002"}});
@@ -537,10 +538,11 @@ void loadCompanyParameters(sql::Session& s) {
                {"UTILIZA_PROFORMA", 0}, {"UTILIZA_INTEGRACAO_ZOZU", 0}, {"NUMERACAO_AUTOMATICA_INVOICE", 1},
                {"ULTIMO_NUMERO_INVOICE", 0}, {"SUFIXO_NUMERACAO_INVOICE", "VN"},
                {"PACKING", "CARTON BOXES"}, {"TEMPERATURE", "-18 C"}, {"VALIDITY", "24 MONTHS"}});
-    // Second company: a plain set-up, informs purchase orders on every order.
+    // Second company: a plain set-up, informs purchase orders on every order;
+    // its users choose the companies that produce an order.
     insertRow(s, "QUELM_VEN.PARAMETRO_EXPORTACAO",
               {{"CODIGO_EMPRESA", 3}, {"UTILIZA_VALOR_BASE_FOB", 0}, {"UTILIZA_ESPECIFICACAO_PRODUTO", 1},
-               {"DISTRIBUI_PRODUCAO_ENCOMENDADA", 0}, {"NUMERACAO_AUTOMATICA_INVOICE", 0},
+               {"DISTRIBUI_PRODUCAO_ENCOMENDADA", 1}, {"NUMERACAO_AUTOMATICA_INVOICE", 0},
                {"UTILIZA_PROFORMA", 0}, {"UTILIZA_INTEGRACAO_ZOZU", 0}, {"INFORMAR_ORDEM_COMPRA", 1},
                {"VALIDA_PRE_PAGTO_FATURAMENTO", 0}, {"ATIVA_CONTROLE_FINANCEIRO_OP", 0},
                {"OBRIGA_COMPRADOR_ORDEM_VENDA", 0}, {"PACKING", "CARTON BOXES 20 KG"},

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <sstream>
 
 #include "support/file_content.h"
 #include "support/host_database.h"
@@ -104,6 +106,23 @@ TEST(DemoWorkspace, PlaysTheWorkspaceScriptOnTheDemoDatabase) {
                   .toInt64(),
               0);
     EXPECT_EQ(scalar(*session, "SELECT COUNT(*) FROM QUELM_VEN.CONTAINER").toInt64(), 9);
+    // The Hong Kong order's production: Vale Verde released and no more,
+    // Serra Azul kept (the question answered No) with its distribution.
+    EXPECT_EQ(scalar(*session, "SELECT LISTAGG(CODIGO_EMPRESA, ',') WITHIN GROUP (ORDER BY CODIGO_EMPRESA) "
+                               "FROM QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO WHERE ID_ORDEM_VENDA = 7")
+                  .toString(),
+              "3");
+    // Its free labels by line: Serra Azul's line ticked, Vale Verde's
+    // inverted, those without line left; in the list only.
+    std::map<std::string, std::string> ticksByLine;
+    std::istringstream lines(result.out);
+    for (std::string line; std::getline(lines, line);)
+        for (const char* productionLine : {"| 0 - SEM LINHA PRODUCAO |", "| 1 - DESOSSA - LINHA 1 |",
+                                           "| 4 - DESOSSA SERRA AZUL |"})
+            if (line.find(productionLine) != std::string::npos) ticksByLine[productionLine] += line.back();
+    EXPECT_EQ(ticksByLine["| 0 - SEM LINHA PRODUCAO |"], "00");
+    EXPECT_EQ(ticksByLine["| 1 - DESOSSA - LINHA 1 |"], "11");
+    EXPECT_EQ(ticksByLine["| 4 - DESOSSA SERRA AZUL |"], "1111111");
 }
 
 TEST(DemoWorkspace, AFailingLineEndsTheRunWithItsNumber) {
