@@ -2,8 +2,9 @@
 // and the fiscal report "Produtos - Fiscal".
 #include "export_shipment/technical_sheet_report.h"
 
-#include <type_traits>
 #include <vector>
+
+#include "foundation/print/report_placement.h"
 
 namespace quelm::export_shipment {
 
@@ -29,21 +30,12 @@ constexpr double kPhotoHeight = 1.0;
 template <class T>
 T& Place(ItemContainer& container, const std::string& name, double left, double top, double width,
          double height = kLine) {
-    T& item = container.add<T>(name);
-    item.left = left;
-    item.top = top;
-    item.width = width;
-    item.height = height;
-    if constexpr (std::is_base_of_v<report::TextItem, T>) item.font.size = kFontSize;
-    return item;
+    return foundation::PlaceReportItem<T>(container, name, left, top, width, height, kFontSize);
 }
 
 Label& Caption(ItemContainer& container, const std::string& name, const std::string& text, double left, double top,
                double width, bool bold = false) {
-    Label& label = Place<Label>(container, name, left, top, width);
-    label.text = text;
-    label.font.bold = bold;
-    return label;
+    return foundation::PlaceReportCaption(container, name, text, left, top, width, kLine, kFontSize, bold);
 }
 
 FieldText& Value(ItemContainer& container, const std::string& name, report::RowSource& source,

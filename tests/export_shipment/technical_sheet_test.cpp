@@ -18,11 +18,10 @@
 #include "platform/core/text.h"
 #include "platform/core/user_temp_folder.h"
 #include "platform/report/report_engine.h"
-#include "platform/settings/ini_file.h"
-#include "platform/settings/module_config.h"
 #include "platform/ui/screen.h"
 #include "support/order_workspace_fixture.h"
 #include "support/pdf_tools.h"
+#include "support/print_to_file.h"
 #include "support/technical_sheet_rows.h"
 
 namespace quelm::export_shipment {
@@ -48,26 +47,11 @@ std::optional<report::Box> BoxOf(const Document& document, const std::string& te
     return std::nullopt;
 }
 
-// Where printing goes during a test: a PDF file of the test's own.
-class PrintToFile {
+// Printing goes to a PDF file of the test's own.
+class PrintToFile : public testing_support::PrintToFile {
 public:
     explicit PrintToFile(const std::string& name)
-        : file_((std::filesystem::temp_directory_path() / name).string()) {
-        std::filesystem::remove(file_);
-        write(file_);
-    }
-    ~PrintToFile() { write({}); }
-    const std::string& file() const { return file_; }
-
-private:
-    static void write(const std::string& pdfFile) {
-        const auto path = settings::moduleConfigPath();
-        auto ini = settings::IniFile::load(path);
-        ini.eraseSection("print");
-        if (!pdfFile.empty()) ini.writeString("print", "pdf_file", pdfFile);
-        ini.save(path);
-    }
-    std::string file_;
+        : testing_support::PrintToFile((std::filesystem::temp_directory_path() / name).string()) {}
 };
 
 class TechnicalSheetTest : public export_order::testing_support::OrderWorkspaceTest {
