@@ -76,8 +76,8 @@ void AddGroupHeader(report::Band& header, report::RowSource& product) {
     header.height = 0.85;
     report::Image& logo = Place<report::Image>(header, "imgLogo", 0, 0, 1.5, 0.7);
     logo.stretch = true;
-    Label& title = Caption(header, "lblTitulo", "FICHA TÉCNICA DE CORTES \"IN NATURA\"", 1.6, 0.25, 3.4, true);
-    title.font.size = 11;
+    Label& title = Caption(header, "lblTitulo", "FICHA TÉCNICA DE CORTES \"IN NATURA\"", 1.55, 0.25, 3.5, true);
+    title.font.size = 10;
     title.height = 0.25;
     const struct { const char* name; const char* caption; const char* field; const char* format; } rows[] = {
         {"DataEmissao", "DATA DE EMISSÃO", "DATA_EMISSAO", "dd/mm/yyyy"},
@@ -208,17 +208,17 @@ Region& AddNutritionSection(report::Band& detail, Region& after, const SheetRows
     for (int column = 1; column <= 2; ++column) {
         const double left = column == 1 ? 0 : kHalf + 0.05;
         const std::string n = std::to_string(column);
-        Caption(section, "lblQuantidadePorcao" + n, "Quantidade por porção", left + 1.8, kLine, 1.2, true);
-        Caption(section, "lblVD" + n, "%VD**", left + 3.0, kLine, 0.6, true);
+        Caption(section, "lblQuantidadePorcao" + n, "Quantidade por porção", left + 1.6, kLine, 1.4, true);
+        Caption(section, "lblVD" + n, "%VD**", left + 3.05, kLine, 0.6, true);
     }
     SubReport& list = List(section, "srNutricional", nutrition, 0, 2 * kLine + 0.03, kWidth);
     report::Band& line = list.report().detail();
     for (int column = 1; column <= 2; ++column) {
         const double left = column == 1 ? 0 : kHalf + 0.05;
         const std::string n = std::to_string(column);
-        Value(line, "dbDescricao_" + n, nutrition, "DESCRICAO_" + n, left, 0, 1.8);
-        Value(line, "dbQuantidade_" + n, nutrition, "QUANTIDADE_" + n, left + 1.8, 0, 1.2);
-        Value(line, "dbPercentualDiario_" + n, nutrition, "PERCENTUAL_DIARIO_" + n, left + 3.0, 0, 0.6);
+        Value(line, "dbDescricao_" + n, nutrition, "DESCRICAO_" + n, left, 0, 1.6);
+        Value(line, "dbQuantidade_" + n, nutrition, "QUANTIDADE_" + n, left + 1.6, 0, 1.4);
+        Value(line, "dbPercentualDiario_" + n, nutrition, "PERCENTUAL_DIARIO_" + n, left + 3.05, 0, 0.6);
     }
     Label& daily = Caption(section, "lblNotaValoresDiarios",
                            "** Valores Diários com base em uma dieta de 2.000 kcal ou 8.400 kJ. Seus valores diários "

@@ -28,6 +28,7 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadMailAccounts(session);
         demo::loadLabelReading(session);
         demo::loadOrderReportData(session);
+        demo::loadTechnicalSheets(session);
         session.commit();
     } catch (...) {
         session.rollback();

@@ -83,6 +83,7 @@ void loadApprovalLevels(sql::Session& session);    // purchase approval authorit
 void loadMailAccounts(sql::Session& session);      // mail servers and employees' accounts
 void loadLabelReading(sql::Session& session);      // barcode reader settings, layouts, pallets and labels
 void loadOrderReportData(sql::Session& session);   // parties' addresses and the orders' report texts
+void loadTechnicalSheets(sql::Session& session);   // the products' technical sheets
 
 // Sales orders of the shipments that the container rows refer to: the
 // storage remittance of the China order's warehouse container and the
