@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/print/report_placement.h"
+#include "platform/report/image_type.h"
 
 namespace quelm::export_shipment {
 
@@ -265,6 +266,11 @@ Region& AddPhotos(Region& section, const std::string& name, const char* caption,
     description.stretch = true;
     // Keeps a gap under each picture.
     Place<Label>(row, "lblEspaco" + name, 0, kPhotoHeight, 0.1, 0.08);
+    // A drawing file (typed metafile) has no reader here: its frame prints empty.
+    list.report().detail().beforePrint = [&picture, &pictures] {
+        picture.visible = report::imageTypeForFileName(pictures.value("NOME_ARQUIVO").toString()) !=
+                          report::ImageType::Metafile;
+    };
     return photos;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -266,27 +267,46 @@ TEST_F(TechnicalSheetTest, AnEmptyDescriptionHidesItsFrameAndThePhotosMoveUp) {
 }
 
 TEST_F(TechnicalSheetTest, PicturesAreTypedByTheirNames) {
-    auto types = [&] {
-        std::vector<report::ImageType> found;
+    // The photos' pictures (kind by kind) and frames of the commercial sheet.
+    struct Printed {
+        std::vector<report::ImageType> pictures;
+        int frames = 0;
+    };
+    auto printed = [&] {
+        Printed out;
         const Document document = generate("C");
         for (const auto& page : document.pages)
-            for (const auto& element : page.elements)
+            for (const auto& element : page.elements) {
                 if (const auto* image = std::get_if<report::ImageElement>(&element);
-                    image && image->data && image->box.width < 200)
-                    found.push_back(image->type);
-        return found;
+                    image && image->data && image->box.width < 100)
+                    out.pictures.push_back(image->type);
+                if (const auto* frame = std::get_if<report::RectElement>(&element);
+                    frame && std::abs(frame->box.width - 1.35 * 72) < 0.5 && std::abs(frame->box.height - 72) < 0.5)
+                    ++out.frames;
+            }
+        return out;
     };
     choose(1001);
     using report::ImageType;
-    EXPECT_EQ(types(), (std::vector<ImageType>{ImageType::Png, ImageType::Jpeg, ImageType::Metafile, ImageType::Jpeg}));
-    const struct { const char* name; ImageType type; } names[] = {
-        {"a.BMP", ImageType::Bitmap}, {"a.GIF", ImageType::Gif},   {"a.ICO", ImageType::Icon},
-        {"a.JPEG", ImageType::Jpeg},  {"a.Jpg", ImageType::Jpeg},  {"a.PNG", ImageType::Png},
-        {"a.tif", ImageType::Metafile}};
+    // PNG, Jpg, tif (a drawing file: its frame, empty) and JPEG.
+    Printed sheetPhotos = printed();
+    EXPECT_EQ(sheetPhotos.pictures, (std::vector<ImageType>{ImageType::Png, ImageType::Jpeg, ImageType::Jpeg}));
+    EXPECT_EQ(sheetPhotos.frames, 4);
+    const struct { const char* name; std::optional<ImageType> type; } names[] = {
+        {"a.BMP", ImageType::Bitmap}, {"a.GIF", ImageType::Gif}, {"a.ICO", ImageType::Icon},
+        {"a.JPEG", ImageType::Jpeg},  {"a.Jpg", ImageType::Jpeg}, {"a.PNG", ImageType::Png},
+        {"a.tif", std::nullopt},      {"sem_extensao", std::nullopt}};
     for (const auto& n : names) {
         execute("UPDATE QUELM_PCP.IMAGENS_FICHA_TECNICA SET NOME_ARQUIVO = :n WHERE ID_IMAGEM_FICHA_TECNICA = 20",
                 {{"n", Variant(n.name)}});
-        EXPECT_EQ(types().at(0), n.type) << n.name;
+        sheetPhotos = printed();
+        EXPECT_EQ(sheetPhotos.frames, 4) << n.name;
+        if (n.type) {
+            ASSERT_EQ(sheetPhotos.pictures.size(), 3u) << n.name;
+            EXPECT_EQ(sheetPhotos.pictures.at(0), *n.type) << n.name;
+        } else {
+            EXPECT_EQ(sheetPhotos.pictures.size(), 2u) << n.name;
+        }
     }
 }
 
