@@ -503,7 +503,7 @@ void TF_OrdemVendaExportacaoDetalheProduto::btnVisualizarImagemClick(Component*)
 void TF_OrdemVendaExportacaoDetalheProduto::lblVisualizarFichaTecnicaClick(Component*) {
     // Released when this handler ends, also when the preview fails.
     ui::FormPtr<ui::Form> sheet = foundation::CreateRegisteredForm("TF_RFichaTecnica");
-    auto& product = sheet->find<ui::Edit>("edtProduto");
+    auto& product = sheet->find<ui::CustomEdit>("edtProduto");
     product.setText(item().fieldByName("CODIGO_PRODUTO").asString());
     fire(product.onExit, &product);
     sheet->find<ui::CheckBox>("ckbLayoutComercial").setChecked(false);

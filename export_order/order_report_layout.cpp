@@ -2,10 +2,10 @@
 #include "export_order/order_report_layout.h"
 
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "foundation/print/company_logo.h"
+#include "foundation/print/report_placement.h"
 #include "platform/core/text.h"
 
 namespace quelm::export_order {
@@ -32,21 +32,12 @@ constexpr const char* kMoneyFormat = "#,0.00;-#,0.00";
 template <class T>
 T& Place(ItemContainer& container, const std::string& name, double left, double top, double width,
          double height = kLine) {
-    T& item = container.add<T>(name);
-    item.left = left;
-    item.top = top;
-    item.width = width;
-    item.height = height;
-    if constexpr (std::is_base_of_v<report::TextItem, T>) item.font.size = kFontSize;
-    return item;
+    return foundation::PlaceReportItem<T>(container, name, left, top, width, height, kFontSize);
 }
 
 Label& Caption(ItemContainer& container, const std::string& name, const std::string& text, double left, double top,
                double width, bool bold = false) {
-    Label& label = Place<Label>(container, name, left, top, width);
-    label.text = text;
-    label.font.bold = bold;
-    return label;
+    return foundation::PlaceReportCaption(container, name, text, left, top, width, kLine, kFontSize, bold);
 }
 
 FieldText& Value(ItemContainer& container, const std::string& name, const std::string& field, double left,

@@ -2,11 +2,11 @@
 #include "export_shipment/order_print_dialog.h"
 
 #include "foundation/global_routines.h"
-#include "foundation/print/module_print_settings.h"
+#include "export_shipment/technical_sheet_print_form.h"
+#include "foundation/print/print_batch.h"
 #include "foundation/print/report_component.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/query.h"
-#include "platform/report/print_settings.h"
 #include "platform/ui/screen.h"
 
 namespace quelm::export_shipment {
@@ -29,8 +29,11 @@ T& ComponentOf(ui::Form& form, const char* name) {
 }  // namespace
 
 TF_OrdemVendaImpressao::TF_OrdemVendaImpressao(Component* owner, std::string name)
-    : foundation::TF_Print_Form5(owner, std::move(name)) {
+    : foundation::TF_Print_Form5(owner, std::move(name)),
+      chkImpressaoFichaTecnica(ui::create<ui::CheckBox>(*this, this, "chkImpressaoFichaTecnica")) {
     setCaption("Impressão Ordem Venda Exportação");
+    chkImpressaoFichaTecnica.setCaption("Imprimir Ficha Técnica dos Produtos");
+    chkImpressaoFichaTecnica.setChecked(false);
     // One handler for both buttons: the button decides.
     B_Imprime.onClick = [this](Component* sender) { B_VisualizaClick(sender); };
 }
@@ -48,10 +51,44 @@ report::Report& TF_OrdemVendaImpressao::OrderReport() {
 
 void TF_OrdemVendaImpressao::B_VisualizaClick(Component* Sender) {
     report::Report& report = OrderReport();
-    if (Sender == &B_Visualiza)
+    const bool preview = Sender == &B_Visualiza;
+    foundation::PrintBatch batch;
+    if (preview)
         Preview(Sender, report);
     else
-        report::printReport(report, foundation::ModulePrintSettings());
+        foundation::PrintModuleReport(report);
+    if (chkImpressaoFichaTecnica.checked()) {
+        try {
+            ImprimeFichasTecnicas(preview);
+        } catch (...) {
+            batch.print();
+            throw;
+        }
+    }
+    batch.print();
+}
+
+void TF_OrdemVendaImpressao::ImprimeFichasTecnicas(bool preview) {
+    auto& products = ComponentOf<db::Query>(OpenForm("F_OrdemVendaExportacaoDetalhe"), "Q_Produto");
+    const Variant order =
+        ComponentOf<db::Dataset>(OpenForm("F_OrdemVendaExportacao"), "MainTable").fieldByName("ID_ORDEM_VENDA").value();
+    db::Param& orderParam = products.paramByName("id_ordem_venda");
+    // Items still open from another order are read again for this one.
+    if (!products.active() || !(orderParam.value() == order)) {
+        products.close();
+        orderParam.setValue(order);
+        products.open();
+    }
+    products.first();
+    auto sheet = ui::makeForm<TF_RFichaTecnica>();
+    foundation::LimpaClausulaIn(1);
+    sheet->edtProduto.SetValue(products.fieldByName("CODIGO_PRODUTO").asFloat());
+    sheet->edtProdutoExit(&sheet->edtProduto);
+    for (products.first(); !products.eof(); products.next())
+        foundation::InsereClausulaIn(1, products.fieldByName("SEQUENCIAL_PRODUTO").value());
+    sheet->ckbLayoutComercial.setChecked(false);
+    sheet->ckbLayoutExportacao.setChecked(true);
+    (preview ? sheet->B_Visualiza : sheet->B_Imprime).click();
 }
 
 }  // namespace quelm::export_shipment

@@ -32,6 +32,7 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadInvoiceEditorData(session);
         demo::loadPurchaseOrderDocuments(session);
         demo::loadProductionLabels(session);
+        demo::loadTechnicalSheets(session);
         session.commit();
     } catch (...) {
         session.rollback();

@@ -87,6 +87,7 @@ void loadOrderReportData(sql::Session& session);   // parties' addresses and the
 void loadInvoiceEditorData(sql::Session& session);  // transport modes, default agent, invoices by air and road
 void loadPurchaseOrderDocuments(sql::Session& session);  // requisitions, conditions and approvals on the orders
 void loadProductionLabels(sql::Session& session);  // free and taken labels of an order's production page
+void loadTechnicalSheets(sql::Session& session);   // the products' technical sheets
 
 // Sales orders of the shipments that the container rows refer to: the
 // storage remittance of the China order's warehouse container and the

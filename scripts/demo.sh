@@ -130,6 +130,21 @@ echo "== Order report of the China order (scripts/demo_order_report.script)"
 "$HOST" run --db "$DB" --script "$ROOT/scripts/demo_order_report.script" > /dev/null
 echo "Printed through the [print] settings of $QUELM_CONFIG (the demo's: $REPORT_PDF)."
 
+# The striploin's technical sheet previewed from its item dialog, then the
+# second company's China order printed with the technical sheets of its
+# three products (one print job: the order report, then one sheet each).
+SHEETS_PDF="$DEMO/ordem_venda_fichas.pdf"
+rm -f "$SHEETS_PDF"
+echo
+echo "== Order report with the products' technical sheets (scripts/demo_print.script)"
+# (printed into the same pdf_file: the China order's PDF is kept aside meanwhile)
+KEPT_PDF="$DEMO/.ordem_venda.kept.pdf"
+if [ -f "$REPORT_PDF" ]; then mv "$REPORT_PDF" "$KEPT_PDF"; fi
+"$HOST" run --db "$DB" --script "$ROOT/scripts/demo_print.script" > /dev/null
+if [ -f "$REPORT_PDF" ]; then mv "$REPORT_PDF" "$SHEETS_PDF"; fi
+if [ -f "$KEPT_PDF" ]; then mv "$KEPT_PDF" "$REPORT_PDF"; fi
+echo "Printed through the [print] settings of $QUELM_CONFIG (the demo's: $SHEETS_PDF)."
+
 # The main job: a sanitary certificate printed from the host's certificate
 # form on the dot-matrix report, for the sales orders of load list 5.
 OUT="$DEMO/certificado"

@@ -60,6 +60,9 @@ public:
     // Each group starts a new page set: "page n of m" counts its pages only
     // (implies a new page).
     bool resetPageNumber = false;
+    // The header prints again at the top of every further page the group
+    // runs on (laid out as it is: its beforePrint does not run again).
+    bool reprintHeader = false;
 
     Band& header() { return header_; }
     Band& footer() { return footer_; }

@@ -193,6 +193,9 @@ public:
     virtual void begin() = 0;
     virtual void afterTitle() = 0;
     virtual void groupStarting(Group& group, bool firstInstance) = 0;
+    // A group's header has printed; its footer is about to print.
+    virtual void groupOpened(Group&) {}
+    virtual void groupClosed(Group&) {}
     virtual void place(Band& band, Fragment fragment) = 0;
     virtual void end() = 0;
 };
@@ -307,6 +310,11 @@ public:
         }
     }
 
+    void groupOpened(Group& group) override {
+        if (group.reprintHeader) reprinted_.push_back(&group);
+    }
+    void groupClosed(Group& group) override { std::erase(reprinted_, &group); }
+
     void end() override { finishPage(true); }
 
     Document document(const std::string& title) {
@@ -367,6 +375,11 @@ private:
             engine_.printBand(header, report_, *this);
         }
         if (!first) printColumnHeader();
+        // The headers of the groups that go on, laid out again as they are.
+        for (Group* group : reprinted_) {
+            if (!group->header().visible) continue;
+            if (std::optional<Fragment> fragment = engine_.layoutBand(group->header(), report_)) put(*fragment);
+        }
         bodyTopOfLastPage_ = cursor_;
     }
 
@@ -401,6 +414,7 @@ private:
     double bodyTopOfLastPage_ = 0;
     bool bodyStarted_ = false;
     int pageSet_ = 0;
+    std::vector<Group*> reprinted_;  // open groups whose header prints on each page
 };
 
 RowSource& Engine::sourceFor(RowSource* own, Report& owner, const ReportItem& item) {
@@ -704,10 +718,12 @@ bool Engine::traverse(Report& report, BandSink& sink) {
                 }
                 keys[static_cast<size_t>(level)] = keyOf(group);
                 printBand(group.header(), report, sink);
+                sink.groupOpened(group);
             }
         };
         auto endGroups = [&](int downTo) {
             for (int level = groupCount - 1; level >= downTo; --level) {
+                sink.groupClosed(report.group(level));
                 printBand(report.group(level).footer(), report, sink);
             }
         };

@@ -8,6 +8,7 @@
 
 #include "export_order/order_item_texts.h"
 #include "foundation/form_creators.h"
+#include "foundation/print/report_preview_form.h"
 #include "order_items_support.h"
 #include "platform/core/user_temp_folder.h"
 #include "platform/sql/session_impl.h"
@@ -257,7 +258,7 @@ TEST_F(OrderItemDialog, StoredFileNamesLoseTheirFoldersAndProgramsAreNotOpened) 
 TEST_F(OrderItemDialog, TheTechnicalSheetLinkDrivesThePrintFormAndFreesIt) {
     const foundation::FormCreator real = foundation::RegisteredFormCreator("TF_RFichaTecnica");
     ASSERT_TRUE(real);
-    std::string product, kept;
+    std::string product, previewed;
     bool commercial = true, exportLayout = false, freed = false;
     foundation::RegisterFormCreator("TF_RFichaTecnica", [&] {
         ui::FormPtr<ui::Form> form = real();
@@ -265,7 +266,7 @@ TEST_F(OrderItemDialog, TheTechnicalSheetLinkDrivesThePrintFormAndFreesIt) {
         auto& preview = sheet.find<ui::SpeedButton>("B_Visualiza");
         auto original = preview.onClick;
         preview.onClick = [&, original](Component* sender) {
-            product = sheet.find<ui::Edit>("edtProduto").text();
+            product = sheet.find<ui::CustomEdit>("edtProduto").text();
             commercial = sheet.find<ui::CheckBox>("ckbLayoutComercial").checked();
             exportLayout = sheet.find<ui::CheckBox>("ckbLayoutExportacao").checked();
             original(sender);
@@ -276,19 +277,23 @@ TEST_F(OrderItemDialog, TheTechnicalSheetLinkDrivesThePrintFormAndFreesIt) {
     setSwitches(1, 1);
     withDialog(false, 2, [&](TF_OrdemVendaExportacaoDetalhe&, TF_OrdemVendaExportacaoDetalheProduto& dialog) {
         EXPECT_TRUE(dialog.pnlEspecificacaoResumida.visible());
-        try {
-            dialog.lblVisualizarFichaTecnica.click();
-            ADD_FAILURE() << "the preview is not available yet";
-        } catch (const Exception& error) {
-            kept = error.what();
-        }
+        services().modal.expect("F_Preview", [&](ui::Form& form) {
+            auto& preview = static_cast<foundation::ReportPreviewForm&>(form);
+            const report::Document& document = preview.ppViewer1.viewer().document();
+            for (int page = 0; page < document.pageCount(); ++page) previewed += document.pageText(page);
+            preview.B_Sair.click();
+        });
+        dialog.lblVisualizarFichaTecnica.click();
     });
     foundation::RegisterFormCreator("TF_RFichaTecnica", real);
     EXPECT_EQ(product, "1002");
     EXPECT_FALSE(commercial);
     EXPECT_TRUE(exportLayout);
     EXPECT_TRUE(freed);
-    EXPECT_NE(kept.find("ainda não está disponível"), std::string::npos) << kept;
+    // The export layout of the item's product.
+    EXPECT_NE(previewed.find("FICHA TÉCNICA DE CORTES"), std::string::npos) << previewed;
+    EXPECT_NE(previewed.find("Código Produto:\n1002"), std::string::npos) << previewed;
+    EXPECT_EQ(previewed.find("Descrição de Tipo:"), std::string::npos) << previewed;
 }
 
 TEST_F(OrderItemDialog, SummaryNamesSearchesAndLookups) {

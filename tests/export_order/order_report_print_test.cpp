@@ -17,10 +17,9 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/text.h"
 #include "platform/report/report_engine.h"
-#include "platform/settings/ini_file.h"
-#include "platform/settings/module_config.h"
 #include "platform/ui/screen.h"
 #include "support/pdf_tools.h"
+#include "support/print_to_file.h"
 
 namespace quelm::export_order::testing_support {
 namespace {
@@ -172,26 +171,7 @@ TEST_F(OrderReportPrintTest, TheConfigurationChoosesTheLayout) {
     });
 }
 
-// Where printing goes during a test: a PDF file in the fixture's folder.
-class PrintToFile {
-public:
-    explicit PrintToFile(std::string file) : file_(std::move(file)) {
-        std::filesystem::remove(file_);
-        write(file_);
-    }
-    ~PrintToFile() { write({}); }
-    const std::string& file() const { return file_; }
-
-private:
-    static void write(const std::string& pdfFile) {
-        const auto path = settings::moduleConfigPath();
-        auto ini = settings::IniFile::load(path);
-        ini.eraseSection("print");
-        if (!pdfFile.empty()) ini.writeString("print", "pdf_file", pdfFile);
-        ini.save(path);
-    }
-    std::string file_;
-};
+using quelm::testing_support::PrintToFile;
 
 TEST_F(OrderReportPrintTest, PrintingStoresThePendingHeaderFirst) {
     PrintToFile printing((std::filesystem::temp_directory_path() / "quelm-order-report-test.pdf").string());

@@ -186,6 +186,30 @@ TEST_F(OrdersReport, EachGroupOnItsOwnPageSetCountsItsOwnPages) {
     EXPECT_NE(pdfPageText(path, 4).find("Total geral"), std::string::npos);
 }
 
+TEST_F(OrdersReport, AGroupHeaderCanPrintAgainOnEachPageTheGroupRunsOn) {
+    report.group(0).resetPageNumber = true;
+    int headers = 0;
+    report.group(0).header().beforePrint = [&] { ++headers; };
+    auto count = [](const std::string& text, const std::string& what) {
+        int n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    };
+    // REF-A runs on two pages: its header on the first only, unless asked.
+    Document document = generateDocument(report);
+    ASSERT_EQ(document.pageCount(), 4);
+    EXPECT_EQ(count(document.pageText(1), "Pedido:"), 0);
+    EXPECT_EQ(headers, 3);
+
+    report.group(0).reprintHeader = true;
+    headers = 0;
+    document = generateDocument(report);
+    ASSERT_EQ(document.pageCount(), 4);
+    for (int page = 0; page < 4; ++page) EXPECT_EQ(count(document.pageText(page), "Pedido:"), 1) << page;
+    EXPECT_NE(document.pageText(1).find("REF-A"), std::string::npos);
+    EXPECT_EQ(headers, 3) << "laid out again, not run again";
+}
+
 TEST_F(OrdersReport, HeaderAndFooterCanSkipTheFirstAndLastPages) {
     report.pageHeader().printOnFirstPage = false;
     report.pageFooter().printOnLastPage = false;
