@@ -221,7 +221,7 @@ void TF_OrdemVendaExportacaoDetalheContainer::aplicaRegraBotoesProduto() {
     const db::Query& row = container();
     // An external integration that may not change containers keeps them off.
     const bool integrationLocked =
-        parameter("UTILIZA_INTEGRACAO_ZOZU") == 1 && parameter("ZOZU_PERMITE_EDITAR_CONTAINER") == 0;
+        parameter("UTILIZA_INTEGRACAO_ZOZU") == 1 && parameter("ZOZU_PERMITE_EDITAR_CONTAINER") != 1;
     const bool noNotes = row.fieldByName("NUMERO_NOTA").isNull() && row.fieldByName("NOTA_SAIDA").isNull();
     b_adiciona.setEnabled(noNotes && !integrationLocked);
     b_exclui.setEnabled(noNotes && !integrationLocked);
