@@ -1,8 +1,8 @@
 // TF_OrdemVendaImpressao: the order print dialog.
 #include "export_shipment/order_print_dialog.h"
 
-#include "foundation/global_routines.h"
 #include "export_shipment/technical_sheet_print_form.h"
+#include "foundation/global_routines.h"
 #include "foundation/print/print_batch.h"
 #include "foundation/print/report_component.h"
 #include "platform/core/exceptions.h"

@@ -2,7 +2,6 @@
 #include "export_shipment/technical_sheet_print_form.h"
 
 #include <array>
-#include <filesystem>
 
 #include "export_shipment/technical_sheet_layouts.h"
 #include "export_shipment/technical_sheet_report.h"
