@@ -499,6 +499,7 @@ TEST_F(AdvancedSearch, AfterAnInvoiceFromTheSearchTheOrdersInvoicesTabListsThemA
             EXPECT_FALSE(editor.B_Novo.enabled());
             EXPECT_TRUE(editor.B_Grava.enabled());
             EXPECT_EQ(editor.MainTable->recordCount(), 1);
+            editor.MainTable->cancel();  // the show proposed the order's agent
             form.close();
         });
         auto& editor =

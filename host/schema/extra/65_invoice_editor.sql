@@ -58,9 +58,8 @@ CREATE TABLE QUELM_VEN.INVOICE_DESPESA_PREVISAO (
 CREATE INDEX QUELM_VEN.IX_INVOICE_DESPESA_PREV_INV ON QUELM_VEN.INVOICE_DESPESA_PREVISAO (ID_INVOICE);
 CREATE SEQUENCE QUELM_VEN.SQ_INVOICE_DESPESA_PREVISAO START WITH 1 INCREMENT BY 1;
 
--- The export invoices that incoming supplier invoices (QUELM_MAT.NOTA_ENTRADA,
--- created with the container editor's additions) served, and their costs per
--- ledger account.
+-- The export invoices an incoming supplier invoice (QUELM_MAT.NOTA_ENTRADA)
+-- served, and its costs per ledger account.
 CREATE TABLE QUELM_MAT.NOTA_ENTRADA_INVOICE (
   SEQUENCIAL_NOTA_ENTRADA NUMBER(10) NOT NULL,
   ID_INVOICE              NUMBER(10) NOT NULL,   -- QUELM_VEN.INVOICE
