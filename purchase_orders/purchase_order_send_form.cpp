@@ -194,6 +194,7 @@ void TF_OrdemCompraDiretaEnviar::FormShow(Component*) {
     B_Sair.setHint("Fechar a tela");
     Sair1.setCaption("&Sair");
     DBTVFornecedorFORMATO_ENVIO.setCaption("Formato Envio");
+    siLang_F_CotacaoCompraEnviarOrdemCompra.apply();  // the Spanish texts in Spanish
     qryRemetente.close();
     qryRemetente.paramByName("ID_PROCESSO").setAsInteger(2);
     qryRemetente.paramByName("USUARIO").setAsString(Trim(foundation::GetUsuarioBancoXE()));

@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 
+#include "foundation/data_module_library.h"
 #include "foundation/print/report_preview_form.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/user_temp_folder.h"
@@ -270,6 +271,48 @@ TEST_F(SendTest, TheSupplierGridStartsFromWhatWasSentAndItsEditsReachEveryOrderO
               "2");
     EXPECT_EQ(database().scalar("SELECT FORMA_ENVIO_COTACAO FROM QUELM_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 402"),
               "F");
+}
+
+TEST_F(SendTest, TheFormShowsTheSendersAndItsCaptionsInTheActiveLanguage) {
+    database().session().execute("DELETE FROM QUELM_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 9901");
+    database().session().execute("INSERT INTO QUELM_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, ID_ENTIDADE) "
+                                 "VALUES (9901, 'COMPRADOR', 'QUELM', 4030)");
+    struct Case {
+        foundation::Language language;
+        std::vector<std::string> captions;  // exit, select all, code, supplier
+    };
+    const Case cases[] = {
+        {foundation::Language::Portuguese, {"&Sair", "&Sair", "Se&lecionar Todos", "Código", "Fornecedor"}},
+        {foundation::Language::Spanish, {"&Salir", "&Salir", "Se&leccionar Todo", "Codigo", "Proveedor"}},
+    };
+    for (const Case& c : cases) {
+        if (foundation::DataModule_Library)
+            foundation::DataModule_Library->siLangDispatcher_Main.setActiveLanguage(c.language);
+        std::vector<std::string> captions, senders;
+        std::string hint, chosen;
+        onSendForm([&](TF_OrdemCompraDiretaEnviar& form) {
+            captions = {form.B_Sair.caption(), form.Sair1.caption(), form.b_SelecionarTodos.caption(),
+                        form.DBTVFornecedorCODIGO_FORNECEDOR.caption(),
+                        form.DBTVFornecedorRAZAO_SOCIAL_FORNECEDOR.caption()};
+            hint = form.B_Sair.hint();
+            EXPECT_EQ(form.DBTVFornecedorFORMATO_ENVIO.caption(), "Formato Envio");
+            chosen = form.cmbRemetente.keyValue().toString();
+            form.qryRemetente.disableControls();
+            for (form.qryRemetente.first(); !form.qryRemetente.eof(); form.qryRemetente.next())
+                senders.push_back(form.qryRemetente.fieldByName("REMETENTE_DEFAULT").asString());
+            form.qryRemetente.enableControls();
+        });
+        if (!list_) shownList();
+        mark(2026, 7);
+        run("click btnEnviarOrdemCompra");
+        EXPECT_EQ(captions, c.captions);
+        EXPECT_EQ(hint, "Fechar a tela");
+        // The process's default sender first, then the buyer's own addresses.
+        EXPECT_EQ(senders, (std::vector<std::string>{" compras@frigorifico.com ", "oc@portal.com"}));
+        EXPECT_EQ(chosen, " compras@frigorifico.com ");
+    }
+    foundation::DataModule_Library->siLangDispatcher_Main.setActiveLanguage(foundation::Language::Portuguese);
+    database().session().execute("DELETE FROM QUELM_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 9901");
 }
 
 TEST_F(SendTest, AMailedOrderBecomesOneNotificationAndThePaperOrdersOfBothYearsArePreviewed) {
