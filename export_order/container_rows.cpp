@@ -369,6 +369,7 @@ void TF_OrdemVendaExportacaoDetalhe::createContainerEditor() {
     if (!create) return;
     containerEditorForm_ = create();
     containerEditor = containerEditorForm_.get();
+    if (auto* rows = dynamic_cast<foundation::ContainerProductRows*>(containerEditor)) rows->attachHost(this);
     // Its save writes the container; what follows the write runs before it commits.
     if (auto* commands = dynamic_cast<foundation::RecordEditorCommands*>(containerEditor))
         commands->OnCommit = [this](bool deleted) {
@@ -384,6 +385,7 @@ void TF_OrdemVendaExportacaoDetalhe::createContainerEditor() {
 }
 
 void TF_OrdemVendaExportacaoDetalhe::releaseContainerEditor() {
+    if (auto* rows = dynamic_cast<foundation::ContainerProductRows*>(containerEditor)) rows->attachHost(nullptr);
     containerEditor = nullptr;
     containerEditorForm_.reset();
     moveContainerDialog_.reset();

@@ -114,6 +114,19 @@ void TF_OrdemVendaExportacaoDetalhe::bindInvoicesTab() {
     }
     DTVInvoice.addFooterSummary("VALOR_MOEDA_VENDA", ui::SummaryKind::Sum, ",0.00");
     DTVInvoice.setFooter(false);
+    // Tab and Enter move between the cells of every level; containers are
+    // selected as whole rows; the products' footer sums their figures.
+    for (ui::TableView* view : {&DTVInvoice, &DTVContainer, &DTVContainerProduto}) {
+        view->setTabMovesBetweenCells(true);
+        view->setEnterMovesToNextCell(true);
+    }
+    DTVContainer.setRowSelect(true);
+    for (const char* field : {"QUANTIDADE", "VALOR_TOTAL", "VALOR_TOTAL_FOB", "PESO_EXPEDIDO", "PESO_BRUTO_EXPEDIDO"})
+        DTVContainerProduto.addFooterSummary(field, ui::SummaryKind::Sum, ",0.000",
+                                             DTVContainerProduto.findColumn(field));
+    DTVContainerProduto.addFooterSummary("QUANTIDADE_EXPEDIDO", ui::SummaryKind::Sum, {},
+                                         DTVContainerProduto.findColumn("QUANTIDADE_EXPEDIDO"));
+    DTVContainerProduto.setFooter(true);
 
     DTVInvoice.onCanFocusRecord = [this](Component* sender, int record, bool& allow) {
         DTVInvoiceCanFocusRecord(sender, record, allow);

@@ -96,6 +96,19 @@ const std::vector<Column> kCounterMarkColumns = Columns(
 const std::vector<Column> kCounterMarkItemColumns =
     Columns({"ID_OV_CONTRA_MARCA_ITEM", "ID_ORDEM_VENDA_CONTRA_MARCA", "ID_ORDEM_VENDA_ITEM", "QUANTIDADE"});
 
+// The order's papers: the contents (ARQUIVO, ANEXO) are written only by
+// their own statements, and an attached document's file never changes.
+const std::vector<Column> kAttachmentInsertColumns =
+    Columns({"ID_ORDEM_VENDA_ANEXO", "ID_ORDEM_VENDA", "DESCRICAO", "NOME_ARQUIVO"});
+const std::vector<Column> kAttachmentModifyColumns = Columns({"DESCRICAO", "NOME_ARQUIVO"});
+const std::vector<Column> kOrderDocumentInsertColumns =
+    Columns({"ID_ORDEM_VENDA_DOCUMENTO", "ID_ORDEM_VENDA", "ID_MODELO_DOCUMENTO"});
+const std::vector<Column> kOrderDocumentModifyColumns = Columns({"ID_MODELO_DOCUMENTO"});
+const std::vector<Column> kAttachedDocumentInsertColumns =
+    Columns({"ID_ORDEM_VENDA_DOCUMENTO_ANEXO", "ID_ORDEM_VENDA", "OBSERVACAO", "NOME_ARQUIVO"});
+const std::vector<Column> kAttachedDocumentModifyColumns =
+    Columns({"ID_ORDEM_VENDA_DOCUMENTO_ANEXO", "ID_ORDEM_VENDA", "OBSERVACAO"});
+
 }  // namespace
 
 const ChildUpdate& CounterMarkItemUpdate() {
@@ -124,6 +137,18 @@ const std::vector<ChildUpdate>& ChildUpdates() {
         {"Q_ContraMarca", "upd_ContraMarca", InsertSql("QUELM_VEN.ORDEM_VENDA_CONTRA_MARCA", kCounterMarkColumns),
          ModifySql("QUELM_VEN.ORDEM_VENDA_CONTRA_MARCA", kCounterMarkColumns, "ID_ORDEM_VENDA_CONTRA_MARCA"),
          DeleteSql("QUELM_VEN.ORDEM_VENDA_CONTRA_MARCA", "ID_ORDEM_VENDA_CONTRA_MARCA")},
+        {"Q_Anexos", "Upd_Anexos", InsertSql("QUELM_VEN.ORDEM_VENDA_ANEXO", kAttachmentInsertColumns),
+         ModifySql("QUELM_VEN.ORDEM_VENDA_ANEXO", kAttachmentModifyColumns, "ID_ORDEM_VENDA_ANEXO"),
+         DeleteSql("QUELM_VEN.ORDEM_VENDA_ANEXO", "ID_ORDEM_VENDA_ANEXO")},
+        {"Q_OrdemVendaDocumento", "Upd_OrdemVendaDocumento",
+         InsertSql("QUELM_VEN.ORDEM_VENDA_DOCUMENTO", kOrderDocumentInsertColumns),
+         ModifySql("QUELM_VEN.ORDEM_VENDA_DOCUMENTO", kOrderDocumentModifyColumns, "ID_ORDEM_VENDA_DOCUMENTO"),
+         DeleteSql("QUELM_VEN.ORDEM_VENDA_DOCUMENTO", "ID_ORDEM_VENDA_DOCUMENTO")},
+        {"qryDocsAnexos", "updDocsAnexos",
+         InsertSql("QUELM_VEN.ORDEM_VENDA_DOCUMENTO_ANEXO", kAttachedDocumentInsertColumns),
+         ModifySql("QUELM_VEN.ORDEM_VENDA_DOCUMENTO_ANEXO", kAttachedDocumentModifyColumns,
+                   "ID_ORDEM_VENDA_DOCUMENTO_ANEXO"),
+         DeleteSql("QUELM_VEN.ORDEM_VENDA_DOCUMENTO_ANEXO", "ID_ORDEM_VENDA_DOCUMENTO_ANEXO")},
     };
     return updates;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The statements that write the order detail's child rows: invoices
 // (Upd_Invoice), containers (Upd_Container), order discounts
-// (Upd_Desconto), items (Upd_Produto) and counter-marks (upd_ContraMarca,
-// upd_ContraMarcaItem), each an insert, an update of the
+// (Upd_Desconto), items (Upd_Produto), counter-marks (upd_ContraMarca,
+// upd_ContraMarcaItem), attachments (Upd_Anexos), document models
+// (Upd_OrdemVendaDocumento) and attached documents (updDocsAnexos), each an insert, an update of the
 // old key's row and a delete of it. Container products and production companies have none here:
 // nothing writes the first from the order detail and the second is written by
 // its own rules.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "export_order/attached_document_dialog.h"
 #include "export_order/counter_mark_dialog.h"
 #include "export_order/item_copy_dialog.h"
 #include "export_order/order_address_dialog.h"
@@ -109,6 +110,12 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
       SpeedButton8(find<ui::SpeedButton>("SpeedButton8")),
       b_ExcluiProduto(find<ui::SpeedButton>("b_ExcluiProduto")),
       btnCopiar(find<ui::SpeedButton>("btnCopiar")),
+      gbAnexos(find<ui::GroupBox>("gbAnexos")),
+      cxGrdAnexos(find<ui::GridControl>("cxGrdAnexos")),
+      DTVAnexos(find<ui::TableView>("DTVAnexos")),
+      SpeedButton5(find<ui::SpeedButton>("SpeedButton5")),
+      SpeedButton6(find<ui::SpeedButton>("SpeedButton6")),
+      SpeedButton7(find<ui::SpeedButton>("SpeedButton7")),
       grdContraMarca(find<ui::GridControl>("grdContraMarca")),
       grdContraMarcaDBBandedTableView1(find<ui::BandedTableView>("grdContraMarcaDBBandedTableView1")),
       AddContraMarca(find<ui::SpeedButton>("AddContraMarca")),
@@ -117,7 +124,11 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
       cxGrdProducao(find<ui::GridControl>("cxGrdProducao")),
       DbtvProducao(find<ui::TableView>("DbtvProducao")),
       cxGrdEtiquetas(find<ui::GridControl>("cxGrdEtiquetas")),
-      DbtvEtqOv(find<ui::TableView>("DbtvEtqOv")),
+      DbtvEtiquetas(find<ui::TableView>("DbtvEtiquetas")),
+      b_SelecionarTodosEtqOV(find<ui::SpeedButton>("b_SelecionarTodosEtqOV")),
+      b_DesmarcarTodosEtqOv(find<ui::SpeedButton>("b_DesmarcarTodosEtqOv")),
+      b_InverterSelecaoEtqOV(find<ui::SpeedButton>("b_InverterSelecaoEtqOV")),
+      btnTransfEtqOV(find<ui::SpeedButton>("btnTransfEtqOV")),
       grdOrdemCompra(find<ui::GridControl>("grdOrdemCompra")),
       grdOrdemCompraDBTableView1(find<ui::TableView>("grdOrdemCompraDBTableView1")),
       b_IncluirOrdemCompra(find<ui::SpeedButton>("b_IncluirOrdemCompra")),
@@ -136,8 +147,13 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
       cxGrdDocumento(find<ui::GridControl>("cxGrdDocumento")),
       DTVDocumento(find<ui::TableView>("DTVDocumento")),
       B_ImprimeDocumento(find<ui::SpeedButton>("B_ImprimeDocumento")),
+      B_AdicionaDocumento(find<ui::SpeedButton>("B_AdicionaDocumento")),
+      B_ExcluiDocumento(find<ui::SpeedButton>("B_ExcluiDocumento")),
       grdDocsAnexos(find<ui::GridControl>("grdDocsAnexos")),
       grdDocsAnexosDBTableView1(find<ui::TableView>("grdDocsAnexosDBTableView1")),
+      btnAdicionarDoc(find<ui::SpeedButton>("btnAdicionarDoc")),
+      btnAlterarDoc(find<ui::SpeedButton>("btnAlterarDoc")),
+      btnExcluirDoc(find<ui::SpeedButton>("btnExcluirDoc")),
       grdOrdensPagamento(find<ui::GridControl>("grdOrdensPagamento")),
       grdOrdensPagamentoDBTableView1(find<ui::TableView>("grdOrdensPagamentoDBTableView1")),
       pnlResumoFinanceiroOP(find<ui::Panel>("pnlResumoFinanceiroOP")),
@@ -182,6 +198,11 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
       DS_OrdemVendaDocumento(find<data_controls::LinkedDataSource>("DS_OrdemVendaDocumento")),
       qryDocsAnexos(find<db::Query>("qryDocsAnexos")),
       dsDocsAnexos(find<data_controls::LinkedDataSource>("dsDocsAnexos")),
+      Q_Anexos(find<db::Query>("Q_Anexos")),
+      DS_Anexos(find<data_controls::LinkedDataSource>("DS_Anexos")),
+      Upd_Anexos(find<db::UpdateObject>("Upd_Anexos")),
+      Upd_OrdemVendaDocumento(find<db::UpdateObject>("Upd_OrdemVendaDocumento")),
+      updDocsAnexos(find<db::UpdateObject>("updDocsAnexos")),
       Q_ResumoFinanceiro(find<db::Query>("Q_ResumoFinanceiro")),
       DS_ResumoFinanceiro(find<data_controls::LinkedDataSource>("DS_ResumoFinanceiro")),
       qryResumoFinanceiroHistorico(find<db::Query>("qryResumoFinanceiroHistorico")),
@@ -200,9 +221,11 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
     bindSaveHandlers();
     bindItemHandlers();
     bindCounterMarkHandlers();
+    bindDocumentHandlers();
     bindInvoiceHandlers();
     bindContainerHandlers();
     bindInvoicesTab();
+    bindProductionPage();
 }
 
 TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
@@ -218,8 +241,10 @@ TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
                                            &Q_Produto.afterPost, &Q_Produto.afterDelete})
         *event = nullptr;
     unbindCounterMarkHandlers();
+    unbindDocumentHandlers();
     unbindInvoiceHandlers();
     unbindContainerHandlers();
+    unbindProductionPage();
     if (export_order::F_OrdemVendaExportacaoDetalhe == this) export_order::F_OrdemVendaExportacaoDetalhe = nullptr;
 }
 
@@ -353,6 +378,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormCreate(Component* Sender) {
     F_OrdemVendaExportacaoDetalheProduto = &ui::createForm<TF_OrdemVendaExportacaoDetalheProduto>(*this, *this);
     F_OrdemVendaExportacaoDetalheContraMarca = &ui::createForm<TF_OrdemVendaExportacaoDetalheContraMarca>(*this, *this);
     F_OrdemVendaExportacaoCopia = &ui::createForm<TF_OrdemVendaExportacaoCopia>(*this, *this);
+    F_OrdemVendaExportacaoDetalheDocsAnexos = &ui::createForm<TF_OrdemVendaExportacaoDetalheDocsAnexos>(*this, *this);
     createInvoiceEditor();
     createContainerEditor();
     ConfiguraTiposExportacao();
@@ -371,6 +397,11 @@ void TF_OrdemVendaExportacaoDetalhe::FormDestroy(Component*) {
     }
     if (TF_OrdemVendaExportacaoCopia* dialog = F_OrdemVendaExportacaoCopia) {
         F_OrdemVendaExportacaoCopia = nullptr;
+        dialog->destroying();
+        free(*dialog);
+    }
+    if (TF_OrdemVendaExportacaoDetalheDocsAnexos* dialog = F_OrdemVendaExportacaoDetalheDocsAnexos) {
+        F_OrdemVendaExportacaoDetalheDocsAnexos = nullptr;
         dialog->destroying();
         free(*dialog);
     }
@@ -407,7 +438,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow(Component* Sender) {
     Q_Integracao_ZOZU.open();
     TabDocumento.setTabVisible(false);
     cxGrdProducao.setVisible(parameter("DISTRIBUI_PRODUCAO_ENCOMENDADA") == 1);
-    B_ImprimeDocumento.setEnabled(Q_OrdemVendaDocumento.active() && !Q_OrdemVendaDocumento.isEmpty());
+    enablePrintDocument();
     DTVInvoice.findColumn("DTVInvoiceVALOR_MOEDA_NACIONAL")
         ->setCaption("Valor " + orderField("CIFRA_MOEDA_NACIONAL").asString());
     DTVInvoice.findColumn("DTVInvoiceVALOR_MOEDA_VENDA")->setCaption("Valor " + orderField("CIFRA_MOEDA").asString());
@@ -624,15 +655,29 @@ void TF_OrdemVendaExportacaoDetalhe::PageControl1Change(Component* Sender) {
         }
         CarregaAbaProdutos();
     }
+    if (PageControl1.activePage() == &TabLinhaProducao && !abriuProducao) {
+        CarregaEmpresasProducao();
+        CarregaEtiquetasOrdem();
+        abriuProducao = true;
+    }
     if (PageControl1.activePage() == &TabInvoices && !abriuInvoice) {
         CarregaInvoices();
         abriuInvoice = true;
+    }
+    if (PageControl1.activePage() == &TabDocumento && !abriuDocumentos) {
+        CarregaDocumentos();
+        abriuDocumentos = true;
+    }
+    if (PageControl1.activePage() == &TabDocsAnexos && !abriuDocsAnexos) {
+        CarregaDocsAnexos();
+        abriuDocsAnexos = true;
     }
 }
 
 void TF_OrdemVendaExportacaoDetalhe::CarregaAbaProdutos() {
     if (abriuProdutosInvoice) return;
     CarregaProdutos();
+    CarregaAnexos();
     abriuProdutosInvoice = true;
 }
 

@@ -16,9 +16,11 @@
 //
 // Handlers are virtual and bound by name at construction, as in the base.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "foundation/container_editor_host.h"
 #include "foundation/forms/detail_grid5.h"
 #include "foundation/forms/record_editor_commands.h"
 #include "foundation/print/report_component.h"
@@ -43,6 +45,7 @@ class TF_OrdemVendaExportacao;
 class TF_OrdemVendaExportacaoComplemento;
 class TF_OrdemVendaExportacaoDetalheProduto;
 class TF_OrdemVendaExportacaoDetalheContraMarca;
+class TF_OrdemVendaExportacaoDetalheDocsAnexos;
 struct OrderLookup;
 
 // Grid styles: cxStyle15 shows a read-only column, cxStyle20 an editable one.
@@ -56,7 +59,7 @@ struct OrderType {
 };
 const std::vector<OrderType>& OrderTypes();
 
-class TF_OrdemVendaExportacaoDetalhe : public foundation::TF_DetailGrid5 {
+class TF_OrdemVendaExportacaoDetalhe : public foundation::TF_DetailGrid5, public foundation::ContainerEditorHost {
 private:
     TF_OrdemVendaExportacao& list_;
     bool declared_;  // the controls and datasets below are made first
@@ -146,6 +149,12 @@ public:
     ui::SpeedButton& SpeedButton8;             // "Altera Item"
     ui::SpeedButton& b_ExcluiProduto;          // "Exclui Item"
     ui::SpeedButton& btnCopiar;                // "Copia Itens"
+    ui::GroupBox& gbAnexos;                    // "Anexos", on the items page
+    ui::GridControl& cxGrdAnexos;
+    ui::TableView& DTVAnexos;                  // attachments (Q_Anexos)
+    ui::SpeedButton& SpeedButton5;             // "Visualizar o Anexo"
+    ui::SpeedButton& SpeedButton6;             // "Inclui Anexo"
+    ui::SpeedButton& SpeedButton7;             // "Exclui Anexo"
     ui::GridControl& grdContraMarca;
     ui::BandedTableView& grdContraMarcaDBBandedTableView1;  // counter-marks (Q_ContraMarca)
     ui::SpeedButton& AddContraMarca;           // "Adicionar Documento"
@@ -154,7 +163,11 @@ public:
     ui::GridControl& cxGrdProducao;
     ui::TableView& DbtvProducao;               // production companies (Q_OrdemLinhaOP)
     ui::GridControl& cxGrdEtiquetas;
-    ui::TableView& DbtvEtqOv;                  // labels (Q_EtqOv)
+    ui::TableView& DbtvEtiquetas;              // labels (Q_EtqOv)
+    ui::SpeedButton& b_SelecionarTodosEtqOV;   // "Marcar todas etiquetas da Linha de Produção"
+    ui::SpeedButton& b_DesmarcarTodosEtqOv;    // "Desmarcar todas etiquetas da Linha de Produção"
+    ui::SpeedButton& b_InverterSelecaoEtqOV;   // "Inverter marcação das etiquetas da Linha de Produção"
+    ui::SpeedButton& btnTransfEtqOV;           // "Transferir"
     ui::GridControl& grdOrdemCompra;
     ui::TableView& grdOrdemCompraDBTableView1; // purchase orders (Q_OrdemCompra)
     ui::SpeedButton& b_IncluirOrdemCompra;
@@ -172,9 +185,14 @@ public:
     ui::TableView& DTVDesconto;                // discounts (Q_Desconto)
     ui::GridControl& cxGrdDocumento;
     ui::TableView& DTVDocumento;               // document models (Q_OrdemVendaDocumento)
-    ui::SpeedButton& B_ImprimeDocumento;
+    ui::SpeedButton& B_ImprimeDocumento;       // opens the invoice documents form
+    ui::SpeedButton& B_AdicionaDocumento;      // "Inclui Anexo"
+    ui::SpeedButton& B_ExcluiDocumento;        // "Exclui Anexo"
     ui::GridControl& grdDocsAnexos;
     ui::TableView& grdDocsAnexosDBTableView1;  // attached documents (qryDocsAnexos)
+    ui::SpeedButton& btnAdicionarDoc;          // "Adicionar Documento"
+    ui::SpeedButton& btnAlterarDoc;            // "Alterar Documento"
+    ui::SpeedButton& btnExcluirDoc;            // "Excluir Documento"
     ui::GridControl& grdOrdensPagamento;
     ui::TableView& grdOrdensPagamentoDBTableView1;  // payment orders (Q_OrdensPagamento)
     ui::Panel& pnlResumoFinanceiroOP;
@@ -224,6 +242,12 @@ public:
     data_controls::LinkedDataSource& DS_OrdemVendaDocumento;
     db::Query& qryDocsAnexos;
     data_controls::LinkedDataSource& dsDocsAnexos;
+    db::Query& Q_Anexos;                // the order's picture attachments
+    data_controls::LinkedDataSource& DS_Anexos;
+    // The statements of the papers (order_child_updates.h).
+    db::UpdateObject& Upd_Anexos;
+    db::UpdateObject& Upd_OrdemVendaDocumento;
+    db::UpdateObject& updDocsAnexos;
     db::Query& Q_ResumoFinanceiro;
     data_controls::LinkedDataSource& DS_ResumoFinanceiro;
     db::Query& qryResumoFinanceiroHistorico;
@@ -263,6 +287,9 @@ public:
     // The counter-mark dialog (created with this form).
     TF_OrdemVendaExportacaoDetalheContraMarca* F_OrdemVendaExportacaoDetalheContraMarca = nullptr;
 
+    // The attached-document dialog (created with this form).
+    TF_OrdemVendaExportacaoDetalheDocsAnexos* F_OrdemVendaExportacaoDetalheDocsAnexos = nullptr;
+
     // Opens the purchase-order forms of the direct purchase orders for this
     // order (the purchase-order page's commands use it); none until that
     // subsystem provides it.
@@ -271,7 +298,7 @@ public:
     // ---- public operations ------------------------------------------------------------
     // Reloads the export parameters of the order's company and applies the
     // proforma switch. Nothing while MainTable is not set or not open.
-    void buscaParametrosExp();
+    void buscaParametrosExp() override;
     // Clears the seven page-loaded flags.
     void reiniciaControlesTela();
     // The agent exists and has a commission type.
@@ -404,6 +431,44 @@ public:
     // applied a template with one to this very item: written with its own
     // statement (inside the open transaction, if any), and the flag cleared.
     void writeTemplateLabelFile();
+    // ---- page "Produção": companies and labels (production_page.cpp) -----------------------
+    // Companies (Q_OrdemLinhaOP): the list takes no new rows (a silent
+    // refusal); every change needs the update right.
+    virtual void Q_OrdemLinhaOPBeforeInsert(db::Dataset& DataSet);
+    virtual void Q_OrdemLinhaOPBeforeEdit(db::Dataset& DataSet);
+    // The release rules of the posted row. Ticked: a row of the order for
+    // the company unless the row's key is already in the table (new key from
+    // QUELM_VEN.SQ_ORDEM_VENDA_LINHA_PRODUCAO, stored in the row). Unticked:
+    // the row's key deleted, together with the company's distributed
+    // production when the user agreed to remove it, in one transaction (the
+    // running one, if any). A failure raises the database's message followed
+    // by "Problemas ao inserir a Linha!" / "Problemas ao eliminar a Empresa!"
+    // and aborts the post; a failed removal brings the tick back.
+    virtual void Q_OrdemLinhaOPBeforePost(db::Dataset& DataSet);
+    // The cached change leaves the list (its update object writes nothing).
+    virtual void Q_OrdemLinhaOPAfterPost(db::Dataset& DataSet);
+    virtual void Q_OrdemLinhaOPAfterCancel(db::Dataset& DataSet);
+    // The "Liberado" box changed: unticking a company with distributed
+    // production asks (".:: Confirmação ::.", Yes/No) whether to remove it;
+    // any answer but Yes ticks the box again and aborts silently. Then the
+    // row is posted.
+    virtual void DbtvProducaoLIBERADOPropertiesEditValueChanged(Component* Sender);
+    // Leaving either grid of the page posts a pending company row.
+    virtual void cxGrdProducaoExit(Component* Sender);
+    virtual void cxGrdEtiquetasExit(Component* Sender);
+    // Display formats of the label list.
+    virtual void Q_EtqOvAfterOpen(db::Dataset& DataSet);
+    // Tick, untick or invert every label of the current label's production
+    // line (all dates), with the grid's updates suspended; the current label
+    // stays current when it still exists.
+    virtual void b_SelecionarTodosEtqOVClick(Component* Sender);
+    virtual void b_DesmarcarTodosEtqOvClick(Component* Sender);
+    virtual void b_InverterSelecaoEtqOVClick(Component* Sender);
+    // "Transferir": a pending tick posted; the label transfer form
+    // TF_OrdemVendaExportacaoTransferenciaEtq created owned by this form,
+    // given the order's id, shown modally and freed, also when it fails.
+    virtual void btnTransfEtqOVClick(Component* Sender);
+
     // ---- page "Contra Marca": the order's counter-marks (counter_marks.cpp) ---------------
     // Add and change: the order row posted (pending) and put back into edit,
     // the "Produtos" page's first load, the produced-label guard, then the
@@ -423,6 +488,55 @@ public:
     // The rules of the counter-mark's items in the dialog (see counter_marks.cpp);
     // a refusal shows its error and aborts the post.
     virtual void Q_ContraMarcaBeforePost(db::Dataset& DataSet);
+
+    // ---- the order's papers (order_documents.cpp) ------------------------------------------
+    // Attachments ("Anexos" on the items page) and document models
+    // ("Documentos") are written and committed at each post and delete
+    // (writeChildRow); their grids obey the user's insert, update and delete
+    // rights. Attached documents ("Documentos Anexos") are saved by their
+    // dialog. Stored files are opened through TempQuelm (OpenStoredFile: base
+    // name only, programs and scripts refused).
+    // Reopen each list for the order shown.
+    void CarregaAnexos();
+    void CarregaDocumentos();
+    void CarregaDocsAnexos();
+    // The focused attached document's ANEXO written into TempQuelm under its
+    // NOME_ARQUIVO and handed to the document opener. Nothing without a row.
+    void AbreAnexo();
+    // "Inclui Anexo": the grid focused and a row inserted (the order saved
+    // and back in edit first when it is being inserted or edited).
+    virtual void SpeedButton6Click(Component* Sender);
+    // The file button of "Nome Arquivo": a .bmp or .jpg (exactly ".bmp",
+    // ".jpg", ".BMP" or ".JPG"; else " Tipo de Arquivo inválido! " and
+    // nothing stored) becomes the row's NOME_ARQUIVO, the row is posted and
+    // the content written; the row is put back into edit in every case.
+    virtual void loadAttachmentFile();
+    // "Visualizar o Anexo": the row read again and its file opened.
+    virtual void SpeedButton5Click(Component* Sender);
+    // "Exclui Anexo": "Deseja excluir registro?" (Yes/No), Yes deletes.
+    virtual void SpeedButton7Click(Component* Sender);
+    // "Inclui Anexo" / "Exclui Anexo" of the document models (and the
+    // pop-up's "Adiciona" / "Exclui").
+    virtual void B_AdicionaDocumentoClick(Component* Sender);
+    virtual void B_ExcluiDocumentoClick(Component* Sender);
+    // The model search (search button of "Código" and F3): a model of the
+    // user's document groups not yet chosen for the order.
+    virtual void searchDocumentModel();
+    // A typed model key (row being inserted or edited): stored, its MODELO
+    // and TIPO looked up; no other check.
+    virtual void validateDocumentModel(const std::string& typed);
+    // The invoice documents form (TF_OrdemVendaExportacaoDocumentos), owned
+    // by this form, shown modally and freed, also when it fails.
+    virtual void B_ImprimeDocumentoClick(Component* Sender);
+    // "Adicionar Documento" / "Alterar Documento" (also the grid's double
+    // click), when enabled: the dialog on a new / the current row, then the
+    // list reopened. "Excluir Documento", when enabled and the list has rows:
+    // the dialog's delete with its question.
+    virtual void btnAdicionarDocClick(Component* Sender);
+    virtual void btnAlterarDocClick(Component* Sender);
+    virtual void btnExcluirDocClick(Component* Sender);
+    // A click on "Nome Arquivo" opens the document (AbreAnexo).
+    virtual void grdDocsAnexosDBTableView1CellClick(Component* Sender, ui::GridColumn& Column);
 
     // ---- invoice rows (invoice_rows.cpp) -----------------------------------------------------
     // The invoice editor (TF_OrdemVendaExportacaoDetalheInvoice of the
@@ -547,7 +661,10 @@ public:
     // informar a data e o valor do câmbio! Por favor, verifique!", silent
     // abort) a row of DataSet with negotiated exchange ("N") but no exchange
     // date or a rate of 0.
-    void validaCambio(db::Dataset& DataSet);
+    void validaCambio(db::Dataset& DataSet) override;
+    // The container editor's reads of this form (foundation::ContainerEditorHost).
+    db::Query& exportParameters() override { return Q_ParametroExportacao; }
+    db::Query& containerProductCount() override { return find<db::Query>("Q_VerificaProduto"); }
     // The sale, national and freight values shown on the current invoice
     // row, computed from its stored containers (display values: nothing
     // writes them). Nothing without a current invoice.
@@ -632,7 +749,31 @@ private:
     int itemDialogs_ = 0;
     bool postingOrder_ = false;  // the "Produtos" page is posting the order row
     void bindItemHandlers();
+    // The production page (production_page.cpp).
+    void bindProductionPage();
+    void unbindProductionPage();
+    enum class LabelMark { Tick, Untick, Invert };
+    void markLabelsOfLine(LabelMark mark);
+    // The company whose distributed production goes with the removal of its
+    // row being posted (Null: none).
+    Variant distributionToRemove_;
+    // A company row that the order's save posted, as it stood before: given
+    // back pending when the save fails.
+    struct PendingCompanyRow {
+        db::Bookmark row;
+        Variant released, distributionToRemove;
+    };
+    std::optional<PendingCompanyRow> companyRowInSave_;
+    // Inside the save's transaction: posts a pending company row (its
+    // release rules run there).
+    void postCompanyRowInSave();
+    // After the save: success forgets the row, failure puts it back pending.
+    void finishCompanyRowInSave(bool written);
     void bindCounterMarkHandlers();
+    void bindDocumentHandlers();
+    void unbindDocumentHandlers();
+    // B_ImprimeDocumento enabled only while the order has document models.
+    void enablePrintDocument();
     void unbindCounterMarkHandlers();
     // The grid's change of an item is refused (with the base's message)
     // when the user lacks the right; the item dialog checks its own.

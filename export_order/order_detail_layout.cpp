@@ -7,8 +7,10 @@
 #include "export_order/order_child_updates.h"
 #include "export_order/order_detail_form.h"
 #include "export_order/order_detail_statements.h"
+#include "export_order/order_documents_layout.h"
 #include "export_order/order_list_form.h"
 #include "export_order/order_print.h"
+#include "export_order/production_page.h"
 #include "foundation/forms/tool_bar.h"
 #include "platform/core/exceptions.h"
 #include "platform/ui/form_declaration.h"
@@ -44,6 +46,7 @@ const SourceRow kSources[] = {
     {"DS_OrdemCompra", "Q_OrdemCompra"},
     {"DS_OrdemVendaDocumento", "Q_OrdemVendaDocumento"},
     {"dsDocsAnexos", "qryDocsAnexos"},
+    {"DS_Anexos", "Q_Anexos"},
     {"DS_ResumoFinanceiro", "Q_ResumoFinanceiro"},
     {"dsResumoFinanceiroHistorico", "qryResumoFinanceiroHistorico"},
     {"DS_OrdensPagamento", "Q_OrdensPagamento"},
@@ -424,12 +427,6 @@ const GridColumnRow kGridColumns[] = {
     {"grdContraMarcaDBBandedTableView1", "DESC_TIPO_UNIDADE", "Tipo", 60},
     {"grdContraMarcaDBBandedTableView1", "VOLUME", "Volume", 70},
     {"grdContraMarcaDBBandedTableView1", "PESO", "Peso Líquido/Caixas", 100},
-    {"DbtvProducao", "CODIGO_EMPRESA", "Empresa", 60},
-    {"DbtvProducao", "RAZAO_SOCIAL", "Razão Social", 220},
-    {"DbtvProducao", "SIF", "SIF", 60},
-    {"DbtvProducao", "LIBERADO", "Liberado", 60},
-    {"DbtvEtqOv", "ID_LOTE_ENTRADA", "Etiqueta", 80},
-    {"DbtvEtqOv", "PESO", "Peso", 70},
     {"grdOrdemCompraDBTableView1", "NUMERO_ORDEM", "Ordem Compra", 90},
     {"grdOrdemCompraDBTableView1", "DATA_EMISSAO", "Emissão", 75},
     {"grdOrdemCompraDBTableView1", "VALOR_TOTAL", "Valor Total", 90},
@@ -458,9 +455,6 @@ const GridColumnRow kGridColumns[] = {
     {"DTVContainerProduto", "VALOR_FRETE", "Frete", 80},
     {"DTVDesconto", "VALOR", "Valor", 80},
     {"DTVDesconto", "MOTIVO", "Motivo", 200},
-    {"DTVDocumento", "ID_MODELO_DOCUMENTO", "Código", 60},
-    {"grdDocsAnexosDBTableView1", "NOME_ARQUIVO", "Arquivo", 200},
-    {"grdDocsAnexosDBTableView1", "OBSERVACAO", "Observação", 200},
     {"grdOrdensPagamentoDBTableView1", "DATA", "Data", 75},
     {"grdOrdensPagamentoDBTableView1", "NUMERO_ORDEM_PAGAMENTO", "Número", 80},
     {"grdOrdensPagamentoDBTableView1", "CODIGO_BANCO", "Banco Recebedor", 60},
@@ -481,7 +475,7 @@ const GridRow kGrids[] = {
     {"cxGrdProdutos", "DTVProduto", "DS_Produto", false},
     {"grdContraMarca", "grdContraMarcaDBBandedTableView1", "DS_ContraMarca", true},
     {"cxGrdProducao", "DbtvProducao", "DS_OrdemLinhaOP", false},
-    {"cxGrdEtiquetas", "DbtvEtqOv", "DS_EtqOv", false},
+    {"cxGrdEtiquetas", "DbtvEtiquetas", "DS_EtqOv", false},
     {"grdOrdemCompra", "grdOrdemCompraDBTableView1", "DS_OrdemCompra", false},
     {"cxGrid1", "DTVInvoice", "DS_Invoice", false},
     {"cxGrdDesconto", "DTVDesconto", "DS_Desconto", false},
@@ -561,6 +555,8 @@ bool DeclareOrderDetailForm(TF_OrdemVendaExportacaoDetalhe& form, TF_OrdemVendaE
         form.find<ui::DBComboBox>(suggestions).setStyle(ui::ComboStyle::DropDown);
 
     DeclareGrids(form);
+    DeclareOrderDocuments(form);
+    DeclareProductionPage(form);
     form.setActiveControl(&form.find<ui::DBEdit>("DBEdit1"));
     return true;
 }

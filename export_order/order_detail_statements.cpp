@@ -6,8 +6,10 @@
 #include "export_order/counter_mark_statements.h"
 #include "export_order/integration_queue.h"
 #include "export_order/invoice_statements.h"
+#include "export_order/order_document_statements.h"
 #include "export_order/order_item_statements.h"
 #include "export_order/order_report_statements.h"
+#include "export_order/production_statements.h"
 
 namespace quelm::export_order {
 
@@ -165,22 +167,8 @@ const DatasetStatement kStatements[] = {
     {"Q_TipoUnidade", UnitTypeListSql(), false},
     {"Q_Relatorio", OrderReportSql(), false},
     {"Q_ContraMarca", CounterMarkListSql(), true},
-    {"Q_OrdemLinhaOP",
-     "SELECT /*PROG# 7313*/ E.CODIGO_EMPRESA, E.RAZAO_SOCIAL, E.SIF,\r\n"
-     "       DECODE((SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO OLP\r\n"
-     "                WHERE OLP.CODIGO_EMPRESA = E.CODIGO_EMPRESA\r\n"
-     "                  AND OLP.ID_ORDEM_VENDA = :ID_ORDEM_VENDA), 0, 0, 1) LIBERADO\r\n"
-     "  FROM QUELM_FIS.EMPRESA E\r\n"
-     " WHERE EXISTS (SELECT 1 FROM QUELM_PCP.LINHA_PRODUCAO L\r\n"
-     "                WHERE L.CODIGO_EMPRESA = E.CODIGO_EMPRESA AND L.ATIVA = 1)\r\n"
-     " ORDER BY E.CODIGO_EMPRESA",
-     true},
-    {"Q_EtqOv",
-     "SELECT /*PROG# 7313*/ L.ID_LOTE_ENTRADA, L.ID_LINHA_PRODUCAO, L.SEQUENCIAL_PRODUTO, L.PESO, L.QUANTIDADE\r\n"
-     "  FROM QUELM_PCP.LOTE_ENTRADA L\r\n"
-     " WHERE L.ID_ORDEM_VENDA = :ID_ORDEM_VENDA\r\n"
-     " ORDER BY L.ID_LINHA_PRODUCAO, L.ID_LOTE_ENTRADA",
-     true},
+    {"Q_OrdemLinhaOP", ProductionCompanyListSql(), true},
+    {"Q_EtqOv", OrderLabelListSql(), true},
     {"Q_OrdemCompra",
      "SELECT /*PROG# 7313*/ OC.ANO_ORDEM_COMPRA, OC.NUMERO_ORDEM_COMPRA, OC.NUMERO_ORDEM, OC.DATA_EMISSAO,\r\n"
      "       OC.CODIGO_FORNECEDOR, OC.FRETE, OC.VALOR_TOTAL, OC.ACRESCIMOS, OC.DESCONTO, OC.DESCONTO2\r\n"
@@ -188,17 +176,9 @@ const DatasetStatement kStatements[] = {
      " WHERE OC.ID_ORDEM_VENDA = :ID_ORDEM_VENDA\r\n"
      " ORDER BY OC.ANO_ORDEM_COMPRA DESC, OC.NUMERO_ORDEM_COMPRA DESC",
      false},
-    {"Q_OrdemVendaDocumento",
-     "SELECT /*PROG# 7313*/ D.ID_ORDEM_VENDA_DOCUMENTO, D.ID_ORDEM_VENDA, D.ID_MODELO_DOCUMENTO\r\n"
-     "  FROM QUELM_VEN.ORDEM_VENDA_DOCUMENTO D\r\n"
-     " WHERE D.ID_ORDEM_VENDA = :ID_ORDEM_VENDA",
-     true},
-    {"qryDocsAnexos",
-     "SELECT /*PROG# 7313*/ A.ID_ORDEM_VENDA_DOCUMENTO_ANEXO, A.ID_ORDEM_VENDA, A.OBSERVACAO, A.NOME_ARQUIVO,\r\n"
-     "       A.ANEXO\r\n"
-     "  FROM QUELM_VEN.ORDEM_VENDA_DOCUMENTO_ANEXO A\r\n"
-     " WHERE A.ID_ORDEM_VENDA = :ID_ORDEM_VENDA",
-     true},
+    {"Q_OrdemVendaDocumento", OrderDocumentListSql(), true},
+    {"qryDocsAnexos", AttachedDocumentListSql(), true},
+    {"Q_Anexos", AttachmentListSql(), true},
     {"Q_ResumoFinanceiro", FinancialSummarySql(), false},
     {"qryResumoFinanceiroHistorico",
      "SELECT /*PROG# 7313*/ H.DESCRICAO DESC_HISTORICO,\r\n"
@@ -312,9 +292,8 @@ std::string AdvancePercentSql() {
 }
 
 std::string DeleteProductionDistributionSql() {
-    return "DELETE FROM QUELM_VEN.ITEM_DISTRIBUICAO_PRODUCAO /*PRG #7313*/\r\n"
-           " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA\r\n"
-           "   AND ID_ORDEM_VENDA = :ID_ORDEM_VENDA";
+    return "DELETE /*PRG #7313*/ quelm_ven.item_distribuicao_producao i  WHERE I.CODIGO_EMPRESA = :CODIGO_EMPRESA "
+           "   AND I.ID_ORDEM_VENDA = :ID_ORDEM_VENDA ";
 }
 
 std::string SuggestionDefaultSql(const std::string& column) {

@@ -11,6 +11,7 @@
 #include "export_order/order_detail_form.h"
 #include "export_order/order_item_statements.h"
 #include "export_order/order_item_texts.h"
+#include "export_order/picture_file.h"
 #include "export_order/order_search.h"
 #include "foundation/form_creators.h"
 #include "foundation/global_routines.h"
@@ -447,11 +448,10 @@ void TF_OrdemVendaExportacaoDetalheProduto::lookupExit(const ItemLookup& lookup)
 
 void TF_OrdemVendaExportacaoDetalheProduto::btnCarregarArquivoClick(Component*) {
     foundation::TOpenDialog dialog;
-    dialog.Filter = "Imagens (*.bmp;*.jpg)|*.bmp;*.jpg";
+    dialog.Filter = kPictureFileFilter;
     if (!dialog.Execute()) return;
     const std::filesystem::path chosen(dialog.FileName);
-    const std::string extension = chosen.extension().string();
-    if (extension != ".bmp" && extension != ".jpg" && extension != ".BMP" && extension != ".JPG") {
+    if (!IsPictureFile(chosen.string())) {
         ui::messageDlg(kInvalidFileType, ui::MessageKind::Error);
         return;
     }

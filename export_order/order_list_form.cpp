@@ -116,6 +116,7 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(Component* owner, std::string n
     edtDataInicial.onKeyDown = [this](Component* s, ui::Key& k, ui::ShiftState sh) { edtDataInicialKeyDown(s, k, sh); };
     edtDataFinal.onKeyDown = [this](Component* s, ui::Key& k, ui::ShiftState sh) { edtDataFinalKeyDown(s, k, sh); };
     grdOVDBTableView1.onDblClick = [this](Component* sender) { grdOVDblClick(sender); };
+    B_LocalizaInvoice.onClick = [this](Component* sender) { B_LocalizaInvoiceClick(sender); };
     MainTable.afterInsert = [this](db::Dataset& dataset) { MainTableAfterInsert(dataset); };
     MainTable.beforePost = [this](db::Dataset& dataset) { MainTableBeforePost(dataset); };
 }

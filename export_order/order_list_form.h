@@ -86,6 +86,13 @@ public:
     virtual void edtDataInicialKeyDown(Component* Sender, ui::Key& Key, ui::ShiftState Shift);
     virtual void edtDataFinalKeyDown(Component* Sender, ui::Key& Key, ui::ShiftState Shift);
     virtual void grdOVDblClick(Component* Sender);
+    // "Pes&quisa Avançada": the advanced search (advanced_search_form.h),
+    // made for this command and freed whatever happens; on Yes the chosen
+    // order opens as "&Altera" opens it, or the chosen invoice or container
+    // in its editor ("&Novo" disabled meanwhile) with its order made the
+    // list's current one. An order the list cannot hold, even after its
+    // search ran again, opens nothing.
+    virtual void B_LocalizaInvoiceClick(Component* Sender);
     void MainTableAfterOpen(db::Dataset& DataSet) override;
     // New-order defaults.
     virtual void MainTableAfterInsert(db::Dataset& DataSet);
@@ -130,6 +137,9 @@ private:
     };
     std::optional<ProformaProducts> pendingProformaProducts_;
 
+    // Makes the order the current row, running the search again when the
+    // list does not hold it; false when it still does not.
+    bool locateSearchedOrder(const Variant& orderId);
     // Binds MainTable's parameters from the filter's controls.
     void bindFilter();
     void declareFilter();

@@ -49,6 +49,47 @@ std::string JoinedColumns(const std::string& prefix, const std::string& separato
 
 }  // namespace
 
+std::string ConsigneeTypeText() { return "DECODE(O.TIPO_CONSIGNATARIO, 'N', 'Nominal', 'Ao Portador')"; }
+
+std::string CommissionTypeText() {
+    return "DECODE(O.TIPO_COMISSAO, 'G', 'Conta Gráfica', 'R', 'Remeter', 'S', 'Sem Comissão',\r\n"
+           "              'P', 'Pago em Território Nacional', 'D', 'Deduzido da Fatura')";
+}
+
+std::string OrderDescriptionTables() {
+    return "       QUELM_FIN.CLIENTE CLI,\r\n"
+           "       QUELM_FIN.CLIENTE CON,\r\n"
+           "       QUELM_FIN.CLIENTE NTF,\r\n"
+           "       QUELM_FIS.PAIS PAI,\r\n"
+           "       QUELM_VEN.PORTO POR,\r\n"
+           "       QUELM_VEN.INCOTERMS INC,\r\n"
+           "       QUELM_VEN.FORMA_PAGAMENTO_EXPORTACAO FPG,\r\n"
+           "       QUELM_FIN.INDICE MOE,\r\n"
+           "       QUELM_FIN.REPRESENTANTE REP,\r\n"
+           "       QUELM_MAT.FORNECEDOR DES,\r\n"
+           "       QUELM_FIN.BANCO BAN,\r\n"
+           "       QUELM_FIN.CONTRATO_CAMBIO CCP,\r\n"
+           "       QUELM_FIN.BANCO BCP,\r\n"
+           "       QUELM_PEC.DESTINO_ABATE DAB";
+}
+
+std::string OrderDescriptionJoins() {
+    return "   AND O.CODIGO_CLIENTE = CLI.CODIGO_CLIENTE (+)\r\n"
+           "   AND O.CODIGO_CONSIGNATARIO = CON.CODIGO_CLIENTE (+)\r\n"
+           "   AND O.CODIGO_NOTIFICADO = NTF.CODIGO_CLIENTE (+)\r\n"
+           "   AND O.PAIS_DESTINO = PAI.ID_PAIS (+)\r\n"
+           "   AND O.PORTO_DESTINO = POR.SEQUENCIAL_PORTO (+)\r\n"
+           "   AND O.ID_INCOTERMS = INC.ID_INCOTERMS (+)\r\n"
+           "   AND O.ID_FORMA_PAGAMENTO_EXPORTACAO = FPG.ID_FORMA_PAGAMENTO_EXPORTACAO (+)\r\n"
+           "   AND O.CODIGO_MOEDA = MOE.CODIGO_INDICE (+)\r\n"
+           "   AND O.CODIGO_AGENTE = REP.CODIGO_REPRESENTANTE (+)\r\n"
+           "   AND O.CODIGO_DESPACHANTE = DES.CODIGO_FORNECEDOR (+)\r\n"
+           "   AND O.CODIGO_BANCO = BAN.CODIGO_BANCO (+)\r\n"
+           "   AND O.ID_CONTRATO_CAMBIO_PREFERENCIA = CCP.ID_CONTRATO_CAMBIO (+)\r\n"
+           "   AND CCP.CODIGO_BANCO = BCP.CODIGO_BANCO (+)\r\n"
+           "   AND O.ID_DESTINO_ABATE = DAB.ID_DESTINO_ABATE (+)\r\n";
+}
+
 std::string OrderListSql() {
     // The long texts VALIDITY, TEMPERATURE and PACKING are read whole: the
     // list writes every stored column back, so a shortened read would cut
@@ -76,10 +117,9 @@ std::string OrderListSql() {
            "       MOE.DESCRICAO DESCRICAO_MOEDA,\r\n"
            "       MOE.CIFRA CIFRA_MOEDA,\r\n"
            "       REP.RAZAO_SOCIAL RAZAO_SOCIAL_AGENTE,\r\n"
-           "       DES.RAZAO_SOCIAL RAZAO_SOCIAL_DESPACHANTE,\r\n"
-           "       DECODE(O.TIPO_CONSIGNATARIO, 'N', 'Nominal', 'Ao Portador') DESCRICAO_TIPO_CONSIGNATARIO,\r\n"
-           "       DECODE(O.TIPO_COMISSAO, 'G', 'Conta Gráfica', 'R', 'Remeter', 'S', 'Sem Comissão',\r\n"
-           "              'P', 'Pago em Território Nacional', 'D', 'Deduzido da Fatura') DESCRICAO_TIPO_COMISSAO,\r\n"
+           "       DES.RAZAO_SOCIAL RAZAO_SOCIAL_DESPACHANTE,\r\n" +
+           "       " + ConsigneeTypeText() + " DESCRICAO_TIPO_CONSIGNATARIO,\r\n"
+           "       " + CommissionTypeText() + " DESCRICAO_TIPO_COMISSAO,\r\n"
            "       BAN.NOME NOME_BANCO,\r\n"
            "       MNA.CIFRA CIFRA_MOEDA_NACIONAL,\r\n"
            "       CCP.NUMERO_CONTRATO NUMERO_CONTRATO_PREFERENCIA,\r\n"
@@ -124,42 +164,16 @@ std::string OrderListSql() {
            "       QUELM.CONFIG_QUELM CFG,\r\n"
            "       QUELM_FIN.INDICE MNA,\r\n"
            "       QUELM_FIS.EMPRESA EMP,\r\n"
-           "       QUELM_VEN.PARAMETRO_EXPORTACAO PE,\r\n"
-           "       QUELM_FIN.CLIENTE CLI,\r\n"
-           "       QUELM_FIN.CLIENTE CON,\r\n"
-           "       QUELM_FIN.CLIENTE NTF,\r\n"
-           "       QUELM_FIS.PAIS PAI,\r\n"
-           "       QUELM_VEN.PORTO POR,\r\n"
-           "       QUELM_VEN.INCOTERMS INC,\r\n"
-           "       QUELM_VEN.FORMA_PAGAMENTO_EXPORTACAO FPG,\r\n"
-           "       QUELM_FIN.INDICE MOE,\r\n"
-           "       QUELM_FIN.REPRESENTANTE REP,\r\n"
-           "       QUELM_MAT.FORNECEDOR DES,\r\n"
-           "       QUELM_FIN.BANCO BAN,\r\n"
-           "       QUELM_FIN.CONTRATO_CAMBIO CCP,\r\n"
-           "       QUELM_FIN.BANCO BCP,\r\n"
-           "       QUELM_PEC.DESTINO_ABATE DAB,\r\n"
+           "       QUELM_VEN.PARAMETRO_EXPORTACAO PE,\r\n" +
+           OrderDescriptionTables() + ",\r\n"
            "       QUELM_VEN.PROFORMA PRF,\r\n"
            "       QUELM_VEN.ENTIDADE EPF,\r\n"
            "       QUELM_PCP.IDIOMA IDI,\r\n"
            "       QUELM_VEN.ENTIDADE ECO\r\n"
            " WHERE MNA.CODIGO_INDICE = CFG.MOEDA_NACIONAL\r\n"
            "   AND EMP.CODIGO_EMPRESA = O.CODIGO_EMPRESA\r\n"
-           "   AND PE.CODIGO_EMPRESA = O.CODIGO_EMPRESA\r\n"
-           "   AND O.CODIGO_CLIENTE = CLI.CODIGO_CLIENTE (+)\r\n"
-           "   AND O.CODIGO_CONSIGNATARIO = CON.CODIGO_CLIENTE (+)\r\n"
-           "   AND O.CODIGO_NOTIFICADO = NTF.CODIGO_CLIENTE (+)\r\n"
-           "   AND O.PAIS_DESTINO = PAI.ID_PAIS (+)\r\n"
-           "   AND O.PORTO_DESTINO = POR.SEQUENCIAL_PORTO (+)\r\n"
-           "   AND O.ID_INCOTERMS = INC.ID_INCOTERMS (+)\r\n"
-           "   AND O.ID_FORMA_PAGAMENTO_EXPORTACAO = FPG.ID_FORMA_PAGAMENTO_EXPORTACAO (+)\r\n"
-           "   AND O.CODIGO_MOEDA = MOE.CODIGO_INDICE (+)\r\n"
-           "   AND O.CODIGO_AGENTE = REP.CODIGO_REPRESENTANTE (+)\r\n"
-           "   AND O.CODIGO_DESPACHANTE = DES.CODIGO_FORNECEDOR (+)\r\n"
-           "   AND O.CODIGO_BANCO = BAN.CODIGO_BANCO (+)\r\n"
-           "   AND O.ID_CONTRATO_CAMBIO_PREFERENCIA = CCP.ID_CONTRATO_CAMBIO (+)\r\n"
-           "   AND CCP.CODIGO_BANCO = BCP.CODIGO_BANCO (+)\r\n"
-           "   AND O.ID_DESTINO_ABATE = DAB.ID_DESTINO_ABATE (+)\r\n"
+           "   AND PE.CODIGO_EMPRESA = O.CODIGO_EMPRESA\r\n" +
+           OrderDescriptionJoins() +
            "   AND O.ID_PROFORMA = PRF.ID_PROFORMA (+)\r\n"
            "   AND PRF.CODIGO_ENTIDADE = EPF.ID_ENTIDADE (+)\r\n"
            "   AND O.ID_IDIOMA = IDI.ID_IDIOMA (+)\r\n"

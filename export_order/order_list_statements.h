@@ -18,6 +18,17 @@ const std::vector<std::string>& OrderStoredColumns();
 // ("A" open, "F" closed, "AB" both). Carries the WHERE and ORDER BY markers.
 std::string OrderListSql();
 
+// What the list shows of an order's parties, destination, terms, currency,
+// banks, preferred exchange contract and slaughter destination: the tables
+// (aliases CLI, CON, NTF, PAI, POR, INC, FPG, MOE, REP, DES, BAN, CCP, BCP,
+// DAB; a FROM list's lines without the closing comma) and their outer joins
+// to the order O ("   AND" lines).
+std::string OrderDescriptionTables();
+std::string OrderDescriptionJoins();
+// The texts of the order O's consignee type and commission type.
+std::string ConsigneeTypeText();
+std::string CommissionTypeText();
+
 // UPD_MainTable's statements: the 59 columns inserted / set on the row of
 // the old id; the delete removes the row of the old id.
 std::string OrderInsertSql();

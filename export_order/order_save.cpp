@@ -97,6 +97,7 @@ void TF_OrdemVendaExportacaoDetalhe::Grava() {
     if (!database->inTransaction()) database->startTransaction();
     try {
         if (!queueRowPending && updateDue()) insertQueueRow("U");
+        postCompanyRowInSave();
         DeferWrites deferred(*this);
         for (db::Query* child : childrenWritten())
             if (child->active() && child->updatesPending()) child->applyUpdates();
@@ -107,9 +108,11 @@ void TF_OrdemVendaExportacaoDetalhe::Grava() {
     } catch (...) {
         if (database->inTransaction()) database->rollback();
         finishContainerFollowUps(false);
+        finishCompanyRowInSave(false);
         discardQueueRow();
         throw;
     }
+    finishCompanyRowInSave(true);
     for (db::Query* child : childrenWritten())
         if (child->active()) child->commitUpdates();
     finishContainerFollowUps(true);
@@ -138,7 +141,7 @@ void TF_OrdemVendaExportacaoDetalhe::B_GravaClick(Component* Sender) {
     if (DBEdit1.canFocus()) DBEdit1.setFocus();
     try {
         DeferWrites deferred(*this);
-        postPending({&Q_Invoice, &Q_Container, &Q_ContainerProduto, &Q_Desconto, &Q_OrdemLinhaOP});
+        postPending({&Q_Invoice, &Q_Container, &Q_ContainerProduto, &Q_Desconto});
         ExecutaOnExit();
         Grava();
     } catch (...) {

@@ -2,7 +2,9 @@
 
 #include "export_shipment/container_editor.h"
 #include "export_shipment/container_move_copy_dialogs.h"
+#include "export_shipment/invoice_documents_form.h"
 #include "export_shipment/invoice_editor.h"
+#include "export_shipment/label_transfer_form.h"
 #include "export_shipment/order_print_dialog.h"
 #include "export_shipment/technical_sheet_print_form.h"
 #include "foundation/form_creators.h"
@@ -29,6 +31,8 @@ void RegisterShipmentForms() {
     Register<TF_OrdemVendaExportacaoDetalheMoverContainer>(kContainerForms[1]);
     Register<TF_OrdemVendaExportacaoDetalheCopiarContainer>(kContainerForms[2]);
     Register<TF_OrdemVendaImpressao>("TF_OrdemVendaImpressao");
+    Register<TF_OrdemVendaExportacaoDocumentos>("TF_OrdemVendaExportacaoDocumentos");
+    Register<TF_OrdemVendaExportacaoTransferenciaEtq>("TF_OrdemVendaExportacaoTransferenciaEtq");
 }
 
 void UnregisterShipmentForms() {
@@ -36,6 +40,8 @@ void UnregisterShipmentForms() {
     foundation::UnregisterFormCreator("TF_RFichaTecnica");
     for (const char* formClass : kContainerForms) foundation::UnregisterFormCreator(formClass);
     foundation::UnregisterFormCreator("TF_OrdemVendaImpressao");
+    foundation::UnregisterFormCreator("TF_OrdemVendaExportacaoDocumentos");
+    foundation::UnregisterFormCreator("TF_OrdemVendaExportacaoTransferenciaEtq");
 }
 
 }  // namespace quelm::export_shipment

@@ -4,7 +4,8 @@
 namespace quelm::export_shipment {
 
 // Registers the creators (TF_OrdemVendaExportacaoDetalheInvoice, TF_RFichaTecnica, the
-// container editor and its move and copy dialogs, TF_OrdemVendaImpressao).
+// container editor and its move and copy dialogs, TF_OrdemVendaImpressao,
+// TF_OrdemVendaExportacaoDocumentos, TF_OrdemVendaExportacaoTransferenciaEtq).
 void RegisterShipmentForms();
 // Removes them.
 void UnregisterShipmentForms();

@@ -3,6 +3,7 @@
 // forms build (foundation/form_creators.h): the editor's dataset of the
 // current container's product rows and the computation of a product row's
 // totals. The detail fills those rows from a storage remittance note.
+#include "foundation/container_editor_host.h"
 #include "platform/db/query.h"
 
 namespace quelm::foundation {
@@ -15,6 +16,9 @@ public:
     virtual db::Query& openContainerProducts(const Variant& containerId) = 0;
     // The totals of the product row being inserted or edited.
     virtual void CalculaTotalProduto() = 0;
+    // The order detail that created the editor (kept for the editor's life;
+    // nullptr detaches it).
+    virtual void attachHost(ContainerEditorHost* host) = 0;
 };
 
 }  // namespace quelm::foundation

@@ -16,4 +16,13 @@ Variant FirstDataBaseValue(const std::string& sql, const StatementValues& values
     return query->isEmpty() ? Variant::null() : query->field(0).value();
 }
 
+int64_t ExecDataBaseStatement(const std::string& sql, const StatementValues& values) {
+    db::Query query;
+    query.setDatabaseName("Data_Base");
+    query.sql().setText(sql);
+    for (const auto& [name, value] : values) query.paramByName(name).setValue(value);
+    query.execSql();
+    return query.rowsAffected();
+}
+
 }  // namespace quelm::foundation

@@ -1,6 +1,7 @@
 #pragma once
 // One-off statements on the module's "Data_Base" session, with every value
 // bound as a parameter.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,5 +20,9 @@ std::unique_ptr<db::Query> OpenDataBaseQuery(const std::string& sql, const State
 
 // The first column of the first row of sql, Null when there is none.
 Variant FirstDataBaseValue(const std::string& sql, const StatementValues& values);
+
+// Runs a DML statement or block on "Data_Base" with values bound (inside the
+// session's transaction when one is open); returns the rows it changed.
+int64_t ExecDataBaseStatement(const std::string& sql, const StatementValues& values);
 
 }  // namespace quelm::foundation

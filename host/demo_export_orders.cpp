@@ -308,7 +308,7 @@ void loadInvoices(sql::Session& s, int64_t order, const OrderPlan& plan, Variant
                        {"DATA_CARREGAMENTO", c.loadingDay},
                        {"LACRE", c.released ? Variant("ML-" + std::to_string(880000 + container)) : Variant::null()},
                        {"LACRE_SIF", c.released ? Variant("SIF-" + std::to_string(4410 + container)) : Variant::null()},
-                       {"CAMBIO", "N"}, {"DATA_TAXA_CAMBIO", c.loadingDay},
+                       {"CAMBIO", c.released ? "N" : "M"}, {"DATA_TAXA_CAMBIO", c.loadingDay},
                        {"VALOR_TAXA_CAMBIO", c.released ? Variant(5.4317) : Variant::null()},
                        {"SEQUENCIAL_PEDIDO", salesOrder},
                        {"DATA_LIBERACAO_EXPEDICAO", c.released ? daysAfter(c.loadingDay, -2) : Variant::null()},
@@ -427,6 +427,15 @@ void loadExportOrders(sql::Session& s) {
                {"ID_ORDEM_VENDA", 1}, {"OBSERVACAO", "INSTRUCOES DE EMBARQUE DO IMPORTADOR"},
                {"NOME_ARQUIVO", "instrucoes_embarque.txt"},
                {"ANEXO", Variant::ansiString("SHIPPING INSTRUCTIONS\r\nCONSIGNEE: SHANGHAI HUAXIN FOOD IMPORT CO LTD\r\n")}});
+    // Pictures attached to the first order: the master carton and its label.
+    insertRow(s, "QUELM_VEN.ORDEM_VENDA_ANEXO",
+              {{"ID_ORDEM_VENDA_ANEXO", nextValue(s, "QUELM_VEN.SQ_ORDEM_VENDA_ANEXO")}, {"ID_ORDEM_VENDA", 1},
+               {"DESCRICAO", "CAIXA MASTER"}, {"NOME_ARQUIVO", "caixa_master.jpg"},
+               {"ARQUIVO", Variant::ansiString(std::string("\xff\xd8\xff\xe0\0\x10JFIF\0caixa master", 23))}});
+    insertRow(s, "QUELM_VEN.ORDEM_VENDA_ANEXO",
+              {{"ID_ORDEM_VENDA_ANEXO", nextValue(s, "QUELM_VEN.SQ_ORDEM_VENDA_ANEXO")}, {"ID_ORDEM_VENDA", 1},
+               {"DESCRICAO", "ETIQUETA DA CAIXA"}, {"NOME_ARQUIVO", "etiqueta_caixa.BMP"},
+               {"ARQUIVO", Variant::ansiString("BM etiqueta da caixa")}});
     // Counter-marks of the China order (its market asks for them).
     const int64_t mark = nextValue(s, "QUELM_VEN.SQ_ORDEM_VENDA_CONTRA_MARCA");
     insertRow(s, "QUELM_VEN.ORDEM_VENDA_CONTRA_MARCA",

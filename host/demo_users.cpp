@@ -40,6 +40,17 @@ void loadUsersAndRights(sql::Session& s) {
     insertRow(s, "QUELM.MODELO_DOCUMENTO",
               {{"ID_MODELO_DOCUMENTO", 3}, {"DESCRICAO", "CARTA DE INSTRUCAO AO DESPACHANTE"}, {"TIPO", "D"},
                {"ID_GRUPO_DOCUMENTO_PASTA", 1}});
+    // Finance keeps its exchange-contract letters in a group of its own that
+    // only the administrator belongs to (sales and the read-only user do not).
+    insertRow(s, "QUELM.GRUPO_DOCUMENTO_PASTA",
+              {{"ID_GRUPO_DOCUMENTO_PASTA", 2}, {"ID_GRUPO_DOCUMENTO", 2}, {"DESCRICAO", "CAMBIO"}});
+    insertRow(s, "QUELM.GRUPO_DOCUMENTO_USUARIO", {{"ID_GRUPO_DOCUMENTO", 2}, {"USUARIO", kDemoUserAdmin}});
+    insertRow(s, "QUELM.MODELO_DOCUMENTO",
+              {{"ID_MODELO_DOCUMENTO", 4}, {"DESCRICAO", "CARTA DE FECHAMENTO DE CAMBIO"}, {"TIPO", "D"},
+               {"ID_GRUPO_DOCUMENTO_PASTA", 2}});
+    insertRow(s, "QUELM.MODELO_DOCUMENTO",
+              {{"ID_MODELO_DOCUMENTO", 5}, {"DESCRICAO", "RESUMO DE CONTRATOS"}, {"TIPO", "R"},
+               {"ID_GRUPO_DOCUMENTO_PASTA", 2}});
 }
 
 }  // namespace quelm::host::demo

@@ -9,6 +9,11 @@
 //    ORA-20001 when the destination order does not exist, ORA-20002 when a
 //    selected item does not; the calling block undoes the copies already
 //    made, so the copy is whole or nothing.
+//  - QUELM_VEN.PESO_BRUTO_PRODUTO(produto, peso, quantidade): the gross
+//    weight of a box whose own tare is unknown: the net weight peso plus the
+//    packing the product's register gives per unit (QUELM_VEN.PRODUTO.TARA,
+//    by SEQUENCIAL_PRODUTO) times the quantidade of units. Null when peso is
+//    Null; an unknown product, an empty tare or an empty quantity add nothing.
 #include "host/host_programs.h"
 #include "host/program_support.h"
 #include "platform/core/exceptions.h"
@@ -77,10 +82,22 @@ Variant copySalesOrderItems(sql::Session& session, std::vector<Variant>& args) {
     return Variant::null();
 }
 
+Variant productGrossWeight(sql::Session& session, std::vector<Variant>& args) {
+    requireArgumentCount(args, 3, "PESO_BRUTO_PRODUTO");
+    if (args[1].isNullOrEmpty()) return Variant::null();
+    const double net = args[1].toDouble();
+    if (args[0].isNullOrEmpty() || args[2].isNullOrEmpty()) return Variant(net);
+    const Variant tare = queryValue(session, "SELECT TARA FROM QUELM_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = :PRODUTO",
+                                    {{"PRODUTO", args[0]}});
+    if (tare.isNullOrEmpty()) return Variant(net);
+    return Variant(net + tare.toDouble() * args[2].toDouble());
+}
+
 }  // namespace
 
 void registerExportOrderPrograms() {
     sql::registerHostProgram("QUELM_VEN.PRODUTOS_ORDEM_VENDA", functionProgram(salesOrderProducts, sql::ColumnType::Text));
+    sql::registerHostProgram("QUELM_VEN.PESO_BRUTO_PRODUTO", functionProgram(productGrossWeight, sql::ColumnType::Number));
     sql::registerHostProgram("QUELM_VEN.PKG_ORDEM_VENDA.COPIAR_ITENS_ORDEM_VENDA",
                              procedureProgram(copySalesOrderItems));
 }

@@ -19,6 +19,8 @@ HOST="$ROOT/build/host/quelm-host"
 DEMO="$ROOT/build/demo"
 mkdir -p "$DEMO"
 export QUELM_CONFIG="${QUELM_CONFIG:-$DEMO/module.ini}"
+# The user's registry-style preferences (the advanced search's last screen).
+export QUELM_REGISTRY="${QUELM_REGISTRY:-$DEMO/registry.ini}"
 DB="$DEMO/demo.db"
 
 "$HOST" demo-db --db "$DB" --force

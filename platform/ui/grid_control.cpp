@@ -100,6 +100,7 @@ void GridSite::keyPress(char32_t& key) {
 }
 
 bool GridSite::wantsKey(Key key, ShiftState) const {
+    if (key == keys::Tab) return view_ && view_->tabMovesBetweenCells();
     return key == keys::Up || key == keys::Down || key == keys::Left || key == keys::Right;
 }
 

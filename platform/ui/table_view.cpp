@@ -87,7 +87,37 @@ GridColumn& TableView::addColumn(Component& owner, std::string name, std::string
     return column;
 }
 
-void TableView::columnGone(GridColumn* column) { std::erase(columns_, column); }
+void TableView::columnGone(GridColumn* column) {
+    std::erase(columns_, column);
+    if (focusedColumn_ == column) focusedColumn_ = nullptr;
+}
+
+void TableView::removeAllColumns() {
+    // Each freed column leaves columns_ through columnGone.
+    while (!columns_.empty()) {
+        GridColumn* column = columns_.back();
+        if (Component* holder = column->owner(); holder && holder->free(*column)) continue;
+        column->view_ = nullptr;
+        columns_.pop_back();
+    }
+}
+
+void TableView::createColumnsForFields(Component& owner) {
+    if (!source_ || !source_->isActive()) return;
+    for (const FieldInfo& field : source_->fields())
+        addColumn(owner, name() + field.name, field.name, field.displayLabel).setReadOnly(true);
+}
+
+void TableView::applyBestFit() {
+    auto characters = [](const std::string& text) { return Length(text); };
+    const std::vector<int> records = source_ && source_->isActive() ? rows() : std::vector<int>{};
+    for (GridColumn* column : columns_) {
+        int longest = characters(StringReplaceAll(column->caption(), "&", ""));
+        if (source_ && source_->hasField(column->fieldName()))
+            for (int row : records) longest = std::max(longest, characters(source_->displayText(row, column->fieldName())));
+        column->setWidth(longest * kBestFitCharWidth + kBestFitMargin);
+    }
+}
 
 GridColumn* TableView::findColumn(const std::string& name) const {
     for (GridColumn* c : columns_)
@@ -186,6 +216,44 @@ bool TableView::focusRow(int row) {
     if (source_->recNo() != row) source_->moveTo(row);
     fire(onFocusedRecordChanged, this);
     return true;
+}
+
+// ---- focused cell ----
+
+std::vector<GridColumn*> TableView::visibleColumns() const {
+    std::vector<GridColumn*> out;
+    for (GridColumn* c : columns_)
+        if (c->visible()) out.push_back(c);
+    return out;
+}
+
+GridColumn* TableView::focusedColumn() const {
+    if (focusedColumn_ && focusedColumn_->visible()) return focusedColumn_;
+    const auto visible = visibleColumns();
+    return visible.empty() ? nullptr : visible.front();
+}
+
+void TableView::setFocusedColumn(GridColumn& column) {
+    if (column.view() != this || !column.visible())
+        throw Exception("column '" + column.name() + "' is not a visible column of view " + name());
+    focusedColumn_ = &column;
+}
+
+void TableView::moveFocusedCell(bool forward) {
+    const auto visible = visibleColumns();
+    if (visible.empty()) return;
+    auto at = std::find(visible.begin(), visible.end(), focusedColumn());
+    const bool lastCell = forward ? at + 1 == visible.end() : at == visible.begin();
+    if (!lastCell) {
+        focusedColumn_ = forward ? *(at + 1) : *(at - 1);
+        return;
+    }
+    // On to the neighbouring record, when there is one and it takes the focus.
+    const auto list = rows();
+    auto row = std::find(list.begin(), list.end(), focusedRow());
+    if (row == list.end()) return;
+    if (forward ? row + 1 == list.end() : row == list.begin()) return;
+    if (focusRow(forward ? *(row + 1) : *(row - 1))) focusedColumn_ = forward ? visible.front() : visible.back();
 }
 
 // ---- selection ----
@@ -429,6 +497,12 @@ std::string TableView::groupSummaryText(const GridGroup& group, int index) const
 void TableView::keyDown(Key& key, ShiftState shift) {
     fire(onKeyDown, this, key, shift);
     if (key == 0 || !source_ || !source_->isActive()) return;
+    const bool cellKey = (key == keys::Tab && tabMovesBetweenCells_) || (key == keys::Enter && enterMovesToNextCell_);
+    if (cellKey && !shift.ctrl && !shift.alt) {
+        moveFocusedCell(!shift.shift);
+        key = 0;
+        return;
+    }
     const auto list = rows();
     auto it = std::find(list.begin(), list.end(), focusedRow());
     if (key == keys::Down && it != list.end() && it + 1 != list.end()) focusRow(*(it + 1));
@@ -478,6 +552,17 @@ const PropertyTable& TableView::classProperties() {
         property<TableView>("Deleting", &TableView::deleting, &TableView::setDeleting),
         property<TableView>("MultiSelect", &TableView::multiSelect, &TableView::setMultiSelect),
         property<TableView>("Footer", &TableView::footer, &TableView::setFooter),
+        property<TableView>("TabMovesBetweenCells", &TableView::tabMovesBetweenCells,
+                            &TableView::setTabMovesBetweenCells),
+        property<TableView>("EnterMovesToNextCell", &TableView::enterMovesToNextCell,
+                            &TableView::setEnterMovesToNextCell),
+        property<TableView>("RowSelect", &TableView::rowSelect, &TableView::setRowSelect),
+        Property{"FocusedColumn",
+                 [](const Component& c) {
+                     const GridColumn* column = static_cast<const TableView&>(c).focusedColumn();
+                     return column ? column->name() : std::string();
+                 },
+                 {}},
         readOnlyProperty<TableView>("NewItemRowVisible", &TableView::newItemRowVisible),
         readOnlyProperty<TableView>("NewItemRowText", &TableView::newItemRowText),
         readOnlyProperty<TableView>("RecordCount", &TableView::recordCount),

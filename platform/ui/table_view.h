@@ -68,6 +68,19 @@ public:
     const std::vector<GridColumn*>& columns() const { return columns_; }
     // The column with that component name, caption or field name (case-insensitive), or nullptr.
     GridColumn* findColumn(const std::string& name) const;
+    // Frees every column of the view (through its owner).
+    void removeAllColumns();
+    // Appends one column per field of the data source, in the fields' order:
+    // owned by owner, named the view's name followed by the field's name,
+    // titled by the field's display label, read-only. Nothing without an
+    // active data source.
+    void createColumnsForFields(Component& owner);
+    // Fits each column's width to the longest of its title and the display
+    // texts of its cells: kBestFitCharWidth pixels a character plus
+    // kBestFitMargin.
+    void applyBestFit();
+    static constexpr int kBestFitCharWidth = 7;
+    static constexpr int kBestFitMargin = 12;
 
     // ---- options ----
     bool editing() const { return editing_; }
@@ -80,6 +93,18 @@ public:
     void setMultiSelect(bool v);
     bool footer() const { return footer_; }
     void setFooter(bool v) { footer_ = v; }
+    // Tab (Shift+Tab) moves the focused cell to the next (previous) visible
+    // column, and from the row's last (first) cell on to the next (previous)
+    // record's first (last) cell; off: Tab leaves the grid.
+    bool tabMovesBetweenCells() const { return tabMovesBetweenCells_; }
+    void setTabMovesBetweenCells(bool v) { tabMovesBetweenCells_ = v; }
+    // Enter (Shift+Enter) moves the focused cell as Tab (Shift+Tab) does.
+    bool enterMovesToNextCell() const { return enterMovesToNextCell_; }
+    void setEnterMovesToNextCell(bool v) { enterMovesToNextCell_ = v; }
+    // Whole-row selection: the focused and selected records show as whole
+    // rows; the focused cell still takes typed values.
+    bool rowSelect() const { return rowSelect_; }
+    void setRowSelect(bool v) { rowSelect_ = v; }
     bool newItemRowVisible() const { return newItemRowVisible_; }
     const std::string& newItemRowText() const { return newItemRowText_; }
     void setNewItemRow(bool visible, std::string text = {});
@@ -95,6 +120,14 @@ public:
     // Focuses a record: OnCanFocusRecord may refuse (false); the dataset moves
     // there; OnFocusedRecordChanged runs.
     bool focusRow(int row);
+
+    // ---- focused cell ----
+    // The column of the focused cell: the one last focused while it is
+    // visible, else the first visible column; nullptr without visible columns.
+    GridColumn* focusedColumn() const;
+    // Focuses a cell of the focused record. Raises when the column is not a
+    // visible column of this view.
+    void setFocusedColumn(GridColumn& column);
 
     // ---- selection ----
     // Selects a record (focusing it); add keeps (or, for a selected record,
@@ -157,7 +190,9 @@ public:
     KeyPressEvent onKeyPress;
     Event<Component*, int, bool&> onCanFocusRecord;
 
-    // Keys reaching the view through its site: OnKeyDown, then Up/Down move the focused record.
+    // Keys reaching the view through its site: OnKeyDown, then Up/Down move
+    // the focused record and, where the options say so, Tab and Enter the
+    // focused cell.
     void keyDown(Key& key, ShiftState shift);
     void keyPress(char32_t& key);
 
@@ -189,6 +224,8 @@ private:
     void buildGroups(std::vector<GridGroup>& out, const std::vector<int>& rows,
                      const std::vector<GridColumn*>& grouping, size_t depth, const std::string& prefix) const;
     std::vector<GridColumn*> groupingColumns() const;
+    std::vector<GridColumn*> visibleColumns() const;
+    void moveFocusedCell(bool forward);
     GridColumn& requireColumn(const std::string& name) const;
     void requireFocusable();
 
@@ -198,7 +235,9 @@ private:
     std::vector<GridColumn*> columns_;
     bool editing_ = true, inserting_ = true, deleting_ = true, multiSelect_ = false, footer_ = false;
     bool newItemRowVisible_ = false;
+    bool tabMovesBetweenCells_ = false, enterMovesToNextCell_ = false, rowSelect_ = false;
     std::string newItemRowText_;
+    GridColumn* focusedColumn_ = nullptr;
     std::vector<Bookmark> selected_;
     std::set<Bookmark> expanded_;
     std::set<std::string> expandedGroups_;

@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 TEST(DemoWorkspace, PlaysTheWorkspaceScriptOnTheDemoDatabase) {
     ScratchFolder folder;
     ScopedEnv config("QUELM_CONFIG", (folder / "module.ini").string());
+    ScopedEnv registry("QUELM_REGISTRY", (folder / "registry.ini").string());
     const fs::path file = folder / "demo.db";
     const ProcessResult created = runHost({"demo-db", "--db", file.string()}, folder.path());
     ASSERT_EQ(created.exitCode, 0) << created.err;
@@ -31,7 +32,8 @@ TEST(DemoWorkspace, PlaysTheWorkspaceScriptOnTheDemoDatabase) {
     // (the host is started in the scratch folder, as demo.sh starts it in the
     // repository).
     fs::create_directories(folder / "scripts");
-    fs::copy_file(fs::path(QUELM_SOURCE_DIR) / "scripts/demo_etiqueta.JPG", folder / "scripts/demo_etiqueta.JPG");
+    for (const char* file : {"scripts/demo_etiqueta.JPG", "scripts/demo_instrucoes_embarque.txt"})
+        fs::copy_file(fs::path(QUELM_SOURCE_DIR) / file, folder / file);
     const fs::path testFolder = fs::current_path();
     fs::current_path(folder.path());
     const ProcessResult result =
@@ -51,6 +53,8 @@ TEST(DemoWorkspace, PlaysTheWorkspaceScriptOnTheDemoDatabase) {
     EXPECT_EQ(scalar(*session, "SELECT CODIGO_DESPACHANTE FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 7")
                   .toInt64(),
               302);
+    // The container found by the advanced search, opened with its order's containers.
+    EXPECT_NE(result.out.find("\n5 | 4 | OAZU 560044-1 |"), std::string::npos) << result.out;
     // The company-3 China order's new counter-mark, listed beside HX-C1.
     EXPECT_NE(result.out.find("| HX-C2 | 1400 | 27000 | 3 - HX-C2 |"), std::string::npos) << result.out;
     // The integrated China order's change went to the queue as one pending update.

@@ -1,11 +1,8 @@
 // The order detail's "Invoices" page: the tool bar and grid menu, add,
 // change and delete through the invoice and container editors, the switches
 // the external integration sets in them, and the arrow keys of the grid.
-#include <sqlite3.h>
-
 #include "foundation/forms/user_rights.h"
 #include "order_save_support.h"
-#include "platform/sql/session_impl.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/message_service.h"
@@ -219,7 +216,13 @@ TEST_F(InvoicesTab, ChangeSetsTheEditorsFromTheIntegrationPermissions) {
             focus(detail.DTVContainer, 1);
             services().modal.expect(kContainerEditor, [&](ui::Form& editor) {
                 EXPECT_EQ(detail.Q_Container.fieldByName("ID_CONTAINER").asInteger(), 11);
-                for (const char* name : containerMembers) EXPECT_EQ(enabled(editor, name), c.containerOn) << name;
+                for (const char* name : containerMembers) {
+                    // Without the integration the editor's showing sets its
+                    // product buttons by its own rule (container 11 has no notes).
+                    const bool productButton = std::string(name) == "b_adiciona" || std::string(name) == "b_exclui";
+                    const bool expected = productButton && c.integration.toInt64() == 0 ? true : c.containerOn;
+                    EXPECT_EQ(enabled(editor, name), expected) << name;
+                }
                 leave(editor, detail.Q_Container);
             });
             ASSERT_TRUE(press(detail.b_modifica)) << lastError;
@@ -245,22 +248,23 @@ TEST_F(InvoicesTab, DeleteRemovesTheSelectedRowsAsOne) {
             containers.selectRow(shown[1], true);
             containers.selectRow(shown[2], true);
         };
-        // Refused by the database on the third row: all three come back.
-        ASSERT_EQ(sqlite3_exec(database().session().impl().db,
-                               "CREATE TEMP TRIGGER falha_container BEFORE DELETE ON main.\"QUELM_VEN.CONTAINER\" "
-                               "WHEN OLD.ID_CONTAINER = 12 BEGIN SELECT RAISE(ABORT, 'falha simulada'); END",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-        selectAll();
+        auto focusInvoice = [&] {
+            ASSERT_TRUE(detail.Q_Invoice.locate("ID_INVOICE", Variant(kInvoice)));
+            detail.cxGrid1.setFocusedView(&detail.DTVInvoice);
+            detail.DTVInvoice.focusRow(detail.DS_Invoice.recNo());
+        };
+        // The database refuses deleting the invoice that still has its
+        // containers: the invoice comes back with its totals, the error shows.
+        focusInvoice();
         services().messages.answer(ui::MessageButton::Yes);
         EXPECT_FALSE(press(detail.b_exclui));
-        EXPECT_NE(lastError.find("falha simulada"), std::string::npos) << lastError;
-        sqlite3_exec(database().session().impl().db, "DROP TRIGGER falha_container", nullptr, nullptr, nullptr);
+        EXPECT_NE(lastError.find("ORA-02292"), std::string::npos) << lastError;
+        EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.INVOICE WHERE ID_INVOICE = 9010"), 1);
         EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.CONTAINER WHERE ID_INVOICE = 9010"), 3);
+        EXPECT_TRUE(detail.Q_Invoice.locate("ID_INVOICE", Variant(kInvoice)));
+        EXPECT_FALSE(detail.Q_Invoice.updatesPending());
+        EXPECT_EQ(detail.Q_Invoice.fieldByName("VALOR_MOEDA_VENDA").displayText(), "1.000,00");
         EXPECT_EQ(detail.Q_Container.recordCount(), 3);
-        EXPECT_FALSE(detail.Q_Container.updatesPending());
-        const std::string totals = detail.Q_Invoice.fieldByName("VALOR_MOEDA_VENDA").displayText();
-        EXPECT_EQ(totals, "1.000,00");
         // Without the right: refused before the question.
         setRights(1);
         services().messages.answer(ui::MessageButton::Ok);
@@ -280,9 +284,15 @@ TEST_F(InvoicesTab, DeleteRemovesTheSelectedRowsAsOne) {
         EXPECT_EQ(detail.Q_Container.recordCount(), 0);
         EXPECT_TRUE(detail.Q_Invoice.locate("ID_INVOICE", Variant(kInvoice)));
         EXPECT_EQ(detail.Q_Invoice.fieldByName("VALOR_MOEDA_VENDA").displayText(), "0,00");
+        // Without containers the invoice goes.
+        focusInvoice();
+        services().messages.answer(ui::MessageButton::Yes);
+        EXPECT_TRUE(press(detail.b_exclui)) << lastError;
+        EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.INVOICE WHERE ID_INVOICE = 9010"), 0);
     });
     const std::vector<std::string> expected{"Deseja excluir registro?", foundation::kNoDeleteMessage,
-                                            "Deseja excluir registro?", "Deseja excluir registro?"};
+                                            "Deseja excluir registro?", "Deseja excluir registro?",
+                                            "Deseja excluir registro?"};
     EXPECT_EQ(messages(), expected);
 }
 
@@ -308,6 +318,44 @@ TEST_F(InvoicesTab, TheArrowsOpenAndCloseARecordWithItsLevels) {
         EXPECT_TRUE(detail.DTVContainer.isExpanded(container));
         press(detail.DTVContainer, ui::keys::Left);
         EXPECT_FALSE(detail.DTVContainer.isExpanded(container));
+    });
+}
+
+// Tab and Enter move between the cells of each level, containers are
+// selected as whole rows, and the products' footer sums the focused
+// container's products (the invoice level's sum is kept, not shown).
+TEST_F(InvoicesTab, TheGridMovesByCellAndSumsTheProducts) {
+    withOrder([&](TF_OrdemVendaExportacaoDetalhe& detail) {
+        for (ui::TableView* view : {&detail.DTVInvoice, &detail.DTVContainer, &detail.DTVContainerProduto}) {
+            EXPECT_TRUE(view->tabMovesBetweenCells()) << view->name();
+            EXPECT_TRUE(view->enterMovesToNextCell()) << view->name();
+            EXPECT_FALSE(view->inserting()) << view->name();
+        }
+        EXPECT_TRUE(detail.DTVContainer.rowSelect());
+        EXPECT_TRUE(detail.DTVContainer.multiSelect());
+        EXPECT_FALSE(detail.DTVInvoice.footer());
+        EXPECT_TRUE(detail.DTVContainerProduto.footer());
+
+        ASSERT_TRUE(detail.Q_Container.locate("ID_CONTAINER", Variant(10)));
+        ui::TableView& products = detail.DTVContainerProduto;
+        focus(products, 0);
+        auto sum = [&](const char* field) {
+            auto& items = products.footerSummaries();
+            for (size_t i = 0; i < items.size(); ++i)
+                if (items[i].fieldName == field) return products.footerSummaryText(int(i));
+            return std::string("(no sum)");
+        };
+        EXPECT_EQ(sum("QUANTIDADE"), "100,000");
+        EXPECT_EQ(sum("VALOR_TOTAL"), "1.000,000");
+
+        products.site()->setFocus();
+        ui::GridColumn* first = products.focusedColumn();
+        ASSERT_NE(first, nullptr);
+        detail.pressKey(ui::KeyStroke::parse("Tab"));
+        EXPECT_NE(products.focusedColumn(), first);
+        EXPECT_EQ(detail.activeControl(), products.site());
+        detail.pressKey(ui::KeyStroke::parse("Shift+Enter"));
+        EXPECT_EQ(products.focusedColumn(), first);
     });
 }
 

@@ -44,9 +44,9 @@ TEST_F(DetailOperations, ProductionCompaniesLabelsAndDistribution) {
         ASSERT_TRUE(detail.TabLinhaProducao.tabVisible());
         detail.CarregaEmpresasProducao();
         ASSERT_EQ(detail.Q_OrdemLinhaOP.recordCount(), 3);  // every company with an active line
-        ASSERT_TRUE(detail.Q_OrdemLinhaOP.locate("CODIGO_EMPRESA", Variant(2)));
+        ASSERT_TRUE(detail.Q_OrdemLinhaOP.locate("EMPRESA", Variant(2)));
         EXPECT_EQ(detail.Q_OrdemLinhaOP.fieldByName("LIBERADO").asInteger(), 1);
-        ASSERT_TRUE(detail.Q_OrdemLinhaOP.locate("CODIGO_EMPRESA", Variant(1)));
+        ASSERT_TRUE(detail.Q_OrdemLinhaOP.locate("EMPRESA", Variant(1)));
         EXPECT_EQ(detail.Q_OrdemLinhaOP.fieldByName("LIBERADO").asInteger(), 0);
         detail.CarregaEtiquetasOrdem();
         EXPECT_TRUE(detail.Q_EtqOv.active());

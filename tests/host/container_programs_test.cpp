@@ -36,6 +36,7 @@ void Apportion(sql::Session& session, int container, int product) {
 TEST(SeaFreightApportionment, TheProductsFreightTimesQuantityAddsUpToTheContainers) {
     HostDatabase db;
     auto session = db.plainSession();
+    session->execute("INSERT INTO QUELM_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA) VALUES (1, 1)");
     session->execute("INSERT INTO QUELM_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE, VALOR_FRETE) VALUES (1, 1, 1000)");
     session->execute("INSERT INTO QUELM_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE, VALOR_FRETE) VALUES (2, 1, 300)");
     session->execute("INSERT INTO QUELM_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE) VALUES (3, 1)");

@@ -217,6 +217,51 @@ TEST_F(ViewTest, TheNewItemRowAppendsAndArrowKeysMoveTheFocusedRecord) {
     EXPECT_THROW(master->userNewRow(), UserActionRefused);
 }
 
+TEST_F(ViewTest, TabAndEnterMoveTheFocusedCellAlongTheRowAndOnToTheNextRecord) {
+    auto& after = create<Edit>(*form, form.get(), "Edit1");
+    auto& hidden = detail->addColumn(*form, "DTVContainerID", "ID_CONTAINER", "Id");
+    hidden.setVisible(false);
+    auto& seq = detail->addColumn(*form, "DTVContainerSEQ", "ID_INVOICE", "Seq");
+    master->userSelectRow(0, false);
+    detail->userSelectRow(0, false);  // containers 10, 11, 13 of invoice 1 (display order)
+    ASSERT_EQ(detail->focusedColumn(), lineColumn);
+
+    // Options off: Tab leaves the grid.
+    form->pressKey(KeyStroke::parse("Tab"));
+    EXPECT_EQ(form->activeControl(), &after);
+
+    detail->setTabMovesBetweenCells(true);
+    detail->setEnterMovesToNextCell(true);
+    detail->userSelectRow(0, false);
+    struct Step {
+        const char* key;
+        GridColumn* column;
+        int row;
+    };
+    const Step steps[] = {
+        {"Tab", piecesColumn, 0},       {"Enter", &seq, 0},     // the hidden column is skipped
+        {"Tab", lineColumn, 1},         {"Shift+Tab", &seq, 0}, // over the row's end and back
+        {"Shift+Enter", piecesColumn, 0}, {"Enter", &seq, 0},   {"Enter", lineColumn, 1},
+        {"Tab", piecesColumn, 1},       {"Tab", &seq, 1},       {"Tab", lineColumn, 3},
+        {"Tab", piecesColumn, 3},       {"Tab", &seq, 3},       {"Tab", &seq, 3},  // the last cell stays
+    };
+    for (const Step& step : steps) {
+        form->pressKey(KeyStroke::parse(step.key));
+        EXPECT_EQ(detail->focusedColumn(), step.column) << step.key;
+        EXPECT_EQ(detail->focusedRow(), step.row) << step.key;
+        EXPECT_EQ(form->activeControl(), detail->site()) << step.key;
+    }
+    // A record that refuses the focus keeps the cell where it was.
+    detail->userSelectRow(1, false);
+    detail->setFocusedColumn(seq);
+    detail->onCanFocusRecord = [](Component*, int, bool& allow) { allow = false; };
+    form->pressKey(KeyStroke::parse("Tab"));
+    EXPECT_EQ(detail->focusedColumn(), &seq);
+    EXPECT_EQ(detail->focusedRow(), 1);
+    EXPECT_THROW(detail->setFocusedColumn(hidden), Exception);
+    EXPECT_THROW(detail->setFocusedColumn(*valor), Exception);
+}
+
 TEST_F(GridTest, BandWidthIsTheSumOfItsVisibleColumns) {
     auto& view = form->make<BandedTableView>("DBTVContainerProdutoDetalhe");
     view.addBand("Produto");
@@ -230,6 +275,39 @@ TEST_F(GridTest, BandWidthIsTheSumOfItsVisibleColumns) {
     EXPECT_EQ(view.bandWidth(1), 70);
     view.bands()[0].fixedWidth = 200;
     EXPECT_EQ(view.bandWidth(0), 200);
+}
+
+TEST_F(GridTest, ColumnsAreMadeFromTheFieldsRemovedAndFittedToTheirTexts) {
+    auto& view = form->make<TableView>("tvResult");
+    view.addColumn(*form, "tvResultOLD", "OLD", "Old");
+    view.setDataSource(invoices);
+    view.removeAllColumns();
+    EXPECT_TRUE(view.columns().empty());
+    EXPECT_EQ(form->findComponent("tvResultOLD"), nullptr);
+
+    view.createColumnsForFields(*form);
+    ASSERT_EQ(view.columns().size(), 3u);
+    EXPECT_EQ(view.columns()[1]->name(), "tvResultNUMERO");
+    EXPECT_EQ(view.columns()[1]->caption(), "Invoice");
+    EXPECT_TRUE(view.columns()[2]->readOnly());
+    // Title "Id" (2) against the texts "1".."3"; "Invoice" (7) against
+    // "INV-1"; "Valor" (5) against "100,5" and "20,25" (5).
+    view.applyBestFit();
+    const int perChar = TableView::kBestFitCharWidth, margin = TableView::kBestFitMargin;
+    EXPECT_EQ(view.columns()[0]->width(), 2 * perChar + margin);
+    EXPECT_EQ(view.columns()[1]->width(), 7 * perChar + margin);
+    EXPECT_EQ(view.columns()[2]->width(), 5 * perChar + margin);
+    invoices->moveTo(0);
+    invoices->edit();
+    invoices->setFieldValue("NUMERO", Variant("INVOICE Nº 000001"));
+    invoices->post();
+    view.applyBestFit();
+    EXPECT_EQ(view.columns()[1]->width(), 17 * perChar + margin);  // characters, not bytes
+
+    invoices->setActive(false);
+    view.removeAllColumns();
+    view.createColumnsForFields(*form);
+    EXPECT_TRUE(view.columns().empty());
 }
 
 }  // namespace
