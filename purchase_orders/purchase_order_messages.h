@@ -41,6 +41,27 @@ inline constexpr const char* kSendOnPaper = "Impresso";
 inline constexpr const char* kSendByMail = "E-Mail";
 inline constexpr const char* kSendByWeb = "Web";
 
+inline constexpr const char* kNoSupplierToSend =
+    "É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !";
+inline constexpr const char* kMailQuestion = "Deseja enviar o E-Mail para todos os fornecedores selecionados ?";
+inline constexpr const char* kAutoTextNotInParameters =
+    "ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra, aba Compras nos Parâmetros Materiais. "
+    "Por favor verifique.";
+inline constexpr const char* kNoMailData =
+    "ATENÇÃO: Não existe dados para o Envio do email. Por favor verifique os parâmetros no Cadastro de Empresa.";
+inline constexpr const char* kNoSender =
+    "ATENÇÃO! O Remetente não foi informado no cadastro de Processo notificação. Por favor verifique.";
+inline constexpr const char* kAutoTextZero =
+    "ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra nos Parâmetros Materiais. Por favor verifique.";
+inline constexpr const char* kNotificationFailed =
+    "ATENÇÃO: Erro ao gerar a notificação de email. Por favor tente novamente.";
+// kAttachmentTooLargeStart + limit + kAttachmentTooLargeMiddle + file + " Ordem Compra: " + number
+inline constexpr const char* kAttachmentTooLargeStart = "ATENÇÃO: Cada arquivo anexado deverá ter no máximo ";
+inline constexpr const char* kAttachmentTooLargeMiddle = " Mb.\rOs Arquivos abaixo não serão anexados.\rArquivo: ";
+// The order's PDF was not written (the order is not mailed).
+inline constexpr const char* kOrderPdfMissingStart = "ATENÇÃO: O arquivo da Ordem de Compra ";
+inline constexpr const char* kOrderPdfMissingEnd = " não foi gerado. Por favor tente novamente.";
+
 // ---- items: food safety ----------------------------------------------------------------
 inline constexpr const char* kUntrackedAfterTracked =
     "ATENÇÃO! Já existe(m) item(s) rastreado(s) e não é permitido inserir um item não rastreado. Por favor verifique.";

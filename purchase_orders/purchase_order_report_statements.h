@@ -4,8 +4,8 @@
 namespace quelm::purchase_orders {
 
 // Q_Relatorio (:chave, :numero, :ano): one row per approved item of the
-// orders of year :ano whose number is under key :chave of QUELM.CLAUSULA_IN
-// (only :numero when it is not 0), with the order's header, supplier,
+// orders of year :ano (every year when it is 0) whose number is under key
+// :chave of QUELM.CLAUSULA_IN (only :numero when it is not 0), with the order's header, supplier,
 // company, currency, delivery place, carrier, buyer and totals; ordered by
 // year, number and material. An item without an IPI percentage counts 0 %.
 inline constexpr const char* kReportSql =
@@ -107,7 +107,7 @@ inline constexpr const char* kReportSql =
     "       QUELM_RH.FUNCIONARIO FC,\r\n"
     "       QUELM_VEN.ENTIDADE EN,\r\n"
     "       QUELM_VEN.TRANSPORTADORA T\r\n"
-    " WHERE OC.ANO_ORDEM_COMPRA = :ano\r\n"
+    " WHERE (NVL(:ano, 0) = 0 OR OC.ANO_ORDEM_COMPRA = :ano)\r\n"
     "   AND OC.NUMERO_ORDEM_COMPRA IN (SELECT CL.NUMERO FROM QUELM.CLAUSULA_IN CL WHERE CL.CHAVE = :chave)\r\n"
     "   AND (NVL(:numero, 0) = 0 OR OC.NUMERO_ORDEM_COMPRA = :numero)\r\n"
     "   AND IC.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA\r\n"

@@ -2,12 +2,20 @@
 // its band events.
 #include "purchase_orders/purchase_order_send_form.h"
 
+#include <cstdio>
 #include <memory>
+#include <set>
 
 #include "foundation/global_library.h"
 #include "foundation/global_routines.h"
 #include "foundation/print/company_logo.h"
+#include "foundation/notifications/notify_xe.h"
 #include "foundation/xe/preview_xe.h"
+#include "platform/core/application.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/format.h"
+#include "platform/core/user_temp_folder.h"
+#include "platform/ui/message_service.h"
 #include "platform/core/text.h"
 #include "platform/report/pdf_writer.h"
 #include "purchase_orders/purchase_order_list_form.h"
@@ -64,9 +72,18 @@ TF_OrdemCompraDiretaEnviar::TF_OrdemCompraDiretaEnviar(Component* AOwner)
           DBTVFornecedor.addColumn(*this, "DBTVFornecedorFORMATO_ENVIO", "FORMA_ENVIO", "Formato Envio")),
       DBTVFornecedorENVIAR_ORDEM(DBTVFornecedor.addColumn(*this, "DBTVFornecedorENVIAR_ORDEM", "ENVIAR_ORDEM", "Enviar")),
       b_SelecionarTodos(ui::create<ui::Button>(*this, this, "b_SelecionarTodos")),
-      SelecionarTodos1(Main_PopupMenu.addItem(*this, "SelecionarTodos1", "Se&lecionar Todos", "Ctrl+L")) {
+      SelecionarTodos1(Main_PopupMenu.addItem(*this, "SelecionarTodos1", "Se&lecionar Todos", "Ctrl+L")),
+      qryRemetente(make<db::Query>("qryRemetente")),
+      dsRemetente(make<data_controls::LinkedDataSource>("dsRemetente")),
+      cmbRemetente(ui::create<ui::LookupComboBox>(*this, this, "cmbRemetente")),
+      Q_Dados_Empresa(make<db::Query>("Q_Dados_Empresa")),
+      qryDadosEmail(make<db::Query>("qryDadosEmail")),
+      qryEntidade(make<db::Query>("qryEntidade")),
+      b_Enviar(ui::create<ui::Button>(*this, this, "b_Enviar")),
+      Enviar1(Main_PopupMenu.addItem(*this, "Enviar1", "&Enviar", "Ctrl+E")) {
     setCaption(kSendFormCaption);
     buildSupplierGrid();
+    buildSending();
     const std::pair<db::Query*, const char*> statements[] = {
         {&Q_Relatorio, kReportSql},           {&Q_Solicitacao, kRequisitionSql},
         {&Q_PagamentoCompra, kInstalmentsSql}, {&Q_CondicaoFE, kSpecialConditionsSql},
@@ -147,6 +164,46 @@ void TF_OrdemCompraDiretaEnviar::buildSupplierGrid() {
     SelecionarTodos1.onClick = [this](Component*) { b_SelecionarTodos.click(); };
 }
 
+void TF_OrdemCompraDiretaEnviar::buildSending() {
+    const std::pair<db::Query*, const char*> statements[] = {
+        {&qryRemetente, kSenderSql},
+        {&Q_Dados_Empresa, kCompanyMailSql},
+        {&qryDadosEmail, kOrderMailSql},
+        {&qryEntidade, kEntityMailSql},
+    };
+    for (const auto& [query, sql] : statements) {
+        query->sql().setText(sql);
+        if (foundation::Global_Library) query->setConnection(&foundation::Global_Library->DBXConnection);
+    }
+    dsRemetente.setDataset(&qryRemetente);
+    cmbRemetente.setListSource(&dsRemetente);
+    cmbRemetente.setKeyField("REMETENTE_DEFAULT");
+    cmbRemetente.setListField("REMETENTE_DEFAULT");
+    cmbRemetente.onCloseUp = [this](Component*) {
+        if (qryRemetente.active() && !cmbRemetente.keyValue().isNullOrEmpty())
+            qryRemetente.locate("REMETENTE_DEFAULT", cmbRemetente.keyValue());
+    };
+    b_Enviar.setCaption("&Enviar");
+    b_Enviar.setHint("Enviar a(s) orden(s) de compra");
+    b_Enviar.onClick = [this](Component* sender) { b_EnviarClick(sender); };
+    Enviar1.onClick = [this](Component*) { b_Enviar.click(); };
+    onShow = [this](Component* sender) { FormShow(sender); };
+}
+
+void TF_OrdemCompraDiretaEnviar::FormShow(Component*) {
+    B_Sair.setHint("Fechar a tela");
+    Sair1.setCaption("&Sair");
+    DBTVFornecedorFORMATO_ENVIO.setCaption("Formato Envio");
+    siLang_F_CotacaoCompraEnviarOrdemCompra.apply();  // the Spanish texts in Spanish
+    qryRemetente.close();
+    qryRemetente.paramByName("ID_PROCESSO").setAsInteger(2);
+    qryRemetente.paramByName("USUARIO").setAsString(Trim(foundation::GetUsuarioBancoXE()));
+    qryRemetente.open();
+    qryRemetente.first();
+    cmbRemetente.setKeyValue(qryRemetente.isEmpty() ? Variant::null()
+                                                    : qryRemetente.fieldByName("REMETENTE_DEFAULT").value());
+}
+
 void TF_OrdemCompraDiretaEnviar::SelecionaOrdens(std::vector<OrdemCompraChave> ordens) {
     ordensSelecionadas_ = std::move(ordens);
     const std::string pairs = OrderPairCondition(ordensSelecionadas_.size());
@@ -204,6 +261,209 @@ void TF_OrdemCompraDiretaEnviar::b_SelecionarTodosClick(Component*) {
             query->post();
         }
     }
+}
+
+// ---- sending ---------------------------------------------------------------------------------
+
+namespace {
+
+bool Impresso(db::Dataset& row) { return row.fieldByName("FORMA_ENVIO").asString() == kSendOnPaper; }
+bool Marcado(db::Dataset& row) { return row.fieldByName("ENVIAR_ORDEM").asInteger() == 1; }
+
+// Removes the file when it goes out of scope.
+struct RemoveFile {
+    std::string path;
+    ~RemoveFile() { std::remove(path.c_str()); }
+};
+
+// The dataset's filter dropped when it goes out of scope.
+struct DropFilter {
+    db::Dataset& dataset;
+    ~DropFilter() {
+        dataset.setFiltered(false);
+        dataset.setFilter(nullptr);
+    }
+};
+
+}  // namespace
+
+std::string TF_OrdemCompraDiretaEnviar::EmailsEntidade(double IdEntidade) {
+    qryEntidade.close();
+    qryEntidade.paramByName("id_entidade").setAsFloat(IdEntidade);
+    qryEntidade.open();
+    std::string emails;
+    for (qryEntidade.first(); !qryEntidade.eof(); qryEntidade.next()) {
+        const std::string email = qryEntidade.fieldByName("EMAIL").asString();
+        emails = emails.empty() ? email : emails + ";" + email;
+    }
+    return emails;
+}
+
+void TF_OrdemCompraDiretaEnviar::AjustaColunasParcelas() {
+    auto& titulo = report().item<report::Label>("ppLblDataVencimento");
+    auto& campo = report().item<report::FieldText>("ppDBDataVencimento");
+    auto& valor = report().item<report::Label>("ppLblValorParcela");
+    const bool porData = Q_Relatorio.fieldByName("IMPRIME_PRAZO_PGTO_OC").asString() == "D";
+    titulo.text = porData ? "Data Vencimento" : "Dias Vencimento";
+    campo.field = porData ? "DATA_VENCIMENTO" : "DIAS";
+    valor.text = "Valor Parcela";
+    if (Q_Relatorio.fieldByName("FORMATO_CONDICAO_PAGAMENTO").asInteger() == 1) {
+        titulo.text = "Forma Pagamento";
+        campo.field = "DATA_VENCIMENTO";
+        valor.text = "Valor";
+    }
+}
+
+void TF_OrdemCompraDiretaEnviar::b_EnviarClick(Component*) {
+    foundation::LimpaClausulaInXE(1);
+    foundation::LimpaClausulaInXE(2);
+    int contados = 0;
+    bool algumEmail = false;
+    std::set<std::pair<double, double>> impressos;  // (year, number)
+    for (Q_Fornecedor.first(); !Q_Fornecedor.eof(); Q_Fornecedor.next()) {
+        if (!Marcado(Q_Fornecedor)) continue;
+        ++contados;
+        const double numero = Q_Fornecedor.fieldByName("NUMERO_ORDEM_COMPRA").asFloat();
+        if (Impresso(Q_Fornecedor)) {
+            impressos.insert({Q_Fornecedor.fieldByName("ANO_ORDEM_COMPRA").asFloat(), numero});
+            foundation::InsereClausulaInXE(1, Variant(numero));
+        } else {
+            algumEmail = true;
+            foundation::InsereClausulaInXE(2, Variant(numero));
+        }
+    }
+    if (contados == 0) {
+        ui::messageDlg(kNoSupplierToSend, ui::MessageKind::Error);
+        Abort();
+    }
+
+    if (algumEmail &&
+        ui::messageDlg(kMailQuestion, ui::MessageKind::Confirmation, ui::buttons::YesNo) == ui::ModalResult::Yes) {
+        const std::string arquivo = UserTempFolder() + kOrderPdfName;
+        for (Q_Fornecedor.first(); !Q_Fornecedor.eof(); Q_Fornecedor.next()) {
+            if (!Marcado(Q_Fornecedor) || Impresso(Q_Fornecedor)) continue;
+            Q_Dados_Empresa.close();
+            Q_Dados_Empresa.paramByName("CODIGO_EMPRESA").setValue(Q_Fornecedor.fieldByName("CODIGO_EMPRESA").value());
+            Q_Dados_Empresa.open();
+
+            RemoveFile pdf{arquivo};
+            std::remove(arquivo.c_str());
+            AbreRelatorio(2, Q_Fornecedor.fieldByName("NUMERO_ORDEM_COMPRA").asFloat(),
+                          Q_Fornecedor.fieldByName("ANO_ORDEM_COMPRA").asFloat());
+            if (!Q_Relatorio.isEmpty()) {
+                AjustaColunasParcelas();
+                ImprimeArquivoPdf(arquivo);
+            }
+
+            auto entidade = std::make_shared<foundation::TEntidade>();
+            entidade->idEntidade = Q_Fornecedor.fieldByName("ID_ENTIDADE").value();
+            const std::pair<const char*, Variant> tags[] = {
+                {"<LISTA_ANEXO>", Variant(std::string(kOrderPdfName))},
+                {"<NUMERO_ORDEM_COMPRA>", Q_Fornecedor.fieldByName("ORDEM_COMPRA_FORNECEDOR").value()},
+                {"<LINK_COTACAO>", Q_Dados_Empresa.fieldByName("LINK_COTACAO_WEB").value()},
+                {"<NOME_COMPRADOR>", Q_Dados_Empresa.fieldByName("NOME_COMPRADOR").value()},
+                {"<E_MAIL_COMPRADOR>", Q_Dados_Empresa.fieldByName("E_MAIL_COMPRADOR").value()},
+                {"<RAZAO_SOCIAL_EMPRESA>", Q_Dados_Empresa.fieldByName("RAZAO_SOCIAL_EMPRESA").value()},
+                {"<ENDERECO_EMPRESA>", Q_Dados_Empresa.fieldByName("ENDERECO_EMPRESA").value()},
+                {"<FONE_EMPRESA>", Q_Dados_Empresa.fieldByName("FONE_EMPRESA").value()},
+                {"<RAZAO_SOCIAL_FORNECEDOR>", Q_Fornecedor.fieldByName("RAZAO_SOCIAL_FORNECEDOR").value()},
+                {"<NOME_VENDEDOR>", Q_Fornecedor.fieldByName("NOME_VENDEDOR").value()},
+            };
+            for (const auto& [variavel, valor] : tags) entidade->adicionarTag(Variant(std::string(variavel)), valor);
+            GeraNotificacaoOrdemCompra(entidade, arquivo);
+        }
+    }
+
+    // The paper orders, every year in one preview, exactly the pairs ticked.
+    if (impressos.empty()) return;
+    Q_Relatorio.close();
+    Q_Relatorio.setFilter([impressos](db::Dataset& row) {
+        return impressos.count({row.fieldByName("ANO_ORDEM_COMPRA").asFloat(),
+                                row.fieldByName("NUMERO_ORDEM_COMPRA").asFloat()}) > 0;
+    });
+    Q_Relatorio.setFiltered(true);
+    DropFilter dropFilter{Q_Relatorio};
+    AbreRelatorio(1, 0, 0);
+    if (Q_Relatorio.isEmpty()) return;
+    Q_Relatorio.first();
+    AjustaColunasParcelas();
+    VisualizaRelatorio();
+}
+
+void TF_OrdemCompraDiretaEnviar::GeraNotificacaoOrdemCompra(const std::shared_ptr<foundation::TEntidade>& Entidade,
+                                                            const std::string& Arquivo) {
+    const Variant empresa = Q_Fornecedor.fieldByName("CODIGO_EMPRESA").value();
+    qryDadosEmail.close();
+    qryDadosEmail.paramByName("CODIGO_EMPRESA").setValue(empresa);
+    qryDadosEmail.paramByName("ID_ENTIDADE").setValue(Entidade->idEntidade);
+    qryDadosEmail.paramByName("ANO_ORDEM_COMPRA").setValue(Q_Fornecedor.fieldByName("ANO_ORDEM_COMPRA").value());
+    qryDadosEmail.paramByName("NUMERO_ORDEM_COMPRA").setValue(Q_Fornecedor.fieldByName("NUMERO_ORDEM_COMPRA").value());
+    qryDadosEmail.open();
+    if (qryDadosEmail.isEmpty()) {
+        db::Query semTexto;
+        semTexto.setConnection(qryDadosEmail.connection());
+        semTexto.sql().setText(kMissingAutoTextSql);
+        semTexto.paramByName("CODIGO_EMPRESA").setValue(empresa);
+        semTexto.open();
+        if (!semTexto.isEmpty()) ui::messageDlg(kAutoTextNotInParameters, ui::MessageKind::Error);
+        else ui::messageDlg(kNoMailData, ui::MessageKind::Warning);
+        Abort();
+    }
+    const std::string remetente =
+        qryRemetente.active() && !qryRemetente.isEmpty() ? Trim(qryRemetente.fieldByName("REMETENTE_DEFAULT").asString())
+                                                         : std::string();
+    if (remetente.empty()) {
+        ui::messageDlg(kNoSender, ui::MessageKind::Error);
+        Abort();
+    }
+    if (!(qryDadosEmail.fieldByName("ID_AUTO_TEXTO_ORDEM_COMPRA").asFloat() > 0)) {
+        ui::messageDlg(kAutoTextZero, ui::MessageKind::Error);
+        Abort();
+    }
+    const double limite = qryDadosEmail.fieldByName("TAMANHO_MAXIMO_ANEXO").asFloat();
+    const Variant numeroOrdem = Q_Fornecedor.fieldByName("NUMERO_ORDEM_COMPRA").value();
+
+    auto& notifier = ui::createForm<foundation::TF_NotifyXE>(application());
+    struct Release {
+        foundation::TF_NotifyXE& form;
+        ~Release() { application().free(form); }
+    } release{notifier};
+
+    // A PDF that was not written fails the order: no notification without it.
+    const int64_t bytes = notifier.TamanhoArquivoBytes(Arquivo);
+    if (bytes < 0) {
+        ui::messageDlg(std::string(kOrderPdfMissingStart) + kOrderPdfName + " (" +
+                           Q_Fornecedor.fieldByName("ORDEM_COMPRA_FORNECEDOR").asString() + ")" + kOrderPdfMissingEnd,
+                       ui::MessageKind::Error);
+        return;
+    }
+
+    auto notificacao = std::make_shared<foundation::TNotificacoes>();
+    notificacao->chave = qryDadosEmail.fieldByName("ID_ORDEM_COMPRA").value();
+    notificacao->tabela = Variant(std::string("QUELM_MAT.ORDEM_COMPRA"));
+    notificacao->remetente = Variant(remetente);
+    notificacao->destinatario = Variant(EmailsEntidade(Entidade->idEntidade.toDouble()));
+    notificacao->assunto = qryDadosEmail.fieldByName("ASSUNTO").value();
+    notificacao->mensagem = qryDadosEmail.fieldByName("MENSAGEM").value();
+    notificacao->nome = qryDadosEmail.fieldByName("RAZAO_SOCIAL").value();
+    notificacao->codigoEmpresa = qryDadosEmail.fieldByName("CODIGO_EMPRESA").value();
+    notificacao->idProcesso = qryDadosEmail.fieldByName("ID_PROCESSO_NOTIFICACAO").value();
+    notificacao->Entidade = Entidade;
+
+    auto anexo = std::make_shared<foundation::TAnexo>();
+    anexo->caminhoArquivo = Variant(Arquivo);
+    anexo->nomeArquivo = Variant(std::string(kOrderPdfName));
+    anexo->tamanhoArquivo = Variant(notifier.getTamanhoArquivoFormatado(Arquivo));
+    const bool cabe = static_cast<double>(bytes) <= limite * 1048576.0;
+    if (cabe) notificacao->ListaAnexos.addObject(anexo->nomeArquivo.toString(), anexo);
+    if (!cabe)
+        ui::messageDlg(std::string(kAttachmentTooLargeStart) + FormatFloat("0", limite) + kAttachmentTooLargeMiddle +
+                           kOrderPdfName + " Ordem Compra: " + numeroOrdem.toString(),
+                       ui::MessageKind::Warning);
+
+    foundation::NotificationList lista;
+    lista.addObject(notificacao->chave.toString(), notificacao);
+    if (!notifier.notificar(lista)) ui::messageDlg(kNotificationFailed, ui::MessageKind::Error);
 }
 
 void TF_OrdemCompraDiretaEnviar::AbreRelatorio(int chave, double numero, double ano) {

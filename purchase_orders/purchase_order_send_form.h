@@ -21,7 +21,9 @@
 #include "platform/data_controls/linked_data_source.h"
 #include "platform/db/query.h"
 #include "platform/ui/button.h"
+#include "foundation/notifications/notification.h"
 #include "platform/ui/grid_control.h"
+#include "platform/ui/lookup_combo.h"
 #include "platform/ui/table_view.h"
 
 namespace quelm::purchase_orders {
@@ -53,6 +55,26 @@ public:
                                                                std::string& ErrorText, bool& Error);
     // Every order row, then every supplier row, gets ENVIAR_ORDEM 1.
     virtual void b_SelecionarTodosClick(Component* Sender);
+    // The exit's texts, the grid's "Formato Envio" and the senders of
+    // notification process 2 and of the database user.
+    virtual void FormShow(Component* Sender);
+    // Sends the ticked orders: keys 1 (paper) and 2 (mail) rewritten; on
+    // the user's yes every mailed order rendered to a PDF and written as a
+    // notification; then the paper orders in a previewer. A stop (nothing
+    // ticked, missing mail data, sender or automatic text) shows its message
+    // and ends the send; what was written before it stays.
+    virtual void b_EnviarClick(Component* Sender);
+    // One order's notification (the current row of Q_Fornecedor) for the
+    // entity, with the file as attachment when it fits the company's limit.
+    // Raises EAbort after the message of a stop; a failed write shows its
+    // message and returns.
+    void GeraNotificacaoOrdemCompra(const std::shared_ptr<foundation::TEntidade>& Entidade,
+                                    const std::string& Arquivo);
+    // The entity's 'CP' addresses joined with ";".
+    std::string EmailsEntidade(double IdEntidade);
+    // The instalment columns titled and filled from the materials
+    // parameters of Q_Relatorio's current row.
+    void AjustaColunasParcelas();
 
     // ---- the report's datasets (on the newer connection) ----------------------------
     db::Query& Q_Relatorio;        // :chave, :numero, :ano
@@ -87,8 +109,18 @@ public:
     ui::Button& b_SelecionarTodos;                          // "Se&lecionar Todos"
     ui::MenuItem& SelecionarTodos1;                         // Ctrl+L
 
-    // Reopens Q_Relatorio for the orders of year ano under key chave of
-    // QUELM.CLAUSULA_IN (only numero when it is not 0).
+    // ---- sending ------------------------------------------------------------------------
+    db::Query& qryRemetente;  // :ID_PROCESSO, :USUARIO; column REMETENTE_DEFAULT
+    data_controls::LinkedDataSource& dsRemetente;
+    ui::LookupComboBox& cmbRemetente;  // "Remetente": the sender, by default the first
+    db::Query& Q_Dados_Empresa;        // :CODIGO_EMPRESA
+    db::Query& qryDadosEmail;          // :ANO_ORDEM_COMPRA, :NUMERO_ORDEM_COMPRA, :ID_ENTIDADE, :CODIGO_EMPRESA
+    db::Query& qryEntidade;            // :id_entidade
+    ui::Button& b_Enviar;              // "&Enviar"
+    ui::MenuItem& Enviar1;             // Ctrl+E
+
+    // Reopens Q_Relatorio for the orders of year ano (every year when 0)
+    // under key chave of QUELM.CLAUSULA_IN (only numero when it is not 0).
     void AbreRelatorio(int chave, double numero, double ano);
     // Renders the report to the PDF file path, replacing it, without any
     // dialog (EInOutError when it cannot be written).
@@ -128,6 +160,7 @@ public:
 private:
     report::Report& report() { return ppReport1.report(); }
     void buildSupplierGrid();
+    void buildSending();
     // Sets field of every order row of the grid row's supplier to value.
     void applyToSupplierOrders(const char* field, const Variant& value);
     bool logoCarregado_ = false;
@@ -138,5 +171,7 @@ private:
 extern TF_OrdemCompraDiretaEnviar* F_OrdemCompraDiretaEnviar;
 
 inline constexpr const char* kSendFormCaption = "Enviar Orden(s) de Compra";
+// The name of a mailed order's PDF (written in the user's private folder).
+inline constexpr const char* kOrderPdfName = "ORDEM_COMPRA.PDF";
 
 }  // namespace quelm::purchase_orders

@@ -3,6 +3,7 @@
 #include "foundation/data_module_library.h"
 #include "platform/core/exceptions.h"
 #include "platform/ui/control.h"
+#include "platform/ui/grid_column.h"
 #include "platform/ui/menu.h"
 
 namespace quelm::foundation {
@@ -43,6 +44,7 @@ void TsiLang::apply(Language language) {
             Component* component = owner()->findComponent(name);
             if (auto* control = dynamic_cast<ui::Control*>(component)) control->setCaption(texts.in(language));
             else if (auto* item = dynamic_cast<ui::MenuItem*>(component)) item->setCaption(texts.in(language));
+            else if (auto* column = dynamic_cast<ui::GridColumn*>(component)) column->setCaption(texts.in(language));
         }
     }
 }
