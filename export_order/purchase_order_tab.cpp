@@ -133,8 +133,9 @@ void TF_OrdemVendaExportacaoDetalhe::B_ExcluirOrdemCompraClick(Component*) {
     if (!purchaseOrdersLinkedByNumber()) {
         openPurchaseOrderForms(foundation::PurchaseOrderOperation::Delete, year, number);
     } else {
-        foundation::ExecDataBaseStatement(UnlinkPurchaseOrdersSql(), {{"numero_ordem", document},
-                                                                      {"id_ordem_venda", orderField("ID_ORDEM_VENDA").value()}});
+        foundation::ExecDataBaseStatement(
+            UnlinkPurchaseOrdersSql(),
+            {{"numero_ordem", document}, {"id_ordem_venda", orderField("ID_ORDEM_VENDA").value()}});
     }
     CarregaOrdensCompra();
 }

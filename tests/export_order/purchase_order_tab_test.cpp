@@ -128,18 +128,19 @@ TEST_F(PurchaseOrderTab, ListsTheOrdersPurchaseOrdersNewestFirstWithTheirDescrip
     sql::Session& s = database().session();
     InsertPurchaseOrder(s, 1, 2025, 40, {{"TIPO_ACRESCIMO", Variant::null()}, {"TIPO_DESCONTO", "V"}});
     // Without category, supplier or place of its own; and one of another export order.
-    InsertPurchaseOrder(s, 2, 2026, 3, {{"ID_CATEGORIA_COMPRA_DIRETA", Variant::null()},
-                                        {"CODIGO_FORNECEDOR", Variant::null()}, {"SEQUENCIAL_LOCAL_ENTREGA", Variant::null()},
-                                        {"SEQUENCIAL_TRANSPORTADORA", 11}, {"REDESPACHO", Variant::null()}});
+    InsertPurchaseOrder(s, 2, 2026, 3,
+                        {{"ID_CATEGORIA_COMPRA_DIRETA", Variant::null()}, {"CODIGO_FORNECEDOR", Variant::null()},
+                         {"SEQUENCIAL_LOCAL_ENTREGA", Variant::null()}, {"SEQUENCIAL_TRANSPORTADORA", 11},
+                         {"REDESPACHO", Variant::null()}});
     InsertPurchaseOrder(s, 3, 2026, 1);
     InsertPurchaseOrder(s, 4, 2026, 9, {{"ID_ORDEM_VENDA", kChinaOrder}});
     withBetaOrder([&](TF_OrdemVendaExportacaoDetalhe& detail) {
         EXPECT_EQ(listed(detail, "NUMERO_ORDEM"), (std::vector<std::string>{"2026/3", "2026/1", "2025/40"}));
         std::vector<std::string> captions;
         for (const ui::GridColumn* column : detail.cxgOrdemCompraTB.columns()) captions.push_back(column->caption());
-        EXPECT_EQ(captions, (std::vector<std::string>{"Ano", "Número", "Documento", "Redespacho", "Emissão", "Usuário",
-                                                      "Situação", "Previsão Entrega", "Local Entrega", "Frete",
-                                                      "Valor Total"}));
+        EXPECT_EQ(captions,
+                  (std::vector<std::string>{"Ano", "Número", "Documento", "Redespacho", "Emissão", "Usuário", "Situação",
+                                            "Previsão Entrega", "Local Entrega", "Frete", "Valor Total"}));
         db::Query& list = detail.Q_OrdemCompra;
         list.first();  // 2026/3: category 2 when it has none, the carrier, no supplier
         EXPECT_EQ(list.fieldByName("DESCRICAO_CATEGORIA").asString(), "EMBALAGEM");
@@ -236,7 +237,8 @@ TEST_F(PurchaseOrderTab, TheSituationIsTheFirstOfTheTenRulesThatHolds) {
                           {{"ID_ORDEM_COMPRA_ENTREGUE", 1}, {"ANO_ORDEM_COMPRA", 2026}, {"NUMERO_ORDEM_COMPRA", 12},
                            {"DATA_ENTREGA", day(2026, 3, 4)}});
             if (c.processes)
-                insertRow(s, "QUELM_MAT.PROCESSO_COMPRA", {{"ANO_PROCESSO_COMPRA", 2026}, {"NUMERO_PROCESSO_COMPRA", 1}});
+                insertRow(s, "QUELM_MAT.PROCESSO_COMPRA",
+                          {{"ANO_PROCESSO_COMPRA", 2026}, {"NUMERO_PROCESSO_COMPRA", 1}});
             detail.CarregaOrdensCompra();
             EXPECT_EQ(listed(detail, "SITUACAO_COMPRA"), std::vector<std::string>{c.expected});
         }
@@ -307,7 +309,8 @@ TEST_F(PurchaseOrderTab, IncludingOnANewOrderSavesItFirstAndLinksTheNewPurchaseO
             // The list made for the press works for the stored order.
             ASSERT_NE(purchase_orders::F_OrdemCompraDireta, nullptr);
             EXPECT_EQ(purchase_orders::F_OrdemCompraDireta->OrigemOrdemCompra, "O");
-            EXPECT_EQ(purchase_orders::F_OrdemCompraDireta->IdOrdemVenda, order.fieldByName("ID_ORDEM_VENDA").asFloat());
+            EXPECT_EQ(purchase_orders::F_OrdemCompraDireta->IdOrdemVenda,
+                      order.fieldByName("ID_ORDEM_VENDA").asFloat());
             EXPECT_EQ(purchase_orders::F_OrdemCompraDireta->vCodEmpresa, 3);
             editor.MainTable->fieldByName("CODIGO_FORNECEDOR").setAsInteger(301);
             editor.MainTable->fieldByName("PREVISAO_ENTREGA").setAsDateTime(EncodeDate(2026, 3, 20));
