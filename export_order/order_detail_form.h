@@ -15,7 +15,6 @@
 // nothing of a previous order survives a show.
 //
 // Handlers are virtual and bound by name at construction, as in the base.
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
