@@ -1,6 +1,7 @@
 // TF_OrdemVendaExportacaoDetalheInvoice, pages "Envio de Documentos",
 // "Histórico" and "Despesas": their own buttons and menus, what writes
 // their lists, the options of their grids, and the handlers bound to them.
+#include <initializer_list>
 #include <string>
 
 #include "export_shipment/invoice_editor.h"

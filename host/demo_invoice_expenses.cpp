@@ -13,8 +13,12 @@ namespace quelm::host::demo {
 
 namespace {
 
-Variant invoiceByNumber(sql::Session& s, const char* number) {
-    auto statement = s.prepare("SELECT ID_INVOICE FROM QUELM_VEN.INVOICE WHERE NUMERO_INVOICE = :N");
+// An invoice of the China order (VV-0012/26) by its number.
+Variant chinaInvoice(sql::Session& s, const char* number) {
+    auto statement = s.prepare(
+        "SELECT I.ID_INVOICE FROM QUELM_VEN.INVOICE I, QUELM_VEN.ORDEM_VENDA O "
+        "WHERE I.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA AND O.NUMERO_REFERENCIA_FRIGORIFICO = 'VV-0012/26' "
+        "AND I.NUMERO_INVOICE = :N");
     statement->bind("N", Variant(number));
     statement->execute();
     return statement->next() ? statement->value(0) : Variant::null();
@@ -51,8 +55,8 @@ void loadInvoiceExpenses(sql::Session& s) {
                    {"CLASSIFICACAO", a.classification}, {"DESCRICAO", a.name}, {"ATIVA", a.active},
                    {"CODIGO_CONTA_PAI", a.parent}});
 
-    const Variant first = invoiceByNumber(s, "001/26");
-    const Variant second = invoiceByNumber(s, "002/26");
+    const Variant first = chinaInvoice(s, "001/26");
+    const Variant second = chinaInvoice(s, "002/26");
     if (first.isNull() || second.isNull()) return;
 
     insertRow(s, "QUELM_VEN.INVOICE_ENVIO_BANCO",
