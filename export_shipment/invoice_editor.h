@@ -232,22 +232,23 @@ public:
     void LookupExit(const InvoiceLookup& lookup);
 
     // ---- bank dispatch, history and expenses --------------------------------------------------
-    // A dispatch: the invoice being edited saved first (and edited again);
-    // the grid focused on its first column; a new row.
+    // A dispatch: the invoice being edited (or inserted) saved first and
+    // edited again; the grid focused on its first column; a new row.
     virtual void b_adicionaClick(Component* Sender);
     // "Deseja excluir registro?"; Yes deletes the grid's focused dispatch.
     virtual void b_excluiClick(Component* Sender);
     // The history dialog for the button (b_Add_Documento new, b_mod_Documento
     // change, read-only under the integration without invoice editing,
-    // b_exl_Documento delete with the question); released afterwards, also
-    // after a failure, and the invoice's status read again.
+    // b_exl_Documento delete with the question; both need a current entry);
+    // released afterwards, also after a failure, and the invoice's status
+    // read again.
     virtual void b_Add_DocumentoClick(Component* Sender);
     // The forecast dialog for the button (btnInserirDespesasPrevisao new,
     // btnAlteraDespesasPrevisao change, btnExcluirDespesasPrevisao delete
-    // with the question); under the integration without invoice editing
-    // every button only shows the current forecast. Released afterwards,
-    // also after a failure; the forecasts and the summary reloaded and the
-    // invoice's status read again.
+    // with the question; both need a current forecast); under the
+    // integration without invoice editing every button only shows the
+    // current forecast. Released afterwards, also after a failure; the
+    // forecasts and the summary reloaded and the invoice's status read again.
     virtual void btnInserirDespesasPrevisaoClick(Component* Sender);
 
     // A new dispatch: its key and the invoice.
