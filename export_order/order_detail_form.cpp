@@ -228,6 +228,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
     bindContainerHandlers();
     bindInvoicesTab();
     bindProductionPage();
+    bindContainerProductGrid();
 }
 
 TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
@@ -245,6 +246,7 @@ TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
     unbindCounterMarkHandlers();
     unbindDocumentHandlers();
     unbindInvoiceHandlers();
+    unbindContainerProductGrid();
     unbindContainerHandlers();
     unbindProductionPage();
     if (export_order::F_OrdemVendaExportacaoDetalhe == this) export_order::F_OrdemVendaExportacaoDetalhe = nullptr;

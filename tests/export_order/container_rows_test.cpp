@@ -259,7 +259,8 @@ TEST_F(ContainerRows, TheProductsOfTheSalesOrdersCompanyAreNetOfTransfers) {
         // Nothing shipped: the ordered quantity.
         EXPECT_EQ(row(2), "FATURAMENTO||||Não|Unidade|25||25|");
         EXPECT_TRUE(detail.DTVContainerProduto.findColumn("DTVContainerProdutoSEQUENCIA_EMBARQUE")->visible());
-        EXPECT_FALSE(detail.DTVContainerProduto.editing());
+        // The product level edits its rows (written through, see container_product_grid_test).
+        EXPECT_TRUE(detail.DTVContainerProduto.editing());
     });
     // The products' update object holds statements that fit the schema.
     for (const std::string& statement :
