@@ -270,17 +270,18 @@ void TF_OrdemVendaExportacaoDetalheContainerProduto::FormShow(Component* Sender)
     if (!parameters.active()) detail.buscaParametrosExp();
     const bool withParameters = parameters.active() && !parameters.isEmpty();
     pnlSequencia.setVisible(withParameters && parameters.fieldByName("TIPO_TRANSFERENCIA").asString() == "F");
-    const bool otherPrices = parameter("PERMITE_ALTERAR_VLR_CONTAINER") == 1;
+    const db::Query& row = container();
+    const bool withoutNotes = row.fieldByName("NUMERO_NOTA").isNull() && row.fieldByName("NOTA_SAIDA").isNull();
+    // The prices of a container with notes stay locked as habilitaCampos left them.
+    const bool otherPrices = parameter("PERMITE_ALTERAR_VLR_CONTAINER") == 1 && withoutNotes;
     setEditable(edtValor, otherPrices);
     setEditable(edtValorUnitarioFOB, otherPrices);
     const bool fobBase = parameter("UTILIZA_VALOR_BASE_FOB") == 1;
     pnlFOB.setVisible(fobBase);
     pnlTotaisFOB.setVisible(fobBase);
 
-    const db::Query& row = container();
     const std::string stuffing = row.fieldByName("TIPO_ESTUFAGEM").asString();
-    const bool stuffedHere =
-        row.fieldByName("NUMERO_NOTA").isNull() && row.fieldByName("NOTA_SAIDA").isNull() && stuffing == "T";
+    const bool stuffedHere = withoutNotes && stuffing == "T";
     setEditable(edtQuantidadeExpedido, stuffedHere);
     setEditable(edtPesoExpedido, stuffedHere);
 
