@@ -52,6 +52,13 @@ void TF_OrdemVendaExportacaoDetalhe::bindContainerProductGrid() {
     containerProductRules_->bind(Q_ContainerProduto, [this] { return deferWrites_ > 0; });
     DTVContainerProduto.setEditing(true);
     DTVContainerProduto.setInserting(false);
+    // The product level's formats (negative figures in parentheses).
+    Q_ContainerProduto.afterOpen = [opened = Q_ContainerProduto.afterOpen](db::Dataset& rows) {
+        if (opened) opened(rows);
+        for (const char* field : {"QUANTIDADE", "VALOR_TOTAL_FOB", "VALOR_TOTAL"})
+            rows.fieldByName(field).displayFormat = ",0.000;(,0.000)";
+        rows.fieldByName("VALOR_FRETE").displayFormat = ",0.000";
+    };
 
     auto& items = MakeList(*this, "Q_LocalizaItem", OrderItemPricesSql());
     auto& itemSource = make<data_controls::LinkedDataSource>("DS_LocalizaItem");

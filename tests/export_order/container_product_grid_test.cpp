@@ -106,6 +106,9 @@ TEST_F(ContainerProductGrid, ARowReadsBackWhatWasTyped) {
         db::Query& rows = detail.Q_ContainerProduto;
         ASSERT_EQ(rows.fieldByName("TIPO_EXPEDICAO").asString(), "FATURAMENTO");
         EXPECT_EQ(rows.fieldByName("PESO_EXPEDIDO").asFloat(), 70.0);
+        EXPECT_EQ(rows.fieldByName("QUANTIDADE").displayText(), "100,000");
+        rows.refreshValue(rows.fieldByName("VALOR_TOTAL"), Variant(-2.5));  // a figure only shown
+        EXPECT_EQ(rows.fieldByName("VALOR_TOTAL").displayText(), "(2,500)");
         view.editCell(column(view, "QUANTIDADE_EXPEDIDO"), "8");
         view.editCell(column(view, "PESO_EXPEDIDO"), "75,5");
         view.editCell(column(view, "PESO_BRUTO_EXPEDIDO"), "80");
