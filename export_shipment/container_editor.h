@@ -20,6 +20,11 @@
 // Every showing re-reads the lists for the container and sets what may be
 // edited from the export parameters, the stuffing type, the exchange, the
 // container's release and its shipping order (see FormShow).
+//
+// The product rows obey the container products' rules
+// (foundation/container_product_rules.h), bound to Q_ContainerProduto's own
+// events; they are added, changed and deleted through the product dialog
+// (TF_OrdemVendaExportacaoDetalheContainerProduto), made with the editor.
 #include <string>
 
 #include "foundation/container_product_rows.h"

@@ -267,6 +267,11 @@ ContainerProductRules::Written ContainerProductRules::noteWritten(db::Dataset& D
 void ContainerProductRules::afterPost(db::Dataset& DataSet) {
     const Written written = noteWritten(DataSet, false);
     if (deferred()) {
+        // A row posted again before the save writes it waits once.
+        std::erase_if(waiting_, [&written](const Written& waiting) {
+            return !waiting.deleted && !written.rowId.isNullOrEmpty() &&
+                   waiting.rowId.toString() == written.rowId.toString();
+        });
         waiting_.push_back(written);
         return;
     }
