@@ -229,6 +229,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
     bindInvoicesTab();
     bindProductionPage();
     bindPurchaseOrderTab();
+    bindContainerProductGrid();
 }
 
 TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
@@ -246,6 +247,7 @@ TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
     unbindCounterMarkHandlers();
     unbindDocumentHandlers();
     unbindInvoiceHandlers();
+    unbindContainerProductGrid();
     unbindContainerHandlers();
     unbindProductionPage();
     unbindPurchaseOrderTab();

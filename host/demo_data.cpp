@@ -36,6 +36,7 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadTechnicalSheets(session);
         demo::loadLinkedPurchaseOrders(session);
         demo::loadPurchaseOrderSending(session);
+        demo::loadContainerProductRows(session);
         session.commit();
     } catch (...) {
         session.rollback();
