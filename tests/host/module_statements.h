@@ -20,6 +20,7 @@
 #include "export_order/order_text_picks.h"
 #include "export_order/order_validation_statements.h"
 #include "export_order/requirement_register.h"
+#include "export_shipment/invoice_documents_statements.h"
 #include "foundation/error/accounting_inconsistency_list.h"
 #include "foundation/error/error_dialog.h"
 #include "foundation/forms/user_rights.h"
@@ -189,6 +190,13 @@ inline std::vector<ModuleStatement> moduleStatements() {
         {"counter-mark item insert", CounterMarkItemUpdate().insertSql},
         {"counter-mark item update", CounterMarkItemUpdate().modifySql},
         {"counter-mark item delete", CounterMarkItemUpdate().deleteSql},
+        {"invoices of the invoice documents", export_shipment::InvoiceDocumentsInvoicesSql()},
+        {"documents of an invoice", export_shipment::InvoiceDocumentsListSql()},
+        {"document model with its query", export_shipment::DocumentModelSql()},
+        {"invoice document print log", export_shipment::PrintLogInsertSql()},
+        {"report template model", export_shipment::ReportModelSql()},
+        {"report template queries", export_shipment::ReportQueriesSql()},
+        {"report template parameters", export_shipment::ReportParametersSql()},
     };
     // Every dataset of the order detail form.
     int count = 0;
