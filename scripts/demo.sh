@@ -116,6 +116,17 @@ echo "== Export order workspace (scripts/demo_workspace.script)"
 # (run from the repository, where the label file it loads is found)
 (cd "$ROOT" && "$HOST" run --db "$DB" --script "$ROOT/scripts/demo_workspace.script") | tail -n 4
 
+# The China order's invoice documents: the shipping declaration filled for
+# both invoices and shown by the demo's word processor (the configuration's
+# [office] word_processor writes the filled body on the standard output),
+# then sent by e-mail to the demo's mail server.
+if ! grep -q '^\[office\]' "$QUELM_CONFIG"; then
+  printf '\n[office]\nword_processor=unzip -p {file} word/document.xml\n' >> "$QUELM_CONFIG"
+fi
+echo
+echo "== Invoice documents of the China order (scripts/demo_documents.script)"
+"$HOST" run --db "$DB" --script "$ROOT/scripts/demo_documents.script" | tail -n 4
+
 # The China order's sales confirmation (the order report, layout A of the
 # configuration), printed from the order detail through the module's print
 # settings: the [print] command of the configuration when it has one, else

@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <iostream>
 
 #include "platform/core/exceptions.h"
 
@@ -18,6 +20,9 @@ int RunProgramAndWait(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     for (std::string& text : texts) argv.push_back(text.data());
     argv.push_back(nullptr);
+    // What the caller wrote comes before what the program writes.
+    std::cout.flush();
+    std::fflush(nullptr);
     pid_t child = 0;
     const int error = posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ);
     if (error != 0)
