@@ -5,19 +5,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
+
 #include "export_shipment/document_email_dialog.h"
 #include "export_shipment/invoice_documents_statements.h"
 #include "foundation/forms/tool_bar.h"
 #include "foundation/print/module_print_settings.h"
+#include "foundation/print/preview.h"
 #include "foundation/stored_file.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/text.h"
 #include "platform/core/user_temp_folder.h"
 #include "platform/core/waited_program.h"
 #include "platform/office/word_document.h"
+#include "platform/report/pdf_writer.h"
+#include "platform/report/report_template.h"
 #include "platform/settings/module_config.h"
 #include "platform/settings/registry.h"
 #include "platform/ui/message_service.h"
+#include "platform/ui/property.h"
 #include "platform/ui/screen.h"
 
 namespace quelm::export_shipment {
@@ -52,6 +58,11 @@ TF_OrdemVendaExportacaoDocumentos::TF_OrdemVendaExportacaoDocumentos(Component* 
       Q_ModeloDocumento(make<db::Query>("Q_ModeloDocumento")),
       Q_Temp(make<db::Query>("Q_Temp")),
       OpenDialog2(make<foundation::TOpenDialog>("OpenDialog2")),
+      Q_Reports(make<db::Query>("Q_Reports")),
+      DS_Reports(make<data_controls::LinkedDataSource>("DS_Reports")),
+      pp_Reports(make<foundation::DatasetPipeline>("pp_Reports", Q_Reports)),
+      Q_ModeloDocumentoQuery(make<db::Query>("Q_ModeloDocumentoQuery")),
+      Q_Param(make<db::Query>("Q_Param")),
       cxGrid1(ui::create<ui::GridControl>(*this, this, "cxGrid1")),
       cxGrid1DBTableView1(make<ui::TableView>(kInvoicesView)),
       cxGrid1DBTableView1NUMERO_INVOICE(
@@ -98,8 +109,16 @@ void TF_OrdemVendaExportacaoDocumentos::buildLists() {
     Q_Invoices.sql().setText(InvoiceDocumentsInvoicesSql());
     Q_Documentos.sql().setText(InvoiceDocumentsListSql());
     Q_ModeloDocumento.sql().setText(DocumentModelSql());
-    for (db::Query* query : {&Q_Invoices, &Q_Documentos, &Q_ModeloDocumento, &Q_Temp})
+    Q_Reports.sql().setText(ReportModelSql());
+    Q_ModeloDocumentoQuery.sql().setText(ReportQueriesSql());
+    Q_Param.sql().setText(ReportParametersSql());
+    for (db::Query* query : {&Q_Invoices, &Q_Documentos, &Q_ModeloDocumento, &Q_Temp, &Q_Reports,
+                             &Q_ModeloDocumentoQuery, &Q_Param})
         query->setDatabaseName("Data_Base");
+    Q_ModeloDocumentoQuery.paramByName("ID_MODELO_DOCUMENTO").setDataType(db::FieldType::Float);
+    Q_Param.paramByName("ID_MODELO_DOCUMENTO").setDataType(db::FieldType::Float);
+    DS_Reports.setDataset(&Q_Reports);
+    pp_Reports.UserName = "pp_Reports";
     Q_Invoices.paramByName("ID_ORDEM_VENDA").setDataType(db::FieldType::Float);
     Q_Documentos.paramByName("ID_ORDEM_VENDA").setDataType(db::FieldType::Float);
     Q_Documentos.paramByName("ID_INVOICE").setDataType(db::FieldType::Float);
@@ -347,9 +366,162 @@ void TF_OrdemVendaExportacaoDocumentos::AbreDocumentoWord(const std::string& fil
 
 // ---- report templates ----------------------------------------------------------------------
 
+namespace {
+
+constexpr const char* kQueryPrefix = "rbq_";
+constexpr const char* kSourcePrefix = "rbds_";
+constexpr const char* kPipelinePrefix = "rbpl_";
+
+// The text a control of the form shows (its Text, else its Caption).
+std::string ControlText(const Component& control) {
+    const auto* inspectable = dynamic_cast<const ui::Inspectable*>(&control);
+    if (!inspectable) return {};
+    for (const char* property : {"Text", "Caption"})
+        if (inspectable->properties().find(property)) return ui::readProperty(control, property);
+    return {};
+}
+
+// The parameter type a stored type name stands for.
+std::optional<db::FieldType> ParameterType(const std::string& storedType) {
+    if (storedType == "Caracter") return db::FieldType::String;
+    if (storedType == "Numérico") return db::FieldType::Float;
+    if (storedType == "Data") return db::FieldType::DateTime;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void TF_OrdemVendaExportacaoDocumentos::openReportQueries(double IdModelo) {
+    for (db::Query* query : {&Q_ModeloDocumentoQuery, &Q_Param}) {
+        query->close();
+        query->paramByName("ID_MODELO_DOCUMENTO").setAsFloat(IdModelo);
+        query->open();
+    }
+}
+
+db::Query& TF_OrdemVendaExportacaoDocumentos::reportQuery(const std::string& name) {
+    auto* query = dynamic_cast<db::Query*>(findComponent(kQueryPrefix + name));
+    if (!query) throw Exception("O formulário não tem a consulta " + std::string(kQueryPrefix) + name);
+    return *query;
+}
+
+void TF_OrdemVendaExportacaoDocumentos::NewReport() {
+    CurrentReport.reset();
+    CurrentReport = std::make_unique<report::Report>();
+}
+
+void TF_OrdemVendaExportacaoDocumentos::LoadReport() {
+    if (CurrentReportID > 0) DestroyReportDataSource(CurrentReportID);
+    NewReport();
+    const std::string descricao = Q_ModeloDocumento.fieldByName("DESCRICAO").asString();
+    Q_Reports.close();
+    Q_Reports.paramByName("NOME").setAsString(descricao);
+    Q_Reports.open();
+    if (Q_Reports.isEmpty()) throw Exception("O modelo de relatório \"" + descricao + "\" não foi encontrado");
+    CurrentReportID = Q_Reports.fieldByName("ID_MODELO_DOCUMENTO").asFloat();
+    CreateReportDataSource(CurrentReportID);
+
+    report::DataSources sources;
+    for (Q_ModeloDocumentoQuery.first(); !Q_ModeloDocumentoQuery.eof(); Q_ModeloDocumentoQuery.next()) {
+        const std::string name = Q_ModeloDocumentoQuery.fieldByName("NOME").asString();
+        auto* pipeline = dynamic_cast<foundation::DatasetPipeline*>(findComponent(kPipelinePrefix + name));
+        if (pipeline) sources[pipeline->UserName] = &pipeline->rows();
+    }
+    const std::string text = Q_Reports.fieldByName("MODELO").asBytes();
+    try {
+        if (Trim(text).empty()) throw Exception("o modelo não tem texto");
+        CurrentReport = report::loadReportTemplate(text, sources);
+    } catch (const Exception& e) {
+        throw Exception("O modelo de relatório \"" + descricao + "\" não pôde ser carregado: " + e.what());
+    }
+    if (CurrentReport->title.empty()) CurrentReport->title = descricao;
+}
+
+void TF_OrdemVendaExportacaoDocumentos::CreateReportDataSource(double IdModelo) {
+    openReportQueries(IdModelo);
+    for (Q_ModeloDocumentoQuery.first(); !Q_ModeloDocumentoQuery.eof(); Q_ModeloDocumentoQuery.next()) {
+        const std::string name = Q_ModeloDocumentoQuery.fieldByName("NOME").asString();
+        auto& query = make<db::Query>(kQueryPrefix + name);
+        query.setDatabaseName("Data_Base");
+        query.sql().setText(Q_ModeloDocumentoQuery.fieldByName("COMANDO_SQL").asString());
+        const std::string master = Q_ModeloDocumentoQuery.fieldByName("MASTER_NAME").asString();
+        if (!master.empty()) {
+            // Parameters named like the master's columns take its row's values.
+            auto* source = dynamic_cast<db::DataSource*>(findComponent(kSourcePrefix + master));
+            if (!source)
+                throw Exception("A consulta " + name + " do modelo tem como mestre " + master +
+                                ", que não foi criada antes dela");
+            query.setDataSource(source);
+        }
+        for (Q_Param.first(); !Q_Param.eof(); Q_Param.next()) {
+            db::Param* param = query.params().findParam(Q_Param.fieldByName("NOME").asString());
+            if (!param) continue;
+            if (auto type = ParameterType(Q_Param.fieldByName("TIPO").asString())) param->setDataType(*type);
+            if (Q_Param.fieldByName("PARAMETRO_INTERNO").asInteger() == 0) {
+                const std::string text = Q_Param.fieldByName("VALOR_DEFAULT").asString();
+                if (text.empty())
+                    param->clear();
+                else
+                    param->setValue(Variant(text));
+            }
+        }
+        auto& source = make<db::DataSource>(kSourcePrefix + name);
+        source.setDataset(&query);
+        auto& pipeline = make<foundation::DatasetPipeline>(kPipelinePrefix + name, query);
+        pipeline.UserName = name;
+    }
+}
+
+void TF_OrdemVendaExportacaoDocumentos::AssignParameters(double IdModelo) {
+    if (!Q_ModeloDocumentoQuery.active() ||
+        Q_ModeloDocumentoQuery.paramByName("ID_MODELO_DOCUMENTO").asFloat() != IdModelo)
+        openReportQueries(IdModelo);
+    std::vector<db::Query*> queries;
+    for (Q_ModeloDocumentoQuery.first(); !Q_ModeloDocumentoQuery.eof(); Q_ModeloDocumentoQuery.next())
+        queries.push_back(&reportQuery(Q_ModeloDocumentoQuery.fieldByName("NOME").asString()));
+    for (db::Query* query : queries) {
+        query->close();
+        for (int i = 0; i < query->params().count(); ++i) {
+            db::Param& param = query->params()[i];
+            const Component* control = findComponent(param.name());
+            if (control && dynamic_cast<const ui::Control*>(control)) param.setValue(Variant(ControlText(*control)));
+        }
+    }
+    const Variant invoice = Q_Invoices.fieldByName("ID_INVOICE").value();
+    for (db::Query* query : queries) {
+        query->close();
+        db::Param* param = query->params().findParam("id_invoice");
+        if (!param) throw EDatabaseError(query->name() + ": Parameter 'id_invoice' not found");
+        param->setAsFloat(invoice.toDouble());
+        query->open();
+    }
+}
+
+void TF_OrdemVendaExportacaoDocumentos::DestroyReportDataSource(double IdModelo) {
+    openReportQueries(IdModelo);
+    for (Q_ModeloDocumentoQuery.first(); !Q_ModeloDocumentoQuery.eof(); Q_ModeloDocumentoQuery.next()) {
+        const std::string name = Q_ModeloDocumentoQuery.fieldByName("NOME").asString();
+        // What reads a query goes before it.
+        for (const char* prefix : {kPipelinePrefix, kSourcePrefix, kQueryPrefix})
+            while (Component* component = findComponent(prefix + name)) free(*component);
+    }
+}
+
 void TF_OrdemVendaExportacaoDocumentos::GeraDocumentoRelatorio() {
-    throw Exception("O modelo \"" + Q_Documentos.fieldByName("DESCRICAO").asString() +
-                    "\" é um modelo de relatório, que esta versão ainda não produz.");
+    LoadReport();
+    AssignParameters(CurrentReportID);
+    if (ComboBox1.text() != kDestinoImpressora) {
+        NomeArquivo = TempQuelm + kReportFileName;
+        report::exportReportToPdf(*CurrentReport, NomeArquivo);
+        return;
+    }
+    auto& preview = ui::createForm<foundation::TF_Preview>(*this);
+    struct Release {
+        Component& owner;
+        Component& form;
+        ~Release() { owner.free(form); }
+    } release{*this, preview};
+    preview.Execute(*CurrentReport);
 }
 
 }  // namespace quelm::export_shipment

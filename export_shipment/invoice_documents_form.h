@@ -19,13 +19,27 @@
 // for) and logged; for "E-mail" each goes to an e-mail dialog instead, and
 // nothing is logged. Files are written into the user's private folder. A
 // failure ends the sending at that document: the rows logged before it stay.
+//
+// A report template is stored text (docs/report-templates.md) fed by the
+// model's queries: each query row NOME becomes the query "rbq_" + NOME (its
+// master the data source "rbds_" + the master's NOME, when it has one), the
+// data source "rbds_" + NOME and the pipeline "rbpl_" + NOME, through which
+// the template reads it by NOME. The queries take the model's parameters
+// (typed, with their defaults), the text of the form's control named like a
+// parameter, and the invoice as id_invoice. For "Impressora" the report is
+// shown in the previewer; otherwise it is written to "relatorio.pdf" in the
+// private folder, which the e-mail dialog attaches.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/forms/single_form5.h"
 #include "foundation/print/open_dialog.h"
+#include "foundation/print/report_component.h"
 #include "platform/data_controls/linked_data_source.h"
 #include "platform/db/query.h"
 #include "platform/db/update_object.h"
+#include "platform/report/report.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/grid_control.h"
 #include "platform/ui/label.h"
@@ -36,6 +50,8 @@ namespace quelm::export_shipment {
 // The destinations of ComboBox1.
 inline constexpr const char* kDestinoImpressora = "Impressora";
 inline constexpr const char* kDestinoEmail = "E-mail";
+// The file a report template is written to for an e-mail, in the private folder.
+inline constexpr const char* kReportFileName = "relatorio.pdf";
 // The view names Grid takes.
 inline constexpr const char* kInvoicesView = "cxGrid1DBTableView1";
 inline constexpr const char* kDocumentsView = "cxGrid2DBTableView1";
@@ -69,6 +85,14 @@ public:
     db::Query& Q_Temp;
     // Asks where the word processor is when none is known yet.
     foundation::TOpenDialog& OpenDialog2;
+    // The report template of a model by its description (:NOME).
+    db::Query& Q_Reports;
+    data_controls::LinkedDataSource& DS_Reports;
+    foundation::DatasetPipeline& pp_Reports;
+    // The queries of a report template (:ID_MODELO_DOCUMENTO), queries without master first.
+    db::Query& Q_ModeloDocumentoQuery;
+    // The parameters of a model's queries (:ID_MODELO_DOCUMENTO).
+    db::Query& Q_Param;
 
     ui::GridControl& cxGrid1;
     ui::TableView& cxGrid1DBTableView1;
@@ -104,6 +128,29 @@ public:
     virtual void cxGrid1DBTableView1CellClick(Component* Sender, ui::GridColumn& Column);
     virtual void cxGrid2DBTableView1CellClick(Component* Sender, ui::GridColumn& Column);
 
+    // ---- report templates -----------------------------------------------------------
+    // Loads the current document's template: the previous template's
+    // components taken off the form, a new report, Q_Reports opened by the
+    // model's description, CurrentReportID set, the data sources made and
+    // the template text read from MODELO, each of its data names bound to
+    // the pipeline of that user name. Raises quelm::Exception naming the
+    // model when it has no template or its text does not load.
+    void LoadReport();
+    // Frees the current report and makes a new, empty one (owned by the form).
+    void NewReport();
+    // Makes the queries, data sources and pipelines of the model's query
+    // rows, in their order, the queries' parameters typed by Q_Param.
+    // Raises quelm::Exception when a query's master is not made before it.
+    void CreateReportDataSource(double IdModelo);
+    // Gives the model's queries the texts of the controls named like their
+    // parameters, then opens each for the current invoice (id_invoice).
+    // Raises EDatabaseError naming the query when it has no id_invoice, and
+    // the database's error when it does not run.
+    void AssignParameters(double IdModelo);
+    // Takes the "rbq_", "rbds_" and "rbpl_" components of the model's
+    // queries off the form and frees them.
+    void DestroyReportDataSource(double IdModelo);
+
     // ---- state --------------------------------------------------------------------
     bool sending() const { return executando; }
     // The private folder, with a trailing "/".
@@ -112,12 +159,18 @@ public:
     const std::string& lastDocumentFile() const { return NomeArquivo; }
     // The view last clicked ("" until one is).
     const std::string& lastClickedView() const { return Grid; }
+    // The report of the template last loaded (nullptr before the first).
+    report::Report* currentReport() const { return CurrentReport.get(); }
+    // The model id of the template last loaded (0 when none).
+    double currentReportId() const { return CurrentReportID; }
 
 private:
     bool executando = false;
     std::string TempQuelm;
     std::string NomeArquivo;
     std::string Grid;
+    double CurrentReportID = 0;
+    std::unique_ptr<report::Report> CurrentReport;
 
     // Fills the current document's word-processor model for the current
     // invoice into the private folder; for "Impressora" opens it.
@@ -141,6 +194,10 @@ private:
     void sendCurrentDocument();
     // The program that opens documents, as an argument vector with "{file}".
     std::vector<std::string> wordProcessorCommand();
+    // Q_ModeloDocumentoQuery and Q_Param for the model.
+    void openReportQueries(double IdModelo);
+    // The query "rbq_" + name of the form; raises when there is none.
+    db::Query& reportQuery(const std::string& name);
 };
 
 }  // namespace quelm::export_shipment

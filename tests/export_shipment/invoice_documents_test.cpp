@@ -10,6 +10,7 @@
 
 #include "export_shipment/document_email_dialog.h"
 #include "export_shipment/invoice_documents_form.h"
+#include "foundation/print/preview.h"
 #include "host/demo_rows.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/text.h"
@@ -19,6 +20,7 @@
 #include "platform/settings/registry.h"
 #include "platform/ui/scripted_services.h"
 #include "support/docx_files.h"
+#include "support/pdf_tools.h"
 #include "support/file_content.h"
 #include "support/host_database.h"
 #include "support/scoped_env.h"
@@ -43,6 +45,42 @@ constexpr const char* kInvoiceSql =
     "SELECT NUMERO_INVOICE, NOME_NAVIO, OBSERVACAO FROM QUELM_VEN.INVOICE WHERE ID_INVOICE = :id_invoice";
 constexpr const char* kNoRowSql =
     "SELECT NUMERO_INVOICE, NOME_NAVIO, OBSERVACAO FROM QUELM_VEN.INVOICE WHERE ID_INVOICE = -:id_invoice";
+
+// A packing list template: the invoice's header, then its containers.
+constexpr const char* kPackingListTemplate = R"(report "ROMANEIO" {
+    data = "CABECALHO"
+    band title {
+        height = 10
+        label "Titulo" { width = 120; height = 8; text = "ROMANEIO DE CONTAINERS" }
+    }
+    band detail {
+        height = 20
+        fieldText "Invoice" { width = 60; height = 6; field = "NUMERO_INVOICE" }
+        fieldText "Navio" { top = 7; width = 80; height = 6; field = "NOME_NAVIO" }
+        subReport "Containers" {
+            top = 14
+            width = 180
+            report {
+                data = "CONTAINERS"
+                band detail {
+                    height = 6
+                    fieldText "Container" { width = 60; height = 6; field = "NUMERO_CONTAINER" }
+                    fieldText "DaInvoice" { left = 70; width = 60; height = 6; field = "DA_INVOICE" }
+                }
+            }
+        }
+    }
+})";
+// A template of one data source: the invoice's number.
+constexpr const char* kHeaderTemplate = R"(report "CABECALHO" { data = "CABECALHO"
+    band detail { height = 6; fieldText "N" { width = 50; height = 6; field = "NUMERO_INVOICE" } } })";
+constexpr const char* kSummaryTemplate = R"(report "RESUMO" { data = "RESUMO"
+    band detail { height = 6; fieldText "N" { width = 50; height = 6; field = "NUMERO_INVOICE" } } })";
+constexpr const char* kHeaderSql =
+    "SELECT I.NUMERO_INVOICE, I.NOME_NAVIO FROM QUELM_VEN.INVOICE I WHERE I.ID_INVOICE = :id_invoice";
+constexpr const char* kContainersSql =
+    "SELECT C.NUMERO_CONTAINER, 'de ' || :NUMERO_INVOICE DA_INVOICE FROM QUELM_VEN.CONTAINER C "
+    "WHERE C.ID_INVOICE = :id_invoice ORDER BY C.NUMERO_CONTAINER";
 
 // A model that names every column of kInvoiceSql, the ship split across
 // runs and the number twice (body and header).
@@ -93,6 +131,13 @@ protected:
                    {"NOME_NAVIO", "ATLANTICA"}});
         insertRow(s, "QUELM_VEN.INVOICE",
                   {{"ID_INVOICE", 103}, {"NUMERO_INVOICE", "14/24"}, {"ID_ORDEM_VENDA", kOrderWithoutModels}});
+        s.execute("DELETE FROM QUELM_VEN.CONTAINER");
+        s.execute("DELETE FROM QUELM.MODELO_DOCUMENTO_PARAMETRO");
+        const struct { int id, invoice; const char* number; } containers[] = {
+            {1, kFirstInvoice, "AAAU 100002-2"}, {2, kFirstInvoice, "AAAU 100001-1"}, {3, kSecondInvoice, "BBBU 200001-3"}};
+        for (const auto& c : containers)
+            insertRow(s, "QUELM_VEN.CONTAINER",
+                      {{"ID_CONTAINER", c.id}, {"ID_INVOICE", c.invoice}, {"NUMERO_CONTAINER", c.number}});
         const struct { int folder, group; const char* name; } folders[] = {
             {1, 1, "EMBARQUE"}, {2, 2, "BANCO"}, {3, 3, "DIRETORIA"}};
         for (const auto& f : folders)
@@ -126,7 +171,7 @@ protected:
         sql::Session& s = host().hostSession();
         s.startTransaction();
         for (const char* table : {"QUELM_VEN.ORDEM_VENDA_DOCUMENTO", "QUELM.MODELO_DOCUMENTO",
-                                  "QUELM.MODELO_DOCUMENTO_QUERY"})
+                                  "QUELM.MODELO_DOCUMENTO_QUERY", "QUELM.MODELO_DOCUMENTO_PARAMETRO"})
             s.execute(std::string("DELETE FROM ") + table);
         for (const Model& m : models) {
             insertRow(s, "QUELM.MODELO_DOCUMENTO",
@@ -140,6 +185,53 @@ protected:
                       {{"ID_ORDEM_VENDA_DOCUMENTO", m.id}, {"ID_ORDEM_VENDA", kOrder}, {"ID_MODELO_DOCUMENTO", m.id}});
         }
         s.commit();
+    }
+
+    // A report template model with its queries (name, text, master's id)
+    // and parameter rows (name, type, internal, default).
+    struct TemplateQuery {
+        int id;
+        const char* name;
+        std::string sql;
+        int master;  // 0: none
+    };
+    struct TemplateParameter {
+        const char* name;
+        const char* type;
+        int internal;
+        const char* byDefault;
+    };
+    void addTemplate(int id, const char* description, int folder, const std::string& text,
+                     const std::vector<TemplateQuery>& queries, const std::vector<TemplateParameter>& parameters = {}) {
+        sql::Session& s = host().hostSession();
+        s.startTransaction();
+        insertRow(s, "QUELM.MODELO_DOCUMENTO",
+                  {{"ID_MODELO_DOCUMENTO", id}, {"DESCRICAO", description}, {"TIPO", "R"},
+                   {"ID_GRUPO_DOCUMENTO_PASTA", folder}, {"MODELO", Variant::ansiString(text)}});
+        for (const TemplateQuery& q : queries)
+            insertRow(s, "QUELM.MODELO_DOCUMENTO_QUERY",
+                      {{"ID_MODELO_DOCUMENTO_QUERY", q.id}, {"ID_MODELO_DOCUMENTO", id}, {"NOME", q.name},
+                       {"COMANDO_SQL", q.sql}, {"PESQUISA", 0},
+                       {"ID_QUERY_MASTER", q.master ? Variant(q.master) : Variant::null()}});
+        // A search query of the model feeds no template.
+        insertRow(s, "QUELM.MODELO_DOCUMENTO_QUERY",
+                  {{"ID_MODELO_DOCUMENTO_QUERY", id * 10 + 9}, {"ID_MODELO_DOCUMENTO", id}, {"NOME", "PESQUISA"},
+                   {"COMANDO_SQL", "SELECT * FROM TABELA_QUE_NAO_EXISTE"}, {"PESQUISA", 1}});
+        for (const TemplateParameter& p : parameters)
+            insertRow(s, "QUELM.MODELO_DOCUMENTO_PARAMETRO",
+                      {{"ID_MODELO_DOCUMENTO", id}, {"NOME", p.name}, {"TIPO", p.type}, {"PARAMETRO_INTERNO", p.internal},
+                       {"VALOR_DEFAULT", p.byDefault ? Variant(p.byDefault) : Variant::null()}});
+        insertRow(s, "QUELM_VEN.ORDEM_VENDA_DOCUMENTO",
+                  {{"ID_ORDEM_VENDA_DOCUMENTO", id}, {"ID_ORDEM_VENDA", kOrder}, {"ID_MODELO_DOCUMENTO", id}});
+        s.commit();
+    }
+
+    // The packing list of an invoice: its header once (the master query),
+    // one line per container (the detail query, which also takes the
+    // master's NUMERO_INVOICE).
+    void addPackingList(int id = 20, int folder = 2) {
+        addTemplate(id, "ROMANEIO", folder, kPackingListTemplate,
+                    {{id + 1, "CABECALHO", kHeaderSql, 0}, {id + 2, "CONTAINERS", kContainersSql, id + 1}});
     }
 
     void logPrinted(int invoice, const char* user, const char* form, TDateTime when) {
@@ -417,7 +509,9 @@ TEST_F(InvoiceDocumentsTest, WhatAModelsFileAndQueryGive) {
                 ADD_FAILURE() << "sent";
             } catch (const Exception& e) {
                 EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
-                if (c.file == "texto.docx") EXPECT_NE(std::string(e.what()).find(expectedFile), std::string::npos);
+                if (c.file == "texto.docx") {
+                    EXPECT_NE(std::string(e.what()).find(expectedFile), std::string::npos);
+                }
             }
             EXPECT_FALSE(form.sending());
         }
@@ -488,16 +582,179 @@ TEST_F(InvoiceDocumentsTest, AFailureEndsTheSendingAndKeepsWhatWasLoggedBefore) 
     EXPECT_EQ(rowsOf(form.Q_Invoices, {"ENVIAR"}), (std::vector<std::string>{"0", "1"}));
     form.Q_Invoices.last();
     EXPECT_EQ(rowsOf(form.Q_Documentos, {"ENVIAR"}), (std::vector<std::string>{"1", "1", "1"}));
+}
 
-    // A report template is refused by its name until templates are produced.
-    setModels({{11, "CARTA AO BANCO", "R", 2, "", "", kInvoiceSql}});
+TEST_F(InvoiceDocumentsTest, ATemplateWithMasterAndDetailIsMailedAsAPdfPerInvoice) {
+    setModels({});
+    addPackingList();
+    auto& form = show();
+    form.ComboBox1.userClick("E-mail");
+    std::vector<std::string> pages;
+    for (int i = 0; i < 2; ++i)
+        services_.modal.expect("F_OrdemVendaExportacaoDocumentosEmail", [&](ui::Form& shown) {
+            auto& dialog = static_cast<TF_OrdemVendaExportacaoDocumentosEmail&>(shown);
+            EXPECT_EQ(dialog.arquivo, form.tempFolder() + "relatorio.pdf");
+            EXPECT_EQ(pdfPageCount(dialog.arquivo), 1);
+            pages.push_back(pdfPageText(dialog.arquivo, 1));
+            dialog.SpeedButton1.click();
+        });
+    form.B_Enviar.click();
+    ASSERT_EQ(pages.size(), 2u);
+    auto count = [](const std::string& text, const std::string& what) {
+        int n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    };
+    // The header once, each container row, the master's number in the detail.
+    EXPECT_EQ(count(pages[0], "ROMANEIO DE CONTAINERS"), 1) << pages[0];
+    EXPECT_EQ(count(pages[0], "MAR DO NORTE"), 1) << pages[0];
+    EXPECT_LT(pages[0].find("AAAU 100001-1"), pages[0].find("AAAU 100002-2")) << pages[0];
+    EXPECT_EQ(count(pages[0], "de 12/24"), 2) << pages[0];
+    EXPECT_EQ(pages[0].find("BBBU"), std::string::npos) << pages[0];
+    // The other invoice's own data.
+    EXPECT_EQ(count(pages[1], "ATLANTICA"), 1) << pages[1];
+    EXPECT_EQ(count(pages[1], "BBBU 200001-3"), 1) << pages[1];
+    EXPECT_EQ(count(pages[1], "de 13/24"), 1) << pages[1];
+    EXPECT_EQ(pages[1].find("AAAU"), std::string::npos) << pages[1];
+    EXPECT_TRUE(logRows().empty());
+    EXPECT_EQ(form.currentReportId(), 20);
+}
+
+TEST_F(InvoiceDocumentsTest, TheTemplatesParametersAreTypedFromTheModel) {
+    setModels({});
+    // One query reads back every parameter; the detail's NUMERO_INVOICE
+    // comes from its master.
+    const std::string sql =
+        "SELECT :P_TEXTO || '!' TEXTO, :P_NUMERO * 2 NUMERO, :P_DATA + 1 DATA, :P_VAZIO VAZIO, "
+        ":ComboBox1 DESTINO FROM DUAL WHERE :id_invoice > 0";
+    const std::string text = R"(report "P" { data = "PARAMETROS"
+        band detail { height = 6; fieldText "T" { width = 50; height = 6; field = "TEXTO" } } })";
+    addTemplate(20, "PARAMETROS", 2, text,
+                {{21, "PARAMETROS", sql, 0}, {22, "CONTAINERS", kContainersSql, 23},
+                 {23, "CABECALHO", kHeaderSql, 0}},
+                {{"P_TEXTO", "Caracter", 0, "lacre"},
+                 {"P_NUMERO", "Numérico", 0, "12,5"},
+                 {"P_DATA", "Data", 0, "10/03/2026"},
+                 {"P_VAZIO", "Numérico", 0, nullptr},
+                 {"P_NENHUM", "Caracter", 0, "fits no query"},
+                 {"ComboBox1", "Caracter", 0, "the control's text wins"},
+                 {"NUMERO_INVOICE", "Caracter", 1, "not used"}});
+    auto& form = show();
+    form.ComboBox1.userClick("E-mail");
+    services_.modal.expect("F_OrdemVendaExportacaoDocumentosEmail",
+                           [](ui::Form& dialog) { dialog.find<ui::SpeedButton>("SpeedButton1").click(); });
+    tick(form.Q_Invoices, "ID_INVOICE", Variant(kSecondInvoice), 0);
+    form.Q_Invoices.first();
+    form.B_Enviar.click();
+    auto* parameters = dynamic_cast<db::Query*>(form.findComponent("rbq_PARAMETROS"));
+    auto* containers = dynamic_cast<db::Query*>(form.findComponent("rbq_CONTAINERS"));
+    ASSERT_TRUE(parameters && containers);
+    const struct {
+        const char* column;
+        std::string text;
+    } cases[] = {
+        {"TEXTO", "lacre!"}, {"NUMERO", "25"}, {"VAZIO", ""}, {"DESTINO", "E-mail"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parameters->fieldByName(c.column).asString(), c.text) << c.column;
+    // The date reached the query as a date: one day later is a day number.
+    EXPECT_EQ(parameters->fieldByName("DATA").asFloat(), EncodeDate(2026, 3, 11));
+    // Queries without master are opened first: the detail found its master.
+    containers->first();
+    EXPECT_EQ(containers->fieldByName("DA_INVOICE").asString(), "de 12/24");
+}
+
+TEST_F(InvoiceDocumentsTest, TheSecondTemplateFindsNoComponentOfTheFirst) {
+    setModels({});
+    addPackingList(20, 1);
+    addTemplate(30, "RESUMO", 2, kSummaryTemplate, {{31, "RESUMO", kHeaderSql, 0}});
+    auto& form = show();
+    form.ComboBox1.userClick("E-mail");
+    for (int i = 0; i < 4; ++i)
+        services_.modal.expect("F_OrdemVendaExportacaoDocumentosEmail",
+                               [](ui::Form& dialog) { dialog.find<ui::SpeedButton>("SpeedButton1").click(); });
+    const int before = form.componentCount();
+    form.B_Enviar.click();
+    EXPECT_EQ(services_.modal.pendingScripts(), 0);
+    EXPECT_EQ(form.currentReportId(), 30);
+    for (const char* name : {"rbq_CABECALHO", "rbds_CABECALHO", "rbpl_CABECALHO", "rbq_CONTAINERS",
+                             "rbds_CONTAINERS", "rbpl_CONTAINERS"})
+        EXPECT_EQ(form.findComponent(name), nullptr) << name;
+    auto* pipeline = dynamic_cast<foundation::DatasetPipeline*>(form.findComponent("rbpl_RESUMO"));
+    ASSERT_NE(pipeline, nullptr);
+    EXPECT_EQ(pipeline->UserName, "RESUMO");
+    ASSERT_NE(dynamic_cast<db::DataSource*>(form.findComponent("rbds_RESUMO")), nullptr);
+    // Only the last template's three components are left.
+    EXPECT_EQ(form.componentCount(), before + 3);
+}
+
+TEST_F(InvoiceDocumentsTest, AMixedSendingPrintsWordModelsAndPreviewsTemplates) {
+    setModels({{12, "DECLARACAO", "D", 1, "declaracao.docx", InvoiceModel("DECLARACAO"), kInvoiceSql}});
+    addPackingList(20, 2);
+    auto& form = show();
+    // Each preview: the report of its invoice, after the word processor ran
+    // for the same invoice.
+    std::vector<std::string> previews;
+    for (int i = 0; i < 2; ++i)
+        services_.modal.expect("F_Preview", [&](ui::Form& shown) {
+            auto& preview = static_cast<foundation::TF_Preview&>(shown);
+            EXPECT_EQ(preview.owner(), &form);
+            const std::string page = preview.ppViewer1.viewer().document().pageText(0);
+            previews.push_back(std::to_string(recorded().size() / 2) + " " +
+                               (page.find("12/24") != std::string::npos ? "12/24" : "13/24"));
+            preview.B_Sair.click();
+        });
+    form.B_Enviar.click();
+    EXPECT_EQ(services_.modal.pendingScripts(), 0);
+    EXPECT_EQ(previews, (std::vector<std::string>{"1 12/24", "2 13/24"}));
+    EXPECT_EQ(form.findComponent("F_Preview"), nullptr);
+    EXPECT_EQ(recorded().size(), 4u);
+    EXPECT_EQ(logRows(), (std::vector<std::string>{"101 QUELM I", "101 QUELM I", "102 QUELM I", "102 QUELM I"}));
+
+    // By e-mail the template goes as "relatorio.pdf".
+    host().execute("DELETE FROM QUELM_VEN.LOG_IMPRESSAO_DOC_INVOICE");
     auto& again = show();
-    again.B_SelecionaTodos.click();
-    try {
-        again.B_Enviar.click();
-        ADD_FAILURE() << "sent";
-    } catch (const Exception& e) {
-        EXPECT_NE(std::string(e.what()).find("\"CARTA AO BANCO\""), std::string::npos) << e.what();
+    again.ComboBox1.userClick("E-mail");
+    std::vector<std::string> attached;
+    for (int i = 0; i < 4; ++i)
+        services_.modal.expect("F_OrdemVendaExportacaoDocumentosEmail", [&](ui::Form& shown) {
+            auto& dialog = static_cast<TF_OrdemVendaExportacaoDocumentosEmail&>(shown);
+            attached.push_back(fs::path(dialog.arquivo).filename().string());
+            dialog.SpeedButton1.click();
+        });
+    again.B_Enviar.click();
+    EXPECT_EQ(attached, (std::vector<std::string>{"declaracao.docx", "relatorio.pdf", "declaracao.docx",
+                                                  "relatorio.pdf"}));
+    EXPECT_TRUE(logRows().empty());
+}
+
+TEST_F(InvoiceDocumentsTest, ATemplateThatCannotBeProducedEndsTheSending) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::string sql;
+        std::string error;
+    } cases[] = {
+        {"a query without id_invoice", kHeaderTemplate, "SELECT NUMERO_INVOICE, NOME_NAVIO FROM QUELM_VEN.INVOICE",
+         "rbq_CABECALHO: Parameter 'id_invoice' not found"},
+        {"a text that does not load", "report \"X\" { band detail { fieldText \"F\" { field = } } }", kHeaderSql,
+         "O modelo de relatório \"ROMANEIO\" não pôde ser carregado"},
+        {"no text", "", kHeaderSql, "O modelo de relatório \"ROMANEIO\" não pôde ser carregado"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setModels({{12, "DECLARACAO", "D", 1, "declaracao.docx", InvoiceModel("DECLARACAO"), kInvoiceSql}});
+        addTemplate(20, "ROMANEIO", 2, c.text, {{21, "CABECALHO", c.sql, 0}});
+        auto& form = show();
+        try {
+            form.B_Enviar.click();
+            ADD_FAILURE() << "sent";
+        } catch (const Exception& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+        }
+        // The word-processor document before it is logged.
+        EXPECT_EQ(logRows(), std::vector<std::string>{"101 QUELM I"});
+        host().execute("DELETE FROM QUELM_VEN.LOG_IMPRESSAO_DOC_INVOICE");
+        fs::remove(record());
     }
 }
 
