@@ -1,7 +1,9 @@
 // Demo invoice documents: the shipping folder of the export group with its
-// word-processor model (a small DOCX made here) and the model's query, a
-// folder that only the sales user's group sees, the models chosen for the
-// China order (two invoices) and the first invoice's print log.
+// word-processor model (a small DOCX made here) and the model's query, its
+// report template (the invoice's header and its containers) with the
+// template's queries and parameter, a folder that only the sales user's
+// group sees, the models chosen for the China order (two invoices) and the
+// first invoice's print log.
 #include <string>
 
 #include "host/demo_data.h"
@@ -19,6 +21,7 @@ constexpr int kSalesOnlyGroup = 3;     // VENDAS alone
 constexpr int kShippingFolder = 3;
 constexpr int kBankFolder = 4;
 constexpr int kShippingDeclaration = 6;
+constexpr int kContainerList = 7;
 constexpr int kBankInstructions = 8;
 
 const char* const kPackageTypes =
@@ -88,6 +91,77 @@ const char* const kShippingDeclarationSql =
     "   AND C.CODIGO_CLIENTE = O.CODIGO_CLIENTE\r\n"
     "   AND I.ID_INVOICE = :id_invoice";
 
+// The container list of an invoice (docs/report-templates.md): the
+// invoice's header (data CABECALHO), then one line per container with its
+// net weight (data CONTAINERS, a detail of the header).
+const char* const kContainerListTemplate = R"template(# Romaneio de containers de uma invoice.
+report "ROMANEIO DE CONTAINERS" {
+    title = "Romaneio de containers"
+    unit = mm
+    paper = A4
+    margins = 15 15 15 15
+    data = "CABECALHO"
+
+    band pageHeader {
+        height = 12
+        label "Empresa" { width = 120; height = 6; font = "DejaVu Sans" 12 bold; text = "FRIGORIFICO VALE VERDE S/A" }
+        systemVariable "Paginas" { left = 130; width = 50; height = 5; align = right; kind = pageNofM; format = "Página %n de %m" }
+        line "Linha" { top = 10; width = 180; height = 1 }
+    }
+    band detail {
+        heightMode = grow
+        height = 40
+        label "Titulo" { width = 180; height = 7; font = "DejaVu Sans" 14 bold; text = "ROMANEIO DE CONTAINERS" }
+        label "InvoiceRotulo" { top = 9; width = 35; height = 5; text = "Invoice:" }
+        fieldText "Invoice" { top = 9; left = 36; width = 60; height = 5; field = "NUMERO_INVOICE" }
+        label "OrdemRotulo" { top = 15; width = 35; height = 5; text = "Ordem de venda:" }
+        fieldText "Ordem" { top = 15; left = 36; width = 144; height = 5; field = "DESCRICAO" }
+        label "ImportadorRotulo" { top = 21; width = 35; height = 5; text = "Importador:" }
+        fieldText "Importador" { top = 21; left = 36; width = 144; height = 5; field = "RAZAO_SOCIAL" }
+        label "NavioRotulo" { top = 27; width = 35; height = 5; text = "Navio:" }
+        fieldText "Navio" { top = 27; left = 36; width = 80; height = 5; field = "NOME_NAVIO" }
+        subReport "Containers" {
+            top = 35
+            width = 180
+            report {
+                data = "CONTAINERS"
+                band columnHeader {
+                    height = 6
+                    label "ContainerTitulo" { width = 60; height = 5; font = "DejaVu Sans" 10 bold; text = "Container" }
+                    label "PesoTitulo" { left = 100; width = 50; height = 5; align = right; font = "DejaVu Sans" 10 bold; text = "Peso líquido (kg)" }
+                }
+                band detail {
+                    height = 5
+                    fieldText "Container" { width = 60; height = 5; field = "NUMERO_CONTAINER" }
+                    fieldText "Peso" { left = 100; width = 50; height = 5; align = right; field = "PESO_LIQUIDO"; format = "#,0.000" }
+                }
+                band summary {
+                    height = 6
+                    calcField "Total" { left = 100; width = 50; height = 5; align = right; function = sum; field = "PESO_LIQUIDO"; format = "Total #,0.000" }
+                }
+            }
+        }
+    }
+}
+)template";
+
+const char* const kContainerListHeaderSql =
+    "SELECT I.NUMERO_INVOICE, I.NOME_NAVIO, O.DESCRICAO, C.RAZAO_SOCIAL\r\n"
+    "  FROM QUELM_VEN.INVOICE I, QUELM_VEN.ORDEM_VENDA O, QUELM_FIN.CLIENTE C\r\n"
+    " WHERE O.ID_ORDEM_VENDA = I.ID_ORDEM_VENDA\r\n"
+    "   AND C.CODIGO_CLIENTE = O.CODIGO_CLIENTE\r\n"
+    "   AND I.ID_INVOICE = :id_invoice";
+
+// The containers that were not cancelled (the parameter's default).
+const char* const kContainerListContainersSql =
+    "SELECT C.NUMERO_CONTAINER, SUM(P.QUANTIDADE) PESO_LIQUIDO\r\n"
+    "  FROM QUELM_VEN.CONTAINER C, QUELM_VEN.CONTAINER_PRODUTO P\r\n"
+    " WHERE P.ID_CONTAINER = C.ID_CONTAINER\r\n"
+    "   AND C.ID_INVOICE = :id_invoice\r\n"
+    "   AND NVL(C.SITUACAO, ' ') <> :SITUACAO_CANCELADO\r\n"
+    " GROUP BY C.NUMERO_CONTAINER\r\n"
+    " ORDER BY C.NUMERO_CONTAINER";
+
 Variant ChinaInvoice(sql::Session& s, const char* number) {
     auto statement = s.prepare("SELECT ID_INVOICE FROM QUELM_VEN.INVOICE WHERE ID_ORDEM_VENDA = :ORDEM "
                                "AND NUMERO_INVOICE = :NUMERO");
@@ -117,6 +191,19 @@ void loadInvoiceDocuments(sql::Session& s) {
               {{"ID_MODELO_DOCUMENTO_QUERY", 1}, {"ID_MODELO_DOCUMENTO", kShippingDeclaration},
                {"NOME", "DECLARACAO"}, {"COMANDO_SQL", kShippingDeclarationSql}, {"PESQUISA", 0}});
 
+    insertRow(s, "QUELM.MODELO_DOCUMENTO",
+              {{"ID_MODELO_DOCUMENTO", kContainerList}, {"DESCRICAO", "ROMANEIO DE CONTAINERS"}, {"TIPO", "R"},
+               {"ID_GRUPO_DOCUMENTO_PASTA", kShippingFolder}, {"MODELO", Variant::ansiString(kContainerListTemplate)}});
+    insertRow(s, "QUELM.MODELO_DOCUMENTO_QUERY",
+              {{"ID_MODELO_DOCUMENTO_QUERY", 3}, {"ID_MODELO_DOCUMENTO", kContainerList}, {"NOME", "CABECALHO"},
+               {"COMANDO_SQL", kContainerListHeaderSql}, {"PESQUISA", 0}});
+    insertRow(s, "QUELM.MODELO_DOCUMENTO_QUERY",
+              {{"ID_MODELO_DOCUMENTO_QUERY", 4}, {"ID_MODELO_DOCUMENTO", kContainerList}, {"NOME", "CONTAINERS"},
+               {"COMANDO_SQL", kContainerListContainersSql}, {"ID_QUERY_MASTER", 3}, {"PESQUISA", 0}});
+    insertRow(s, "QUELM.MODELO_DOCUMENTO_PARAMETRO",
+              {{"ID_MODELO_DOCUMENTO", kContainerList}, {"NOME", "SITUACAO_CANCELADO"}, {"TIPO", "Caracter"},
+               {"PARAMETRO_INTERNO", 0}, {"VALOR_DEFAULT", "C"}});
+
     // The bank's instructions are kept by the sales department alone: the
     // administrator does not see their folder.
     insertRow(s, "QUELM.GRUPO_DOCUMENTO_PASTA",
@@ -132,6 +219,7 @@ void loadInvoiceDocuments(sql::Session& s) {
                {"COMANDO_SQL", kShippingDeclarationSql}, {"PESQUISA", 0}});
 
     ChooseForChinaOrder(s, kShippingDeclaration);
+    ChooseForChinaOrder(s, kContainerList);
     ChooseForChinaOrder(s, kBankInstructions);
 
     // The first invoice's documents were printed once already.

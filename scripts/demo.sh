@@ -116,17 +116,6 @@ echo "== Export order workspace (scripts/demo_workspace.script)"
 # (run from the repository, where the label file it loads is found)
 (cd "$ROOT" && "$HOST" run --db "$DB" --script "$ROOT/scripts/demo_workspace.script") | tail -n 4
 
-# The China order's invoice documents: the shipping declaration filled for
-# both invoices and shown by the demo's word processor (the configuration's
-# [office] word_processor writes the filled body on the standard output),
-# then sent by e-mail to the demo's mail server.
-if ! grep -q '^\[office\]' "$QUELM_CONFIG"; then
-  printf '\n[office]\nword_processor=unzip -p {file} word/document.xml\n' >> "$QUELM_CONFIG"
-fi
-echo
-echo "== Invoice documents of the China order (scripts/demo_documents.script)"
-"$HOST" run --db "$DB" --script "$ROOT/scripts/demo_documents.script" | tail -n 4
-
 # The China order's sales confirmation (the order report, layout A of the
 # configuration), printed from the order detail through the module's print
 # settings: the [print] command of the configuration when it has one, else
@@ -155,6 +144,25 @@ if [ -f "$REPORT_PDF" ]; then mv "$REPORT_PDF" "$KEPT_PDF"; fi
 if [ -f "$REPORT_PDF" ]; then mv "$REPORT_PDF" "$SHEETS_PDF"; fi
 if [ -f "$KEPT_PDF" ]; then mv "$KEPT_PDF" "$REPORT_PDF"; fi
 echo "Printed through the [print] settings of $QUELM_CONFIG (the demo's: $SHEETS_PDF)."
+
+# The China order's invoice documents: the shipping declaration filled for
+# both invoices and shown by the demo's word processor (the configuration's
+# [office] word_processor writes the filled body on the standard output),
+# the container list (a stored report template) of the first invoice
+# printed from the previewer, then both documents of the second invoice sent
+# by e-mail to the demo's mail server.
+if ! grep -q '^\[office\]' "$QUELM_CONFIG"; then
+  printf '\n[office]\nword_processor=unzip -p {file} word/document.xml\n' >> "$QUELM_CONFIG"
+fi
+DOCS_PDF="$DEMO/romaneio_containers.pdf"
+rm -f "$DOCS_PDF"
+echo
+echo "== Invoice documents of the China order (scripts/demo_documents.script)"
+if [ -f "$REPORT_PDF" ]; then mv "$REPORT_PDF" "$KEPT_PDF"; fi
+"$HOST" run --db "$DB" --script "$ROOT/scripts/demo_documents.script" | tail -n 4
+if [ -f "$REPORT_PDF" ]; then mv "$REPORT_PDF" "$DOCS_PDF"; fi
+if [ -f "$KEPT_PDF" ]; then mv "$KEPT_PDF" "$REPORT_PDF"; fi
+echo "The container list was printed through the [print] settings of $QUELM_CONFIG (the demo's: $DOCS_PDF)."
 
 # The main job: a sanitary certificate printed from the host's certificate
 # form on the dot-matrix report, for the sales orders of load list 5.
