@@ -191,8 +191,9 @@ void TF_OrdemVendaExportacaoDocumentos::reopenLists() {
 void TF_OrdemVendaExportacaoDocumentos::FormShow(Component* Sender) {
     foundation::TF_Single_Form5::FormShow(Sender);
     TempQuelm = UserTempFolder();
-    openInvoices(currentOrder());
-    reopenLists();
+    const Variant order = currentOrder();
+    openInvoices(order);
+    openDocuments(order, Q_Invoices.fieldByName("ID_INVOICE").value());
     B_Enviar.setEnabled(false);
     B_SelecionaTodos.setEnabled(false);
     executando = false;
