@@ -37,6 +37,7 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadLinkedPurchaseOrders(session);
         demo::loadPurchaseOrderSending(session);
         demo::loadContainerProductRows(session);
+        demo::loadInvoiceDocuments(session);
         session.commit();
     } catch (...) {
         session.rollback();

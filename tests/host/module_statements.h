@@ -24,6 +24,7 @@
 #include "export_order/requirement_register.h"
 #include "export_shipment/container_product_dialog_statements.h"
 #include "foundation/container_product_statements.h"
+#include "export_shipment/invoice_documents_statements.h"
 #include "foundation/error/accounting_inconsistency_list.h"
 #include "foundation/error/error_dialog.h"
 #include "foundation/forms/user_rights.h"
@@ -215,6 +216,13 @@ inline std::vector<ModuleStatement> moduleStatements() {
         {"invoices grid: product's order item", ProductOrderItemSql()},
         {"invoices grid: sale prices", OrderItemPricesSql()},
         {"invoices grid: FOB prices", OrderItemFobPricesSql()},
+        {"invoices of the invoice documents", export_shipment::InvoiceDocumentsInvoicesSql()},
+        {"documents of an invoice", export_shipment::InvoiceDocumentsListSql()},
+        {"document model with its query", export_shipment::DocumentModelSql()},
+        {"invoice document print log", export_shipment::PrintLogInsertSql()},
+        {"report template model", export_shipment::ReportModelSql()},
+        {"report template queries", export_shipment::ReportQueriesSql()},
+        {"report template parameters", export_shipment::ReportParametersSql()},
     };
     // Every dataset of the order detail form.
     int count = 0;
