@@ -47,7 +47,7 @@ int64_t addOrder(sql::Session& s, const Sale& sale) {
               {{"ID_ORDEM_VENDA", order}, {"CODIGO_EMPRESA", kBranch}, {"DESCRICAO", sale.description},
                {"NUMERO_REFERENCIA_FRIGORIFICO", sale.reference}, {"NUMERO_REFERENCIA_CLIENTE", ""},
                {"CODIGO_CLIENTE", 101}, {"CODIGO_CONSIGNATARIO", 101}, {"TIPO_CONSIGNATARIO", "N"},
-               {"PAIS_DESTINO", 2}, {"PORTO_DESTINO", 4}, {"ID_INCOTERMS", 2},
+               {"PAIS_DESTINO", 2}, {"PORTO_DESTINO", 4}, {"ID_INCOTERMS", 2}, {"ID_DESTINO_ABATE", 1},
                {"SHIPPING_MARKS", "AS PER IMPORTER INSTRUCTIONS"},
                {"ID_FORMA_PAGAMENTO_EXPORTACAO", 2},  // 30% in advance
                {"CODIGO_MOEDA", 2}, {"PERCENTUAL_COMISSAO", 0.0}, {"TIPO_COMISSAO", "S"}, {"CODIGO_BANCO", 33},

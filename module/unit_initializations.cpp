@@ -1,5 +1,6 @@
 #include "module/unit_initializations.h"
 
+#include "export_shipment/label_message_form.h"
 #include "export_shipment/shipment_forms.h"
 #include "foundation/print/print_hooks.h"
 #include "service_contracts/registration/contract_registration.h"
@@ -16,6 +17,8 @@ void runUnitInitializations() {
 }
 
 void runUnitFinalizations() {
+    // The label message form the reading form left to the application.
+    export_shipment::FreeF_ImpressaoEtiquetasMensagem();
     export_shipment::UnregisterShipmentForms();
     foundation::RemovePrintHooks();
     service_contracts::unregisterAll();

@@ -20,6 +20,7 @@
 #include "export_order/order_text_picks.h"
 #include "export_order/order_validation_statements.h"
 #include "export_order/requirement_register.h"
+#include "export_shipment/label_transfer_statements.h"
 #include "foundation/error/accounting_inconsistency_list.h"
 #include "foundation/error/error_dialog.h"
 #include "foundation/forms/user_rights.h"
@@ -189,6 +190,14 @@ inline std::vector<ModuleStatement> moduleStatements() {
         {"counter-mark item insert", CounterMarkItemUpdate().insertSql},
         {"counter-mark item update", CounterMarkItemUpdate().modifySql},
         {"counter-mark item delete", CounterMarkItemUpdate().deleteSql},
+        {"label transfer: move", export_shipment::LabelMoveSql()},
+        {"label transfer: company released", export_shipment::LabelCompanyReleasedSql()},
+        {"label transfer: destination's products", export_shipment::DestinationProductsSql()},
+        {"label transfer: destination's pre-payment", export_shipment::DestinationPrePaymentSql()},
+        {"label transfer: advance due", export_shipment::DestinationAdvanceDueSql()},
+        {"label transfer: advance paid", export_shipment::DestinationAdvancePaidSql()},
+        {"label transfer: destination search", export_shipment::DestinationOrderSearchSql()},
+        {"label transfer: product search", export_shipment::TransferProductSearchSql()},
     };
     // Every dataset of the order detail form.
     int count = 0;
