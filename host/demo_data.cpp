@@ -38,6 +38,7 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadPurchaseOrderSending(session);
         demo::loadContainerProductRows(session);
         demo::loadInvoiceDocuments(session);
+        demo::loadLabelTransfer(session);
         session.commit();
     } catch (...) {
         session.rollback();

@@ -93,6 +93,7 @@ void loadLinkedPurchaseOrders(sql::Session& session);  // an order's purchase or
 void loadPurchaseOrderSending(sql::Session& session);  // notification texts, suppliers by mail, paper and web
 void loadContainerProductRows(sql::Session& session);  // products' descriptions in the order's language, switches
 void loadInvoiceDocuments(sql::Session& session);  // document models, their queries and an invoice's print log
+void loadLabelTransfer(sql::Session& session);     // labels of two products and companies, destinations' advances
 
 // Sales orders of the shipments that the container rows refer to: the
 // storage remittance of the China order's warehouse container and the

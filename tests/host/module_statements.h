@@ -25,6 +25,7 @@
 #include "export_shipment/container_product_dialog_statements.h"
 #include "foundation/container_product_statements.h"
 #include "export_shipment/invoice_documents_statements.h"
+#include "export_shipment/label_transfer_statements.h"
 #include "foundation/error/accounting_inconsistency_list.h"
 #include "foundation/error/error_dialog.h"
 #include "foundation/forms/user_rights.h"
@@ -223,6 +224,14 @@ inline std::vector<ModuleStatement> moduleStatements() {
         {"report template model", export_shipment::ReportModelSql()},
         {"report template queries", export_shipment::ReportQueriesSql()},
         {"report template parameters", export_shipment::ReportParametersSql()},
+        {"label transfer: move", export_shipment::LabelMoveSql()},
+        {"label transfer: company released", export_shipment::LabelCompanyReleasedSql()},
+        {"label transfer: destination's products", export_shipment::DestinationProductsSql()},
+        {"label transfer: destination's pre-payment", export_shipment::DestinationPrePaymentSql()},
+        {"label transfer: advance due", export_shipment::DestinationAdvanceDueSql()},
+        {"label transfer: advance paid", export_shipment::DestinationAdvancePaidSql()},
+        {"label transfer: destination search", export_shipment::DestinationOrderSearchSql()},
+        {"label transfer: product search", export_shipment::TransferProductSearchSql()},
     };
     // Every dataset of the order detail form.
     int count = 0;
