@@ -30,10 +30,13 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadLabelReading(session);
         demo::loadOrderReportData(session);
         demo::loadInvoiceEditorData(session);
+        demo::loadInvoiceExpenses(session);
         demo::loadInvoiceContracts(session);
         demo::loadPurchaseOrderDocuments(session);
         demo::loadProductionLabels(session);
         demo::loadTechnicalSheets(session);
+        demo::loadLinkedPurchaseOrders(session);
+        demo::loadPurchaseOrderSending(session);
         session.commit();
     } catch (...) {
         session.rollback();
