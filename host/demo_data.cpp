@@ -31,6 +31,7 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadOrderReportData(session);
         demo::loadInvoiceEditorData(session);
         demo::loadInvoiceExpenses(session);
+        demo::loadInvoiceContracts(session);
         demo::loadPurchaseOrderDocuments(session);
         demo::loadProductionLabels(session);
         demo::loadTechnicalSheets(session);

@@ -86,6 +86,7 @@ void loadLabelReading(sql::Session& session);      // barcode reader settings, l
 void loadOrderReportData(sql::Session& session);   // parties' addresses and the orders' report texts
 void loadInvoiceEditorData(sql::Session& session);  // transport modes, default agent, invoices by air and road
 void loadInvoiceExpenses(sql::Session& session);    // dispatches, history, ledger accounts, forecasts, costs
+void loadInvoiceContracts(sql::Session& session);   // the invoice editor's exchange contracts
 void loadPurchaseOrderDocuments(sql::Session& session);  // requisitions, conditions and approvals on the orders
 void loadProductionLabels(sql::Session& session);  // free and taken labels of an order's production page
 void loadTechnicalSheets(sql::Session& session);   // the products' technical sheets

@@ -143,11 +143,15 @@ public:
     // ---- editing ----
     // Appends a record (the new-item row). Raises when the view may not insert.
     void startNewItem();
-    // Writes typed text into a cell of the focused record: the column's
-    // editor converts it, OnValidate may refuse it (quelm::Exception with the
-    // error text), the dataset enters edit state, the field is written and the
-    // column's OnChange runs. Raises when the cell cannot be edited.
+    // Writes typed text into a cell of the focused record: cut to the
+    // column's maximum length, the column's editor converts it, OnValidate
+    // may refuse it (quelm::Exception with the error text), the dataset
+    // enters edit state, the field is written and the column's OnChange
+    // runs. Raises when the cell cannot be edited.
     void editCell(GridColumn& column, const std::string& text);
+    // The text a cell of a dataset row shows: a number under the column's
+    // display format when it has one, else the field's display text.
+    std::string cellText(int row, const GridColumn& column) const;
 
     // ---- master-detail ----
     bool isExpanded(int row) const;

@@ -26,6 +26,7 @@
 #include "foundation/container_product_statements.h"
 #include "export_shipment/invoice_documents_statements.h"
 #include "export_shipment/label_transfer_statements.h"
+#include "export_shipment/invoice_contract_statements.h"
 #include "foundation/error/accounting_inconsistency_list.h"
 #include "foundation/error/error_dialog.h"
 #include "foundation/forms/user_rights.h"
@@ -232,6 +233,16 @@ inline std::vector<ModuleStatement> moduleStatements() {
         {"label transfer: advance paid", export_shipment::DestinationAdvancePaidSql()},
         {"label transfer: destination search", export_shipment::DestinationOrderSearchSql()},
         {"label transfer: product search", export_shipment::TransferProductSearchSql()},
+        {"company group", export_shipment::CompanyGroupSql()},
+        {"invoice contract movement insert", export_shipment::ContractMovementInsertSql()},
+        {"invoice contract movement update", export_shipment::ContractMovementModifySql()},
+        {"invoice contract movement delete", export_shipment::ContractMovementDeleteSql()},
+        {"invoice contract bank search", export_shipment::ContractBankSearchSql()},
+        {"invoice contract search", export_shipment::GroupContractSearchSql()},
+        {"invoice contract of the group", export_shipment::GroupContractSql()},
+        {"invoice contract of a bank", export_shipment::BankContractSql()},
+        {"invoice contract of a branch", export_shipment::BranchContractSql()},
+        {"invoice contract bank name", LookupSql("QUELM_FIN.BANCO", "NOME", "CODIGO_BANCO", "")},
     };
     // Every dataset of the order detail form.
     int count = 0;
