@@ -106,7 +106,7 @@ TEST(DemoWorkspace, PlaysTheWorkspaceScriptOnTheDemoDatabase) {
     EXPECT_EQ(scalar(*session, "SELECT COUNT(*) FROM QUELM_VEN.CONTAINER WHERE NUMERO_CONTAINER = 'TGHU 771300-1'")
                   .toInt64(),
               0);
-    EXPECT_EQ(scalar(*session, "SELECT COUNT(*) FROM QUELM_VEN.CONTAINER").toInt64(), 9);
+    EXPECT_EQ(scalar(*session, "SELECT COUNT(*) FROM QUELM_VEN.CONTAINER").toInt64(), 11);
     // The Hong Kong order's production: Vale Verde released and no more,
     // Serra Azul kept (the question answered No) with its distribution.
     EXPECT_EQ(scalar(*session, "SELECT LISTAGG(CODIGO_EMPRESA, ',') WITHIN GROUP (ORDER BY CODIGO_EMPRESA) "
