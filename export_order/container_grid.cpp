@@ -200,7 +200,7 @@ void TF_OrdemVendaExportacaoDetalhe::lockContainerLogistics(bool warehouse, bool
         ui::GridColumn& column = containerColumn(name);
         column.setReadOnly(!editable);
         column.setContentColor(editable ? cxStyle15 : kContainerNormal);
-        if (withButton) column.setButtonEnabled(editable);
+        if (withButton) column.setButtonEnabled(editable && !containerLevelsReadOnly());
     };
     set("ID_ARMAZEM_EXPORTACAO", warehouse, true);
     set("NOTA_SAIDA", remittanceNote, true);
@@ -243,6 +243,7 @@ void TF_OrdemVendaExportacaoDetalhe::Q_ContainerAfterScroll(db::Dataset&) {
     for (const char* name : {"CODIGO_PRODUTO", "QUANTIDADE", "VALOR_UNITARIO_FOB", "VALOR"})
         productColumn(name).setReadOnly(invoiced);
     productColumn("CODIGO_PRODUTO").setButtonEnabled(!invoiced);
+    productColumn("CODIGO_EMPRESA").setButtonEnabled(true);
     const bool pricesGrey = invoiced || parameter("PERMITE_ALTERAR_VLR_CONTAINER") != 1;
     for (const char* name : {"VALOR_UNITARIO_FOB", "VALOR"})
         productColumn(name).setContentColor(pricesGrey ? cxStyle15 : ui::Color::Window);
@@ -275,6 +276,16 @@ void TF_OrdemVendaExportacaoDetalhe::Q_ContainerAfterScroll(db::Dataset&) {
                               Q_Container.fieldByName("INICIOU_EXPEDICAO").value(),
                               Q_Container.fieldByName("NUMERO_NOTA").value(),
                               Q_Container.fieldByName("SEQUENCIAL_PEDIDO").value());
+
+    if (containerLevelsReadOnly()) lockContainerLevelsForReading();
+}
+
+void TF_OrdemVendaExportacaoDetalhe::lockContainerLevelsForReading() {
+    for (const char* name : {"ID_ARMAZEM_EXPORTACAO", "NOTA_SAIDA", "SEQUENCIAL_TRANSPORTADORA"})
+        containerColumn(name).setButtonEnabled(false);
+    for (const char* name : {"CODIGO_EMPRESA", "CODIGO_PRODUTO"}) productColumn(name).setButtonEnabled(false);
+    for (ui::SpeedButton* button : {&b_adiciona, &b_exclui, &b_LiberarExpedicao, &b_LiberarFaturamento})
+        button->setEnabled(false);
 }
 
 void TF_OrdemVendaExportacaoDetalhe::DTVContainerTIPO_ESTUFAGEMPropertiesChange(Component*) {
@@ -322,12 +333,14 @@ void TF_OrdemVendaExportacaoDetalhe::pickIntoContainer(const Variant& chosen, co
 }
 
 void TF_OrdemVendaExportacaoDetalhe::DTVContainerID_ARMAZEM_EXPORTACAOPropertiesButtonClick(Component*, int) {
+    checkGridRight(false, true, false);
     pickIntoContainer(SearchOrder(WarehouseSearchSql()),
                       {"ID_ARMAZEM_EXPORTACAO", "DESCRICAO_ARMAZEM", "QUELM_VEN.ARMAZEM_EXPORTACAO", "NOME",
                        "ID_ARMAZEM_EXPORTACAO"});
 }
 
 void TF_OrdemVendaExportacaoDetalhe::DTVContainerNOTA_SAIDAPropertiesButtonClick(Component*, int) {
+    checkGridRight(false, true, false);
     const SearchParams params{
         {"id_ordem_venda", orderField("ID_ORDEM_VENDA").value()},
         {"id_armazem_exportacao", Q_Container.fieldByName("ID_ARMAZEM_EXPORTACAO").value()}};
@@ -337,6 +350,7 @@ void TF_OrdemVendaExportacaoDetalhe::DTVContainerNOTA_SAIDAPropertiesButtonClick
 }
 
 void TF_OrdemVendaExportacaoDetalhe::DTVContainerSEQUENCIAL_TRANSPORTADORAPropertiesButtonClick(Component*, int) {
+    checkGridRight(false, true, false);
     pickIntoContainer(SearchOrder(CarrierSearchSql()),
                       {"SEQUENCIAL_TRANSPORTADORA", "RAZAO_SOCIAL_TRANSPORTADORA", "QUELM_VEN.TRANSPORTADORA",
                        "RAZAO_SOCIAL", "SEQUENCIAL_TRANSPORTADORA"});

@@ -125,6 +125,7 @@ void TF_OrdemVendaExportacaoDetalhe::finishContainerProductsInSave(bool written)
 // ---- lookups ---------------------------------------------------------------------------------------
 
 void TF_OrdemVendaExportacaoDetalhe::DTVContainerProdutoCODIGO_EMPRESAPropertiesButtonClick(Component*, int) {
+    checkGridRight(false, true, false);
     const Variant chosen = SearchOrder(ProductCompanySearchSql());
     if (chosen.isNullOrEmpty()) return;
     if (!Q_ContainerProduto.isEditing()) Q_ContainerProduto.edit();
@@ -132,6 +133,7 @@ void TF_OrdemVendaExportacaoDetalhe::DTVContainerProdutoCODIGO_EMPRESAProperties
 }
 
 void TF_OrdemVendaExportacaoDetalhe::DTVContainerProdutoCODIGO_PRODUTOPropertiesButtonClick(Component*, int) {
+    checkGridRight(false, true, false);
     const Variant chosen =
         SearchOrder(OrderProductSearchSql(), {{"id_ordem_venda", Variant(orderField("ID_ORDEM_VENDA").asFloat())}});
     if (chosen.isNullOrEmpty()) return;

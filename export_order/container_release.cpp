@@ -67,8 +67,9 @@ void TF_OrdemVendaExportacaoDetalhe::setaBotaoLiberarExpedicao(const Variant& vT
     const std::string stuffing = vTipoEstufagem.isNullOrEmpty() ? "" : UpperCase(vTipoEstufagem.toString());
     const char kind = stuffing.empty() ? ' ' : stuffing.front();
     const bool notPicked = !vIniciouExpedicao.isNullOrEmpty() && vIniciouExpedicao.toDouble() == 0;
-    b_LiberarExpedicao.setEnabled(Q_Container.active() && (kind == 'L' || kind == 'A') && notPicked);
-    b_LiberarFaturamento.setEnabled(Q_Container.active() && (kind == 'T' || kind == 'A') && vNumeroNota.isNull());
+    const bool open = Q_Container.active() && !containerLevelsReadOnly();
+    b_LiberarExpedicao.setEnabled(open && (kind == 'L' || kind == 'A') && notPicked);
+    b_LiberarFaturamento.setEnabled(open && (kind == 'T' || kind == 'A') && vNumeroNota.isNull());
 }
 
 void TF_OrdemVendaExportacaoDetalhe::reloadContainers(const Variant& containerId) {

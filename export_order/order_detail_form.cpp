@@ -498,6 +498,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow(Component* Sender) {
 
 void TF_OrdemVendaExportacaoDetalhe::FormActivate(Component* Sender) {
     foundation::TF_DetailGrid5::FormActivate(Sender);
+    if (containerLevelsReadOnly()) lockContainerLevelsForReading();
     CarregaOrdensCompra();
 }
 

@@ -643,7 +643,9 @@ public:
     // the remittance note and the products' shipped figures by the stored
     // products; the products' code, quantity and prices until invoiced; add
     // and delete by the integration's permissions; the container editor's
-    // quantity column; the release buttons.
+    // quantity column; the release buttons. Under the form's read-only mode
+    // every lookup button of both levels, add, delete and the release
+    // buttons stay disabled.
     virtual void Q_ContainerAfterScroll(db::Dataset& DataSet);
     // The release buttons follow the container about to be focused (any
     // failure disables both); a product row disables both.
@@ -653,7 +655,8 @@ public:
     virtual void DTVContainerTIPO_ESTUFAGEMPropertiesChange(Component* Sender);
     // The lookups of the warehouse, the order's remittance notes to that
     // warehouse and the carrier (acting only while their buttons are
-    // enabled; a cancelled search changes nothing).
+    // enabled; refused without the update right; a cancelled search changes
+    // nothing).
     virtual void DTVContainerID_ARMAZEM_EXPORTACAOPropertiesButtonClick(Component* Sender, int AButtonIndex);
     virtual void DTVContainerNOTA_SAIDAPropertiesButtonClick(Component* Sender, int AButtonIndex);
     virtual void DTVContainerSEQUENCIAL_TRANSPORTADORAPropertiesButtonClick(Component* Sender, int AButtonIndex);
@@ -672,7 +675,8 @@ public:
     // plus the other companies' transfers), or by the order's save that is
     // posting it.
     // The company search over every company; the product search over the
-    // order's products (its exit follows); nothing when cancelled.
+    // order's products (its exit follows); nothing when cancelled; refused
+    // without the update right.
     virtual void DTVContainerProdutoCODIGO_EMPRESAPropertiesButtonClick(Component* Sender, int AButtonIndex);
     virtual void DTVContainerProdutoCODIGO_PRODUTOPropertiesButtonClick(Component* Sender, int AButtonIndex);
     // A typed company that does not exist is refused (".:: Advertência ::.",
@@ -693,7 +697,8 @@ public:
     // The release buttons: hints and glyphs (Image1..Image4) for release or
     // undo by vSequencialPedido; expedition enabled for stuffing "L" or "A"
     // with no lot picked, invoicing for "T" or "A" without output invoice,
-    // both only while Q_Container is open.
+    // both only while Q_Container is open and never under the form's
+    // read-only mode.
     void setaBotaoLiberarExpedicao(const Variant& vTipoEstufagem, const Variant& vIniciouExpedicao,
                                    const Variant& vNumeroNota, const Variant& vSequencialPedido);
     // Release for expedition, or its undo, of the focused container read
@@ -923,6 +928,12 @@ private:
     // Warehouse, remittance note and carrier (with the plate) editable and
     // grey with their buttons enabled, or read-only in the normal style.
     void lockContainerLogistics(bool warehouse, bool remittanceNote, bool carrier);
+    // True while the form shows its row read-only (a user without the update
+    // right): nothing on the container and product levels may change a row.
+    bool containerLevelsReadOnly() const { return readOnlyRecorded(); }
+    // Every lookup button of both levels, add, delete and the release
+    // buttons disabled (the read-only mode).
+    void lockContainerLevelsForReading();
     int storedProductCount();
     void editContainerRow();
     // A container lookup's target: the code column written with the search's

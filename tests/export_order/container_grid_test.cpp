@@ -168,6 +168,17 @@ TEST_F(ContainerGrid, TheStuffingComboPostsAtOnce) {
         EXPECT_EQ(detail.Q_Container.fieldByName("ID_ARMAZEM_EXPORTACAO").asInteger(), 77);
         EXPECT_EQ(detail.Q_Container.fieldByName("DESCRICAO_ARMAZEM").asString(), "Armazém Santos");
         detail.Q_Container.cancel();
+
+        // The right taken away meanwhile: the lookup is refused before its search.
+        database().session().execute("UPDATE QUELM.USUARIO_RESTRICAO SET NO_UPDATE = 1 WHERE USUARIO = 'QUELM'");
+        const size_t searches = services().search.requests().size();
+        services().messages.answer(ui::MessageButton::Ok);
+        EXPECT_FALSE(attempt([&] {
+            detail.DTVContainer.findColumn("DTVContainerSEQUENCIAL_TRANSPORTADORA")->clickButton();
+        }));
+        EXPECT_EQ(services().search.requests().size(), searches);
+        EXPECT_EQ(messages().back(), "Usuário sem permissão para alterar registros!");
+        EXPECT_FALSE(detail.Q_Container.isEditing());
     });
 }
 
@@ -193,6 +204,86 @@ TEST_F(ContainerGrid, TypedCarriersAreChecked) {
     EXPECT_EQ(shown[0], "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de "
                         "Entidades! ");
     EXPECT_NE(shown[1].find("424242"), std::string::npos) << shown[1];
+}
+
+// A user without the update right sees the order read-only: on every
+// container no cell of either level takes typing, no lookup button acts, and
+// add, delete and both release buttons stay off. The same form shown again
+// to a user who may update gets them back by the locks' rules.
+TEST_F(ContainerGrid, TheReadOnlyModeLocksBothLevelsUntilAnUpdaterOpensTheOrder) {
+    sql::Session& s = database().session();
+    insertRow(s, "QUELM_VEN.CONTAINER_PRODUTO",
+              {{"ID_CONTAINER_PRODUTO", 340}, {"ID_CONTAINER", 34}, {"CODIGO_EMPRESA", 1}, {"SEQUENCIAL_PRODUTO", 1},
+               {"TIPO_UNIDADE", "U"}, {"QUANTIDADE", 10.0}, {"VALOR", 2.0}});
+    const char* lookups[] = {"ID_ARMAZEM_EXPORTACAO", "NOTA_SAIDA", "SEQUENCIAL_TRANSPORTADORA"};
+    auto column = [](ui::TableView& view, const std::string& name) -> ui::GridColumn& {
+        return *view.findColumn(view.name() + name);
+    };
+    auto onInvoicesPage = [&](TF_OrdemVendaExportacaoDetalhe& detail) {
+        detail.PageControl1.setActivePage(&detail.TabInvoices);
+        ASSERT_TRUE(detail.Q_Invoice.locate("ID_INVOICE", Variant(kInvoice)));
+        detail.cxGrid1.setFocusedView(&detail.DTVContainer);
+    };
+    auto readOnly = [&](TF_OrdemVendaExportacaoDetalhe& detail) {
+        ASSERT_FALSE(detail.B_Grava.enabled());
+        onInvoicesPage(detail);
+        for (int container : {30, 31, 34}) {
+            SCOPED_TRACE(container);
+            focusContainer(detail, container);
+            for (const char* name : lookups) EXPECT_FALSE(column(detail.DTVContainer, name).buttonEnabled()) << name;
+            for (ui::SpeedButton* button :
+                 {&detail.b_adiciona, &detail.b_exclui, &detail.b_LiberarExpedicao, &detail.b_LiberarFaturamento})
+                EXPECT_FALSE(button->enabled()) << button->name();
+            EXPECT_FALSE(attempt([&] { detail.DTVContainer.editCell(column(detail.DTVContainer, "LACRE"), "X1"); }));
+            column(detail.DTVContainer, "ID_ARMAZEM_EXPORTACAO").clickButton();
+        }
+        detail.cxGrid1.setFocusedView(&detail.DTVContainerProduto);
+        ASSERT_EQ(detail.DTVContainerProduto.rows().size(), 1u);
+        ASSERT_TRUE(detail.DTVContainerProduto.focusRow(detail.DTVContainerProduto.rows().at(0)));
+        ui::GridColumn& company = column(detail.DTVContainerProduto, "CODIGO_EMPRESA");
+        EXPECT_FALSE(company.buttonEnabled());
+        company.clickButton();
+        EXPECT_FALSE(attempt([&] { detail.DTVContainerProduto.editCell(company, "2"); }));
+        EXPECT_TRUE(services().search.requests().empty());
+        EXPECT_FALSE(detail.Q_Container.isEditing());
+        EXPECT_FALSE(detail.Q_ContainerProduto.isEditing());
+    };
+    auto updatable = [&](TF_OrdemVendaExportacaoDetalhe& detail) {
+        onInvoicesPage(detail);
+        focusContainer(detail, 30);
+        EXPECT_TRUE(detail.b_LiberarExpedicao.enabled());
+        EXPECT_TRUE(detail.b_adiciona.enabled());
+        focusContainer(detail, 31);
+        for (const char* name : lookups) EXPECT_TRUE(column(detail.DTVContainer, name).buttonEnabled()) << name;
+        EXPECT_TRUE(detail.b_LiberarFaturamento.enabled());
+        focusContainer(detail, 34);
+        EXPECT_TRUE(column(detail.DTVContainerProduto, "CODIGO_EMPRESA").buttonEnabled());
+        EXPECT_TRUE(detail.DTVContainer.editing());
+        EXPECT_TRUE(detail.DTVContainerProduto.editing());
+    };
+    s.execute("UPDATE QUELM.USUARIO_RESTRICAO SET NO_UPDATE = 1 WHERE USUARIO = 'QUELM'");
+    services().modal.expect("F_OrdemVendaExportacao", [&](ui::Form& shown) {
+        auto& list = static_cast<TF_OrdemVendaExportacao&>(shown);
+        list.DBLookupComboBox1.setKeyValue(Variant(1));
+        list.B_Localiza.click();
+        auto openDetail = [&](const std::function<void(TF_OrdemVendaExportacaoDetalhe&)>& body) {
+            ASSERT_TRUE(list.MainTable.locate("ID_ORDEM_VENDA", Variant(kChinaOrder)));
+            services().modal.expect("F_OrdemVendaExportacaoDetalhe", [&](ui::Form& form) {
+                auto& detail = static_cast<TF_OrdemVendaExportacaoDetalhe&>(form);
+                body(detail);
+                detail.MainTable->cancel();
+                detail.close();
+            });
+            list.B_Altera.click();
+        };
+        openDetail(readOnly);
+        s.execute("UPDATE QUELM.USUARIO_RESTRICAO SET NO_UPDATE = 0 WHERE USUARIO = 'QUELM'");
+        openDetail(updatable);
+        list.B_Sair.click();
+    });
+    Ex_F_OrdemVendaExportacao(nullptr, true);
+    EXPECT_EQ(services().modal.pendingScripts(), 0);
+    EXPECT_TRUE(database().value("SELECT LACRE FROM QUELM_VEN.CONTAINER WHERE ID_CONTAINER = 30").isNull());
 }
 
 }  // namespace
