@@ -140,6 +140,7 @@ void TF_OrdemVendaExportacaoDetalhe::bindContainerGrid() {
     productColumn("DESCRICAO_TIPO_UNIDADE").setEditor(ui::EditorKind::ComboBox);
     productColumn("DESCRICAO_TIPO_UNIDADE").setItems({"Peso", "Unidade"});
     productColumn("CODIGO_EMPRESA").setClickKey(0);
+    productColumn("QUANTIDADE_EXPEDIDO").setReadOnly(true);
     // The price lists accept typed prices.
     productColumn("VALOR").setItems({}, false);
     productColumn("VALOR_UNITARIO_FOB").setItems({}, false);
@@ -226,7 +227,12 @@ void TF_OrdemVendaExportacaoDetalhe::Q_ContainerAfterScroll(db::Dataset&) {
     stuffingDate.setReadOnly(invoiced);
     stuffingDate.setContentColor(invoiced ? cxStyle15 : kContainerNormal);
 
-    // 2, 3. The logistics data of a warehouse container.
+    // 2, 3. The logistics data of a warehouse container. The products'
+    // shipped figures keep their columns' own states (the quantity read-only,
+    // the weight editable) unless a warehouse container's products free or
+    // lock them.
+    productColumn("QUANTIDADE_EXPEDIDO").setReadOnly(true);
+    productColumn("PESO_EXPEDIDO").setReadOnly(false);
     if (stuffing != "T") {
         lockContainerLogistics(false, false, false);
     } else {

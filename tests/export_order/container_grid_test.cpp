@@ -82,19 +82,20 @@ TEST_F(ContainerGrid, TheCellsFollowTheFocusedContainer) {
         const char* carrier;
         const char* plate;
         const char* productCode;  // the products' code, quantity, prices
-        bool shippedEditable;      // the products' shipped quantity and weight
+        const char* shipped;      // the products' shipped quantity and weight: "E" editable, "R" read-only
         bool add, remove;
     } cases[] = {
         // local: the logistics cells read-only in the normal style
-        {30, "En", "Rn-", "Rn-", "Rn-", "Rn", "Ew+", true, true, true},
+        {30, "En", "Rn-", "Rn-", "Rn-", "Rn", "Ew+", "RE", true, true},
         // warehouse without products: every logistics cell editable, grey
-        {31, "En", "Eg+", "Eg+", "Eg+", "Eg", "Ew+", true, true, true},
+        {31, "En", "Eg+", "Eg+", "Eg+", "Eg", "Ew+", "RE", true, true},
         // warehouse with products and no remittance note: the note locked, the shipped figures open
-        {32, "En", "Eg+", "Rn-", "Eg+", "Eg", "Ew+", true, true, true},
+        {32, "En", "Eg+", "Rn-", "Eg+", "Eg", "Ew+", "EE", true, true},
         // with the note: the note editable again, the shipped figures locked
-        {33, "En", "Eg+", "Eg+", "Eg+", "Eg", "Ew+", false, true, true},
-        // both, invoiced: the date and the products locked, delete off
-        {34, "Rg", "Rn-", "Rn-", "Rn-", "Rn", "Rw-", false, true, false},
+        {33, "En", "Eg+", "Eg+", "Eg+", "Eg", "Ew+", "RR", true, true},
+        // both, invoiced: the date and the products locked, delete off; the
+        // shipped figures as their columns define them again
+        {34, "Rg", "Rn-", "Rn-", "Rn-", "Rn", "Rw-", "RE", true, false},
     };
     withOrder([&](TF_OrdemVendaExportacaoDetalhe& detail) {
         for (const auto& c : cases) {
@@ -112,10 +113,9 @@ TEST_F(ContainerGrid, TheCellsFollowTheFocusedContainer) {
             // The prices: grey while their change in the container is not allowed.
             EXPECT_EQ(state(detail.DTVContainerProduto, "VALOR", false),
                       std::string(c.productCode).substr(0, 1) + "g");
-            if (c.container == 32 || c.container == 33) {  // set only for a warehouse container with products
-                EXPECT_EQ(!detail.DTVContainerProduto.findColumn("DTVContainerProdutoPESO_EXPEDIDO")->readOnly(),
-                          c.shippedEditable);
-            }
+            EXPECT_EQ(state(detail.DTVContainerProduto, "QUANTIDADE_EXPEDIDO", false).substr(0, 1) +
+                          state(detail.DTVContainerProduto, "PESO_EXPEDIDO", false).substr(0, 1),
+                      c.shipped);
             EXPECT_EQ(detail.b_adiciona.enabled(), c.add);
             EXPECT_EQ(detail.b_exclui.enabled(), c.remove);
         }

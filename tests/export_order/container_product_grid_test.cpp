@@ -42,7 +42,7 @@ protected:
         insertRow(s, "QUELM_VEN.PEDIDO", {{"SEQUENCIAL_PEDIDO", kSalesOrder}, {"CODIGO_EMPRESA", 1}, {"SITUACAO", "A"}});
         insertRow(s, "QUELM_VEN.CONTAINER",
                   {{"ID_CONTAINER", kContainer}, {"ID_INVOICE", kInvoice}, {"NUMERO_CONTAINER", "MSKU 500050"},
-                   {"TIPO_ESTUFAGEM", "L"}, {"CAMBIO", "M"}, {"SEQUENCIAL_PEDIDO", kSalesOrder},
+                   {"TIPO_ESTUFAGEM", "T"}, {"CAMBIO", "M"}, {"SEQUENCIAL_PEDIDO", kSalesOrder},
                    {"USUARIO_LIBERACAO_EXPEDICAO", "JOAO"}});
         // The sales order's company shipped 10 boxes, 100 kg (105 gross) in
         // all, 3 boxes and 30 kg (32 gross) of them transferred from company 2.
