@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "foundation/container_editor_host.h"
+#include "foundation/container_transfer_host.h"
 #include "foundation/forms/detail_grid5.h"
 #include "foundation/forms/record_editor_commands.h"
 #include "foundation/print/report_component.h"
@@ -59,7 +60,9 @@ struct OrderType {
 };
 const std::vector<OrderType>& OrderTypes();
 
-class TF_OrdemVendaExportacaoDetalhe : public foundation::TF_DetailGrid5, public foundation::ContainerEditorHost {
+class TF_OrdemVendaExportacaoDetalhe : public foundation::TF_DetailGrid5,
+                                       public foundation::ContainerEditorHost,
+                                       public foundation::ContainerTransferHost {
 private:
     TF_OrdemVendaExportacao& list_;
     bool declared_;  // the controls and datasets below are made first
@@ -717,7 +720,12 @@ public:
     // The sale, national and freight values shown on the current invoice
     // row, computed from its stored containers (display values: nothing
     // writes them). Nothing without a current invoice.
-    void RecalculaTotalInvoice();
+    void RecalculaTotalInvoice() override;
+    // The move and copy dialogs' reads of this form (foundation::ContainerTransferHost).
+    db::Query& orderInvoices() override { return Q_Invoice; }
+    db::Query& orderContainers() override { return Q_Container; }
+    db::Query& orderContainerProducts() override { return Q_ContainerProduto; }
+    Variant orderId() const override;
     // Fills the container editor's product rows from the current
     // container's storage remittance note: one posted row per item of the
     // note, with its totals, applied inside the open transaction (the caller

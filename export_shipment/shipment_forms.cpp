@@ -6,6 +6,7 @@
 #include "export_shipment/invoice_editor.h"
 #include "export_shipment/label_transfer_form.h"
 #include "export_shipment/order_print_dialog.h"
+#include "export_shipment/shipping_criteria_form.h"
 #include "export_shipment/technical_sheet_print_form.h"
 #include "foundation/form_creators.h"
 
@@ -33,6 +34,7 @@ void RegisterShipmentForms() {
     Register<TF_OrdemVendaImpressao>("TF_OrdemVendaImpressao");
     Register<TF_OrdemVendaExportacaoDocumentos>("TF_OrdemVendaExportacaoDocumentos");
     Register<TF_OrdemVendaExportacaoTransferenciaEtq>("TF_OrdemVendaExportacaoTransferenciaEtq");
+    Register<TF_OrdemVendaExportacaoCriterioExpedicaoContainer>("TF_OrdemVendaExportacaoCriterioExpedicaoContainer");
 }
 
 void UnregisterShipmentForms() {
@@ -42,6 +44,7 @@ void UnregisterShipmentForms() {
     foundation::UnregisterFormCreator("TF_OrdemVendaImpressao");
     foundation::UnregisterFormCreator("TF_OrdemVendaExportacaoDocumentos");
     foundation::UnregisterFormCreator("TF_OrdemVendaExportacaoTransferenciaEtq");
+    foundation::UnregisterFormCreator("TF_OrdemVendaExportacaoCriterioExpedicaoContainer");
 }
 
 }  // namespace quelm::export_shipment

@@ -5,7 +5,8 @@ namespace quelm::export_shipment {
 
 // Registers the creators (TF_OrdemVendaExportacaoDetalheInvoice, TF_RFichaTecnica, the
 // container editor and its move and copy dialogs, TF_OrdemVendaImpressao,
-// TF_OrdemVendaExportacaoDocumentos, TF_OrdemVendaExportacaoTransferenciaEtq).
+// TF_OrdemVendaExportacaoDocumentos, TF_OrdemVendaExportacaoTransferenciaEtq,
+// TF_OrdemVendaExportacaoCriterioExpedicaoContainer).
 void RegisterShipmentForms();
 // Removes them.
 void UnregisterShipmentForms();
