@@ -13,6 +13,7 @@
 #include "export_shipment/container_move_copy_dialogs.h"
 #include "host/host_programs.h"
 #include "platform/sql/session_impl.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/message_service.h"
 
 namespace quelm::export_order::testing_support {
@@ -209,9 +210,20 @@ TEST_F(ContainerTransfer, AMovedContainerTakesEverythingItHoldsToTheNewInvoice) 
             EXPECT_EQ(shownSale(detail, kSource), "0,00");
             EXPECT_EQ(shownSale(detail, kDestination), "1.025,00");
         });
-    // The next showing starts empty again.
+    // The next showing starts empty again; the lookup (also F3) offers the
+    // order's invoices and a cancelled search changes nothing.
     withDialog("b_MoverContainer", kMoveDialog, [&](TF_OrdemVendaExportacaoDetalhe&, ui::Form& form) {
-        EXPECT_EQ(static_cast<TF_OrdemVendaExportacaoDetalheMoverContainer&>(form).edInvoice.text(), "");
+        auto& dialog = static_cast<TF_OrdemVendaExportacaoDetalheMoverContainer&>(form);
+        EXPECT_EQ(dialog.edInvoice.text(), "");
+        services().search.answerValue("40/26");
+        dialog.setActiveControl(&dialog.edInvoice);
+        dialog.pressKey(ui::KeyStroke::parse("F3"));
+        EXPECT_EQ(dialog.edInvoice.text(), "40/26");
+        services().search.answerCancel();
+        dialog.b_invoice.click();
+        EXPECT_EQ(dialog.edInvoice.text(), "40/26");
+        ASSERT_EQ(services().search.requests().size(), 2u);
+        EXPECT_EQ(services().search.requests().front().resultField, "Invoice");
     });
 }
 
