@@ -20,6 +20,8 @@
 #include "export_order/order_text_picks.h"
 #include "export_order/order_validation_statements.h"
 #include "export_order/requirement_register.h"
+#include "export_shipment/container_transfer_statements.h"
+#include "export_shipment/shipping_criteria_statements.h"
 #include "foundation/error/accounting_inconsistency_list.h"
 #include "foundation/error/error_dialog.h"
 #include "foundation/forms/user_rights.h"
@@ -200,6 +202,24 @@ inline std::vector<ModuleStatement> moduleStatements() {
         statements.push_back({"search of " + lookup.field, lookup.searchSql});
         statements.push_back(
             {"description of " + lookup.field, LookupSql(lookup.table, lookup.column, lookup.keyColumn, "")});
+    }
+    // A container item's shipping criteria; the move and copy of a container.
+    {
+        using namespace export_shipment;
+        const ModuleStatement shipment[] = {
+            {"shipping criteria of an item", ShippingCriteriaSql()},
+            {"shipping criterion insert", ShippingCriterionInsertSql()},
+            {"shipping criterion update", ShippingCriterionModifySql()},
+            {"shipping criterion delete", ShippingCriterionDeleteSql()},
+            {"quantity of an item's other criteria", OtherCriteriaQuantitySql()},
+            {"container products of a criterion", CriterionProductsSql()},
+            {"criterion copied to a product", CriterionCopyInsertSql()},
+            {"criterion copy removed", CriterionCopyDeleteSql()},
+            {"destination invoice search", DestinationInvoiceSearchSql()},
+            {"invoices of a number", InvoicesOfNumberSql()},
+            {"container copy", CopyContainerBlock()},
+        };
+        statements.insert(statements.end(), std::begin(shipment), std::end(shipment));
     }
     return statements;
 }
