@@ -16,15 +16,18 @@
 //
 // Handlers are virtual and bound by name at construction, as in the base.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/container_editor_host.h"
+#include "foundation/container_product_rules.h"
 #include "foundation/container_transfer_host.h"
 #include "foundation/forms/detail_grid5.h"
 #include "foundation/forms/record_editor_commands.h"
 #include "foundation/print/report_component.h"
+#include "foundation/purchase_order_opener.h"
 #include "platform/data_controls/linked_data_source.h"
 #include "platform/core/variant.h"
 #include "platform/db/query.h"
@@ -171,8 +174,8 @@ public:
     ui::SpeedButton& b_DesmarcarTodosEtqOv;    // "Desmarcar todas etiquetas da Linha de Produção"
     ui::SpeedButton& b_InverterSelecaoEtqOV;   // "Inverter marcação das etiquetas da Linha de Produção"
     ui::SpeedButton& btnTransfEtqOV;           // "Transferir"
-    ui::GridControl& grdOrdemCompra;
-    ui::TableView& grdOrdemCompraDBTableView1; // purchase orders (Q_OrdemCompra)
+    ui::GridControl& cxgOrdemCompra;
+    ui::TableView& cxgOrdemCompraTB;           // purchase orders (Q_OrdemCompra)
     ui::SpeedButton& b_IncluirOrdemCompra;
     ui::SpeedButton& B_ExcluirOrdemCompra;
     ui::SpeedButton& b_AlteraOrdemCompra;
@@ -295,11 +298,6 @@ public:
     // The attached-document dialog (created with this form).
     TF_OrdemVendaExportacaoDetalheDocsAnexos* F_OrdemVendaExportacaoDetalheDocsAnexos = nullptr;
 
-    // Opens the purchase-order forms of the direct purchase orders for this
-    // order (the purchase-order page's commands use it); none until that
-    // subsystem provides it.
-    std::function<void(TF_OrdemVendaExportacaoDetalhe&)> openPurchaseOrders;
-
     // ---- public operations ------------------------------------------------------------
     // Reloads the export parameters of the order's company and applies the
     // proforma switch. Nothing while MainTable is not set or not open.
@@ -354,6 +352,25 @@ public:
     void LookupSearch(const OrderLookup& lookup);
     // The exit handler of a lookup field by its column (for AplicaProforma).
     void RunFieldExit(const std::string& field);
+
+    // ---- page "Ordem Compra" (purchase_order_tab.cpp) ---------------------------------------
+    // Each button acts only while it is enabled ("Exclui" and "Altera" also
+    // only while the list has rows); an order row being inserted or edited
+    // is saved first (Grava) and put back into edit; the list is read again
+    // afterwards. Without INFORMAR_ORDEM_COMPRA 1 the buttons work through
+    // the purchase order forms, made for the press with the session's login
+    // and gone afterwards on every path; with it, "Incluir" links the free
+    // purchase orders of the document number chosen in the search and
+    // "Exclui" unlinks this order's purchase orders of the current row's
+    // document number. "Altera" (also a double click on the grid) always
+    // opens the purchase order forms on the current row.
+    virtual void b_IncluirOrdemCompraClick(Component* Sender);
+    virtual void B_ExcluirOrdemCompraClick(Component* Sender);
+    virtual void b_AlteraOrdemCompraClick(Component* Sender);
+    // Display formats of the money columns.
+    virtual void Q_OrdemCompraAfterOpen(db::Dataset& DataSet);
+    // Reopens Q_OrdemCompra for the order shown (nothing without an open order).
+    void CarregaOrdensCompra();
 
     // ---- standard texts (order_text_picks.cpp) ----------------------------------------------
     // Each pick replaces the whole text of its memo with what was chosen and
@@ -650,6 +667,31 @@ public:
     virtual void DTVContainerNOTA_SAIDAPropertiesValidate(std::string& DisplayValue);
     virtual void DTVContainerSEQUENCIAL_TRANSPORTADORAPropertiesValidate(std::string& DisplayValue);
 
+    // ---- container products in the invoices grid (container_product_grid.cpp) -----------------
+    // The product level edits its rows where the locks allow; a posted row
+    // obeys the container products' rules (foundation/container_product_rules.h)
+    // and is written at once by Upd_ContainerProduto (shipped figures of a
+    // row of the sales order's company stored gross: the net figure shown
+    // plus the other companies' transfers), or by the order's save that is
+    // posting it.
+    // The company search over every company; the product search over the
+    // order's products (its exit follows); nothing when cancelled.
+    virtual void DTVContainerProdutoCODIGO_EMPRESAPropertiesButtonClick(Component* Sender, int AButtonIndex);
+    virtual void DTVContainerProdutoCODIGO_PRODUTOPropertiesButtonClick(Component* Sender, int AButtonIndex);
+    // A typed company that does not exist is refused (".:: Advertência ::.",
+    // "Empresa informada não foi localizada!" and "Informe uma empresa
+    // válida." on a second line; the cell stays in editing).
+    virtual void DTVContainerProdutoCODIGO_EMPRESAPropertiesValidate(std::string& DisplayValue);
+    // A typed product: its description and key, BuscaDadosProduto, and the
+    // sale prices of the order's items of it (Q_LocalizaItem).
+    virtual void DTVContainerProdutoCODIGO_PRODUTOPropertiesValidate(std::string& DisplayValue);
+    // The FOB price list drops down: the order's items of the row's product
+    // (Q_LocalizaProduto).
+    virtual void DTVContainerProdutoVALOR_UNITARIO_FOBPropertiesInitPopup(Component* Sender);
+    // Unit, sale, FOB and freight prices of the current product row from the
+    // first item of the order with its product code; nothing without one.
+    void BuscaDadosProduto();
+
     // ---- release of containers (container_release.cpp) ------------------------------------------
     // The release buttons: hints and glyphs (Image1..Image4) for release or
     // undo by vSequencialPedido; expedition enabled for stuffing "L" or "A"
@@ -717,6 +759,11 @@ public:
     // The container editor's reads of this form (foundation::ContainerEditorHost).
     db::Query& exportParameters() override { return Q_ParametroExportacao; }
     db::Query& containerProductCount() override { return find<db::Query>("Q_VerificaProduto"); }
+    // What the container products' rules read of this form.
+    Variant exportOrderId() const override;
+    Variant exportOrderCompany() const override;
+    Variant exportOrderLanguage() const override;
+    Variant currentInvoiceId() const override;
     // The sale, national and freight values shown on the current invoice
     // row, computed from its stored containers (display values: nothing
     // writes them). Nothing without a current invoice.
@@ -826,6 +873,14 @@ private:
     void postCompanyRowInSave();
     // After the save: success forgets the row, failure puts it back pending.
     void finishCompanyRowInSave(bool written);
+    void bindPurchaseOrderTab();
+    void unbindPurchaseOrderTab();
+    // The company links existing purchase orders (INFORMAR_ORDEM_COMPRA 1).
+    bool purchaseOrdersLinkedByNumber() const;
+    // The purchase order forms for this order, running operation (on the
+    // purchase order year/number for a change or a delete).
+    void openPurchaseOrderForms(foundation::PurchaseOrderOperation operation, const Variant& year,
+                                const Variant& number);
     void bindCounterMarkHandlers();
     void bindDocumentHandlers();
     void unbindDocumentHandlers();
@@ -896,6 +951,14 @@ private:
     // Deletes the view's selected rows of rows and writes them, with what
     // follows a container's deletion, in one transaction (order_save.cpp).
     void deleteSelectedRows(ui::TableView& view, db::Query& rows);
+    // The product level's rules, columns and price lists (container_product_grid.cpp).
+    std::unique_ptr<foundation::ContainerProductRules> containerProductRules_;
+    void bindContainerProductGrid();
+    void unbindContainerProductGrid();
+    // Inside the order's save: the product rows it posted written with what
+    // follows them; afterwards taken as stored, or left pending on failure.
+    void writeContainerProductsInSave();
+    void finishContainerProductsInSave(bool written);
     // The container rules (container_rows.cpp).
     void bindContainerHandlers();
     void unbindContainerHandlers();
@@ -910,7 +973,7 @@ private:
     // After a save: drops the fill's rows of a failed one, or takes them as stored.
     void finishContainerFollowUps(bool written);
     void followContainerWrite(const Variant& containerId);
-    void recalculateInvoiceTotals(const Variant& invoiceId);
+    void recalculateInvoiceTotals(const Variant& invoiceId) override;
     ui::FormPtr<ui::Form> containerEditorForm_, moveContainerDialog_, copyContainerDialog_;
     void createContainerEditor();
     void releaseContainerEditor();

@@ -45,7 +45,7 @@ void loadCriteriaItem(sql::Session& s) {
     Variant item;
     for (int sequence = 1; sequence <= 2; ++sequence) {
         const Variant id = Variant::int64(nextValue(s, "QUELM_VEN.SQ_CONTAINER_PRODUTO"));
-        if (item.isNull()) item = id;
+        if (item.isNullOrEmpty()) item = id;
         insertRow(s, "QUELM_VEN.CONTAINER_PRODUTO",
                   {{"ID_CONTAINER_PRODUTO", id}, {"ID_CONTAINER", both}, {"CODIGO_EMPRESA", companies[sequence - 1]},
                    {"SEQUENCIA_EMBARQUE", sequence}, {"SEQUENCIAL_PRODUTO", kAlcatra}, {"TIPO_UNIDADE", "P"},

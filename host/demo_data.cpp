@@ -30,9 +30,14 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadLabelReading(session);
         demo::loadOrderReportData(session);
         demo::loadInvoiceEditorData(session);
+        demo::loadInvoiceExpenses(session);
         demo::loadPurchaseOrderDocuments(session);
         demo::loadProductionLabels(session);
         demo::loadTechnicalSheets(session);
+        demo::loadLinkedPurchaseOrders(session);
+        demo::loadPurchaseOrderSending(session);
+        demo::loadContainerProductRows(session);
+        demo::loadInvoiceDocuments(session);
         demo::loadContainerCriteria(session);
         session.commit();
     } catch (...) {

@@ -88,9 +88,10 @@ TEST(DemoWorkspace, PlaysTheWorkspaceScriptOnTheDemoDatabase) {
                   .toInt64(),
               1);
     // The warehouse container's first post took the products of its
-    // remittance note, and its invoice's freight now counts them too:
-    // 0,12 a kilogram over the 27.000 kg of the plant's container and the
-    // 26.700 kg sent to the warehouse.
+    // remittance note, and its invoice's freight now counts them too: 0,12
+    // a kilogram over the 27.000 kg of the plant's container, and the
+    // warehouse container's own sea freight apportioned over the 26.700 kg
+    // sent to the warehouse (each filled row's post apportions it).
     EXPECT_EQ(scalar(*session, "SELECT COUNT(*) FROM QUELM_VEN.CONTAINER_PRODUTO P, QUELM_VEN.CONTAINER C "
                                " WHERE P.ID_CONTAINER = C.ID_CONTAINER AND C.NUMERO_CONTAINER = 'TGHU 771204-6'")
                   .toInt64(),
@@ -98,7 +99,7 @@ TEST(DemoWorkspace, PlaysTheWorkspaceScriptOnTheDemoDatabase) {
     const size_t shownAgain = result.out.rfind("| 002/26 | 1 | OAS2603250 |");
     ASSERT_NE(shownAgain, std::string::npos) << result.out;
     const std::string secondInvoice = result.out.substr(shownAgain, result.out.find('\n', shownAgain) - shownAgain);
-    EXPECT_NE(secondInvoice.find("| 6.444,00 |"), std::string::npos) << secondInvoice;
+    EXPECT_NE(secondInvoice.find("| 6.089,96 |"), std::string::npos) << secondInvoice;
     EXPECT_NE(result.out.find("| 3.240,00 |"), std::string::npos) << "the freight before the post";
     // The container added through the container editor was deleted again;
     // the demo's containers are all there.
@@ -123,6 +124,31 @@ TEST(DemoWorkspace, PlaysTheWorkspaceScriptOnTheDemoDatabase) {
     EXPECT_EQ(ticksByLine["| 0 - SEM LINHA PRODUCAO |"], "00");
     EXPECT_EQ(ticksByLine["| 1 - DESOSSA - LINHA 1 |"], "11");
     EXPECT_EQ(ticksByLine["| 4 - DESOSSA SERRA AZUL |"], "1111111");
+    // The company-3 China order's purchase orders, printed after the link:
+    // one in each purchase situation (the supplier contract linked shows
+    // "Aprovado" too), "Baixadas" both for the closed order never fully
+    // received and for the one no rule describes.
+    const size_t purchases = result.out.find("| NUMERO_ORDEM | DATA_EMISSAO |");
+    ASSERT_NE(purchases, std::string::npos) << result.out;
+    const std::string purchaseList = result.out.substr(purchases, result.out.find("(11 rows)", purchases) - purchases);
+    std::map<std::string, int> situations;
+    std::istringstream purchaseLines(purchaseList);
+    for (std::string line; std::getline(purchaseLines, line);)
+        for (const char* situation :
+             {"Baixadas", "Recebimento Integral", "Recebimento Parcial", "Recebimento em Atraso",
+              "Aguardando Recebimento", "Reprovado", "Aprovado", "Liberado Aprovação", "Pendente"})
+            if (line.find(std::string("| P | P | ") + situation + " |") != std::string::npos) ++situations[situation];
+    EXPECT_EQ(situations, (std::map<std::string, int>{{"Aguardando Recebimento", 1}, {"Aprovado", 2}, {"Baixadas", 2},
+                                                      {"Liberado Aprovação", 1}, {"Pendente", 1},
+                                                      {"Recebimento Integral", 1}, {"Recebimento Parcial", 1},
+                                                      {"Recebimento em Atraso", 1}, {"Reprovado", 1}}))
+        << purchaseList;
+    // Unlinked again, the contract's free purchase order is free; the Hong
+    // Kong order kept its own.
+    EXPECT_EQ(scalar(*session, "SELECT COUNT(*) FROM QUELM_MAT.ORDEM_COMPRA WHERE NUMERO_ORDEM = 'CT-2026-014' "
+                               "AND ID_ORDEM_VENDA IS NULL").toInt64(),
+              1);
+    EXPECT_EQ(scalar(*session, "SELECT COUNT(*) FROM QUELM_MAT.ORDEM_COMPRA WHERE ID_ORDEM_VENDA = 6").toInt64(), 10);
 }
 
 TEST(DemoWorkspace, AFailingLineEndsTheRunWithItsNumber) {

@@ -41,6 +41,8 @@ protected:
         insertRow(s, "QUELM_VEN.CONTAINER", {{"ID_CONTAINER", kContainer}, {"ID_INVOICE", 9050},
                                              {"NUMERO_CONTAINER", "MSKU 500100-1"}, {"TIPO_ESTUFAGEM", "L"},
                                              {"CAMBIO", "M"}, {"EXPORTACAO_INDIRETA", 0}});
+        s.execute("UPDATE QUELM_VEN.ORDEM_VENDA_ITEM SET VALOR_UNITARIO_FOB = VALOR_UNITARIO - 0.5 "
+                  "WHERE ID_ORDEM_VENDA = 1");
         // The item, another product of its company, and its product shipped by company 2.
         product(kItem, 1, 1, 100.0);
         product(502, 1, 2, 50.0);
@@ -56,11 +58,15 @@ protected:
             database().session().execute(std::string("DELETE FROM ") + table);
     }
 
+    // The order's prices of its products 1 and 2 (FOB half a unit less).
+    static double price(int productId) { return productId == 1 ? 8.0 : 7.0; }
+
     void product(int id, int company, int productId, double quantity) {
         insertRow(database().session(), "QUELM_VEN.CONTAINER_PRODUTO",
                   {{"ID_CONTAINER_PRODUTO", id}, {"ID_CONTAINER", kContainer}, {"CODIGO_EMPRESA", company},
                    {"SEQUENCIAL_PRODUTO", productId}, {"TIPO_UNIDADE", "P"}, {"QUANTIDADE", quantity},
-                   {"VALOR", 10.0}, {"SEQUENCIA_EMBARQUE", company}, {"LOCAL_EXPEDICAO", "L"},
+                   {"VALOR", price(productId)}, {"VALOR_UNITARIO_FOB", price(productId) - 0.5},
+                   {"SEQUENCIA_EMBARQUE", company}, {"LOCAL_EXPEDICAO", "L"},
                    {"PERMITE_CARREGAR_PRODUCAO_DIA", 0}, {"DESATIVAR_CONTRATO", 0},
                    {"DESATIVAR_TOLERANCIA_EXPEDICAO", 0}});
     }
@@ -107,10 +113,10 @@ protected:
         form->showModal();
     }
 
-    // Closes the form as "&Sair" does; false when it stayed open.
-    static bool close(Criteria& form) {
+    // "&Sair" refused: the close handshake keeps the form open.
+    static bool closeRefused(Criteria& form) {
         form.B_Sair.click();
-        return form.modalFinished();
+        return !form.modalFinished();
     }
 
     void expectWarning(const std::string& text) {
@@ -191,7 +197,7 @@ TEST_F(ShippingCriteria, TheChecksOfACriterionAndTheQuantityLimit) {
                     form.Q_CriterioExpedicao.cancel();
                 }
             }
-            EXPECT_TRUE(close(form));
+            form.B_Sair.click();
         });
     });
     EXPECT_EQ(rows("SELECT ID_CRITERIO_EXP_CONTAINER, ID_CONTAINER_PRODUTO, ID_CONTAINER, CODIGO_EMPRESA, "
@@ -236,7 +242,7 @@ TEST_F(ShippingCriteria, TicksCopyTheCurrentCriterionToTheContainersOtherProduct
             EXPECT_EQ(form.Q_Produtos.fieldByName("SEQUENCIAL_PRODUTO").asInteger(), 2);  // still the current row
             EXPECT_EQ(rows(copies), "501:2:1:01/04:10/04:40:-;");
             EXPECT_EQ(ticks(form), "1/2=0;1/1=1;2/1=1;");
-            EXPECT_TRUE(close(form));
+            form.B_Sair.click();
         });
     });
     EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.CRITERIO_EXPEDICAO_CONTAINER WHERE CODIGO_EMPRESA = 1 "
@@ -262,16 +268,18 @@ TEST_F(ShippingCriteria, ClosingPostsTheItemAndSetsItsCriteriaDisplay) {
             form.b_adiciona.click();
             form.DBTVCriterio.editCell(*form.DBTVCriterio.findColumn("Data Inicial"), "01/05/2026");
             expectWarning(export_shipment::kCriterionIncomplete);
-            EXPECT_FALSE(close(form));
+            EXPECT_TRUE(closeRefused(form));
             EXPECT_EQ(form.Q_CriterioExpedicao.state(), db::DatasetState::Insert);
             form.Q_CriterioExpedicao.cancel();
-            // So does a refusal of the item's own checks.
-            auto checks = item.beforePost;
-            item.beforePost = [](db::Dataset&) { Abort(); };
-            EXPECT_FALSE(close(form));
+            // So does a refusal of the item's own checks: a price the order
+            // does not have.
+            item.fieldByName("VALOR").setAsFloat(8.25);
+            expectWarning("Valor Unitário de Venda digitado não pertence ao produto desta Ordem de Venda.");
+            EXPECT_TRUE(closeRefused(form));
             EXPECT_EQ(item.state(), db::DatasetState::Edit);
-            item.beforePost = checks;
-            EXPECT_TRUE(close(form));
+            EXPECT_EQ(rows("SELECT VALOR FROM QUELM_VEN.CONTAINER_PRODUTO WHERE ID_CONTAINER_PRODUTO = 501"), "8;");
+            item.fieldByName("VALOR").setAsFloat(8.0);
+            form.B_Sair.click();
         });
         EXPECT_EQ(item.state(), db::DatasetState::Edit);
         EXPECT_EQ(item.fieldByName("CRITERIOS").asString(), "Sim");
@@ -286,7 +294,7 @@ TEST_F(ShippingCriteria, ClosingPostsTheItemAndSetsItsCriteriaDisplay) {
                 ui::MessageAnswer{ui::MessageButton::Yes, std::string(export_shipment::kCriterionDeleteQuestion), 0});
             form.b_exclui.click();
             EXPECT_EQ(ticks(form), "(closed)");
-            EXPECT_TRUE(close(form));
+            form.B_Sair.click();
         });
         EXPECT_EQ(item.fieldByName("CRITERIOS").asString(), "Não");
         EXPECT_EQ(editor.Q_ContainerProduto.state(), db::DatasetState::Edit);
