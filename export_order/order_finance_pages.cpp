@@ -15,7 +15,13 @@ namespace quelm::export_order {
 
 namespace {
 
+// Display formats of fields, shown at once by the controls on them.
 void SetFormat(db::Dataset& rows, std::initializer_list<const char*> fields, const char* format) {
+    rows.disableControls();
+    struct Shown {
+        db::Dataset& rows;
+        ~Shown() { rows.enableControls(); }
+    } shown{rows};
     for (const char* field : fields) rows.fieldByName(field).displayFormat = format;
 }
 

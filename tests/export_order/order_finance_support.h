@@ -28,10 +28,10 @@ protected:
         insertFinanceRows();
     }
 
-    // Shows a page of the detail form as a click on its tab does.
+    // Shows a page of the detail form as a click on its tab does (a
+    // hidden tab cannot be clicked).
     static void show(TF_OrdemVendaExportacaoDetalhe& detail, ui::TabSheet& page) {
-        detail.PageControl1.setActivePage(&page);
-        detail.PageControl1Change(&detail.PageControl1);
+        detail.PageControl1.selectByUser(page);
     }
 
     void execute(const std::string& sql) { database().session().execute(sql); }

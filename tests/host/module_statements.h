@@ -15,6 +15,7 @@
 #include "export_order/item_copy_dialog.h"
 #include "export_order/order_child_updates.h"
 #include "export_order/order_detail_statements.h"
+#include "export_order/order_finance_statements.h"
 #include "export_order/order_header_lookups.h"
 #include "export_order/order_list_statements.h"
 #include "export_order/order_text_picks.h"
@@ -189,6 +190,11 @@ inline std::vector<ModuleStatement> moduleStatements() {
         {"counter-mark item insert", CounterMarkItemUpdate().insertSql},
         {"counter-mark item update", CounterMarkItemUpdate().modifySql},
         {"counter-mark item delete", CounterMarkItemUpdate().deleteSql},
+        {"discount defaults", DiscountDefaultsSql()},
+        {"discount invoice", DiscountInvoiceSql()},
+        {"discount title", DiscountTitleSql()},
+        {"discount invoice search", DiscountInvoiceSearchSql()},
+        {"discount title search", DiscountTitleSearchSql()},
     };
     // Every dataset of the order detail form.
     int count = 0;
