@@ -33,6 +33,7 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadPurchaseOrderDocuments(session);
         demo::loadProductionLabels(session);
         demo::loadTechnicalSheets(session);
+        demo::loadOrderFinance(session);
         session.commit();
     } catch (...) {
         session.rollback();

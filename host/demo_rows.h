@@ -88,6 +88,7 @@ void loadInvoiceEditorData(sql::Session& session);  // transport modes, default 
 void loadPurchaseOrderDocuments(sql::Session& session);  // requisitions, conditions and approvals on the orders
 void loadProductionLabels(sql::Session& session);  // free and taken labels of an order's production page
 void loadTechnicalSheets(sql::Session& session);   // the products' technical sheets
+void loadOrderFinance(sql::Session& session);      // titles, receipts, payment orders, interest, discounts
 
 // Sales orders of the shipments that the container rows refer to: the
 // storage remittance of the China order's warehouse container and the
