@@ -687,7 +687,7 @@ void TF_OrdemVendaExportacaoDetalhe::PageControl1Change(Component* Sender) {
         abriuInvoice = true;
     }
     if (PageControl1.activePage() == &TabFinanceiro && !abriuFinanceiro) {
-        CarregaFinanceiro();
+        loadFinancePage();
         abriuFinanceiro = true;
     }
     if (PageControl1.activePage() == &TabDocumento && !abriuDocumentos) {
@@ -698,7 +698,7 @@ void TF_OrdemVendaExportacaoDetalhe::PageControl1Change(Component* Sender) {
         CarregaDocsAnexos();
         abriuDocsAnexos = true;
     }
-    if (PageControl1.activePage() == &tabOrdensPagamento) CarregaOrdensPagamento();
+    if (PageControl1.activePage() == &tabOrdensPagamento) loadPaymentOrdersPage();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::CarregaAbaProdutos() {

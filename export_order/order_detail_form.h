@@ -591,7 +591,7 @@ public:
     virtual void Modifica2Click(Component* Sender);
     virtual void Exclui2Click(Component* Sender);
     // Reopens the discounts of the order shown (rows not yet written are kept).
-    void CarregaDescontos();
+    void loadDiscounts();
     // VALOR_MOEDA_NACIONAL := VALOR x VALOR_TAXA_CAMBIO of the discount being
     // inserted or edited (nothing otherwise).
     void computeDiscountNationalValue();
@@ -611,15 +611,15 @@ public:
     // The first showing of "Financeiro" for the order: the discounts, the
     // linked exchange contracts, the financial summary and the payables
     // reopened, then the contracts' balance shown.
-    void CarregaFinanceiro();
+    void loadFinancePage();
     // The balance of the linked contracts: the order's invoices' sale value
     // (the invoice list's footer; the list loaded first when it was not
     // loaded for the order) less VALOR_TOTAL_APLICADO; 0 for a total that
     // cannot be read.
-    double SaldoContratosVinculados();
+    double linkedContractsBalance();
     // Every showing of "Ordens Pagamento": the payment orders reopened and
     // the summary captions followed by the current payment order's symbol.
-    void CarregaOrdensPagamento();
+    void loadPaymentOrdersPage();
     // Formats and the contract-number mask of the company.
     virtual void Q_ContratoCambioAfterOpen(db::Dataset& DataSet);
     virtual void Q_TitulosPagarJurosContratoAfterOpen(db::Dataset& DataSet);

@@ -62,7 +62,7 @@ void TF_OrdemVendaExportacaoDetalhe::bindDiscountHandlers() {
     find<ui::MenuItem>("Exclui2").onClick = [this](Component* sender) { Exclui2Click(sender); };
 }
 
-void TF_OrdemVendaExportacaoDetalhe::CarregaDescontos() {
+void TF_OrdemVendaExportacaoDetalhe::loadDiscounts() {
     if (!MainTable || !MainTable->active()) return;
     // Discounts not yet written (a refused save keeps them) are not dropped.
     if (Q_Desconto.active() && Q_Desconto.updatesPending()) return;
@@ -168,7 +168,7 @@ void TF_OrdemVendaExportacaoDetalhe::DTV_DescontoVALOR_TAXA_CAMBIOPropertiesVali
 
 void TF_OrdemVendaExportacaoDetalhe::b_AdicionaDescontoClick(Component*) {
     if (!F_OrdemVendaExportacaoDetalheDesconto) return;
-    if (!Q_Desconto.active()) CarregaDescontos();
+    if (!Q_Desconto.active()) loadDiscounts();
     F_OrdemVendaExportacaoDetalheDesconto->NovoRegistro(Q_Desconto);
 }
 

@@ -83,17 +83,17 @@ void TF_OrdemVendaExportacaoDetalhe::unbindFinanceHandlers() {
 
 // ---- "Financeiro" ----------------------------------------------------------------------------
 
-void TF_OrdemVendaExportacaoDetalhe::CarregaFinanceiro() {
+void TF_OrdemVendaExportacaoDetalhe::loadFinancePage() {
     if (!MainTable || !MainTable->active()) return;
     const Variant order = orderField("ID_ORDEM_VENDA").value();
-    CarregaDescontos();
+    loadDiscounts();
     reopen(Q_ContratoCambio, {{"id_ordem_Venda", order}});
     reopen(Q_ResumoFinanceiro, {{"id_ordem_venda", order}});
     reopen(Q_TitulosPagarJurosContrato, {{"id_ordem_venda", order}});
-    find<ui::Label>("lblValorSaldoVinculado").setCaption(FormatFloat(",0.00", SaldoContratosVinculados()));
+    find<ui::Label>("lblValorSaldoVinculado").setCaption(FormatFloat(",0.00", linkedContractsBalance()));
 }
 
-double TF_OrdemVendaExportacaoDetalhe::SaldoContratosVinculados() {
+double TF_OrdemVendaExportacaoDetalhe::linkedContractsBalance() {
     // The invoice list, as its page loads it the first time it is shown.
     if (!abriuInvoice) {
         CarregaInvoices();
@@ -138,7 +138,7 @@ void TF_OrdemVendaExportacaoDetalhe::Q_ResumoFinanceiroAfterOpen(db::Dataset& Da
 
 // ---- "Ordens Pagamento" ------------------------------------------------------------------------
 
-void TF_OrdemVendaExportacaoDetalhe::CarregaOrdensPagamento() {
+void TF_OrdemVendaExportacaoDetalhe::loadPaymentOrdersPage() {
     if (!MainTable || !MainTable->active()) return;
     reopen(Q_OrdensPagamento, {{"id_ordem_venda", orderField("ID_ORDEM_VENDA").value()}});
     const std::string symbol = Q_OrdensPagamento.fieldByName("CIFRA").asString();

@@ -113,7 +113,7 @@ TEST_F(FinancePages, TheContractsBalanceIsTheSameWhetherTheInvoicesWereShownFirs
             show(detail, detail.TabInvoices);
             // 8.000,00 + 3.500,00 sold, 3.000,00 + 1.500,00 bound to contracts.
             EXPECT_EQ(text(detail, "lblValorSaldoVinculado"), "7.000,00");
-            EXPECT_DOUBLE_EQ(detail.SaldoContratosVinculados(), 7000);
+            EXPECT_DOUBLE_EQ(detail.linkedContractsBalance(), 7000);
             EXPECT_EQ(invoices.opens, 1);  // the invoice list is loaded once either way
         });
     }
