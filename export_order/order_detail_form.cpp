@@ -130,8 +130,8 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
       b_DesmarcarTodosEtqOv(find<ui::SpeedButton>("b_DesmarcarTodosEtqOv")),
       b_InverterSelecaoEtqOV(find<ui::SpeedButton>("b_InverterSelecaoEtqOV")),
       btnTransfEtqOV(find<ui::SpeedButton>("btnTransfEtqOV")),
-      grdOrdemCompra(find<ui::GridControl>("grdOrdemCompra")),
-      grdOrdemCompraDBTableView1(find<ui::TableView>("grdOrdemCompraDBTableView1")),
+      cxgOrdemCompra(find<ui::GridControl>("cxgOrdemCompra")),
+      cxgOrdemCompraTB(find<ui::TableView>("cxgOrdemCompraTB")),
       b_IncluirOrdemCompra(find<ui::SpeedButton>("b_IncluirOrdemCompra")),
       B_ExcluirOrdemCompra(find<ui::SpeedButton>("B_ExcluirOrdemCompra")),
       b_AlteraOrdemCompra(find<ui::SpeedButton>("b_AlteraOrdemCompra")),
@@ -239,6 +239,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
     bindContainerHandlers();
     bindInvoicesTab();
     bindProductionPage();
+    bindPurchaseOrderTab();
     bindDiscountHandlers();
     bindFinanceHandlers();
 }
@@ -260,6 +261,7 @@ TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
     unbindInvoiceHandlers();
     unbindContainerHandlers();
     unbindProductionPage();
+    unbindPurchaseOrderTab();
     unbindFinanceHandlers();
     if (export_order::F_OrdemVendaExportacaoDetalhe == this) export_order::F_OrdemVendaExportacaoDetalhe = nullptr;
 }
@@ -499,7 +501,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow(Component* Sender) {
         dbIntegracao.setCaption("");
         dbOperacao.setCaption("");
     }
-    reopen(Q_OrdemCompra, {{"ID_ORDEM_VENDA", salesOrderId}});
+    CarregaOrdensCompra();
     rgCategoriaClick(this);
     rdgTipoClick(this);
 
@@ -514,8 +516,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow(Component* Sender) {
 
 void TF_OrdemVendaExportacaoDetalhe::FormActivate(Component* Sender) {
     foundation::TF_DetailGrid5::FormActivate(Sender);
-    if (MainTable && MainTable->active())
-        reopen(Q_OrdemCompra, {{"ID_ORDEM_VENDA", orderField("ID_ORDEM_VENDA").value()}});
+    CarregaOrdensCompra();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::FormClose(Component* Sender, ui::CloseAction& Action) {

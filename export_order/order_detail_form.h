@@ -15,7 +15,6 @@
 // nothing of a previous order survives a show.
 //
 // Handlers are virtual and bound by name at construction, as in the base.
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "foundation/forms/detail_grid5.h"
 #include "foundation/forms/record_editor_commands.h"
 #include "foundation/print/report_component.h"
+#include "foundation/purchase_order_opener.h"
 #include "platform/data_controls/linked_data_source.h"
 #include "platform/core/variant.h"
 #include "platform/db/query.h"
@@ -169,8 +169,8 @@ public:
     ui::SpeedButton& b_DesmarcarTodosEtqOv;    // "Desmarcar todas etiquetas da Linha de Produção"
     ui::SpeedButton& b_InverterSelecaoEtqOV;   // "Inverter marcação das etiquetas da Linha de Produção"
     ui::SpeedButton& btnTransfEtqOV;           // "Transferir"
-    ui::GridControl& grdOrdemCompra;
-    ui::TableView& grdOrdemCompraDBTableView1; // purchase orders (Q_OrdemCompra)
+    ui::GridControl& cxgOrdemCompra;
+    ui::TableView& cxgOrdemCompraTB;           // purchase orders (Q_OrdemCompra)
     ui::SpeedButton& b_IncluirOrdemCompra;
     ui::SpeedButton& B_ExcluirOrdemCompra;
     ui::SpeedButton& b_AlteraOrdemCompra;
@@ -306,11 +306,6 @@ public:
     // The attached-document dialog (created with this form).
     TF_OrdemVendaExportacaoDetalheDocsAnexos* F_OrdemVendaExportacaoDetalheDocsAnexos = nullptr;
 
-    // Opens the purchase-order forms of the direct purchase orders for this
-    // order (the purchase-order page's commands use it); none until that
-    // subsystem provides it.
-    std::function<void(TF_OrdemVendaExportacaoDetalhe&)> openPurchaseOrders;
-
     // ---- public operations ------------------------------------------------------------
     // Reloads the export parameters of the order's company and applies the
     // proforma switch. Nothing while MainTable is not set or not open.
@@ -367,6 +362,25 @@ public:
     void LookupSearch(const OrderLookup& lookup);
     // The exit handler of a lookup field by its column (for AplicaProforma).
     void RunFieldExit(const std::string& field);
+
+    // ---- page "Ordem Compra" (purchase_order_tab.cpp) ---------------------------------------
+    // Each button acts only while it is enabled ("Exclui" and "Altera" also
+    // only while the list has rows); an order row being inserted or edited
+    // is saved first (Grava) and put back into edit; the list is read again
+    // afterwards. Without INFORMAR_ORDEM_COMPRA 1 the buttons work through
+    // the purchase order forms, made for the press with the session's login
+    // and gone afterwards on every path; with it, "Incluir" links the free
+    // purchase orders of the document number chosen in the search and
+    // "Exclui" unlinks this order's purchase orders of the current row's
+    // document number. "Altera" (also a double click on the grid) always
+    // opens the purchase order forms on the current row.
+    virtual void b_IncluirOrdemCompraClick(Component* Sender);
+    virtual void B_ExcluirOrdemCompraClick(Component* Sender);
+    virtual void b_AlteraOrdemCompraClick(Component* Sender);
+    // Display formats of the money columns.
+    virtual void Q_OrdemCompraAfterOpen(db::Dataset& DataSet);
+    // Reopens Q_OrdemCompra for the order shown (nothing without an open order).
+    void CarregaOrdensCompra();
 
     // ---- standard texts (order_text_picks.cpp) ----------------------------------------------
     // Each pick replaces the whole text of its memo with what was chosen and
@@ -918,6 +932,14 @@ private:
     void postCompanyRowInSave();
     // After the save: success forgets the row, failure puts it back pending.
     void finishCompanyRowInSave(bool written);
+    void bindPurchaseOrderTab();
+    void unbindPurchaseOrderTab();
+    // The company links existing purchase orders (INFORMAR_ORDEM_COMPRA 1).
+    bool purchaseOrdersLinkedByNumber() const;
+    // The purchase order forms for this order, running operation (on the
+    // purchase order year/number for a change or a delete).
+    void openPurchaseOrderForms(foundation::PurchaseOrderOperation operation, const Variant& year,
+                                const Variant& number);
     void bindCounterMarkHandlers();
     void bindDocumentHandlers();
     void unbindDocumentHandlers();

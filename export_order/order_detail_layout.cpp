@@ -12,6 +12,7 @@
 #include "export_order/order_list_form.h"
 #include "export_order/order_print.h"
 #include "export_order/production_page.h"
+#include "export_order/purchase_order_tab.h"
 #include "foundation/forms/tool_bar.h"
 #include "platform/core/exceptions.h"
 #include "platform/ui/form_declaration.h"
@@ -271,7 +272,7 @@ const std::vector<ui::ControlDeclaration>& Controls() {
         {kind<ui::SpeedButton>(), "ExclContraMarca", "tbContraMarca", {{"Hint", "Excluir Documento"}}},
         {kind<ui::GridControl>(), "cxGrdProducao", "TabLinhaProducao", {}},
         {kind<ui::GridControl>(), "cxGrdEtiquetas", "TabLinhaProducao", {}},
-        {kind<ui::GridControl>(), "grdOrdemCompra", "tabOrdemCompra", {}},
+        {kind<ui::GridControl>(), "cxgOrdemCompra", "tabOrdemCompra", {}},
         {kind<ui::SpeedButton>(), "b_IncluirOrdemCompra", "tabOrdemCompra", {{"Caption", "Incluir Ordem Compra"}}},
         {kind<ui::SpeedButton>(), "B_ExcluirOrdemCompra", "tabOrdemCompra", {{"Caption", "Exclui Ordem Compra"}}},
         {kind<ui::SpeedButton>(), "b_AlteraOrdemCompra", "tabOrdemCompra", {{"Caption", "Altera Ordem Compra"}}},
@@ -427,9 +428,6 @@ const GridColumnRow kGridColumns[] = {
     {"grdContraMarcaDBBandedTableView1", "DESC_TIPO_UNIDADE", "Tipo", 60},
     {"grdContraMarcaDBBandedTableView1", "VOLUME", "Volume", 70},
     {"grdContraMarcaDBBandedTableView1", "PESO", "Peso Líquido/Caixas", 100},
-    {"grdOrdemCompraDBTableView1", "NUMERO_ORDEM", "Ordem Compra", 90},
-    {"grdOrdemCompraDBTableView1", "DATA_EMISSAO", "Emissão", 75},
-    {"grdOrdemCompraDBTableView1", "VALOR_TOTAL", "Valor Total", 90},
     {"DTVInvoice", "ID_INVOICE", "", 0},
     {"DTVInvoice", "NUMERO_INVOICE", "Invoice", 70},
     {"DTVInvoice", "NUMERO_RESERVA", "No. Reserva", 80},
@@ -464,7 +462,7 @@ const GridRow kGrids[] = {
     {"grdContraMarca", "grdContraMarcaDBBandedTableView1", "DS_ContraMarca", true},
     {"cxGrdProducao", "DbtvProducao", "DS_OrdemLinhaOP", false},
     {"cxGrdEtiquetas", "DbtvEtiquetas", "DS_EtqOv", false},
-    {"grdOrdemCompra", "grdOrdemCompraDBTableView1", "DS_OrdemCompra", false},
+    {"cxgOrdemCompra", "cxgOrdemCompraTB", "DS_OrdemCompra", false},
     {"cxGrid1", "DTVInvoice", "DS_Invoice", false},
     {"cxGrdDocumento", "DTVDocumento", "DS_OrdemVendaDocumento", false},
     {"grdDocsAnexos", "grdDocsAnexosDBTableView1", "dsDocsAnexos", false},
@@ -544,6 +542,7 @@ bool DeclareOrderDetailForm(TF_OrdemVendaExportacaoDetalhe& form, TF_OrdemVendaE
     DeclareGrids(form);
     DeclareOrderDocuments(form);
     DeclareProductionPage(form);
+    DeclarePurchaseOrderTab(form);
     DeclareOrderFinance(form);
     form.setActiveControl(&form.find<ui::DBEdit>("DBEdit1"));
     return true;

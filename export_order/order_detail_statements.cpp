@@ -11,6 +11,7 @@
 #include "export_order/order_item_statements.h"
 #include "export_order/order_report_statements.h"
 #include "export_order/production_statements.h"
+#include "export_order/purchase_order_tab_statements.h"
 
 namespace quelm::export_order {
 
@@ -121,13 +122,7 @@ const DatasetStatement kStatements[] = {
     {"Q_ContraMarca", CounterMarkListSql(), true},
     {"Q_OrdemLinhaOP", ProductionCompanyListSql(), true},
     {"Q_EtqOv", OrderLabelListSql(), true},
-    {"Q_OrdemCompra",
-     "SELECT /*PROG# 7313*/ OC.ANO_ORDEM_COMPRA, OC.NUMERO_ORDEM_COMPRA, OC.NUMERO_ORDEM, OC.DATA_EMISSAO,\r\n"
-     "       OC.CODIGO_FORNECEDOR, OC.FRETE, OC.VALOR_TOTAL, OC.ACRESCIMOS, OC.DESCONTO, OC.DESCONTO2\r\n"
-     "  FROM QUELM_MAT.ORDEM_COMPRA OC\r\n"
-     " WHERE OC.ID_ORDEM_VENDA = :ID_ORDEM_VENDA\r\n"
-     " ORDER BY OC.ANO_ORDEM_COMPRA DESC, OC.NUMERO_ORDEM_COMPRA DESC",
-     false},
+    {"Q_OrdemCompra", PurchaseOrderTabListSql(), false},
     {"Q_OrdemVendaDocumento", OrderDocumentListSql(), true},
     {"qryDocsAnexos", AttachedDocumentListSql(), true},
     {"Q_Anexos", AttachmentListSql(), true},

@@ -33,6 +33,8 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadPurchaseOrderDocuments(session);
         demo::loadProductionLabels(session);
         demo::loadTechnicalSheets(session);
+        demo::loadLinkedPurchaseOrders(session);
+        demo::loadPurchaseOrderSending(session);
         demo::loadOrderFinance(session);
         session.commit();
     } catch (...) {

@@ -88,6 +88,8 @@ void loadInvoiceEditorData(sql::Session& session);  // transport modes, default 
 void loadPurchaseOrderDocuments(sql::Session& session);  // requisitions, conditions and approvals on the orders
 void loadProductionLabels(sql::Session& session);  // free and taken labels of an order's production page
 void loadTechnicalSheets(sql::Session& session);   // the products' technical sheets
+void loadLinkedPurchaseOrders(sql::Session& session);  // an order's purchase orders in every situation, cities
+void loadPurchaseOrderSending(sql::Session& session);  // notification texts, suppliers by mail, paper and web
 void loadOrderFinance(sql::Session& session);      // titles, receipts, payment orders, interest, discounts
 
 // Sales orders of the shipments that the container rows refer to: the

@@ -5,7 +5,8 @@
 namespace quelm::module {
 
 // In unit order: the registrations of the service contracts (cargo first,
-// then the partner contracts), the print hooks, the shipment forms.
+// then the partner contracts), the print hooks, the shipment forms, the
+// purchase order forms of the order workspace.
 void runUnitInitializations();
 // The finalisations, in reverse order: the contracts' registrations removed.
 void runUnitFinalizations();

@@ -139,6 +139,31 @@ TEST(DemoWorkspace, PlaysTheWorkspaceScriptOnTheDemoDatabase) {
     EXPECT_EQ(ticksByLine["| 0 - SEM LINHA PRODUCAO |"], "00");
     EXPECT_EQ(ticksByLine["| 1 - DESOSSA - LINHA 1 |"], "11");
     EXPECT_EQ(ticksByLine["| 4 - DESOSSA SERRA AZUL |"], "1111111");
+    // The company-3 China order's purchase orders, printed after the link:
+    // one in each purchase situation (the supplier contract linked shows
+    // "Aprovado" too), "Baixadas" both for the closed order never fully
+    // received and for the one no rule describes.
+    const size_t purchases = result.out.find("| NUMERO_ORDEM | DATA_EMISSAO |");
+    ASSERT_NE(purchases, std::string::npos) << result.out;
+    const std::string purchaseList = result.out.substr(purchases, result.out.find("(11 rows)", purchases) - purchases);
+    std::map<std::string, int> situations;
+    std::istringstream purchaseLines(purchaseList);
+    for (std::string line; std::getline(purchaseLines, line);)
+        for (const char* situation :
+             {"Baixadas", "Recebimento Integral", "Recebimento Parcial", "Recebimento em Atraso",
+              "Aguardando Recebimento", "Reprovado", "Aprovado", "Liberado Aprovação", "Pendente"})
+            if (line.find(std::string("| P | P | ") + situation + " |") != std::string::npos) ++situations[situation];
+    EXPECT_EQ(situations, (std::map<std::string, int>{{"Aguardando Recebimento", 1}, {"Aprovado", 2}, {"Baixadas", 2},
+                                                      {"Liberado Aprovação", 1}, {"Pendente", 1},
+                                                      {"Recebimento Integral", 1}, {"Recebimento Parcial", 1},
+                                                      {"Recebimento em Atraso", 1}, {"Reprovado", 1}}))
+        << purchaseList;
+    // Unlinked again, the contract's free purchase order is free; the Hong
+    // Kong order kept its own.
+    EXPECT_EQ(scalar(*session, "SELECT COUNT(*) FROM QUELM_MAT.ORDEM_COMPRA WHERE NUMERO_ORDEM = 'CT-2026-014' "
+                               "AND ID_ORDEM_VENDA IS NULL").toInt64(),
+              1);
+    EXPECT_EQ(scalar(*session, "SELECT COUNT(*) FROM QUELM_MAT.ORDEM_COMPRA WHERE ID_ORDEM_VENDA = 6").toInt64(), 10);
 }
 
 TEST(DemoWorkspace, AFailingLineEndsTheRunWithItsNumber) {

@@ -37,7 +37,7 @@ TEST_F(DemoData, HasTheRowsOfASmallInstallation) {
         {"QUELM_VEN.ORDEM_VENDA_ITEM", 12}, {"QUELM_VEN.INVOICE", 8},
         {"QUELM_VEN.CONTAINER", 9},        {"QUELM_VEN.ROMANEIO", 15},
         {"QUELM_VEN.PEDIDO", 20},          {"QUELM_MAT.NOTA_SAIDA", 22},
-        {"QUELM_MAT.ORDEM_COMPRA", 7},     {"QUELM_VEN.PARAMETRO_EXPORTACAO", 3},
+        {"QUELM_MAT.ORDEM_COMPRA", 21},    {"QUELM_VEN.PARAMETRO_EXPORTACAO", 3},
         {"QUELM.CONFIG_QUELM", 1},         {"QUELM.USUARIO_RESTRICAO", 3},
     };
     for (const auto& [table, rows] : expected) {
@@ -333,8 +333,9 @@ TEST(DemoDataPresent, EveryDateMovesWithThePresent) {
         const char* firstOrderWeeks;            // ship year and weeks, from / to
         std::vector<std::vector<std::string>> purchaseYears;  // year, orders
     } cases[] = {
-        {EncodeDate(2026, 3, 31), "15/01/2026 09:12:00", "2026 10 2026 12", {{"2026", "7"}}},
-        {EncodeDate(2027, 2, 14), "01/12/2026 09:12:00", "2027 3 2027 5", {{"2026", "5"}, {"2027", "2"}}},
+        {EncodeDate(2026, 3, 31), "15/01/2026 09:12:00", "2026 10 2026 12", {{"2025", "2"}, {"2026", "19"}}},
+        {EncodeDate(2027, 2, 14), "01/12/2026 09:12:00", "2027 3 2027 5",
+         {{"2025", "2"}, {"2026", "14"}, {"2027", "5"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(FormatDateTime("dd/mm/yyyy", c.present));

@@ -20,6 +20,7 @@
 #include "export_order/order_list_statements.h"
 #include "export_order/order_text_picks.h"
 #include "export_order/order_validation_statements.h"
+#include "export_order/purchase_order_tab_statements.h"
 #include "export_order/requirement_register.h"
 #include "foundation/error/accounting_inconsistency_list.h"
 #include "foundation/error/error_dialog.h"
@@ -190,6 +191,9 @@ inline std::vector<ModuleStatement> moduleStatements() {
         {"counter-mark item insert", CounterMarkItemUpdate().insertSql},
         {"counter-mark item update", CounterMarkItemUpdate().modifySql},
         {"counter-mark item delete", CounterMarkItemUpdate().deleteSql},
+        {"free purchase orders to link to an export order", PurchaseOrderLinkSearchSql()},
+        {"purchase orders linked by document number", LinkPurchaseOrdersSql()},
+        {"purchase orders unlinked by document number", UnlinkPurchaseOrdersSql()},
         {"discount defaults", DiscountDefaultsSql()},
         {"discount invoice", DiscountInvoiceSql()},
         {"discount title", DiscountTitleSql()},

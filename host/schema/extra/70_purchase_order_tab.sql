@@ -1,0 +1,35 @@
+-- What the export order's purchase-order page reads of the purchase side:
+-- the deliveries received against a purchase order, the purchase processes
+-- (quotations) and the postal codes by which a supplier's city is found.
+
+-- One row per delivery received for a purchase order (its year and number).
+CREATE TABLE QUELM_MAT.ORDEM_COMPRA_ENTREGUE (
+  ID_ORDEM_COMPRA_ENTREGUE NUMBER(10) NOT NULL,
+  ANO_ORDEM_COMPRA         NUMBER(4) NOT NULL,
+  NUMERO_ORDEM_COMPRA      NUMBER(10) NOT NULL,
+  DATA_ENTREGA             DATE,
+  NOTA_FISCAL              VARCHAR2(20),
+  USUARIO                  VARCHAR2(30),
+  CONSTRAINT PK_ORDEM_COMPRA_ENTREGUE PRIMARY KEY (ID_ORDEM_COMPRA_ENTREGUE)
+);
+CREATE INDEX QUELM_MAT.IX_ORDEM_COMPRA_ENTREGUE ON QUELM_MAT.ORDEM_COMPRA_ENTREGUE (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA);
+CREATE SEQUENCE QUELM_MAT.SQ_ORDEM_COMPRA_ENTREGUE START WITH 1 INCREMENT BY 1;
+
+-- Purchase processes: the quotations from which purchase orders are made.
+CREATE TABLE QUELM_MAT.PROCESSO_COMPRA (
+  ANO_PROCESSO_COMPRA    NUMBER(4) NOT NULL,
+  NUMERO_PROCESSO_COMPRA NUMBER(10) NOT NULL,
+  CODIGO_EMPRESA         NUMBER(3),
+  DESCRICAO              VARCHAR2(100),
+  DATA_ABERTURA          DATE,
+  CONSTRAINT PK_PROCESSO_COMPRA PRIMARY KEY (ANO_PROCESSO_COMPRA, NUMERO_PROCESSO_COMPRA)
+);
+
+-- Postal codes ("99999-999") and the city each lies in.
+CREATE TABLE QUELM_FIN.CEP (
+  CEP           VARCHAR2(9) NOT NULL,
+  CODIGO_CIDADE NUMBER(7),
+  LOGRADOURO    VARCHAR2(100),
+  BAIRRO        VARCHAR2(60),
+  CONSTRAINT PK_CEP PRIMARY KEY (CEP)
+);
