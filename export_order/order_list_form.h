@@ -116,8 +116,12 @@ public:
 
     // The company of the filter (Null when none is chosen).
     Variant companyFilter() const { return DBLookupComboBox1.keyValue(); }
-    // What the shipment forms see of the list: the company of the filter.
+    // What the shipment forms see of the list: the company of the filter
+    // and its name.
     Variant currentCompany() const override { return companyFilter(); }
+    Variant currentCompanyName() const override {
+        return DBLookupComboBox1.text().empty() ? Variant::null() : Variant(DBLookupComboBox1.text());
+    }
     // Chooses the company of the filter by code, as code does (no search).
     void chooseCompany(const Variant& codigoEmpresa);
     // "A", "F" or "AB" by the situation buttons; "C" or "S" by the category.

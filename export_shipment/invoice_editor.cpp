@@ -108,10 +108,12 @@ TF_OrdemVendaExportacaoDetalheInvoice::TF_OrdemVendaExportacaoDetalheInvoice(Com
       cxDBDateEdit3(find<ui::DBDateEdit>("cxDBDateEdit3")),
       cxDBDateEdit4(find<ui::DBDateEdit>("cxDBDateEdit4")),
       b_Add_Documento(find<ui::SpeedButton>("b_Add_Documento")),
+      b_mod_Documento(find<ui::SpeedButton>("b_mod_Documento")),
       b_exl_Documento(find<ui::SpeedButton>("b_exl_Documento")),
       DBTVHistoricoInvoice(find<ui::TableView>("DBTVHistoricoInvoice")),
       DBTVPedidosGerados(find<ui::BandedTableView>("DBTVPedidosGerados")),
       btnInserirDespesasPrevisao(find<ui::SpeedButton>("btnInserirDespesasPrevisao")),
+      btnAlteraDespesasPrevisao(find<ui::SpeedButton>("btnAlteraDespesasPrevisao")),
       btnExcluirDespesasPrevisao(find<ui::SpeedButton>("btnExcluirDespesasPrevisao")),
       grdDespesasPrevisaoDBTableView1(find<ui::TableView>("grdDespesasPrevisaoDBTableView1")),
       cxGrid5DBTableView1(find<ui::TableView>("cxGrid5DBTableView1")),
@@ -140,7 +142,10 @@ TF_OrdemVendaExportacaoDetalheInvoice::TF_OrdemVendaExportacaoDetalheInvoice(Com
       Q_DespesasPrevisao(find<db::Query>("Q_DespesasPrevisao")),
       DS_DespesasPrevisao(find<data_controls::LinkedDataSource>("DS_DespesasPrevisao")),
       Q_Despesas(find<db::Query>("Q_Despesas")),
-      DS_Despesas(find<data_controls::LinkedDataSource>("DS_Despesas")) {
+      DS_Despesas(find<data_controls::LinkedDataSource>("DS_Despesas")),
+      Upd_InvoiceEnvioBanco(find<db::UpdateObject>("Upd_InvoiceEnvioBanco")),
+      Upd_OrdemVendaHistorico(find<db::UpdateObject>("Upd_OrdemVendaHistorico")),
+      UPD_DespesasPrevisao(find<db::UpdateObject>("UPD_DespesasPrevisao")) {
     setCaption("Detalhes Invoice");
     cxDBRadioGroup1.setItems({"Marítimo", "Aéreo", "Rodoviário"});
     cxDBRadioGroup1.setValues({"M", "A", "R"});
@@ -159,6 +164,7 @@ TF_OrdemVendaExportacaoDetalheInvoice::~TF_OrdemVendaExportacaoDetalheInvoice() 
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::bindHandlers() {
+    bindRecordHandlers();
     cxDBRadioGroup1.onClick = [this](Component* sender) { cxDBRadioGroup1Click(sender); };
     RadioGroupTipoComissao.onChange = [this](Component* sender) { RadioGroupTipoComissaoPropertiesChange(sender); };
     PageControl1.onChange = [this](Component* sender) { PageControl1Change(sender); };

@@ -20,6 +20,7 @@
 #include "foundation/integration_parameter.h"
 #include "platform/data_controls/linked_data_source.h"
 #include "platform/db/query.h"
+#include "platform/db/update_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/date_edit.h"
 #include "platform/ui/db_edit.h"
@@ -125,12 +126,14 @@ public:
     ui::DBDateEdit& cxDBDateEdit3;              // DATA_APROVACAO_DOCUMENTO
     ui::DBDateEdit& cxDBDateEdit4;              // DATA_ASSINATURA_DOCUMENTO
     ui::SpeedButton& b_Add_Documento;
+    ui::SpeedButton& b_mod_Documento;
     ui::SpeedButton& b_exl_Documento;
     ui::TableView& DBTVHistoricoInvoice;
 
     // ---- "Pedidos Gerados", "Despesas" -------------------------------------------------------------
     ui::BandedTableView& DBTVPedidosGerados;    // grouped by container, load list and order
     ui::SpeedButton& btnInserirDespesasPrevisao;
+    ui::SpeedButton& btnAlteraDespesasPrevisao;
     ui::SpeedButton& btnExcluirDespesasPrevisao;
     ui::TableView& grdDespesasPrevisaoDBTableView1;
     ui::TableView& cxGrid5DBTableView1;         // expense notes
@@ -164,6 +167,10 @@ public:
     data_controls::LinkedDataSource& DS_DespesasPrevisao;
     db::Query& Q_Despesas;
     data_controls::LinkedDataSource& DS_Despesas;
+    // What writes the dispatches, history entries and forecasts (cached updates).
+    db::UpdateObject& Upd_InvoiceEnvioBanco;
+    db::UpdateObject& Upd_OrdemVendaHistorico;
+    db::UpdateObject& UPD_DespesasPrevisao;
 
     // 0 unless the detail set it to the export parameter
     // utiliza_integracao_zozu before a change.
@@ -224,6 +231,42 @@ public:
     void LookupSearch(const InvoiceLookup& lookup);
     void LookupExit(const InvoiceLookup& lookup);
 
+    // ---- bank dispatch, history and expenses --------------------------------------------------
+    // A dispatch: the invoice being edited (or inserted) saved first and
+    // edited again; the grid focused on its first column; a new row.
+    virtual void b_adicionaClick(Component* Sender);
+    // "Deseja excluir registro?"; Yes deletes the grid's focused dispatch.
+    virtual void b_excluiClick(Component* Sender);
+    // The history dialog for the button (b_Add_Documento new, b_mod_Documento
+    // change, read-only under the integration without invoice editing,
+    // b_exl_Documento delete with the question; both need a current entry);
+    // released afterwards, also after a failure, and the invoice's status
+    // read again.
+    virtual void b_Add_DocumentoClick(Component* Sender);
+    // The forecast dialog for the button (btnInserirDespesasPrevisao new,
+    // btnAlteraDespesasPrevisao change, btnExcluirDespesasPrevisao delete
+    // with the question; both need a current forecast); under the
+    // integration without invoice editing every button only shows the
+    // current forecast. Released afterwards, also after a failure; the
+    // forecasts and the summary reloaded and the invoice's status read again.
+    virtual void btnInserirDespesasPrevisaoClick(Component* Sender);
+
+    // A new dispatch: its key and the invoice.
+    virtual void Q_InvoiceEnvioBancoAfterInsert(db::Dataset& DataSet);
+    // A new history entry: its key, the invoice, the server's time and the
+    // database user as its creation.
+    virtual void Q_OrdemVendaHistoricoAfterInsert(db::Dataset& DataSet);
+    // An edited entry: the server's time and the database user as its change.
+    virtual void Q_OrdemVendaHistoricoAfterEdit(db::Dataset& DataSet);
+    // An entry without status: "É obrigatório informar a situação da
+    // Invoice!", the history dialog's status field focused, the post refused.
+    virtual void Q_OrdemVendaHistoricoBeforePost(db::Dataset& DataSet);
+    // A new forecast: its key, the order's company, the name of the list's
+    // company, the invoice, the database user and the server's time.
+    virtual void Q_DespesasPrevisaoAfterInsert(db::Dataset& DataSet);
+    // The value's format.
+    virtual void Q_DespesasPrevisaoAfterOpen(db::Dataset& DataSet);
+
 private:
     db::Query& invoice() const;
     // The order detail's component of that name (nullptr when there is none).
@@ -245,6 +288,12 @@ private:
     void declareGrids();
     void declareDatasets();
     void bindHandlers();
+    // The dispatch, history and expense pages: their own controls, grids'
+    // options and menus, and their handlers.
+    void declareRecordPages();
+    void bindRecordHandlers();
+    void reloadForecasts();
+    bool editingAllowedUnderIntegration() const;
 };
 
 // The global instance (created by the order detail, freed with it).

@@ -309,6 +309,7 @@ void TF_OrdemVendaExportacaoDetalheInvoice::declareLayout() {
     kinds.setKeyField("Código");
     kinds.setListField("Descrição");
     declareGrids();
+    declareRecordPages();
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::declareDatasets() {
@@ -341,12 +342,16 @@ void TF_OrdemVendaExportacaoDetalheInvoice::declareGrids() {
                                 {"VALOR_REAIS", "VALOR_REAIS", "Valor (R$)"}})
         .addFooterSummary("VALOR", ui::SummaryKind::Sum, ",0.00");
     DeclareView<ui::TableView>(*this, "cxGrid1", "cxGrid1DBTableView1", "DS_InvoiceEnvioBanco",
-                               {{"NUMERO_COURRIER", "NUMERO_COURRIER", "Número Courrier"},
+                               {{"NUMERO_COURRIER", "NUMERO_COURRIER", "No. Courrier"},
                                 {"DETALHES", "DETALHES", "Detalhes"}});
     DeclareView<ui::TableView>(*this, "cxGridHistorico", "DBTVHistoricoInvoice", "DS_OrdemVendaHistorico",
                                {{"DATA", "DATA", "Data"},
                                 {"DESCRICAO_SITUACAO", "DESCRICAO_SITUACAO", "Situação"},
-                                {"DESCRICAO", "DESCRICAO", "Descrição"}});
+                                {"DESCRICAO", "DESCRICAO", "Descrição"},
+                                {"DATA_CRIACAO", "DATA_CRIACAO", "Data Criação"},
+                                {"USUARIO_CRIACAO", "USUARIO_CRIACAO", "Usuário Criação"},
+                                {"DATA_ALTERACAO", "DATA_ALTERACAO", "Data Alteração"},
+                                {"USUARIO_ALTERACAO", "USUARIO_ALTERACAO", "Usuário Alteração"}});
 
     auto& orders = make<ui::BandedTableView>("DBTVPedidosGerados");
     orders.addBand("");

@@ -136,8 +136,8 @@ std::string ExpenseForecastsSql() {
     return "SELECT /*PRG #7309*/ D.*, CC.CODIGO_CONTA_CONTABIL || ' - ' || CC.DESCRICAO CONTA_CONTABIL,\r\n"
            "       E.RAZAO_SOCIAL, CC.CONTA, CC.DESCRICAO  DESCRICAO_CONTA_CONTABIL\r\n"
            "  FROM QUELM_VEN.INVOICE_DESPESA_PREVISAO D, QUELM_FIS.CONTA_CONTABIL CC, QUELM_FIS.EMPRESA E\r\n"
-           " WHERE D.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL\r\n"
-           "   AND D.CODIGO_EMPRESA = E.CODIGO_EMPRESA\r\n"
+           " WHERE D.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL (+)\r\n"
+           "   AND D.CODIGO_EMPRESA = E.CODIGO_EMPRESA (+)\r\n"
            "   AND D.ID_INVOICE = :id_invoice\r\n"
            " ORDER BY D.CODIGO_CONTA_CONTABIL";
 }
@@ -159,7 +159,7 @@ std::string ExpenseSummarySql() {
                        "               CC.CODIGO_CONTA_CONTABIL || ' - ' || CC.DESCRICAO CONTA_CONTABIL,\r\n"
                        "               NVL(D.VALOR, 0) PREVISTO, 0 REALIZADO\r\n"
                        "          FROM QUELM_VEN.INVOICE_DESPESA_PREVISAO D, QUELM_FIS.CONTA_CONTABIL CC\r\n"
-                       "         WHERE D.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL\r\n"
+                       "         WHERE D.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL (+)\r\n"
                        "           AND D.ID_INVOICE = :ID_INVOICE\r\n"
                        "        UNION ALL\r\n"
                        "        SELECT CC.CODIGO_CONTA_CONTABIL,\r\n"

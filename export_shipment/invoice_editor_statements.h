@@ -29,7 +29,7 @@ std::string InvoiceApplicationsSql();
 // The datasets of the dispatch, history and expense tabs.
 std::string InvoiceDispatchesSql();        // :Id_Invoice
 std::string InvoiceHistorySql();           // :id_invoice
-std::string ExpenseForecastsSql();         // :id_invoice
+std::string ExpenseForecastsSql();         // :id_invoice (a forecast without account too)
 std::string ExpenseNotesSql();             // :id_invoice
 std::string ExpenseSummarySql();           // :ID_INVOICE (twice)
 

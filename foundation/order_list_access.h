@@ -14,6 +14,9 @@ public:
     // CODIGO_EMPRESA of the company the list shows (the row of its Q_Empresa
     // chosen in its filter); Null when none is chosen.
     virtual Variant currentCompany() const = 0;
+    // RAZAO_SOCIAL of that row of Q_Empresa, as the filter shows it; Null
+    // when none is chosen.
+    virtual Variant currentCompanyName() const { return Variant::null(); }
 };
 
 // The order list alive now, or nullptr when none is.

@@ -30,6 +30,7 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadLabelReading(session);
         demo::loadOrderReportData(session);
         demo::loadInvoiceEditorData(session);
+        demo::loadInvoiceExpenses(session);
         demo::loadPurchaseOrderDocuments(session);
         demo::loadProductionLabels(session);
         demo::loadTechnicalSheets(session);

@@ -85,6 +85,7 @@ void loadMailAccounts(sql::Session& session);      // mail servers and employees
 void loadLabelReading(sql::Session& session);      // barcode reader settings, layouts, pallets and labels
 void loadOrderReportData(sql::Session& session);   // parties' addresses and the orders' report texts
 void loadInvoiceEditorData(sql::Session& session);  // transport modes, default agent, invoices by air and road
+void loadInvoiceExpenses(sql::Session& session);    // dispatches, history, ledger accounts, forecasts, costs
 void loadPurchaseOrderDocuments(sql::Session& session);  // requisitions, conditions and approvals on the orders
 void loadProductionLabels(sql::Session& session);  // free and taken labels of an order's production page
 void loadTechnicalSheets(sql::Session& session);   // the products' technical sheets

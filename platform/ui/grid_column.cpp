@@ -54,6 +54,15 @@ const PropertyTable& GridColumn::classProperties() {
         property<GridColumn>("BandIndex", &GridColumn::bandIndex, &GridColumn::setBandIndex),
         property<GridColumn>("ContentColor", &GridColumn::contentColor, &GridColumn::setContentColor),
         readOnlyProperty<GridColumn>("Index", &GridColumn::index),
+        // The font colour of the column's cell in the view's focused record.
+        Property{"FocusedFontColor",
+                 [](const Component& c) {
+                     auto& column = const_cast<GridColumn&>(static_cast<const GridColumn&>(c));
+                     const int row = column.view() ? column.view()->focusedRow() : -1;
+                     const Color color = row < 0 ? Color::WindowText : column.view()->cellFontColor(row, column);
+                     return color.name();
+                 },
+                 {}},
         Property{"SortOrder",
                  [](const Component& c) {
                      switch (static_cast<const GridColumn&>(c).sortOrder()) {

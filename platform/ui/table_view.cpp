@@ -493,6 +493,14 @@ std::string TableView::groupSummaryText(const GridGroup& group, int index) const
     return summaryText(groupSummaries_.at(index), groupSummaryValue(group, index));
 }
 
+// ---- drawing ----
+
+Color TableView::cellFontColor(int row, GridColumn& column) const {
+    Color color = Color::WindowText;
+    fire(onGetCellFontColor, const_cast<TableView*>(this), row, column, color);
+    return color;
+}
+
 // ---- keys and user actions ----
 
 void TableView::keyDown(Key& key, ShiftState shift) {

@@ -182,6 +182,11 @@ public:
     Variant groupSummaryValue(const GridGroup& group, int index) const;
     std::string groupSummaryText(const GridGroup& group, int index) const;
 
+    // ---- drawing ----
+    // The font colour a cell of a record (a dataset row) is drawn with:
+    // WindowText unless OnGetCellFontColor changes it.
+    Color cellFontColor(int row, GridColumn& column) const;
+
     // ---- updates ----
     void beginUpdate() { ++updateCount_; }
     void endUpdate() { if (updateCount_ > 0) --updateCount_; }
@@ -197,6 +202,9 @@ public:
     KeyEvent onKeyDown;
     KeyPressEvent onKeyPress;
     Event<Component*, int, bool&> onCanFocusRecord;
+    // Asked for the font colour of a cell: the record's dataset row, the
+    // column and the colour to change.
+    Event<Component*, int, GridColumn&, Color&> onGetCellFontColor;
 
     // Keys reaching the view through its site: OnKeyDown, then Up/Down move
     // the focused record and, where the options say so, Tab and Enter the
