@@ -179,6 +179,12 @@ void TF_OrdemVendaExportacaoDetalhe::bindContainerGrid() {
     };
 
     Q_Container.afterScroll = [this](db::Dataset& dataset) { Q_ContainerAfterScroll(dataset); };
+    // The grid's formats of the exchange rate and the freight (negative figures in parentheses).
+    Q_Container.afterOpen = [opened = Q_Container.afterOpen](db::Dataset& rows) {
+        if (opened) opened(rows);
+        rows.fieldByName("VALOR_TAXA_CAMBIO").displayFormat = ",0.0000;(,0.0000)";
+        rows.fieldByName("VALOR_FRETE").displayFormat = ",0.000;(,0.000)";
+    };
     DTVContainer.onCanFocusRecord = [this](Component* sender, int record, bool& allow) {
         DTVContainerCanFocusRecord(sender, record, allow);
     };

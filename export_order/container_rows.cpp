@@ -74,13 +74,13 @@ void TF_OrdemVendaExportacaoDetalhe::bindContainerHandlers() {
     Q_Container.afterOpen = [this](db::Dataset& dataset) { Q_ContainerAfterOpen(dataset); };
     Q_ContainerProduto.afterOpen = [this](db::Dataset& dataset) { Q_ContainerProdutoAfterOpen(dataset); };
 
-    // The products' statements; the grid's product level does not edit.
+    // The products' statements (the grid's product level writes through
+    // them, container_product_grid.cpp); no row is deleted there.
     auto& products = make<db::UpdateObject>("Upd_ContainerProduto");
     products.insertSql().setText(ContainerProductInsertSql());
     products.modifySql().setText(ContainerProductModifySql());
     products.deleteSql().setText(ContainerProductDeleteSql());
     Q_ContainerProduto.setUpdateObject(&products);
-    DTVContainerProduto.setEditing(false);
     DTVContainerProduto.setDeleting(false);
 
     auto& move = find<ui::SpeedButton>("b_MoverContainer");
@@ -262,6 +262,7 @@ void TF_OrdemVendaExportacaoDetalhe::finishContainerFollowUps(bool written) {
             rows->cancelUpdates();
         }
     }
+    if (editor) editor->productRules().finishWrites();
     if (!written) return;
     std::vector<ContainerFollowUp> done;
     done.swap(containerFollowUps_);
@@ -279,6 +280,8 @@ void TF_OrdemVendaExportacaoDetalhe::BuscaDadosProdutoNFRemessa() {
                            {{"id_ordem_venda", orderField("ID_ORDEM_VENDA").value()},
                             {"sequencial_nota_saida", Variant(Q_Container.fieldByName("SEQUENCIAL_NOTA_REMESSA").asString())}});
     db::Query& products = editor->openContainerProducts(containerId);
+    // Each row obeys the product rules; the container's unit writes them.
+    foundation::ContainerProductRules::DeferWrites deferred(editor->productRules());
     for (items->first(); !items->eof(); items->next()) {
         auto item = [&items](const char* column) { return items->fieldByName(column).value(); };
         products.append();
@@ -302,6 +305,7 @@ void TF_OrdemVendaExportacaoDetalhe::BuscaDadosProdutoNFRemessa() {
     }
     // Written in the caller's transaction; taken as stored when it commits.
     products.applyUpdates();
+    editor->productRules().followWrites();
 }
 
 // ---- invoice totals ------------------------------------------------------------------------

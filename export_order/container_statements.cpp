@@ -1,6 +1,7 @@
 #include "export_order/container_statements.h"
 
 #include "export_order/invoice_statements.h"
+#include "foundation/container_product_statements.h"
 
 namespace quelm::export_order {
 
@@ -24,6 +25,20 @@ std::string NetShipped(const std::string& column) {
 std::string RowTotal(const std::string& price, const std::string& alias) {
     return "ROUND(NVL(DECODE(CP.TIPO_UNIDADE, 'P', CP.PESO_EXPEDIDO, CP.QUANTIDADE_EXPEDIDO), CP.QUANTIDADE) * (" +
            price + "), 2) " + alias;
+}
+
+// A shipped figure as it is stored: for a row of the sales order's company
+// the figure shown (net) plus what the container's other companies shipped
+// of the same product; other rows as shown. The inverse of NetShipped.
+std::string GrossShipped(const std::string& column) {
+    return ":" + column + " + DECODE(:CODIGO_EMPRESA,\r\n"
+           "              (SELECT PD.CODIGO_EMPRESA FROM QUELM_VEN.CONTAINER C, QUELM_VEN.PEDIDO PD\r\n"
+           "                WHERE C.ID_CONTAINER = :ID_CONTAINER AND PD.SEQUENCIAL_PEDIDO = C.SEQUENCIAL_PEDIDO),\r\n"
+           "              NVL((SELECT SUM(T." + column + ") FROM QUELM_VEN.CONTAINER_PRODUTO T\r\n"
+           "                    WHERE T.ID_CONTAINER = :ID_CONTAINER\r\n"
+           "                      AND T.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO\r\n"
+           "                      AND T.CODIGO_EMPRESA <> :CODIGO_EMPRESA), 0),\r\n"
+           "              0)";
 }
 
 const char* kProductColumns =
@@ -166,18 +181,17 @@ std::string RemittanceNoteItemsSql() {
            " ORDER BY I.ID_ITEM_SAIDA_PRODUTO";
 }
 
-std::string FreightApportionmentSql() {
-    return "BEGIN\r\n"
-           "  quelm_ven.pkg_container.rateio_valor_frete_maritimo(:codigo_empresa,:id_container,:id_container_produto);\r\n"
-           "END;";
-}
+std::string FreightApportionmentSql() { return foundation::FreightApportionmentSql(); }
 
 std::string ContainerProductInsertSql() {
     return std::string("INSERT INTO QUELM_VEN.CONTAINER_PRODUTO /*PROG# 7313*/\r\n  (") + kProductColumns +
            ")\r\nVALUES\r\n  (:ID_CONTAINER_PRODUTO, :ID_CONTAINER, :SEQUENCIAL_PRODUTO, :TIPO_UNIDADE, :QUANTIDADE,\r\n"
-           "   :VALOR, :VALOR_UNITARIO_FOB, :VALOR_FRETE, :QUANTIDADE_EXPEDIDO, :PESO_EXPEDIDO,\r\n"
+           "   :VALOR, :VALOR_UNITARIO_FOB, :VALOR_FRETE,\r\n"
+           "   " + GrossShipped("QUANTIDADE_EXPEDIDO") + ",\r\n"
+           "   " + GrossShipped("PESO_EXPEDIDO") + ",\r\n"
            "   :PERMITE_CARREGAR_PRODUCAO_DIA, :DESATIVAR_CONTRATO, :DESATIVAR_TOLERANCIA_EXPEDICAO,\r\n"
-           "   :SEQUENCIA_EMBARQUE, :CODIGO_EMPRESA, :VALOR_DESCONTO_TRANSFERENCIA, :PESO_BRUTO_EXPEDIDO)";
+           "   :SEQUENCIA_EMBARQUE, :CODIGO_EMPRESA, :VALOR_DESCONTO_TRANSFERENCIA,\r\n"
+           "   " + GrossShipped("PESO_BRUTO_EXPEDIDO") + ")";
 }
 
 std::string ContainerProductModifySql() {
@@ -189,15 +203,15 @@ std::string ContainerProductModifySql() {
                        "       VALOR = :VALOR,\r\n"
                        "       VALOR_UNITARIO_FOB = :VALOR_UNITARIO_FOB,\r\n"
                        "       VALOR_FRETE = :VALOR_FRETE,\r\n"
-                       "       QUANTIDADE_EXPEDIDO = :QUANTIDADE_EXPEDIDO,\r\n"
-                       "       PESO_EXPEDIDO = :PESO_EXPEDIDO,\r\n"
+                       "       QUANTIDADE_EXPEDIDO = " + GrossShipped("QUANTIDADE_EXPEDIDO") + ",\r\n"
+                       "       PESO_EXPEDIDO = " + GrossShipped("PESO_EXPEDIDO") + ",\r\n"
                        "       PERMITE_CARREGAR_PRODUCAO_DIA = :PERMITE_CARREGAR_PRODUCAO_DIA,\r\n"
                        "       DESATIVAR_CONTRATO = :DESATIVAR_CONTRATO,\r\n"
                        "       DESATIVAR_TOLERANCIA_EXPEDICAO = :DESATIVAR_TOLERANCIA_EXPEDICAO,\r\n"
                        "       SEQUENCIA_EMBARQUE = NVL(:SEQUENCIA_EMBARQUE, 1),\r\n"
                        "       CODIGO_EMPRESA = :CODIGO_EMPRESA,\r\n"
                        "       VALOR_DESCONTO_TRANSFERENCIA = :VALOR_DESCONTO_TRANSFERENCIA,\r\n"
-                       "       PESO_BRUTO_EXPEDIDO = :PESO_BRUTO_EXPEDIDO\r\n") +
+                       "       PESO_BRUTO_EXPEDIDO = " + GrossShipped("PESO_BRUTO_EXPEDIDO") + "\r\n") +
            kProductKey;
 }
 

@@ -42,7 +42,10 @@ std::string RemittanceNoteItemsSql();
 // (:codigo_empresa, :id_container, :id_container_produto; 0 = all).
 std::string FreightApportionmentSql();
 
-// The insert, update and delete of Upd_ContainerProduto.
+// The insert, update and delete of Upd_ContainerProduto (keyed by the old
+// container, company and product). The shipped figures of a row of the
+// sales order's company are written gross: the net figure the row shows plus
+// the other companies' transfers of the product in the container.
 std::string ContainerProductInsertSql();
 std::string ContainerProductModifySql();
 std::string ContainerProductDeleteSql();

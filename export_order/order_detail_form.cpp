@@ -240,6 +240,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
     bindInvoicesTab();
     bindProductionPage();
     bindPurchaseOrderTab();
+    bindContainerProductGrid();
     bindDiscountHandlers();
     bindFinanceHandlers();
 }
@@ -259,6 +260,7 @@ TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
     unbindCounterMarkHandlers();
     unbindDocumentHandlers();
     unbindInvoiceHandlers();
+    unbindContainerProductGrid();
     unbindContainerHandlers();
     unbindProductionPage();
     unbindPurchaseOrderTab();

@@ -15,11 +15,14 @@
 // nothing of a previous order survives a show.
 //
 // Handlers are virtual and bound by name at construction, as in the base.
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/container_editor_host.h"
+#include "foundation/container_product_rules.h"
 #include "foundation/forms/detail_grid5.h"
 #include "foundation/forms/record_editor_commands.h"
 #include "foundation/print/report_component.h"
@@ -761,6 +764,31 @@ public:
     virtual void DTVContainerNOTA_SAIDAPropertiesValidate(std::string& DisplayValue);
     virtual void DTVContainerSEQUENCIAL_TRANSPORTADORAPropertiesValidate(std::string& DisplayValue);
 
+    // ---- container products in the invoices grid (container_product_grid.cpp) -----------------
+    // The product level edits its rows where the locks allow; a posted row
+    // obeys the container products' rules (foundation/container_product_rules.h)
+    // and is written at once by Upd_ContainerProduto (shipped figures of a
+    // row of the sales order's company stored gross: the net figure shown
+    // plus the other companies' transfers), or by the order's save that is
+    // posting it.
+    // The company search over every company; the product search over the
+    // order's products (its exit follows); nothing when cancelled.
+    virtual void DTVContainerProdutoCODIGO_EMPRESAPropertiesButtonClick(Component* Sender, int AButtonIndex);
+    virtual void DTVContainerProdutoCODIGO_PRODUTOPropertiesButtonClick(Component* Sender, int AButtonIndex);
+    // A typed company that does not exist is refused (".:: Advertência ::.",
+    // "Empresa informada não foi localizada!" and "Informe uma empresa
+    // válida." on a second line; the cell stays in editing).
+    virtual void DTVContainerProdutoCODIGO_EMPRESAPropertiesValidate(std::string& DisplayValue);
+    // A typed product: its description and key, BuscaDadosProduto, and the
+    // sale prices of the order's items of it (Q_LocalizaItem).
+    virtual void DTVContainerProdutoCODIGO_PRODUTOPropertiesValidate(std::string& DisplayValue);
+    // The FOB price list drops down: the order's items of the row's product
+    // (Q_LocalizaProduto).
+    virtual void DTVContainerProdutoVALOR_UNITARIO_FOBPropertiesInitPopup(Component* Sender);
+    // Unit, sale, FOB and freight prices of the current product row from the
+    // first item of the order with its product code; nothing without one.
+    void BuscaDadosProduto();
+
     // ---- release of containers (container_release.cpp) ------------------------------------------
     // The release buttons: hints and glyphs (Image1..Image4) for release or
     // undo by vSequencialPedido; expedition enabled for stuffing "L" or "A"
@@ -828,6 +856,11 @@ public:
     // The container editor's reads of this form (foundation::ContainerEditorHost).
     db::Query& exportParameters() override { return Q_ParametroExportacao; }
     db::Query& containerProductCount() override { return find<db::Query>("Q_VerificaProduto"); }
+    // What the container products' rules read of this form.
+    Variant exportOrderId() const override;
+    Variant exportOrderCompany() const override;
+    Variant exportOrderLanguage() const override;
+    Variant currentInvoiceId() const override;
     // The sale, national and freight values shown on the current invoice
     // row, computed from its stored containers (display values: nothing
     // writes them). Nothing without a current invoice.
@@ -1016,6 +1049,14 @@ private:
     // Deletes the view's selected rows of rows and writes them, with what
     // follows a container's deletion, in one transaction (order_save.cpp).
     void deleteSelectedRows(ui::TableView& view, db::Query& rows);
+    // The product level's rules, columns and price lists (container_product_grid.cpp).
+    std::unique_ptr<foundation::ContainerProductRules> containerProductRules_;
+    void bindContainerProductGrid();
+    void unbindContainerProductGrid();
+    // Inside the order's save: the product rows it posted written with what
+    // follows them; afterwards taken as stored, or left pending on failure.
+    void writeContainerProductsInSave();
+    void finishContainerProductsInSave(bool written);
     // The container rules (container_rows.cpp).
     void bindContainerHandlers();
     void unbindContainerHandlers();
@@ -1030,7 +1071,7 @@ private:
     // After a save: drops the fill's rows of a failed one, or takes them as stored.
     void finishContainerFollowUps(bool written);
     void followContainerWrite(const Variant& containerId);
-    void recalculateInvoiceTotals(const Variant& invoiceId);
+    void recalculateInvoiceTotals(const Variant& invoiceId) override;
     ui::FormPtr<ui::Form> containerEditorForm_, moveContainerDialog_, copyContainerDialog_;
     void createContainerEditor();
     void releaseContainerEditor();

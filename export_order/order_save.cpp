@@ -101,6 +101,7 @@ void TF_OrdemVendaExportacaoDetalhe::Grava() {
         DeferWrites deferred(*this);
         for (db::Query* child : childrenWritten())
             if (child->active() && child->updatesPending()) child->applyUpdates();
+        writeContainerProductsInSave();
         runContainerFollowUps();
         if (Q_Integracao_ZOZU.active() && Q_Integracao_ZOZU.updatesPending()) Q_Integracao_ZOZU.applyUpdates();
         // Post (the order's rules), apply, the proforma's products, commit.
@@ -108,6 +109,7 @@ void TF_OrdemVendaExportacaoDetalhe::Grava() {
     } catch (...) {
         if (database->inTransaction()) database->rollback();
         finishContainerFollowUps(false);
+        finishContainerProductsInSave(false);
         finishCompanyRowInSave(false);
         discardQueueRow();
         throw;
@@ -115,6 +117,7 @@ void TF_OrdemVendaExportacaoDetalhe::Grava() {
     finishCompanyRowInSave(true);
     for (db::Query* child : childrenWritten())
         if (child->active()) child->commitUpdates();
+    finishContainerProductsInSave(true);
     finishContainerFollowUps(true);
     if (Q_Integracao_ZOZU.active() && Q_Integracao_ZOZU.updatesPending()) {
         Q_Integracao_ZOZU.commitUpdates();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "export_shipment/container_editor_statements.h"
+#include "export_shipment/container_product_dialog.h"
 #include "foundation/data_base_query.h"
 #include "foundation/global_routines.h"
 #include "platform/core/exceptions.h"
@@ -79,8 +80,6 @@ const ProductColumn kProductColumns[] = {
     {"VALOR_TOTAL_TRANSFERENCIA", "Vlr Total", 3, 90},
     {"CRITERIOS", "Critérios", 4, 60},
 };
-
-double NumberOrZero(const db::Field& field) { return field.isNull() ? 0.0 : field.asFloat(); }
 
 }  // namespace
 
@@ -182,11 +181,18 @@ TF_OrdemVendaExportacaoDetalheContainer::TF_OrdemVendaExportacaoDetalheContainer
     declareProducts();
     declareLists();
     bindHandlers();
+    bindProductCommands();
     setActiveControl(&DBEdit1);
     F_OrdemVendaExportacaoDetalheContainer = this;
 }
 
 TF_OrdemVendaExportacaoDetalheContainer::~TF_OrdemVendaExportacaoDetalheContainer() {
+    if (TF_OrdemVendaExportacaoDetalheContainerProduto* dialog = productDialog_) {
+        productDialog_ = nullptr;
+        dialog->destroying();
+        free(*dialog);
+    }
+    productRules_.unbind();
     for (db::Query* list : {&Q_ContainerProduto, &Q_ContainerCertificado, &Q_ExportIndireta, &Q_ShipingMarks}) {
         list->afterOpen = nullptr;
         list->afterInsert = nullptr;
@@ -359,9 +365,8 @@ void TF_OrdemVendaExportacaoDetalheContainer::declareProducts() {
              {"VALOR_TOTAL", "VALOR_TOTAL_FOB", "VALOR_TOTAL_TRANSFERENCIA", "VALOR_TOTAL_FOB_TRANSFERENCIA"})
             rows.fieldByName(field).displayFormat = ",0.00";
     };
-    Q_ContainerProduto.afterInsert = [](db::Dataset& row) {
-        row.fieldByName("ID_CONTAINER_PRODUTO").setValue(Variant(foundation::GetSequencia("QUELM_VEN.SQ_CONTAINER_PRODUTO")));
-    };
+    // Every insert, post and delete of a product row runs the product rules.
+    productRules_.bind(Q_ContainerProduto);
 }
 
 db::Query& TF_OrdemVendaExportacaoDetalheContainer::openContainerProducts(const Variant& containerId) {
@@ -371,26 +376,7 @@ db::Query& TF_OrdemVendaExportacaoDetalheContainer::openContainerProducts(const 
     return Q_ContainerProduto;
 }
 
-void TF_OrdemVendaExportacaoDetalheContainer::CalculaTotalProduto() {
-    if (!Q_ContainerProduto.isEditing()) return;
-    auto field = [this](const char* name) -> db::Field& { return Q_ContainerProduto.fieldByName(name); };
-    const bool nothingShipped = field("QUANTIDADE_EXPEDIDO").isNull() && field("PESO_EXPEDIDO").isNull();
-    const double quantity = nothingShipped                               ? NumberOrZero(field("QUANTIDADE"))
-                            : field("TIPO_UNIDADE").asString() == "P" ? NumberOrZero(field("PESO_EXPEDIDO"))
-                                                                        : NumberOrZero(field("QUANTIDADE_EXPEDIDO"));
-    const double discount = NumberOrZero(field("VALOR_DESCONTO_TRANSFERENCIA"));
-    const double price = NumberOrZero(field("VALOR"));
-    if (parameter("UTILIZA_VALOR_BASE_FOB") == 1) {
-        const double fob = NumberOrZero(field("VALOR_UNITARIO_FOB"));
-        field("VALOR_TOTAL_FOB").setAsFloat(quantity * fob);
-        field("VALOR_TOTAL_FOB_TRANSFERENCIA").setAsFloat((fob - discount) * quantity);
-    } else {
-        field("VALOR_TOTAL_FOB").setAsFloat(0);
-        field("VALOR_TOTAL_FOB_TRANSFERENCIA").setAsFloat(0);
-    }
-    field("VALOR_TOTAL").setAsFloat(quantity * price);
-    field("VALOR_TOTAL_TRANSFERENCIA").setAsFloat((price - discount) * quantity);
-}
+void TF_OrdemVendaExportacaoDetalheContainer::CalculaTotalProduto() { productRules_.CalculaTotalProduto(); }
 
 void TF_OrdemVendaExportacaoDetalheContainer::fitProductBands() {
     ui::BandedTableView& view = DBTVContainerProdutoDetalhe;

@@ -20,6 +20,11 @@
 // Every showing re-reads the lists for the container and sets what may be
 // edited from the export parameters, the stuffing type, the exchange, the
 // container's release and its shipping order (see FormShow).
+//
+// The product rows obey the container products' rules
+// (foundation/container_product_rules.h), bound to Q_ContainerProduto's own
+// events; they are added, changed and deleted through the product dialog
+// (TF_OrdemVendaExportacaoDetalheContainerProduto), made with the editor.
 #include <string>
 
 #include "foundation/container_product_rows.h"
@@ -40,6 +45,8 @@
 #include "platform/ui/table_view.h"
 
 namespace quelm::export_shipment {
+
+class TF_OrdemVendaExportacaoDetalheContainerProduto;
 
 inline constexpr const char* kContainerEditorCaption = "Detalhes Container";
 
@@ -145,9 +152,36 @@ public:
     // ---- what the order detail asks of the editor -------------------------------------
     db::Query& openContainerProducts(const Variant& containerId) override;
     // The four totals of the product row being inserted or edited, not
-    // rounded (see containerProductTotals).
+    // rounded (foundation::ContainerProductRules::CalculaTotalProduto).
     void CalculaTotalProduto() override;
     void attachHost(foundation::ContainerEditorHost* host) override { host_ = host; }
+    foundation::ContainerProductRules& productRules() override { return productRules_; }
+
+    // ---- the product rows (container_editor_products.cpp) ------------------------------
+    // The production sequence of a company in a container, and the current
+    // product row's sequence set by it (foundation::ContainerProductRules).
+    int SugereSequenciaEmpresa(double idContainer, double codigoEmpresa);
+    void setaSequenciaEmbarque();
+    // The product dialog, created with the editor (FormCreate) and freed with it.
+    TF_OrdemVendaExportacaoDetalheContainerProduto& productDialog() const;
+    // The order detail the editor is attached to; quelm::Exception when none.
+    foundation::ContainerEditorHost& orderDetail() const;
+    // The container row being edited (MainTable); quelm::Exception when none.
+    db::Query& productContainer() const;
+    // The product dialog's opening state: containerLiberadoExpedicao by the
+    // shipping order, the customer description, "Grava" and both menus by
+    // the external integration, Parametro_ZOZU.
+    void prepareProductDialog();
+    // "Inclui Item": a container being inserted saved first (and back in
+    // edit); the dialog on a new product row; the list read again.
+    virtual void b_adicionaClick(Component* Sender);
+    // "Altera Item" and a double click on the grid: the dialog on the
+    // current product row; the list read again on that row when it still exists.
+    virtual void b_modificaClick(Component* Sender);
+    virtual void DBTVContainerProdutoDetalheDblClick(Component* Sender);
+    // "Exclui Item": the dialog's delete of the current product row, with its question.
+    virtual void b_excluiClick(Component* Sender);
+    void FormCreate(Component* Sender) override;
 
     // ---- handlers ------------------------------------------------------------------------
     // The sixteen steps of a showing (the base's focus first).
@@ -197,6 +231,12 @@ public:
 
 private:
     foundation::ContainerEditorHost* host_ = nullptr;
+    // The rules of Q_ContainerProduto's rows; a new row goes to the edited container.
+    foundation::ContainerProductRules productRules_{
+        [this] { return host_; },
+        [this] { return MainTable && MainTable->active() ? MainTable->fieldByName("ID_CONTAINER").value() : Variant::null(); }};
+    TF_OrdemVendaExportacaoDetalheContainerProduto* productDialog_ = nullptr;
+    void bindProductCommands();
 
     foundation::ContainerEditorHost& host() const;
     db::Query& container() const;

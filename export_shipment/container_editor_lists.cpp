@@ -173,12 +173,10 @@ void TF_OrdemVendaExportacaoDetalheContainer::bindHandlers() {
     DBTVCertificado.findColumn("DBTVCertificadoNUMERO")->onValidate =
         [sanitary](Component*, std::string&, std::string&, bool&) { sanitary(); };
 
-    // "Expedir": the choice is posted and written at once.
+    // "Expedir": the choice is posted at once (the product rules write it).
     DBTVContainerProdutoDetalhe.findColumn("DBTVContainerProdutoDetalheLOCAL_EXPEDICAO")->onChange =
         [this](Component*) {
-            if (!Q_ContainerProduto.isEditing()) return;
-            Q_ContainerProduto.post();
-            Q_ContainerProduto.applyAndCommitUpdates();
+            if (Q_ContainerProduto.isEditing()) Q_ContainerProduto.post();
         };
 }
 

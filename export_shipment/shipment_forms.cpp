@@ -2,6 +2,8 @@
 
 #include "export_shipment/container_editor.h"
 #include "export_shipment/container_move_copy_dialogs.h"
+#include "export_shipment/container_product_dialog.h"
+#include "export_shipment/criteria_placeholder_form.h"
 #include "export_shipment/invoice_documents_form.h"
 #include "export_shipment/invoice_editor.h"
 #include "export_shipment/label_transfer_form.h"
@@ -33,6 +35,7 @@ void RegisterShipmentForms() {
     Register<TF_OrdemVendaImpressao>("TF_OrdemVendaImpressao");
     Register<TF_OrdemVendaExportacaoDocumentos>("TF_OrdemVendaExportacaoDocumentos");
     Register<TF_OrdemVendaExportacaoTransferenciaEtq>("TF_OrdemVendaExportacaoTransferenciaEtq");
+    RegisterCriteriaPlaceholder();
 }
 
 void UnregisterShipmentForms() {
@@ -42,6 +45,7 @@ void UnregisterShipmentForms() {
     foundation::UnregisterFormCreator("TF_OrdemVendaImpressao");
     foundation::UnregisterFormCreator("TF_OrdemVendaExportacaoDocumentos");
     foundation::UnregisterFormCreator("TF_OrdemVendaExportacaoTransferenciaEtq");
+    foundation::UnregisterFormCreator(kShippingCriteriaFormClass);
 }
 
 }  // namespace quelm::export_shipment

@@ -49,14 +49,8 @@ bool IsExecutableFile(const std::string& name, const std::string& content) {
            StartsWith(content, "[Desktop Entry]");
 }
 
-std::optional<std::string> OpenStoredFile(std::string folder, const std::string& storedName,
-                                          const std::string& content) {
+std::string WriteStoredFile(std::string folder, const std::string& storedName, const std::string& content) {
     const std::string name = StoredFileName(storedName);
-    if (IsExecutableFile(name, content)) {
-        ui::messageDlg("O arquivo \"" + name + "\" é um programa, script ou atalho e não será aberto.",
-                       ui::MessageKind::Warning);
-        return std::nullopt;
-    }
     if (folder.empty()) folder = UserTempFolder();
     if (folder.back() != '/') folder += '/';
     const std::string path = folder + name;
@@ -72,6 +66,18 @@ std::optional<std::string> OpenStoredFile(std::string folder, const std::string&
     const int error = errno;
     if (::close(file) != 0) written = false;
     if (!written) throw EInOutError("Não foi possível gravar " + path + ": " + std::strerror(error));
+    return path;
+}
+
+std::optional<std::string> OpenStoredFile(std::string folder, const std::string& storedName,
+                                          const std::string& content) {
+    const std::string name = StoredFileName(storedName);
+    if (IsExecutableFile(name, content)) {
+        ui::messageDlg("O arquivo \"" + name + "\" é um programa, script ou atalho e não será aberto.",
+                       ui::MessageKind::Warning);
+        return std::nullopt;
+    }
+    const std::string path = WriteStoredFile(std::move(folder), name, content);
     ui::documentOpener().open(path);
     return path;
 }

@@ -16,8 +16,13 @@ std::string StoredFileName(const std::string& storedName);
 bool IsExecutableFile(const std::string& name, const std::string& content);
 
 // Writes content into folder (the user's private working folder when
-// empty) under StoredFileName(storedName), replacing a file of that name,
-// readable and writable by the user only and never executable, and opens it
+// empty) under StoredFileName(storedName), replacing a file of that name
+// (a link of that name is refused, not followed), readable and writable by
+// the user only and never executable. Returns the path written. EInOutError
+// when the file cannot be written.
+std::string WriteStoredFile(std::string folder, const std::string& storedName, const std::string& content);
+
+// Writes content as WriteStoredFile does and opens it
 // with the document opener. A program, script or launcher is neither written
 // nor opened: a warning names it and nullopt comes back. Returns the path
 // written. EInOutError when the file cannot be written.

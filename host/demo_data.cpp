@@ -36,6 +36,8 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadTechnicalSheets(session);
         demo::loadLinkedPurchaseOrders(session);
         demo::loadPurchaseOrderSending(session);
+        demo::loadContainerProductRows(session);
+        demo::loadInvoiceDocuments(session);
         demo::loadOrderFinance(session);
         session.commit();
     } catch (...) {

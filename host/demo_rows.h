@@ -91,6 +91,8 @@ void loadProductionLabels(sql::Session& session);  // free and taken labels of a
 void loadTechnicalSheets(sql::Session& session);   // the products' technical sheets
 void loadLinkedPurchaseOrders(sql::Session& session);  // an order's purchase orders in every situation, cities
 void loadPurchaseOrderSending(sql::Session& session);  // notification texts, suppliers by mail, paper and web
+void loadContainerProductRows(sql::Session& session);  // products' descriptions in the order's language, switches
+void loadInvoiceDocuments(sql::Session& session);  // document models, their queries and an invoice's print log
 void loadOrderFinance(sql::Session& session);      // titles, receipts, payment orders, interest, discounts
 
 // Sales orders of the shipments that the container rows refer to: the

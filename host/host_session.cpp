@@ -44,6 +44,8 @@ bool writeDemoConfiguration(const fs::path& file) {
     config.setRolePassword(generatePassword(29));
     config.setOfflineAccountPassword(generatePassword(29));
     config.setMailKey(generatePassword(43));
+    // The demo shows a filled document's text instead of opening a word processor.
+    config.setOfficeProgram(kDemoWordProcessor);
     config.save(file);
     return true;
 }

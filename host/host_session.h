@@ -33,10 +33,15 @@ sql::SessionOptions hostSessionOptions(const std::string& userName);
 std::unique_ptr<sql::Session> openHostSession(sql::Database& database, const HostSessionSettings& settings,
                                               std::function<TDateTime()> serverClock = {});
 
+// The demo's word processor: it writes the body of the document it is given
+// (a DOCX package's word/document.xml) on its standard output.
+inline constexpr const char* kDemoWordProcessor = "unzip -p {file} word/document.xml";
+
 // Writes a module configuration file for the demo when there is none at
 // file: newly generated role and offline-account passwords (29 characters
-// A-Z and 0-9) and mail key (43 characters), mode 0600. Returns false (and
-// writes nothing) when the file exists. Raises EInOutError when it cannot be written.
+// A-Z and 0-9) and mail key (43 characters), and kDemoWordProcessor as the
+// word processor, mode 0600. Returns false (and writes nothing) when the
+// file exists. Raises EInOutError when it cannot be written.
 bool writeDemoConfiguration(const std::filesystem::path& file);
 
 // A password of the given length from A-Z and 0-9, from the system's

@@ -145,6 +145,25 @@ if [ -f "$REPORT_PDF" ]; then mv "$REPORT_PDF" "$SHEETS_PDF"; fi
 if [ -f "$KEPT_PDF" ]; then mv "$KEPT_PDF" "$REPORT_PDF"; fi
 echo "Printed through the [print] settings of $QUELM_CONFIG (the demo's: $SHEETS_PDF)."
 
+# The China order's invoice documents: the shipping declaration filled for
+# both invoices and shown by the demo's word processor (the configuration's
+# [office] word_processor writes the filled body on the standard output),
+# the container list (a stored report template) of the first invoice
+# printed from the previewer, then both documents of the second invoice sent
+# by e-mail to the demo's mail server.
+if ! grep -q '^\[office\]' "$QUELM_CONFIG"; then
+  printf '\n[office]\nword_processor=unzip -p {file} word/document.xml\n' >> "$QUELM_CONFIG"
+fi
+DOCS_PDF="$DEMO/romaneio_containers.pdf"
+rm -f "$DOCS_PDF"
+echo
+echo "== Invoice documents of the China order (scripts/demo_documents.script)"
+if [ -f "$REPORT_PDF" ]; then mv "$REPORT_PDF" "$KEPT_PDF"; fi
+"$HOST" run --db "$DB" --script "$ROOT/scripts/demo_documents.script" | tail -n 4
+if [ -f "$REPORT_PDF" ]; then mv "$REPORT_PDF" "$DOCS_PDF"; fi
+if [ -f "$KEPT_PDF" ]; then mv "$KEPT_PDF" "$REPORT_PDF"; fi
+echo "The container list was printed through the [print] settings of $QUELM_CONFIG (the demo's: $DOCS_PDF)."
+
 # The main job: a sanitary certificate printed from the host's certificate
 # form on the dot-matrix report, for the sales orders of load list 5.
 OUT="$DEMO/certificado"

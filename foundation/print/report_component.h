@@ -32,6 +32,9 @@ public:
 
     DatasetRowSource& rows() { return rows_; }
 
+    // The name a stored report template knows the pipeline by (empty: none).
+    std::string UserName;
+
 private:
     DatasetRowSource rows_;
 };

@@ -1,7 +1,5 @@
 #include "platform/report/print_settings.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,11 +8,10 @@
 #include <filesystem>
 
 #include "platform/core/exceptions.h"
+#include "platform/core/waited_program.h"
 #include "platform/report/atomic_file.h"
 #include "platform/report/pdf_writer.h"
 #include "platform/report/report_engine.h"
-
-extern char** environ;
 
 namespace quelm::report {
 
@@ -43,37 +40,9 @@ private:
 };
 
 void runPrintCommand(const std::vector<std::string>& command, const std::string& file) {
-    std::vector<std::string> arguments;
-    bool placed = false;
-    for (const std::string& argument : command) {
-        if (argument == "{file}") {
-            arguments.push_back(file);
-            placed = true;
-        } else {
-            arguments.push_back(argument);
-        }
-    }
-    if (!placed) arguments.push_back(file);
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
-    pid_t pid = 0;
-    const int started = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
-    if (started != 0) {
-        throw EInOutError("Cannot start the print command '" + command[0] +
-                          "': " + systemErrorText(started));
-    }
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) throw EInOutError("Lost the print command '" + command[0] + "'");
-    }
-    if (!WIFEXITED(status)) {
-        throw EInOutError("The print command '" + command[0] + "' was stopped");
-    }
-    if (WEXITSTATUS(status) != 0) {
-        throw EInOutError("The print command '" + command[0] + "' failed with status " +
-                          std::to_string(WEXITSTATUS(status)));
+    const int status = RunProgramAndWait(CommandForFile(command, file));
+    if (status != 0) {
+        throw EInOutError("The print command '" + command[0] + "' failed with status " + std::to_string(status));
     }
 }
 

@@ -252,14 +252,16 @@ TEST_F(ContainerRows, TheProductsOfTheSalesOrdersCompanyAreNetOfTransfers) {
                 text += products.fieldByName(field).displayText() + "|";
             return text;
         };
-        // 8 - 3 units, 99,999 - 25,5 kg, 104,5 - 27 kg gross; totals on the stored weight.
-        EXPECT_EQ(row(1), "FATURAMENTO|5|74,499|77,500|Não|Peso|999,99|949,99|999,99|");
+        // 8 - 3 units, 99,999 - 25,5 kg, 104,5 - 27 kg gross; totals on the
+        // stored weight (the grid shows the sale and FOB totals with 3 decimals).
+        EXPECT_EQ(row(1), "FATURAMENTO|5|74,499|77,500|Não|Peso|999,990|949,990|999,99|");
         // Without a FOB price, no FOB total.
-        EXPECT_EQ(row(3), "TRANSFERENCIA|3|25,500|27,000|Sim|Peso|255||229,5|");
+        EXPECT_EQ(row(3), "TRANSFERENCIA|3|25,500|27,000|Sim|Peso|255,000||229,5|");
         // Nothing shipped: the ordered quantity.
-        EXPECT_EQ(row(2), "FATURAMENTO||||Não|Unidade|25||25|");
+        EXPECT_EQ(row(2), "FATURAMENTO||||Não|Unidade|25,000||25|");
         EXPECT_TRUE(detail.DTVContainerProduto.findColumn("DTVContainerProdutoSEQUENCIA_EMBARQUE")->visible());
-        EXPECT_FALSE(detail.DTVContainerProduto.editing());
+        // The product level edits its rows (written through, see container_product_grid_test).
+        EXPECT_TRUE(detail.DTVContainerProduto.editing());
     });
     // The products' update object holds statements that fit the schema.
     for (const std::string& statement :

@@ -88,9 +88,10 @@ TEST(DemoWorkspace, PlaysTheWorkspaceScriptOnTheDemoDatabase) {
                   .toInt64(),
               1);
     // The warehouse container's first post took the products of its
-    // remittance note, and its invoice's freight now counts them too:
-    // 0,12 a kilogram over the 27.000 kg of the plant's container and the
-    // 26.700 kg sent to the warehouse.
+    // remittance note, and its invoice's freight now counts them too: 0,12
+    // a kilogram over the 27.000 kg of the plant's container, and the
+    // warehouse container's own sea freight apportioned over the 26.700 kg
+    // sent to the warehouse (each filled row's post apportions it).
     EXPECT_EQ(scalar(*session, "SELECT COUNT(*) FROM QUELM_VEN.CONTAINER_PRODUTO P, QUELM_VEN.CONTAINER C "
                                " WHERE P.ID_CONTAINER = C.ID_CONTAINER AND C.NUMERO_CONTAINER = 'TGHU 771204-6'")
                   .toInt64(),
@@ -98,7 +99,7 @@ TEST(DemoWorkspace, PlaysTheWorkspaceScriptOnTheDemoDatabase) {
     const size_t shownAgain = result.out.rfind("| 002/26 | 1 | OAS2603250 |");
     ASSERT_NE(shownAgain, std::string::npos) << result.out;
     const std::string secondInvoice = result.out.substr(shownAgain, result.out.find('\n', shownAgain) - shownAgain);
-    EXPECT_NE(secondInvoice.find("| 6.444,00 |"), std::string::npos) << secondInvoice;
+    EXPECT_NE(secondInvoice.find("| 6.089,96 |"), std::string::npos) << secondInvoice;
     EXPECT_NE(result.out.find("| 3.240,00 |"), std::string::npos) << "the freight before the post";
     // The container added through the container editor was deleted again;
     // the demo's containers are all there.

@@ -42,9 +42,11 @@ protected:
         for (const char* sequence : {"QUELM_VEN.SQ_CONTAINER", "QUELM_VEN.SQ_CONTAINER_PRODUTO"})
             while (database().value(std::string("SELECT ") + sequence + ".NEXTVAL FROM DUAL").toInt64() < 100) {
             }
-        // Product buttons follow the container alone (the integration lets containers change).
+        // Product buttons follow the container alone (the integration lets
+        // containers change); the product rows' prices are free.
         s.execute("UPDATE QUELM_VEN.PARAMETRO_EXPORTACAO SET ZOZU_PERMITE_EDITAR_CONTAINER = 1, "
-                  "ATIVA_CALCULO_FRETE_MARITIMO = 0, TIPO_TRANSFERENCIA = 'F' WHERE CODIGO_EMPRESA = 1");
+                  "ATIVA_CALCULO_FRETE_MARITIMO = 0, TIPO_TRANSFERENCIA = 'F', PERMITE_ALTERAR_VLR_CONTAINER = 1 "
+                  "WHERE CODIGO_EMPRESA = 1");
         insertRow(s, "QUELM_VEN.INVOICE", {{"ID_INVOICE", kInvoice}, {"NUMERO_INVOICE", "20/26"},
                                            {"ID_ORDEM_VENDA", kChinaOrder}, {"MODO_TRANSPORTE", "M"},
                                            {"VALOR_TAXA_CAMBIO", 5.0}, {"TIPO_COMISSAO", "S"}});

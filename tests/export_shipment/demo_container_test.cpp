@@ -34,12 +34,21 @@ TEST(DemoContainer, PlaysTheContainerScriptOnTheDemoDatabase) {
     // The referenced entry note, with its supplier.
     EXPECT_NE(result.out.find("| 88410 |"), std::string::npos);
     EXPECT_NE(result.out.find("| 501 | FRIGORIFICO SERRA DOURADA LTDA"), std::string::npos);
+    // The product added through the dialog counts in its invoice's sale
+    // value: 13.500 kg at 7,85 and at 6,90, and the 2.000 kg added at 6,90.
+    EXPECT_NE(result.out.find("| 002/26 |"), std::string::npos);
+    EXPECT_NE(result.out.find("| 212.925,00 |"), std::string::npos) << result.out;
     auto database = sql::Database::open(file.string());
     auto session = database->openSession();
     EXPECT_EQ(scalar(*session, "SELECT COUNT(*) FROM QUELM_VEN.CONTAINER_PRODUTO WHERE ID_CONTAINER_PRODUTO IS NULL")
                   .toInt64(),
               0);
     EXPECT_EQ(scalar(*session, "SELECT COUNT(*) FROM QUELM_VEN.CONTAINER_EXPORT_INDIRETA").toInt64(), 2);
+    // Its freight is the row's share of the container's sea freight.
+    EXPECT_GT(scalar(*session, "SELECT VALOR_FRETE FROM QUELM_VEN.CONTAINER_PRODUTO WHERE CODIGO_EMPRESA = 2 "
+                               "AND QUANTIDADE = 2000")
+                  .toDouble(),
+              0.0);
     EXPECT_EQ(scalar(*session, "SELECT EXPORTACAO_INDIRETA FROM QUELM_VEN.CONTAINER "
                                "WHERE NUMERO_CONTAINER = 'OAZU 553877-0'")
                   .toInt64(),

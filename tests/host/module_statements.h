@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "export_order/bank_note_register.h"
+#include "export_order/container_product_grid_statements.h"
 #include "export_order/counter_mark_statements.h"
 #include "export_order/integration_queue.h"
 #include "export_order/item_copy_dialog.h"
@@ -22,6 +23,9 @@
 #include "export_order/order_validation_statements.h"
 #include "export_order/purchase_order_tab_statements.h"
 #include "export_order/requirement_register.h"
+#include "export_shipment/container_product_dialog_statements.h"
+#include "foundation/container_product_statements.h"
+#include "export_shipment/invoice_documents_statements.h"
 #include "foundation/error/accounting_inconsistency_list.h"
 #include "foundation/error/error_dialog.h"
 #include "foundation/forms/user_rights.h"
@@ -194,6 +198,32 @@ inline std::vector<ModuleStatement> moduleStatements() {
         {"free purchase orders to link to an export order", PurchaseOrderLinkSearchSql()},
         {"purchase orders linked by document number", LinkPurchaseOrdersSql()},
         {"purchase orders unlinked by document number", UnlinkPurchaseOrdersSql()},
+        {"container product: contract switch", ContractSwitchSql()},
+        {"container product: billing company", ContainerBillingCompanySql()},
+        {"container product: company sequence", CompanySequenceSql()},
+        {"container product: last sequence", LastSequenceSql()},
+        {"container product: order item", OrderItemOfProductSql()},
+        {"container product: sequence taken", SequenceTakenSql()},
+        {"container product: sale price", OrderItemPriceSql("valor_unitario")},
+        {"container product: FOB price", OrderItemPriceSql("valor_unitario_fob")},
+        {"container product: freight apportionment", foundation::FreightApportionmentSql()},
+        {"product dialog: company search", export_shipment::ProductDialogCompanySearchSql()},
+        {"product dialog: product search", export_shipment::ProductDialogProductSearchSql()},
+        {"product dialog: sale price search", export_shipment::ProductDialogSalePriceSearchSql()},
+        {"product dialog: FOB price search", export_shipment::ProductDialogFobPriceSearchSql()},
+        {"product dialog: order item", export_shipment::ProductDialogOrderItemSql()},
+        {"invoices grid: product company search", ProductCompanySearchSql()},
+        {"invoices grid: order product search", OrderProductSearchSql()},
+        {"invoices grid: product's order item", ProductOrderItemSql()},
+        {"invoices grid: sale prices", OrderItemPricesSql()},
+        {"invoices grid: FOB prices", OrderItemFobPricesSql()},
+        {"invoices of the invoice documents", export_shipment::InvoiceDocumentsInvoicesSql()},
+        {"documents of an invoice", export_shipment::InvoiceDocumentsListSql()},
+        {"document model with its query", export_shipment::DocumentModelSql()},
+        {"invoice document print log", export_shipment::PrintLogInsertSql()},
+        {"report template model", export_shipment::ReportModelSql()},
+        {"report template queries", export_shipment::ReportQueriesSql()},
+        {"report template parameters", export_shipment::ReportParametersSql()},
         {"discount defaults", DiscountDefaultsSql()},
         {"discount invoice", DiscountInvoiceSql()},
         {"discount title", DiscountTitleSql()},
