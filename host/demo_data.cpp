@@ -40,6 +40,7 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadContainerProductRows(session);
         demo::loadInvoiceDocuments(session);
         demo::loadLabelTransfer(session);
+        demo::loadOrderFinance(session);
         session.commit();
     } catch (...) {
         session.rollback();

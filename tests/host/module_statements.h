@@ -16,6 +16,7 @@
 #include "export_order/item_copy_dialog.h"
 #include "export_order/order_child_updates.h"
 #include "export_order/order_detail_statements.h"
+#include "export_order/order_finance_statements.h"
 #include "export_order/order_header_lookups.h"
 #include "export_order/order_list_statements.h"
 #include "export_order/order_text_picks.h"
@@ -243,6 +244,11 @@ inline std::vector<ModuleStatement> moduleStatements() {
         {"invoice contract of a bank", export_shipment::BankContractSql()},
         {"invoice contract of a branch", export_shipment::BranchContractSql()},
         {"invoice contract bank name", LookupSql("QUELM_FIN.BANCO", "NOME", "CODIGO_BANCO", "")},
+        {"discount defaults", DiscountDefaultsSql()},
+        {"discount invoice", DiscountInvoiceSql()},
+        {"discount title", DiscountTitleSql()},
+        {"discount invoice search", DiscountInvoiceSearchSql()},
+        {"discount title search", DiscountTitleSearchSql()},
     };
     // Every dataset of the order detail form.
     int count = 0;
