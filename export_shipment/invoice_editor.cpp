@@ -102,6 +102,11 @@ TF_OrdemVendaExportacaoDetalheInvoice::TF_OrdemVendaExportacaoDetalheInvoice(Com
       btnExcluirAplicacoesContrato(find<ui::SpeedButton>("btnExcluirAplicacoesContrato")),
       DTVAplicacao(find<ui::TableView>("DTVAplicacao")),
       PopupMenuAplicacao(find<ui::PopupMenu>("PopupMenuAplicacao")),
+      btnAlteraAdiantamentoContrato(find<ui::SpeedButton>("btnAlteraAdiantamentoContrato")),
+      btnAlterarAplicacoesContrato(find<ui::SpeedButton>("btnAlterarAplicacoesContrato")),
+      PopupMenuAdiantamento(find<ui::PopupMenu>("PopupMenuAdiantamento")),
+      Upd_Adiantamento(find<db::UpdateObject>("Upd_Adiantamento")),
+      Upd_Aplicacao(find<db::UpdateObject>("Upd_Aplicacao")),
       b_adiciona(find<ui::SpeedButton>("b_adiciona")),
       b_exclui(find<ui::SpeedButton>("b_exclui")),
       cxGrid1DBTableView1(find<ui::TableView>("cxGrid1DBTableView1")),
@@ -160,6 +165,7 @@ TF_OrdemVendaExportacaoDetalheInvoice::TF_OrdemVendaExportacaoDetalheInvoice(Com
 TF_OrdemVendaExportacaoDetalheInvoice::~TF_OrdemVendaExportacaoDetalheInvoice() {
     DS_Invoice.setDataset(nullptr);
     Q_Total.afterOpen = nullptr;
+    unbindContractHandlers();
     if (F_OrdemVendaExportacaoDetalheInvoice == this) F_OrdemVendaExportacaoDetalheInvoice = nullptr;
 }
 
@@ -185,6 +191,7 @@ void TF_OrdemVendaExportacaoDetalheInvoice::bindHandlers() {
         };
         edit.onExit = [this, &lookup](Component*) { LookupExit(lookup); };
     }
+    bindContractHandlers();
 }
 
 // ---- entry operations ------------------------------------------------------------------------
@@ -311,7 +318,7 @@ void TF_OrdemVendaExportacaoDetalheInvoice::applyContractPermission() {
         panel->setVisible(allowed);
     }
     for (ui::TableView* view : {&DTVAdiantamento, &DTVAplicacao}) {
-        view->setNewItemRow(allowed);
+        view->setNewItemRow(allowed, view->newItemRowText());
         view->setInserting(allowed);
         view->setEditing(allowed);
     }

@@ -116,8 +116,15 @@ public:
     ui::Panel& pnlAplicacoesContrato;
     ui::SpeedButton& btnIncluirAplicacoesContrato;
     ui::SpeedButton& btnExcluirAplicacoesContrato;
-    ui::TableView& DTVAplicacao;                // footer sum of VALOR
+    ui::TableView& DTVAplicacao;                // footer sums of VALOR and VALOR_REAIS
     ui::PopupMenu& PopupMenuAplicacao;
+    // The advances and applications (invoice_contract_*.cpp): the panels'
+    // change buttons, the advances' menu and the two grids' update objects.
+    ui::SpeedButton& btnAlteraAdiantamentoContrato;
+    ui::SpeedButton& btnAlterarAplicacoesContrato;
+    ui::PopupMenu& PopupMenuAdiantamento;
+    db::UpdateObject& Upd_Adiantamento;
+    db::UpdateObject& Upd_Aplicacao;
 
     // ---- "Envio de Documentos", "Histórico" ------------------------------------------------------
     ui::SpeedButton& b_adiciona;
@@ -267,6 +274,64 @@ public:
     // The value's format.
     virtual void Q_DespesasPrevisaoAfterOpen(db::Dataset& DataSet);
 
+    // ---- "Contrato de Câmbio": advances (ADIANTAMENTO 1) and applications (0) ---------------------
+    // A new row: its id from "quelm_fin.sq_movimento_contrato_cambio", the
+    // order's company, the invoice, value 0 and its kind; a new advance also
+    // gets the order's preferred contract when the order has one.
+    virtual void Q_AdiantamentoAfterInsert(db::Dataset& DataSet);
+    virtual void Q_AplicacaoAfterInsert(db::Dataset& DataSet);
+    // An invoice still being inserted is saved first (and edited again);
+    // the contract is resolved by bank, number and the order company's
+    // group (applications also take its rate); without one "Contrato Câmbio
+    // inexistente !" and the post is refused.
+    virtual void Q_AdiantamentoBeforePost(db::Dataset& DataSet);
+    virtual void Q_AplicacaoBeforePost(db::Dataset& DataSet);
+    // The change written at once, then AtualizaTotais; a failed write is
+    // undone in the grid and raised, the totals left as they were.
+    virtual void Q_AdiantamentoAfterPost(db::Dataset& DataSet);
+    virtual void Q_AdiantamentoAfterDelete(db::Dataset& DataSet);
+    virtual void Q_AplicacaoAfterPost(db::Dataset& DataSet);
+    virtual void Q_AplicacaoAfterDelete(db::Dataset& DataSet);
+    // The contract number's edit mask (the export parameters'
+    // MASCARA_CONTRATO_CAMBIO, trimmed) and the value formats.
+    virtual void Q_AdiantamentoAfterOpen(db::Dataset& DataSet);
+    virtual void Q_AplicacaoAfterOpen(db::Dataset& DataSet);
+    // The bank column of either grid: the search over every bank (the row
+    // put into edit, the bank and its name set), and a typed bank with its
+    // name (Null when the bank does not exist).
+    virtual void bankButtonClick(db::Query& rows);
+    virtual void bankValidate(db::Query& rows, std::string& display);
+    // The contract column of either grid: refused with a warning while the
+    // row has no bank; else the contracts of the row's bank in the order
+    // company's group, and on a choice the number (an application also
+    // reads the rate, "Valor (R$)" and the bank's name).
+    virtual void contractButtonClick(db::Query& rows);
+    // The applications' typed contract: its rate (0 when it is neither the
+    // order's company's nor a branch's of its head) and bank name, "Valor
+    // (R$)" = value x rate.
+    virtual void applicationContractValidate(std::string& display);
+    // The applications' typed value: "Valor (R$)" = value x rate.
+    virtual void applicationValueValidate(std::string& display);
+    // The panels' buttons. "Inclui Item" is refused while the invoice has no
+    // balance (VALOR_SALDO of Q_Total 0 or less); "Altera Item" needs a row;
+    // "Exclui Item" is refused on a liquidated movement and needs a row.
+    virtual void btnIncluirAdiantamentoContratoClick(Component* Sender);
+    virtual void btnAlteraAdiantamentoContratoClick(Component* Sender);
+    virtual void btnExcluirAdiantamentoContratoClick(Component* Sender);
+    virtual void btnIncluirAplicacoesContratoClick(Component* Sender);
+    virtual void btnAlterarAplicacoesContratoClick(Component* Sender);
+    virtual void btnExcluirAplicacoesContratoClick(Component* Sender);
+    // Runs the movement editor for this invoice: Operacao 0 new, 1 change, 2
+    // delete; Adiantamento 1 for advances, 0 for applications; DataSet the
+    // grid's dataset. A changed invoice is saved first. The movement list is
+    // made for the run (owned by this editor, never shown), restricted to
+    // the invoice, on the order's company; with rows in DataSet it covers
+    // their movement days and only the current movement of any company,
+    // else the server's last 30 days of the order's company. Whatever
+    // happens the list is released, DataSet reopened and the totals
+    // recomputed.
+    void AbreMovimentoContratoCambio(int Operacao, int Adiantamento, db::Query& DataSet);
+
 private:
     db::Query& invoice() const;
     // The order detail's component of that name (nullptr when there is none).
@@ -294,6 +359,24 @@ private:
     void bindRecordHandlers();
     void reloadForecasts();
     bool editingAllowedUnderIntegration() const;
+
+    // The exchange-contract tab (invoice_contract_*.cpp).
+    void declareContractTab();
+    void bindContractHandlers();
+    void unbindContractHandlers();
+    // A column of the order row (Null when unknown).
+    Variant orderValue(const std::string& field) const;
+    // A text export parameter of the order's company ("" when unknown).
+    std::string exportParameterText(const std::string& field) const;
+    void contractRowDefaults(db::Dataset& rows, bool advance);
+    void contractRowBeforePost(db::Dataset& rows, bool application);
+    void contractRowWritten(db::Dataset& rows);
+    void contractRowOpened(db::Dataset& rows);
+    // "Valor (R$)" of the current application: value x rate.
+    void applicationValueInReais();
+    void includeMovement(db::Query& rows, int advance);
+    void changeMovement(db::Query& rows, int advance);
+    void deleteMovement(db::Query& rows, int advance);
 };
 
 // The global instance (created by the order detail, freed with it).

@@ -327,20 +327,7 @@ void TF_OrdemVendaExportacaoDetalheInvoice::declareDatasets() {
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::declareGrids() {
-    DeclareView<ui::TableView>(*this, "cxGridAdiantamento", "DTVAdiantamento", "DS_Adiantamento",
-                               {{"NUMERO_CONTRATO", "NUMERO_CONTRATO", "Contrato"},
-                                {"NOME_BANCO", "NOME_BANCO", "Banco"},
-                                {"DATA_MOVIMENTO", "DATA_MOVIMENTO", "Data"},
-                                {"VALOR", "VALOR", "Valor"}})
-        .addFooterSummary("VALOR", ui::SummaryKind::Sum, ",0.00");
-    DeclareView<ui::TableView>(*this, "cxGridAplicacao", "DTVAplicacao", "DS_Aplicacao",
-                               {{"NUMERO_CONTRATO", "NUMERO_CONTRATO", "Contrato"},
-                                {"NOME_BANCO", "NOME_BANCO", "Banco"},
-                                {"DATA_MOVIMENTO", "DATA_MOVIMENTO", "Data"},
-                                {"VALOR", "VALOR", "Valor"},
-                                {"VALOR_TAXA", "VALOR_TAXA", "Taxa"},
-                                {"VALOR_REAIS", "VALOR_REAIS", "Valor (R$)"}})
-        .addFooterSummary("VALOR", ui::SummaryKind::Sum, ",0.00");
+    declareContractTab();
     DeclareView<ui::TableView>(*this, "cxGrid1", "cxGrid1DBTableView1", "DS_InvoiceEnvioBanco",
                                {{"NUMERO_COURRIER", "NUMERO_COURRIER", "No. Courrier"},
                                 {"DETALHES", "DETALHES", "Detalhes"}});

@@ -59,6 +59,14 @@ TF_ImpressaoEtiquetasMensagem::~TF_ImpressaoEtiquetasMensagem() {
     if (F_ImpressaoEtiquetasMensagem == this) F_ImpressaoEtiquetasMensagem = nullptr;
 }
 
+void FreeF_ImpressaoEtiquetasMensagem() {
+    TF_ImpressaoEtiquetasMensagem* form = F_ImpressaoEtiquetasMensagem;
+    F_ImpressaoEtiquetasMensagem = nullptr;
+    if (!form) return;
+    form->destroying();
+    if (Component* holder = form->owner()) holder->free(*form);
+}
+
 void TF_ImpressaoEtiquetasMensagem::FormShow(Component*) { ui::PlaySoundFile(PlayerErro); }
 
 void TF_ImpressaoEtiquetasMensagem::SpeedButton2Click(Component*) {

@@ -46,5 +46,8 @@ public:
 
 // The application's instance, once the reading form created it.
 extern TF_ImpressaoEtiquetasMensagem* F_ImpressaoEtiquetasMensagem;
+// Clears F_ImpressaoEtiquetasMensagem, then frees the form it held (nothing
+// when none): the module's code must not outlive its release.
+void FreeF_ImpressaoEtiquetasMensagem();
 
 }  // namespace quelm::export_shipment

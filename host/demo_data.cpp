@@ -31,6 +31,7 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadOrderReportData(session);
         demo::loadInvoiceEditorData(session);
         demo::loadInvoiceExpenses(session);
+        demo::loadInvoiceContracts(session);
         demo::loadPurchaseOrderDocuments(session);
         demo::loadProductionLabels(session);
         demo::loadTechnicalSheets(session);
@@ -38,6 +39,8 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadPurchaseOrderSending(session);
         demo::loadContainerProductRows(session);
         demo::loadInvoiceDocuments(session);
+        demo::loadLabelTransfer(session);
+        demo::loadOrderFinance(session);
         demo::loadContainerCriteria(session);
         session.commit();
     } catch (...) {

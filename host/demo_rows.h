@@ -86,6 +86,7 @@ void loadLabelReading(sql::Session& session);      // barcode reader settings, l
 void loadOrderReportData(sql::Session& session);   // parties' addresses and the orders' report texts
 void loadInvoiceEditorData(sql::Session& session);  // transport modes, default agent, invoices by air and road
 void loadInvoiceExpenses(sql::Session& session);    // dispatches, history, ledger accounts, forecasts, costs
+void loadInvoiceContracts(sql::Session& session);   // the invoice editor's exchange contracts
 void loadPurchaseOrderDocuments(sql::Session& session);  // requisitions, conditions and approvals on the orders
 void loadProductionLabels(sql::Session& session);  // free and taken labels of an order's production page
 void loadTechnicalSheets(sql::Session& session);   // the products' technical sheets
@@ -93,6 +94,8 @@ void loadLinkedPurchaseOrders(sql::Session& session);  // an order's purchase or
 void loadPurchaseOrderSending(sql::Session& session);  // notification texts, suppliers by mail, paper and web
 void loadContainerProductRows(sql::Session& session);  // products' descriptions in the order's language, switches
 void loadInvoiceDocuments(sql::Session& session);  // document models, their queries and an invoice's print log
+void loadLabelTransfer(sql::Session& session);     // labels of two products and companies, destinations' advances
+void loadOrderFinance(sql::Session& session);      // titles, receipts, payment orders, interest, discounts
 void loadContainerCriteria(sql::Session& session);  // a container item with a criterion, a shared invoice number
 
 // Sales orders of the shipments that the container rows refer to: the

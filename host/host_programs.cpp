@@ -18,6 +18,7 @@ void registerHostPrograms() {
     registerSupplierPrograms();
     registerInvoiceExpensePrograms();
     registerPurchaseOrderReportPrograms();
+    registerPrePaymentProgram();
 }
 
 }  // namespace quelm::host

@@ -46,6 +46,8 @@ void registerSupplierPrograms();
 void registerInvoiceExpensePrograms();
 // QUELM_MAT.F_CONDICAO_PAGAMENTO, QUELM_MAT.NOME_MATERIAL, QUELM.FORMATA_CNPJ.
 void registerPurchaseOrderReportPrograms();
+// QUELM_VEN.PKG_ORDEM_VENDA.VALIDA_PRE_PAGTO_FATURAMENTO.
+void registerPrePaymentProgram();
 
 // Keys of the session state the programs keep (Session::state()).
 // (The language settings live in Session::nls().)

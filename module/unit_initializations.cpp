@@ -1,5 +1,6 @@
 #include "module/unit_initializations.h"
 
+#include "export_shipment/label_message_form.h"
 #include "export_shipment/shipment_forms.h"
 #include "foundation/print/print_hooks.h"
 #include "purchase_orders/export_order_opener.h"
@@ -19,6 +20,8 @@ void runUnitInitializations() {
 
 void runUnitFinalizations() {
     purchase_orders::UnregisterExportOrderOpener();
+    // The label message form the reading form left to the application.
+    export_shipment::FreeF_ImpressaoEtiquetasMensagem();
     export_shipment::UnregisterShipmentForms();
     foundation::RemovePrintHooks();
     service_contracts::unregisterAll();

@@ -28,11 +28,12 @@ private:
 
 }  // namespace
 
-Variant OpenBoundSearch5(const std::string& sql, const SearchValues& values, int resultField, int defaultField) {
+Variant OpenBoundSearch5(const std::string& sql, const SearchValues& values, int resultField, int defaultField,
+                         const std::string& orderField) {
     TF_PesquisaGlobal5* dialog = F_PesquisaGlobal5;
     if (!dialog) throw Exception("A pesquisa não está disponível: a biblioteca não foi iniciada.");
     ScopedSearchValues bound(dialog->Query, values);
-    return dialog->Open(sql, resultField, defaultField, 3, pgWordSearch, "");
+    return dialog->Open(sql, resultField, defaultField, 3, pgWordSearch, orderField);
 }
 
 }  // namespace quelm::foundation

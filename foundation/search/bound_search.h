@@ -14,12 +14,12 @@ using SearchValues = std::vector<std::pair<std::string, Variant>>;
 
 // Opens F_PesquisaGlobal5 on sql with values bound (also when the dialog
 // reopens it for a word search or a title sort), with the word-search panel,
-// default search column defaultField and the operator "Contendo", in the statement's
-// own order. Returns column resultField (1-based) of the chosen row, or Null
+// default search column defaultField and the operator "Contendo", ordered by
+// the result column orderField (the statement's own order when it is empty). Returns column resultField (1-based) of the chosen row, or Null
 // when the user cancels. Raises quelm::Exception when the dialog does not
 // exist (the library was not started), and the database's error when the
 // statement fails.
 Variant OpenBoundSearch5(const std::string& sql, const SearchValues& values = {}, int resultField = 1,
-                         int defaultField = 2);
+                         int defaultField = 2, const std::string& orderField = "");
 
 }  // namespace quelm::foundation

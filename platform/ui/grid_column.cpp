@@ -53,6 +53,8 @@ const PropertyTable& GridColumn::classProperties() {
         property<GridColumn>("GroupIndex", &GridColumn::groupIndex, &GridColumn::setGroupIndex),
         property<GridColumn>("BandIndex", &GridColumn::bandIndex, &GridColumn::setBandIndex),
         property<GridColumn>("ContentColor", &GridColumn::contentColor, &GridColumn::setContentColor),
+        property<GridColumn>("MaxLength", &GridColumn::maxLength, &GridColumn::setMaxLength),
+        property<GridColumn>("DisplayFormat", &GridColumn::displayFormat, &GridColumn::setDisplayFormat),
         readOnlyProperty<GridColumn>("Index", &GridColumn::index),
         // The font colour of the column's cell in the view's focused record.
         Property{"FocusedFontColor",

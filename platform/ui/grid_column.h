@@ -82,6 +82,13 @@ public:
     // Typed text is turned into upper case before it is validated and written.
     bool upperCase() const { return upperCase_; }
     void setUpperCase(bool v) { upperCase_ = v; }
+    // The most characters a typed value keeps (longer text is cut); 0: no limit.
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int v) { maxLength_ = v; }
+    // A FormatFloat pattern the column's cells show numbers with (",0.00;(,0.00)");
+    // empty: the field's own display text.
+    const std::string& displayFormat() const { return displayFormat_; }
+    void setDisplayFormat(std::string v) { displayFormat_ = std::move(v); }
 
     ValidateEvent onValidate;
     NotifyEvent onChange, onInitPopup;
@@ -97,7 +104,7 @@ private:
     friend class TableView;
     TableView* view_ = nullptr;
     std::string caption_, fieldName_;
-    int width_ = 64, groupIndex_ = -1, bandIndex_ = 0;
+    int width_ = 64, groupIndex_ = -1, bandIndex_ = 0, maxLength_ = 0;
     bool visible_ = true, editing_ = true, readOnly_ = false, fixedList_ = true;
     bool buttonEnabled_ = true, upperCase_ = false;
     Key clickKey_ = 0;
@@ -106,6 +113,7 @@ private:
     EditorKind editor_ = EditorKind::Text;
     std::vector<std::string> items_;
     std::string valueChecked_ = "1", valueUnchecked_ = "0";
+    std::string displayFormat_;
     DatasetLink* lookupSource_ = nullptr;
     std::string lookupKeyField_, lookupListField_;
 };

@@ -68,6 +68,7 @@ void TableView::dataChanged() {
             if (source_->bookmarkAt(r) == b) return false;
         return true;
     });
+    fire(onDataChanged, this);
 }
 
 void TableView::linkDestroyed() {
@@ -305,6 +306,7 @@ void TableView::editCell(GridColumn& column, const std::string& text) {
         throw UserActionRefused("column '" + column.caption() + "' of view " + name() + " cannot be edited");
     if (source_->recNo() < 0 && !source_->isInserting()) throw UserActionRefused("view " + name() + " has no record");
     std::string display = column.upperCase() ? UpperCase(text) : text;
+    if (column.maxLength() > 0 && Length(display) > column.maxLength()) display = Copy(display, 1, column.maxLength());
     std::string errorText;
     bool error = false;
     fire(column.onValidate, &column, display, errorText, error);
@@ -347,6 +349,15 @@ void TableView::editCell(GridColumn& column, const std::string& text) {
     if (asText) source_->setFieldText(column.fieldName(), value.toString());
     else source_->setFieldValue(column.fieldName(), value);
     fire(column.onChange, &column);
+}
+
+std::string TableView::cellText(int row, const GridColumn& column) const {
+    if (!source_ || !source_->isActive()) return {};
+    if (!column.displayFormat().empty()) {
+        const Variant value = source_->value(row, column.fieldName());
+        if (value.isNumeric()) return FormatFloat(column.displayFormat(), value.toDouble());
+    }
+    return source_->displayText(row, column.fieldName());
 }
 
 // ---- master-detail ----
@@ -570,6 +581,7 @@ const PropertyTable& TableView::classProperties() {
         property<TableView>("EnterMovesToNextCell", &TableView::enterMovesToNextCell,
                             &TableView::setEnterMovesToNextCell),
         property<TableView>("RowSelect", &TableView::rowSelect, &TableView::setRowSelect),
+        property<TableView>("ColumnAutoWidth", &TableView::columnAutoWidth, &TableView::setColumnAutoWidth),
         Property{"FocusedColumn",
                  [](const Component& c) {
                      const GridColumn* column = static_cast<const TableView&>(c).focusedColumn();

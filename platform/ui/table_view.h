@@ -105,6 +105,10 @@ public:
     // rows; the focused cell still takes typed values.
     bool rowSelect() const { return rowSelect_; }
     void setRowSelect(bool v) { rowSelect_ = v; }
+    // The columns share the grid's width between them (a renderer sizes
+    // them in proportion to their widths) instead of keeping their own.
+    bool columnAutoWidth() const { return columnAutoWidth_; }
+    void setColumnAutoWidth(bool v) { columnAutoWidth_ = v; }
     bool newItemRowVisible() const { return newItemRowVisible_; }
     const std::string& newItemRowText() const { return newItemRowText_; }
     void setNewItemRow(bool visible, std::string text = {});
@@ -143,11 +147,15 @@ public:
     // ---- editing ----
     // Appends a record (the new-item row). Raises when the view may not insert.
     void startNewItem();
-    // Writes typed text into a cell of the focused record: the column's
-    // editor converts it, OnValidate may refuse it (quelm::Exception with the
-    // error text), the dataset enters edit state, the field is written and the
-    // column's OnChange runs. Raises when the cell cannot be edited.
+    // Writes typed text into a cell of the focused record: cut to the
+    // column's maximum length, the column's editor converts it, OnValidate
+    // may refuse it (quelm::Exception with the error text), the dataset
+    // enters edit state, the field is written and the column's OnChange
+    // runs. Raises when the cell cannot be edited.
     void editCell(GridColumn& column, const std::string& text);
+    // The text a cell of a dataset row shows: a number under the column's
+    // display format when it has one, else the field's display text.
+    std::string cellText(int row, const GridColumn& column) const;
 
     // ---- master-detail ----
     bool isExpanded(int row) const;
@@ -190,6 +198,10 @@ public:
 
     // ---- events ----
     NotifyEvent onDblClick, onFocusedRecordChanged;
+    // The rows the view shows changed: opened, closed, read again, moved to
+    // another current row, or a value written (not while its dataset only
+    // reads another row with its controls disabled).
+    NotifyEvent onDataChanged;
     Event<Component*, GridColumn&> onCellClick, onColumnHeaderClick;
     KeyEvent onKeyDown;
     KeyPressEvent onKeyPress;
@@ -243,7 +255,7 @@ private:
     std::vector<GridColumn*> columns_;
     bool editing_ = true, inserting_ = true, deleting_ = true, multiSelect_ = false, footer_ = false;
     bool newItemRowVisible_ = false;
-    bool tabMovesBetweenCells_ = false, enterMovesToNextCell_ = false, rowSelect_ = false;
+    bool tabMovesBetweenCells_ = false, enterMovesToNextCell_ = false, rowSelect_ = false, columnAutoWidth_ = false;
     std::string newItemRowText_;
     GridColumn* focusedColumn_ = nullptr;
     std::vector<Bookmark> selected_;

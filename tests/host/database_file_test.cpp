@@ -175,7 +175,7 @@ TEST_F(DatabaseFileReplaced, TheLogOfAKilledWriterIsNotReplayedOntoTheNewFile) {
     ASSERT_EQ(created.exitCode, 0) << created.err;
     EXPECT_EQ(integrityCheck(file_), "ok");
     auto session = openExistingDatabase(file_)->openSession();
-    EXPECT_EQ(scalar(*session, "SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA").toInt64(), 8);
+    EXPECT_EQ(scalar(*session, "SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA").toInt64(), 11);
 }
 
 TEST_F(DatabaseFileReplaced, AFileThatAnotherProcessHasOpenIsRefused) {

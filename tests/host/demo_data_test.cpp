@@ -33,8 +33,8 @@ TEST_F(DemoData, HasTheRowsOfASmallInstallation) {
     const std::pair<const char*, int64_t> expected[] = {
         {"QUELM_FIS.EMPRESA", 3},          {"QUELM_FIS.FILIAL", 1},
         {"QUELM_FIN.CLIENTE", 9},          {"QUELM_VEN.PRODUTO", 12},
-        {"QUELM_VEN.PROFORMA", 4},         {"QUELM_VEN.ORDEM_VENDA", 8},
-        {"QUELM_VEN.ORDEM_VENDA_ITEM", 12}, {"QUELM_VEN.INVOICE", 9},
+        {"QUELM_VEN.PROFORMA", 4},         {"QUELM_VEN.ORDEM_VENDA", 11},
+        {"QUELM_VEN.ORDEM_VENDA_ITEM", 16}, {"QUELM_VEN.INVOICE", 10},
         {"QUELM_VEN.CONTAINER", 9},        {"QUELM_VEN.ROMANEIO", 15},
         {"QUELM_VEN.PEDIDO", 20},          {"QUELM_MAT.NOTA_SAIDA", 22},
         {"QUELM_MAT.ORDEM_COMPRA", 21},    {"QUELM_VEN.PARAMETRO_EXPORTACAO", 3},
@@ -370,7 +370,7 @@ TEST(DemoDataPresent, EveryDateMovesWithThePresent) {
         EXPECT_EQ(scalar(*session, "SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA "
                                    "WHERE DATA_CRIACAO >= :HOJE - 365 AND DATA_CRIACAO < :HOJE + 1", present)
                       .toInt64(),
-                  8);
+                  11);
         EXPECT_EQ(scalar(*session, "SELECT COUNT(*) FROM QUELM_MAT.V_ORDEM_COMPRA_DIRETA "
                                    "WHERE DATA_EMISSAO BETWEEN :HOJE - 30 AND :HOJE", present)
                       .toInt64(),

@@ -16,6 +16,7 @@
 #include "export_order/item_copy_dialog.h"
 #include "export_order/order_child_updates.h"
 #include "export_order/order_detail_statements.h"
+#include "export_order/order_finance_statements.h"
 #include "export_order/order_header_lookups.h"
 #include "export_order/order_list_statements.h"
 #include "export_order/order_text_picks.h"
@@ -27,6 +28,8 @@
 #include "export_shipment/container_product_dialog_statements.h"
 #include "foundation/container_product_statements.h"
 #include "export_shipment/invoice_documents_statements.h"
+#include "export_shipment/label_transfer_statements.h"
+#include "export_shipment/invoice_contract_statements.h"
 #include "foundation/error/accounting_inconsistency_list.h"
 #include "foundation/error/error_dialog.h"
 #include "foundation/forms/user_rights.h"
@@ -225,6 +228,29 @@ inline std::vector<ModuleStatement> moduleStatements() {
         {"report template model", export_shipment::ReportModelSql()},
         {"report template queries", export_shipment::ReportQueriesSql()},
         {"report template parameters", export_shipment::ReportParametersSql()},
+        {"label transfer: move", export_shipment::LabelMoveSql()},
+        {"label transfer: company released", export_shipment::LabelCompanyReleasedSql()},
+        {"label transfer: destination's products", export_shipment::DestinationProductsSql()},
+        {"label transfer: destination's pre-payment", export_shipment::DestinationPrePaymentSql()},
+        {"label transfer: advance due", export_shipment::DestinationAdvanceDueSql()},
+        {"label transfer: advance paid", export_shipment::DestinationAdvancePaidSql()},
+        {"label transfer: destination search", export_shipment::DestinationOrderSearchSql()},
+        {"label transfer: product search", export_shipment::TransferProductSearchSql()},
+        {"company group", export_shipment::CompanyGroupSql()},
+        {"invoice contract movement insert", export_shipment::ContractMovementInsertSql()},
+        {"invoice contract movement update", export_shipment::ContractMovementModifySql()},
+        {"invoice contract movement delete", export_shipment::ContractMovementDeleteSql()},
+        {"invoice contract bank search", export_shipment::ContractBankSearchSql()},
+        {"invoice contract search", export_shipment::GroupContractSearchSql()},
+        {"invoice contract of the group", export_shipment::GroupContractSql()},
+        {"invoice contract of a bank", export_shipment::BankContractSql()},
+        {"invoice contract of a branch", export_shipment::BranchContractSql()},
+        {"invoice contract bank name", LookupSql("QUELM_FIN.BANCO", "NOME", "CODIGO_BANCO", "")},
+        {"discount defaults", DiscountDefaultsSql()},
+        {"discount invoice", DiscountInvoiceSql()},
+        {"discount title", DiscountTitleSql()},
+        {"discount invoice search", DiscountInvoiceSearchSql()},
+        {"discount title search", DiscountTitleSearchSql()},
     };
     // Every dataset of the order detail form.
     int count = 0;

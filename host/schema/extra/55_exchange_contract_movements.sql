@@ -13,7 +13,7 @@ CREATE TABLE QUELM_FIN.MOVIMENTO_CONTRATO_CAMBIO (
   DATA_MOVIMENTO               DATE,                 -- binding date (null reads as the creation day)
   VALOR                        NUMBER(15,2),         -- in the contract's currency
   ADIANTAMENTO                 NUMBER(1) DEFAULT 0,  -- 1 advance, 0 application
-  OBSERVACAO                   VARCHAR2(500),
+  OBSERVACAO                   VARCHAR2(1000),       -- the grids' pop-up memo takes 1000 characters
   DATA_LIQUIDACAO              DATE,
   TAXA_CONVERSAO               NUMBER(18,8),         -- conversion rate at liquidation
   SEQUENCIAL_NOTA_SAIDA        NUMBER(10),           -- QUELM_MAT.NOTA_SAIDA settled

@@ -182,6 +182,30 @@ TEST_F(ViewTest, CellEditsAreValidatedConvertedAndWritten) {
     EXPECT_THROW(detail->userEditCell("Peças", "9"), UserActionRefused);
 }
 
+// A column's own display format shapes its numbers (a null cell stays
+// empty, a text cell keeps its text); its maximum length cuts typed text.
+TEST_F(ViewTest, AColumnsFormatShowsItsNumbersAndItsMaximumLengthCutsTypedText) {
+    EXPECT_EQ(master->cellText(0, *valor), "100,5");
+    valor->setDisplayFormat(",0.00;(,0.00)");
+    invoices->addRow({Variant(4), Variant("INV-4"), Variant(-1234.5)});
+    EXPECT_EQ(master->cellText(0, *valor), "100,50");
+    EXPECT_EQ(master->cellText(1, *valor), "");
+    EXPECT_EQ(master->cellText(3, *valor), "(1.234,50)");
+    EXPECT_EQ(master->cellText(3, *master->findColumn("Invoice")), "INV-4");
+
+    master->focusRow(0);
+    detail->focusRow(0);
+    lineColumn->setEditor(EditorKind::Memo);
+    lineColumn->setMaxLength(4);
+    std::string validated;
+    lineColumn->onValidate = [&](Component*, std::string& value, std::string&, bool&) { validated = value; };
+    detail->userEditCell("LINHA", "ABCDEFG");
+    EXPECT_EQ(validated, "ABCD");
+    EXPECT_EQ(containers->value(0, "LINHA").toString(), "ABCD");
+    detail->userEditCell("LINHA", "XY");
+    EXPECT_EQ(containers->value(0, "LINHA").toString(), "XY");
+}
+
 TEST_F(ViewTest, MultiSelectDeletesTheSelectionOrTheFocusedRecord) {
     master->focusRow(0);
     detail->setMultiSelect(true);
