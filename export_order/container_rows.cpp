@@ -13,6 +13,7 @@
 #include "export_order/order_detail_form.h"
 #include "export_order/order_validation.h"
 #include "foundation/container_product_rows.h"
+#include "foundation/container_transfer_host.h"
 #include "foundation/form_creators.h"
 #include "foundation/global_routines.h"
 #include "platform/core/exceptions.h"
@@ -351,6 +352,8 @@ void TF_OrdemVendaExportacaoDetalhe::b_CopiarContainerClick(Component*) {
     showContainerDialog(copyContainerDialog_.get(), kCopyDialogClass);
 }
 
+Variant TF_OrdemVendaExportacaoDetalhe::orderId() const { return orderField("ID_ORDEM_VENDA").value(); }
+
 void TF_OrdemVendaExportacaoDetalhe::MoverContainer1Click(Component*) {
     auto& button = find<ui::SpeedButton>("b_MoverContainer");
     if (button.enabled()) button.click();
@@ -369,6 +372,8 @@ void TF_OrdemVendaExportacaoDetalhe::createContainerEditor() {
         moveContainerDialog_ = create();
     if (foundation::FormCreator create = foundation::RegisteredFormCreator(kCopyDialogClass))
         copyContainerDialog_ = create();
+    for (ui::Form* dialog : {moveContainerDialog_.get(), copyContainerDialog_.get()})
+        if (auto* transfer = dynamic_cast<foundation::ContainerTransferDialog*>(dialog)) transfer->attachHost(this);
     foundation::FormCreator create = foundation::RegisteredFormCreator(kContainerEditorClass);
     if (!create) return;
     containerEditorForm_ = create();
@@ -392,6 +397,8 @@ void TF_OrdemVendaExportacaoDetalhe::releaseContainerEditor() {
     if (auto* rows = dynamic_cast<foundation::ContainerProductRows*>(containerEditor)) rows->attachHost(nullptr);
     containerEditor = nullptr;
     containerEditorForm_.reset();
+    for (ui::Form* dialog : {moveContainerDialog_.get(), copyContainerDialog_.get()})
+        if (auto* transfer = dynamic_cast<foundation::ContainerTransferDialog*>(dialog)) transfer->attachHost(nullptr);
     moveContainerDialog_.reset();
     copyContainerDialog_.reset();
 }

@@ -2,7 +2,8 @@
 // add, change and delete commands over the invoice and container levels
 // (the invoice and container editors of the shipment forms), the switches
 // the external integration sets in those editors before a change, and the
-// arrow keys that open and close an invoice or a container with its levels.
+// arrow keys that open and close an invoice or a container with its levels
+// (and an invoice link of a payment order with its contracts).
 #include <string>
 #include <vector>
 
@@ -258,6 +259,14 @@ void TF_OrdemVendaExportacaoDetalhe::DTVInvoiceKeyDown(Component*, ui::Key& Key,
 
 void TF_OrdemVendaExportacaoDetalhe::DTVContainerKeyDown(Component*, ui::Key& Key, ui::ShiftState) {
     ExpandOrCollapse(DTVContainer, RecordContainer, Key);
+}
+
+void TF_OrdemVendaExportacaoDetalhe::grdInvoiceDBTableView1CanFocusRecord(Component*, int ARecord, bool&) {
+    RecordInvoiceOP = ARecord;
+}
+
+void TF_OrdemVendaExportacaoDetalhe::grdInvoiceDBTableView1KeyDown(Component*, ui::Key& Key, ui::ShiftState) {
+    ExpandOrCollapse(grdInvoiceDBTableView1, RecordInvoiceOP, Key);
 }
 
 }  // namespace quelm::export_order

@@ -7,6 +7,7 @@
 
 #include "export_order/attached_document_dialog.h"
 #include "export_order/counter_mark_dialog.h"
+#include "export_order/discount_dialog.h"
 #include "export_order/item_copy_dialog.h"
 #include "export_order/order_address_dialog.h"
 #include "export_order/order_detail_layout.h"
@@ -144,8 +145,11 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
       b_LiberarExpedicao(find<ui::SpeedButton>("b_LiberarExpedicao")),
       b_LiberarFaturamento(find<ui::SpeedButton>("b_LiberarFaturamento")),
       SpeedButton15(find<ui::SpeedButton>("SpeedButton15")),
-      cxGrdDesconto(find<ui::GridControl>("cxGrdDesconto")),
-      DTVDesconto(find<ui::TableView>("DTVDesconto")),
+      cxGrid2(find<ui::GridControl>("cxGrid2")),
+      DTV_Desconto(find<ui::TableView>("DTV_Desconto")),
+      b_AdicionaDesconto(find<ui::SpeedButton>("b_AdicionaDesconto")),
+      b_ModificaDesconto(find<ui::SpeedButton>("b_ModificaDesconto")),
+      b_ExcluiDesconto(find<ui::SpeedButton>("b_ExcluiDesconto")),
       cxGrdDocumento(find<ui::GridControl>("cxGrdDocumento")),
       DTVDocumento(find<ui::TableView>("DTVDocumento")),
       B_ImprimeDocumento(find<ui::SpeedButton>("B_ImprimeDocumento")),
@@ -159,6 +163,9 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
       grdOrdensPagamento(find<ui::GridControl>("grdOrdensPagamento")),
       grdOrdensPagamentoDBTableView1(find<ui::TableView>("grdOrdensPagamentoDBTableView1")),
       pnlResumoFinanceiroOP(find<ui::Panel>("pnlResumoFinanceiroOP")),
+      grdInvoice(find<ui::GridControl>("grdInvoice")),
+      grdInvoiceDBTableView1(find<ui::TableView>("grdInvoiceDBTableView1")),
+      grdInvoiceDBTableView2(find<ui::TableView>("grdInvoiceDBTableView2")),
       Q_ParametroExportacao(find<db::Query>("Q_ParametroExportacao")),
       Q_ParametroMatriz(find<db::Query>("Q_ParametroMatriz")),
       Q_Integracao_ZOZU(find<db::Query>("Q_Integracao_ZOZU")),
@@ -216,7 +223,11 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
       qryOPInvoice(find<db::Query>("qryOPInvoice")),
       DSOPInvoice(find<data_controls::LinkedDataSource>("DSOPInvoice")),
       qryInvoiceContrato(find<db::Query>("qryInvoiceContrato")),
-      dsInvoiceContrato(find<data_controls::LinkedDataSource>("dsInvoiceContrato")) {
+      dsInvoiceContrato(find<data_controls::LinkedDataSource>("dsInvoiceContrato")),
+      Q_ContratoCambio(find<db::Query>("Q_ContratoCambio")),
+      DS_ContratoCambio(find<data_controls::LinkedDataSource>("DS_ContratoCambio")),
+      Q_TitulosPagarJurosContrato(find<db::Query>("Q_TitulosPagarJurosContrato")),
+      DS_TitulosPagarJurosContrato(find<data_controls::LinkedDataSource>("DS_TitulosPagarJurosContrato")) {
     setCaption("Detalhes Ordem Venda de Exportação");
     bindHandlers();
     bindTextPicks();
@@ -230,6 +241,8 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(Component* owner,
     bindProductionPage();
     bindPurchaseOrderTab();
     bindContainerProductGrid();
+    bindDiscountHandlers();
+    bindFinanceHandlers();
 }
 
 TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
@@ -251,6 +264,7 @@ TF_OrdemVendaExportacaoDetalhe::~TF_OrdemVendaExportacaoDetalhe() {
     unbindContainerHandlers();
     unbindProductionPage();
     unbindPurchaseOrderTab();
+    unbindFinanceHandlers();
     if (export_order::F_OrdemVendaExportacaoDetalhe == this) export_order::F_OrdemVendaExportacaoDetalhe = nullptr;
 }
 
@@ -385,6 +399,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormCreate(Component* Sender) {
     F_OrdemVendaExportacaoDetalheContraMarca = &ui::createForm<TF_OrdemVendaExportacaoDetalheContraMarca>(*this, *this);
     F_OrdemVendaExportacaoCopia = &ui::createForm<TF_OrdemVendaExportacaoCopia>(*this, *this);
     F_OrdemVendaExportacaoDetalheDocsAnexos = &ui::createForm<TF_OrdemVendaExportacaoDetalheDocsAnexos>(*this, *this);
+    F_OrdemVendaExportacaoDetalheDesconto = &ui::createForm<TF_OrdemVendaExportacaoDetalheDesconto>(*this, *this);
     createInvoiceEditor();
     createContainerEditor();
     ConfiguraTiposExportacao();
@@ -408,6 +423,11 @@ void TF_OrdemVendaExportacaoDetalhe::FormDestroy(Component*) {
     }
     if (TF_OrdemVendaExportacaoDetalheDocsAnexos* dialog = F_OrdemVendaExportacaoDetalheDocsAnexos) {
         F_OrdemVendaExportacaoDetalheDocsAnexos = nullptr;
+        dialog->destroying();
+        free(*dialog);
+    }
+    if (TF_OrdemVendaExportacaoDetalheDesconto* dialog = F_OrdemVendaExportacaoDetalheDesconto) {
+        F_OrdemVendaExportacaoDetalheDesconto = nullptr;
         dialog->destroying();
         free(*dialog);
     }
@@ -670,6 +690,10 @@ void TF_OrdemVendaExportacaoDetalhe::PageControl1Change(Component* Sender) {
         CarregaInvoices();
         abriuInvoice = true;
     }
+    if (PageControl1.activePage() == &TabFinanceiro && !abriuFinanceiro) {
+        loadFinancePage();
+        abriuFinanceiro = true;
+    }
     if (PageControl1.activePage() == &TabDocumento && !abriuDocumentos) {
         CarregaDocumentos();
         abriuDocumentos = true;
@@ -678,6 +702,7 @@ void TF_OrdemVendaExportacaoDetalhe::PageControl1Change(Component* Sender) {
         CarregaDocsAnexos();
         abriuDocsAnexos = true;
     }
+    if (PageControl1.activePage() == &tabOrdensPagamento) loadPaymentOrdersPage();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::CarregaAbaProdutos() {
@@ -740,14 +765,6 @@ void TF_OrdemVendaExportacaoDetalhe::CarregaEmpresasProducao() {
 void TF_OrdemVendaExportacaoDetalhe::CarregaEtiquetasOrdem() {
     if (!TabLinhaProducao.tabVisible()) return;
     reopen(Q_EtqOv, {{"ID_ORDEM_VENDA", orderField("ID_ORDEM_VENDA").value()}});
-}
-
-void TF_OrdemVendaExportacaoDetalhe::CarregaMovimentacaoFinanceira() {
-    const Variant orderId = MainTable && MainTable->active() ? orderField("ID_ORDEM_VENDA").value() : Variant::null();
-    const Variant payment = Q_OrdensPagamento.active() ? Q_OrdensPagamento.fieldByName("ID_ORDEM_PAGAMENTO").value()
-                                                         : Variant::null();
-    for (db::Query* query : {&qryOPInvoice, &qryInvoiceContrato, &qryMovimentacaoFinanceira})
-        reopen(*query, {{"ID_ORDEM_VENDA", orderId}, {"ID_ORDEM_PAGAMENTO", payment}});
 }
 
 void TF_OrdemVendaExportacaoDetalhe::AjustaColunasTransporte() {

@@ -23,6 +23,7 @@
 
 #include "foundation/container_editor_host.h"
 #include "foundation/container_product_rules.h"
+#include "foundation/container_transfer_host.h"
 #include "foundation/forms/detail_grid5.h"
 #include "foundation/forms/record_editor_commands.h"
 #include "foundation/print/report_component.h"
@@ -49,6 +50,7 @@ class TF_OrdemVendaExportacaoComplemento;
 class TF_OrdemVendaExportacaoDetalheProduto;
 class TF_OrdemVendaExportacaoDetalheContraMarca;
 class TF_OrdemVendaExportacaoDetalheDocsAnexos;
+class TF_OrdemVendaExportacaoDetalheDesconto;
 struct OrderLookup;
 
 // Grid styles: cxStyle15 shows a read-only column, cxStyle20 an editable one.
@@ -62,7 +64,9 @@ struct OrderType {
 };
 const std::vector<OrderType>& OrderTypes();
 
-class TF_OrdemVendaExportacaoDetalhe : public foundation::TF_DetailGrid5, public foundation::ContainerEditorHost {
+class TF_OrdemVendaExportacaoDetalhe : public foundation::TF_DetailGrid5,
+                                       public foundation::ContainerEditorHost,
+                                       public foundation::ContainerTransferHost {
 private:
     TF_OrdemVendaExportacao& list_;
     bool declared_;  // the controls and datasets below are made first
@@ -186,8 +190,11 @@ public:
     ui::SpeedButton& b_LiberarExpedicao;       // release a container for expedition, or undo it
     ui::SpeedButton& b_LiberarFaturamento;     // release a container for invoicing, or undo it
     ui::SpeedButton& SpeedButton15;            // close or reopen the order's shipping
-    ui::GridControl& cxGrdDesconto;
-    ui::TableView& DTVDesconto;                // discounts (Q_Desconto)
+    ui::GridControl& cxGrid2;
+    ui::TableView& DTV_Desconto;               // discounts (Q_Desconto)
+    ui::SpeedButton& b_AdicionaDesconto;       // "Inclui Item"
+    ui::SpeedButton& b_ModificaDesconto;       // "Altera Item"
+    ui::SpeedButton& b_ExcluiDesconto;         // "Exclui Item"
     ui::GridControl& cxGrdDocumento;
     ui::TableView& DTVDocumento;               // document models (Q_OrdemVendaDocumento)
     ui::SpeedButton& B_ImprimeDocumento;       // opens the invoice documents form
@@ -201,6 +208,9 @@ public:
     ui::GridControl& grdOrdensPagamento;
     ui::TableView& grdOrdensPagamentoDBTableView1;  // payment orders (Q_OrdensPagamento)
     ui::Panel& pnlResumoFinanceiroOP;
+    ui::GridControl& grdInvoice;
+    ui::TableView& grdInvoiceDBTableView1;     // the payment order's invoice links (qryOPInvoice)
+    ui::TableView& grdInvoiceDBTableView2;     // their exchange contracts (qryInvoiceContrato)
 
     // ---- datasets ----------------------------------------------------------------------
     db::Query& Q_ParametroExportacao;   // export parameters of the order's company
@@ -265,6 +275,10 @@ public:
     data_controls::LinkedDataSource& DSOPInvoice;
     db::Query& qryInvoiceContrato;
     data_controls::LinkedDataSource& dsInvoiceContrato;
+    db::Query& Q_ContratoCambio;             // exchange contracts linked to the order's invoices
+    data_controls::LinkedDataSource& DS_ContratoCambio;
+    db::Query& Q_TitulosPagarJurosContrato;  // contract-interest payables of the order
+    data_controls::LinkedDataSource& DS_TitulosPagarJurosContrato;
 
     // ---- fields --------------------------------------------------------------------------
     std::string TempDir;    // the system's temporary path
@@ -292,6 +306,9 @@ public:
     // The counter-mark dialog (created with this form).
     TF_OrdemVendaExportacaoDetalheContraMarca* F_OrdemVendaExportacaoDetalheContraMarca = nullptr;
 
+    // The discount editor (created with this form).
+    TF_OrdemVendaExportacaoDetalheDesconto* F_OrdemVendaExportacaoDetalheDesconto = nullptr;
+
     // The attached-document dialog (created with this form).
     TF_OrdemVendaExportacaoDetalheDocsAnexos* F_OrdemVendaExportacaoDetalheDocsAnexos = nullptr;
 
@@ -313,7 +330,9 @@ public:
     // production page is visible.
     void CarregaEmpresasProducao();
     void CarregaEtiquetasOrdem();
-    // Reopens the payment order's invoice links, contract links and movements.
+    // Closes and reopens, in this order, the invoice links and the contract
+    // links of the current payment order (bound by their before-open
+    // handlers) and its movements (the order's id and the payment order's).
     void CarregaMovimentacaoFinanceira();
     // Captions of the invoice grid by the focused invoice's transport mode.
     void AjustaColunasTransporte();
@@ -557,6 +576,90 @@ public:
     // A click on "Nome Arquivo" opens the document (AbreAnexo).
     virtual void grdDocsAnexosDBTableView1CellClick(Component* Sender, ui::GridColumn& Column);
 
+    // ---- page "Financeiro": the order's discounts (order_discounts.cpp) -------------------------
+    // Each discount is written at once after its post and delete
+    // (writeChildRow); the grid obeys the user's insert, update and delete
+    // rights, the discount editor checks its own.
+    // Display formats of the value, the rate and the national value.
+    virtual void Q_DescontoAfterOpen(db::Dataset& DataSet);
+    // The defaults: key from QUELM_VEN.SQ_ORDEM_VENDA_DESCONTO, the order,
+    // value 0, the rate of today of the order's currency (0 without one)
+    // and the server's date.
+    virtual void Q_DescontoAfterInsert(db::Dataset& DataSet);
+    // The typed invoice number resolved within the order, then the typed
+    // title number among the titles of the invoice's containers' sales
+    // orders; either refusal shows its error and ends the post silently.
+    virtual void Q_DescontoBeforePost(db::Dataset& DataSet);
+    virtual void Q_DescontoAfterPost(db::Dataset& DataSet);
+    // The grid's lookups of the invoice and the title (F3 clicks them).
+    virtual void DTV_DescontoNUMERO_INVOICEPropertiesButtonClick(Component* Sender, int AButtonIndex);
+    virtual void DTV_DescontoNUMERO_TITULOPropertiesButtonClick(Component* Sender, int AButtonIndex);
+    // A typed value or rate is stored (the row put in edit) and the
+    // national value follows.
+    virtual void DTV_DescontoVALORPropertiesValidate(Component* Sender, std::string& DisplayValue,
+                                                     std::string& ErrorText, bool& Error);
+    virtual void DTV_DescontoVALOR_TAXA_CAMBIOPropertiesValidate(Component* Sender, std::string& DisplayValue,
+                                                                 std::string& ErrorText, bool& Error);
+    // The discount editor's NovoRegistro, AlteraRegistro (a current row) and
+    // ExcluiRegistro with its question (a current row); the list is read
+    // first when it is not open.
+    virtual void b_AdicionaDescontoClick(Component* Sender);
+    virtual void b_ModificaDescontoClick(Component* Sender);
+    virtual void b_ExcluiDescontoClick(Component* Sender);
+    // PopupMenu3's items act as their buttons while these are enabled.
+    virtual void Adiciona2Click(Component* Sender);
+    virtual void Modifica2Click(Component* Sender);
+    virtual void Exclui2Click(Component* Sender);
+    // Reopens the discounts of the order shown (rows not yet written are kept).
+    void loadDiscounts();
+    // VALOR_MOEDA_NACIONAL := VALOR x VALOR_TAXA_CAMBIO of the discount being
+    // inserted or edited (nothing otherwise).
+    void computeDiscountNationalValue();
+    // The searches of a discount's invoice (the order's invoices) and title
+    // (those of the order's invoice of that number): the chosen number, or
+    // Null when the user cancels.
+    Variant searchDiscountInvoice(const Variant& salesOrderId);
+    Variant searchDiscountTitle(const Variant& salesOrderId, const Variant& invoiceNumber);
+    // Writes a search's result into a field of the discount, putting it into
+    // edit (or appending one to an empty list) first; nothing for Null.
+    void pickIntoDiscount(const std::string& field, const Variant& chosen);
+    // While the scope lives, the discount editor (not the grid) changes the
+    // discounts: the editor's own rights apply.
+    [[nodiscard]] ScopedCount discountDialogOpen() { return ScopedCount(discountDialogs_); }
+
+    // ---- pages "Financeiro" and "Ordens Pagamento" (order_finance_pages.cpp) -----------------
+    // The first showing of "Financeiro" for the order: the discounts, the
+    // linked exchange contracts, the financial summary and the payables
+    // reopened, then the contracts' balance shown.
+    void loadFinancePage();
+    // The balance of the linked contracts: the order's invoices' sale value
+    // (the invoice list's footer; the list loaded first when it was not
+    // loaded for the order) less VALOR_TOTAL_APLICADO; 0 for a total that
+    // cannot be read.
+    double linkedContractsBalance();
+    // Every showing of "Ordens Pagamento": the payment orders reopened and
+    // the summary captions followed by the current payment order's symbol.
+    void loadPaymentOrdersPage();
+    // Formats and the contract-number mask of the company.
+    virtual void Q_ContratoCambioAfterOpen(db::Dataset& DataSet);
+    virtual void Q_TitulosPagarJurosContratoAfterOpen(db::Dataset& DataSet);
+    // The ten figures shown ",0.00 ".
+    virtual void Q_ResumoFinanceiroAfterOpen(db::Dataset& DataSet);
+    // The order's id and the current payment order bound (nothing without an
+    // order row); their after-open formats.
+    virtual void qryOPInvoiceBeforeOpen(db::Dataset& DataSet);
+    virtual void qryOPInvoiceAfterOpen(db::Dataset& DataSet);
+    virtual void qryInvoiceContratoBeforeOpen(db::Dataset& DataSet);
+    virtual void qryInvoiceContratoAfterOpen(db::Dataset& DataSet);
+    // A click on a payment order's cell, and any change of that grid's data,
+    // reload what belongs to the current payment order.
+    virtual void grdOrdensPagamentoDBTableView1CellClick(Component* Sender, ui::GridColumn& Column);
+    virtual void grdOrdensPagamentoDBTableView1DataChanged(Component* Sender);
+    // The record about to be focused in the invoice links (RecordInvoiceOP);
+    // Left arrow closes it with its contracts, Right arrow opens it.
+    virtual void grdInvoiceDBTableView1CanFocusRecord(Component* Sender, int ARecord, bool& AAllow);
+    virtual void grdInvoiceDBTableView1KeyDown(Component* Sender, ui::Key& Key, ui::ShiftState Shift);
+
     // ---- invoice rows (invoice_rows.cpp) -----------------------------------------------------
     // The invoice editor (TF_OrdemVendaExportacaoDetalheInvoice of the
     // shipment forms), created with this form (FormCreate) and freed with it
@@ -769,7 +872,12 @@ public:
     // The sale, national and freight values shown on the current invoice
     // row, computed from its stored containers (display values: nothing
     // writes them). Nothing without a current invoice.
-    void RecalculaTotalInvoice();
+    void RecalculaTotalInvoice() override;
+    // The move and copy dialogs' reads of this form (foundation::ContainerTransferHost).
+    db::Query& orderInvoices() override { return Q_Invoice; }
+    db::Query& orderContainers() override { return Q_Container; }
+    db::Query& orderContainerProducts() override { return Q_ContainerProduto; }
+    Variant orderId() const override;
     // Fills the container editor's product rows from the current
     // container's storage remittance note: one posted row per item of the
     // note, with its totals, applied inside the open transaction (the caller
@@ -914,7 +1022,13 @@ private:
     void bindInvoiceHandlers();
     // The invoices page (invoices_tab.cpp).
     void bindInvoicesTab();
-    int RecordInvoice = -1, RecordContainer = -1;
+    int RecordInvoice = -1, RecordContainer = -1, RecordInvoiceOP = -1;
+    // The money pages' handlers (order_discounts.cpp, order_finance_pages.cpp).
+    void bindDiscountHandlers();
+    void bindFinanceHandlers();
+    void unbindFinanceHandlers();
+    // While positive, the discount editor is open.
+    int discountDialogs_ = 0;
     foundation::RecordEditorCommands& requireContainerEditor();
     void saveOrderAndEditAgain();
     // Focuses the grid; true when its invoice level is the focused view.

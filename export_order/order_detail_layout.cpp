@@ -8,6 +8,7 @@
 #include "export_order/order_detail_form.h"
 #include "export_order/order_detail_statements.h"
 #include "export_order/order_documents_layout.h"
+#include "export_order/order_finance_layout.h"
 #include "export_order/order_list_form.h"
 #include "export_order/order_print.h"
 #include "export_order/production_page.h"
@@ -288,7 +289,6 @@ const std::vector<ui::ControlDeclaration>& Controls() {
         {kind<ui::Panel>(), "Panel15", "TabInvoices", {}},
         {kind<ui::SpeedButton>(), "SpeedButton15", "Panel15", {{"Caption", "&Encerrar Expedição"}}},
         {kind<ui::DBText>(), "DBText16", "Panel15", {}},
-        {kind<ui::GridControl>(), "cxGrdDesconto", "TabFinanceiro", {}},
         {kind<ui::GridControl>(), "cxGrdDocumento", "TabDocumento", {}},
         {kind<ui::SpeedButton>(), "B_ImprimeDocumento", "TabDocumento", {{"Hint", "Visualizar o Anexo"}}},
         {kind<ui::GridControl>(), "grdDocsAnexos", "TabDocsAnexos", {}},
@@ -441,8 +441,6 @@ const GridColumnRow kGridColumns[] = {
     {"DTVInvoice", "VALOR_FRETE", "Frete", 80},
     {"DTVInvoice", "VALOR_MOEDA_VENDA", "Valor Moeda Venda", 90},
     {"DTVInvoice", "VALOR_MOEDA_NACIONAL", "Valor Moeda Nacional", 90},
-    {"DTVDesconto", "VALOR", "Valor", 80},
-    {"DTVDesconto", "MOTIVO", "Motivo", 200},
     {"grdOrdensPagamentoDBTableView1", "DATA", "Data", 75},
     {"grdOrdensPagamentoDBTableView1", "NUMERO_ORDEM_PAGAMENTO", "Número", 80},
     {"grdOrdensPagamentoDBTableView1", "CODIGO_BANCO", "Banco Recebedor", 60},
@@ -466,7 +464,6 @@ const GridRow kGrids[] = {
     {"cxGrdEtiquetas", "DbtvEtiquetas", "DS_EtqOv", false},
     {"cxgOrdemCompra", "cxgOrdemCompraTB", "DS_OrdemCompra", false},
     {"cxGrid1", "DTVInvoice", "DS_Invoice", false},
-    {"cxGrdDesconto", "DTVDesconto", "DS_Desconto", false},
     {"cxGrdDocumento", "DTVDocumento", "DS_OrdemVendaDocumento", false},
     {"grdDocsAnexos", "grdDocsAnexosDBTableView1", "dsDocsAnexos", false},
     {"grdOrdensPagamento", "grdOrdensPagamentoDBTableView1", "DS_OrdensPagamento", false},
@@ -546,6 +543,7 @@ bool DeclareOrderDetailForm(TF_OrdemVendaExportacaoDetalhe& form, TF_OrdemVendaE
     DeclareOrderDocuments(form);
     DeclareProductionPage(form);
     DeclarePurchaseOrderTab(form);
+    DeclareOrderFinance(form);
     form.setActiveControl(&form.find<ui::DBEdit>("DBEdit1"));
     return true;
 }

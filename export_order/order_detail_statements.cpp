@@ -7,6 +7,7 @@
 #include "export_order/integration_queue.h"
 #include "export_order/invoice_statements.h"
 #include "export_order/order_document_statements.h"
+#include "export_order/order_finance_statements.h"
 #include "export_order/order_item_statements.h"
 #include "export_order/order_report_statements.h"
 #include "export_order/production_statements.h"
@@ -18,53 +19,6 @@ namespace {
 
 std::string MaskColumn(const std::string& column) {
     return "DECODE(" + column + ",NULL,''," + column + "||';0') " + column;
-}
-
-// Sums of the payment-order movements of an order under debit (D) or credit (C) kinds.
-std::string MovementsOfKind(const char* kind) {
-    return std::string(
-               "NVL((SELECT SUM(M.VALOR)\r\n"
-               "       FROM QUELM_FIN.ORDEM_PAGAMENTO_MOVIMENTO M, QUELM_FIN.HISTORICO_BANCARIO H,\r\n"
-               "            QUELM_FIN.ESPECIE_MOVIMENTO E\r\n"
-               "      WHERE M.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA\r\n"
-               "        AND H.CODIGO_HISTORICO = M.CODIGO_HISTORICO\r\n"
-               "        AND E.CODIGO_ESPECIE_MOVIMENTO = H.CODIGO_ESPECIE_MOVIMENTO\r\n"
-               "        AND E.TIPO = '") +
-           kind + "'), 0)";
-}
-
-const char* kItemsTotal =
-    "NVL((SELECT SUM(OI.QUANTIDADE * OI.VALOR_UNITARIO) FROM QUELM_VEN.ORDEM_VENDA_ITEM OI\r\n"
-    "      WHERE OI.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA), 0)";
-
-std::string FinancialSummarySql() {
-    return "SELECT /*PROG# 7313*/ ESTIMADO VALOR_ESTIMADO_PREVISTO,\r\n"
-           "       ADTO_PREVISTO VALOR_ADTO_PREVISTO,\r\n"
-           "       ADTO_RECEBIDO VALOR_ADTO_RECEBIDO,\r\n"
-           "       SLD_RECEBIDO VALOR_SLD_RECEBIDO,\r\n"
-           "       MOV_DEBITO VALOR_MOV_DEBITO,\r\n"
-           "       MOV_CREDITO VALOR_MOV_CREDITO,\r\n"
-           "       ESTIMADO - ADTO_PREVISTO VALOR_SALDO_PREVISTO,\r\n"
-           "       ESTIMADO - ADTO_RECEBIDO - SLD_RECEBIDO VALOR_SALDO_RECEBIDO,\r\n"
-           "       ADTO_RECEBIDO + (ESTIMADO - ADTO_RECEBIDO) - MOV_DEBITO + MOV_CREDITO VALOR_TOTAL_LIQUIDO,\r\n"
-           "       ADTO_RECEBIDO + SLD_RECEBIDO - MOV_DEBITO + MOV_CREDITO VALOR_TOTAL_LIQUIDO_OP\r\n"
-           "  FROM (SELECT " +
-           std::string(kItemsTotal) +
-           " ESTIMADO,\r\n"
-           "               ROUND(" +
-           kItemsTotal +
-           " * NVL(FP.PERCENTUAL_ADIANTAMENTO, 0) / 100, 2) ADTO_PREVISTO,\r\n"
-           "               NVL((SELECT SUM(OPI.VALOR_VINCULADO) FROM QUELM_FIN.ORDEM_PAGAMENTO_ITEM OPI\r\n"
-           "                     WHERE OPI.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA AND NVL(OPI.TIPO, 'A') = 'A'), 0)"
-           " ADTO_RECEBIDO,\r\n"
-           "               NVL((SELECT SUM(OPI.VALOR_VINCULADO) FROM QUELM_FIN.ORDEM_PAGAMENTO_ITEM OPI\r\n"
-           "                     WHERE OPI.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA AND OPI.TIPO = 'S'), 0) SLD_RECEBIDO,\r\n"
-           "               " +
-           MovementsOfKind("D") + " MOV_DEBITO,\r\n               " + MovementsOfKind("C") +
-           " MOV_CREDITO\r\n"
-           "          FROM QUELM_VEN.ORDEM_VENDA O, QUELM_VEN.FORMA_PAGAMENTO_EXPORTACAO FP\r\n"
-           "         WHERE O.ID_FORMA_PAGAMENTO_EXPORTACAO = FP.ID_FORMA_PAGAMENTO_EXPORTACAO (+)\r\n"
-           "           AND O.ID_ORDEM_VENDA = :id_ordem_venda)";
 }
 
 const DatasetStatement kStatements[] = {
@@ -161,9 +115,7 @@ const DatasetStatement kStatements[] = {
     {"Q_Container", ContainerListSql(), true},
     {"Q_ContainerProduto", ContainerProductListSql(), true},
     {"Q_VerificaProduto", ContainerProductCountSql(), false},
-    {"Q_Desconto",
-     "SELECT /*PROG# 7313*/ D.* FROM QUELM_VEN.ORDEM_VENDA_DESCONTO D WHERE D.ID_ORDEM_VENDA = :id_ordem_venda",
-     true},
+    {"Q_Desconto", DiscountListSql(), true},
     {"Q_Produto", ItemListSql(), true},
     {"Q_TipoUnidade", UnitTypeListSql(), false},
     {"Q_Relatorio", OrderReportSql(), false},
@@ -175,71 +127,13 @@ const DatasetStatement kStatements[] = {
     {"qryDocsAnexos", AttachedDocumentListSql(), true},
     {"Q_Anexos", AttachmentListSql(), true},
     {"Q_ResumoFinanceiro", FinancialSummarySql(), false},
-    {"qryResumoFinanceiroHistorico",
-     "SELECT /*PROG# 7313*/ H.DESCRICAO DESC_HISTORICO,\r\n"
-     "       DECODE(E.TIPO, 'D', 'DEB', 'C', 'CRE', NULL) DESC_TIPO_ESPECIE,\r\n"
-     "       SUM(M.VALOR) VALOR\r\n"
-     "  FROM QUELM_FIN.ORDEM_PAGAMENTO_MOVIMENTO M, QUELM_FIN.HISTORICO_BANCARIO H,\r\n"
-     "       QUELM_FIN.ESPECIE_MOVIMENTO E\r\n"
-     " WHERE H.CODIGO_HISTORICO = M.CODIGO_HISTORICO\r\n"
-     "   AND H.CODIGO_ESPECIE_MOVIMENTO = E.CODIGO_ESPECIE_MOVIMENTO (+)\r\n"
-     "   AND M.ID_ORDEM_VENDA = :id_ordem_venda\r\n"
-     " GROUP BY H.DESCRICAO, DECODE(E.TIPO, 'D', 'DEB', 'C', 'CRE', NULL)\r\n"
-     " ORDER BY 1, 2",
-     false},
-    {"Q_OrdensPagamento",
-     "SELECT /*PROG# 7313*/ OP.DATA, OP.NUMERO_ORDEM_PAGAMENTO, OP.CODIGO_BANCO, B.NOME DESCRICAO_BANCO,\r\n"
-     "       I.CIFRA || ' - ' || I.DESCRICAO DESCRICAO_MOEDA, OP.VALOR,\r\n"
-     "       DECODE(OP.NUMERO_CONTA, NULL, NULL, OP.NUMERO_CONTA || '-' || NVL(OP.DIGITO_CONTA, '0')) NUMERO_CONTA,\r\n"
-     "       OP.NOME_CONTA, OP.ID_ORDEM_PAGAMENTO, I.CIFRA\r\n"
-     "  FROM QUELM_FIN.ORDEM_PAGAMENTO OP, QUELM_FIN.BANCO B, QUELM_FIN.INDICE I\r\n"
-     " WHERE OP.CODIGO_BANCO = B.CODIGO_BANCO (+)\r\n"
-     "   AND OP.CODIGO_INDICE = I.CODIGO_INDICE (+)\r\n"
-     "   AND (EXISTS (SELECT 1 FROM QUELM_FIN.ORDEM_PAGAMENTO_ITEM OPI\r\n"
-     "                 WHERE OPI.ID_ORDEM_PAGAMENTO = OP.ID_ORDEM_PAGAMENTO\r\n"
-     "                   AND OPI.ID_ORDEM_VENDA = :id_ordem_venda)\r\n"
-     "        OR EXISTS (SELECT 1 FROM QUELM_FIN.ORDEM_PAGAMENTO_MOVIMENTO M\r\n"
-     "                    WHERE M.ID_ORDEM_PAGAMENTO = OP.ID_ORDEM_PAGAMENTO\r\n"
-     "                      AND M.ID_ORDEM_VENDA = :id_ordem_venda))\r\n"
-     " ORDER BY OP.DATA, OP.NUMERO_ORDEM_PAGAMENTO",
-     false},
-    {"qryMovimentacaoFinanceira",
-     "SELECT /*PROG# 7313*/ H.DESCRICAO DESC_HISTORICO,\r\n"
-     "       DECODE(E.TIPO, 'D', 'DEB', 'C', 'CRE', NULL) DESC_TIPO_ESPECIE, M.DATA,\r\n"
-     "       DECODE(MB.NUMERO_CONTA, NULL, NULL, MB.NUMERO_CONTA || '-' || NVL(MB.DIGITO_CONTA, '0')) NUMERO_CONTA,\r\n"
-     "       M.VALOR\r\n"
-     "  FROM QUELM_FIN.ORDEM_PAGAMENTO_MOVIMENTO M, QUELM_FIN.HISTORICO_BANCARIO H,\r\n"
-     "       QUELM_FIN.ESPECIE_MOVIMENTO E, QUELM_FIN.MOVIMENTO_BANCARIO MB\r\n"
-     " WHERE M.CODIGO_HISTORICO = H.CODIGO_HISTORICO (+)\r\n"
-     "   AND H.CODIGO_ESPECIE_MOVIMENTO = E.CODIGO_ESPECIE_MOVIMENTO (+)\r\n"
-     "   AND M.SEQUENCIAL_MOVIMENTO_BANCARIO = MB.SEQUENCIAL_MOVIMENTO_BANCARIO (+)\r\n"
-     "   AND M.ID_ORDEM_VENDA = :ID_ORDEM_VENDA\r\n"
-     "   AND M.ID_ORDEM_PAGAMENTO = :ID_ORDEM_PAGAMENTO\r\n"
-     " ORDER BY 1, 2",
-     false},
-    {"qryOPInvoice",
-     "SELECT I.NUMERO_INVOICE, OPI.ID_INVOICE, OPI.ID_ORDEM_VENDA, OPI.TIPO, OPI.ID_ORDEM_PAGAMENTO,\r\n"
-     "       OPI.ID_ORDEM_PAGAMENTO_ITEM, OPI.VALOR_VINCULADO VALOR_VINCULADO_INVOICE,\r\n"
-     "       DECODE(OPI.TIPO, NULL, NULL, 'A', 'Adiantamento', 'Saldo') DESCRICAO_CLASSE\r\n"
-     "  FROM QUELM_FIN.ORDEM_PAGAMENTO OP, QUELM_FIN.ORDEM_PAGAMENTO_ITEM OPI, QUELM_VEN.INVOICE I\r\n"
-     " WHERE OPI.ID_ORDEM_PAGAMENTO = OP.ID_ORDEM_PAGAMENTO\r\n"
-     "   AND OPI.ID_INVOICE = I.ID_INVOICE (+)\r\n"
-     "   AND OPI.ID_ORDEM_VENDA = :ID_ORDEM_VENDA\r\n"
-     "   AND OPI.ID_ORDEM_PAGAMENTO = :ID_ORDEM_PAGAMENTO\r\n"
-     " ORDER BY I.NUMERO_INVOICE, OPI.TIPO, OPI.VALOR_VINCULADO",
-     true},
-    {"qryInvoiceContrato",
-     "SELECT OPI.ID_INVOICE, OPI.ID_ORDEM_PAGAMENTO_ITEM, OPI.ID_ORDEM_VENDA, OPI.ID_ORDEM_PAGAMENTO,\r\n"
-     "       CC.NUMERO_CONTRATO, OPC.ID_ORDEM_PAGAMENTO_CONTRATO, OPC.VALOR_VINCULADO VALOR_VINCULADO_CONTRATO\r\n"
-     "  FROM QUELM_FIN.ORDEM_PAGAMENTO_ITEM OPI, QUELM_FIN.ORDEM_PAGAMENTO_CONTRATO OPC,\r\n"
-     "       QUELM_FIN.CONTRATO_CAMBIO CC\r\n"
-     " WHERE OPC.ID_ORDEM_PAGAMENTO_ITEM = OPI.ID_ORDEM_PAGAMENTO_ITEM\r\n"
-     "   AND OPC.ID_CONTRATO_CAMBIO = CC.ID_CONTRATO_CAMBIO (+)\r\n"
-     "   AND OPI.ID_ORDEM_VENDA = :ID_ORDEM_VENDA\r\n"
-     "   AND OPI.ID_ORDEM_PAGAMENTO = :ID_ORDEM_PAGAMENTO\r\n"
-     " ORDER BY OPI.ID_INVOICE, OPI.ID_ORDEM_PAGAMENTO_ITEM, OPI.ID_ORDEM_VENDA, OPI.ID_ORDEM_PAGAMENTO,\r\n"
-     "          CC.NUMERO_CONTRATO, OPC.VALOR_VINCULADO",
-     true},
+    {"qryResumoFinanceiroHistorico", FinancialHistorySummarySql(), false},
+    {"Q_OrdensPagamento", PaymentOrderListSql(), false},
+    {"qryMovimentacaoFinanceira", PaymentOrderMovementsSql(), false},
+    {"qryOPInvoice", PaymentOrderInvoicesSql(), true},
+    {"qryInvoiceContrato", PaymentOrderContractsSql(), true},
+    {"Q_ContratoCambio", LinkedContractsSql(), false},
+    {"Q_TitulosPagarJurosContrato", ContractInterestPayablesSql(), false},
 };
 
 }  // namespace

@@ -117,7 +117,7 @@ void TF_OrdemVendaExportacaoDetalhe::bindItemHandlers() {
 }
 
 void TF_OrdemVendaExportacaoDetalhe::checkGridRight(bool insert, bool update, bool remove) {
-    if (itemDialogs_ > 0) return;
+    if (itemDialogs_ > 0 || discountDialogs_ > 0) return;
     readRights();
     if (insert && NO_Insert) foundation::RefuseInsert();
     if (update && NO_Update) foundation::RefuseUpdate();

@@ -3,11 +3,11 @@
 #include "export_shipment/container_editor.h"
 #include "export_shipment/container_move_copy_dialogs.h"
 #include "export_shipment/container_product_dialog.h"
-#include "export_shipment/criteria_placeholder_form.h"
 #include "export_shipment/invoice_documents_form.h"
 #include "export_shipment/invoice_editor.h"
 #include "export_shipment/label_transfer_form.h"
 #include "export_shipment/order_print_dialog.h"
+#include "export_shipment/shipping_criteria_form.h"
 #include "export_shipment/technical_sheet_print_form.h"
 #include "foundation/form_creators.h"
 
@@ -35,7 +35,7 @@ void RegisterShipmentForms() {
     Register<TF_OrdemVendaImpressao>("TF_OrdemVendaImpressao");
     Register<TF_OrdemVendaExportacaoDocumentos>("TF_OrdemVendaExportacaoDocumentos");
     Register<TF_OrdemVendaExportacaoTransferenciaEtq>("TF_OrdemVendaExportacaoTransferenciaEtq");
-    RegisterCriteriaPlaceholder();
+    Register<TF_OrdemVendaExportacaoCriterioExpedicaoContainer>(kShippingCriteriaFormClass);
 }
 
 void UnregisterShipmentForms() {

@@ -6,8 +6,7 @@ namespace quelm::export_shipment {
 // Registers the creators (TF_OrdemVendaExportacaoDetalheInvoice, TF_RFichaTecnica, the
 // container editor and its move and copy dialogs, TF_OrdemVendaImpressao,
 // TF_OrdemVendaExportacaoDocumentos, TF_OrdemVendaExportacaoTransferenciaEtq,
-// and under TF_OrdemVendaExportacaoCriterioExpedicaoContainer, the shipping
-// criteria that the product dialog opens, a placeholder for now).
+// TF_OrdemVendaExportacaoCriterioExpedicaoContainer).
 void RegisterShipmentForms();
 // Removes them.
 void UnregisterShipmentForms();

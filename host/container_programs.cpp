@@ -25,6 +25,32 @@
 //    picked for the sales order's items, ORA-20004 while it has an output
 //    invoice that is not cancelled; a container without sales order is left
 //    as it is.
+//  - QUELM_VEN.PKG_CONTAINER.COPIAR(id_container, id_invoice_destino,
+//    quantidade): makes quantidade copies of the container in the
+//    destination invoice (which may be the container's own), each with a new
+//    ID_CONTAINER (QUELM_VEN.SQ_CONTAINER), its product rows and its shipping
+//    marks, all of them or none. A copy is a new container of the same load
+//    and terms: it keeps the stuffing type with its warehouse and carrier,
+//    the exchange with its date and rate, the forecast value and date, the
+//    freight, company freight and insurance with their flags, the indirect
+//    export with its supplier, the mark, the production dates and the
+//    expedition observation. It leaves out what belongs to one physical
+//    container or has already happened to it: number, seals, vehicle plate,
+//    stuffing and warehouse exit dates, export registrations (SD, RE, RIEX;
+//    SD_RE_DIFERENTE_INVOICE 0), the advance (value 0, no date, no title),
+//    the release (sales order and stamps), the invoicing (situation,
+//    remittance note, freight title), the sanitary certificates (columns and
+//    rows), the entry notes of an indirect export and the shipping criteria.
+//    The product rows copied are those the container carries (of a released
+//    container, those of its sales order), each with a new
+//    ID_CONTAINER_PRODUTO (QUELM_VEN.SQ_CONTAINER_PRODUTO), its company,
+//    sequence, product, unit, quantity, prices, freight, discount, flags,
+//    shipping place and customer description, without shipped figures,
+//    sales-order links, export registration or drawback. Each shipping mark
+//    gets a new id (QUELM_VEN.SQ_CONTAINER_SHIPING). ORA-20010 when
+//    quantidade is not a whole number of at least 1, ORA-20011 for an unknown
+//    container, ORA-20012 for an unknown destination invoice; nothing is
+//    written then.
 //  - QUELM_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(sequencial_titulo_pagar): the sum
 //    of the title's payments (QUELM_FIN.PAGAMENTO_TITULO_PAGAR), 0 when it
 //    has none; Null for no title or an unknown one.
@@ -174,6 +200,114 @@ Variant undoContainerRelease(sql::Session& session, std::vector<Variant>& args) 
     return Variant::null();
 }
 
+// The columns a copy of a container takes from it as they are.
+const char* const kCopiedContainerColumns =
+    "TIPO_ESTUFAGEM, ID_ARMAZEM_EXPORTACAO, SEQUENCIAL_TRANSPORTADORA, DATA_TAXA_CAMBIO, VALOR_TAXA_CAMBIO, CAMBIO, "
+    "VALOR_PREVISTO, DATA_PREVISTA, OBSERVACAO_EXPEDICAO, VALOR_FRETE, FRETE_COMPANHIA, VALOR_SEGURO, "
+    "DESTACA_FRETE_SEGURO_NOTA, FATURAMENTO_ANTECIPADO, EXPORTACAO_INDIRETA, CODIGO_FORNECEDOR_IND, MARCA, "
+    "DATA_ABATE, DATA_PRODUCAO, DATA_VALIDADE, DATA_ABATE_FINAL, DATA_PRODUCAO_FINAL, DATA_VALIDADE_FINAL";
+
+// The columns a copy of a product row takes from it as they are.
+const char* const kCopiedProductColumns[] = {
+    "CODIGO_EMPRESA", "SEQUENCIA_EMBARQUE", "SEQUENCIAL_PRODUTO", "TIPO_UNIDADE", "QUANTIDADE", "VALOR",
+    "VALOR_UNITARIO_FOB", "VALOR_FRETE", "PERMITE_CARREGAR_PRODUCAO_DIA", "DESATIVAR_CONTRATO",
+    "DESATIVAR_TOLERANCIA_EXPEDICAO", "VALOR_DESCONTO_TRANSFERENCIA", "LOCAL_EXPEDICAO", "DESCRICAO_CLIENTE"};
+
+using StoredRow = std::vector<Variant>;
+
+// Every row of a query, its columns in order.
+std::vector<StoredRow> queryRows(sql::Session& session, const std::string& oracleSql,
+                                 const std::map<std::string, Variant>& params) {
+    std::unique_ptr<sql::Statement> statement = session.prepare(oracleSql);
+    for (const auto& [name, value] : params) statement->bind(name, value);
+    statement->execute();
+    std::vector<StoredRow> rows;
+    while (statement->next()) {
+        StoredRow row;
+        for (int column = 0; column < statement->columnCount(); ++column) row.push_back(statement->value(column));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+Variant nextSequenceValue(sql::Session& session, const std::string& sequence) {
+    return queryValue(session, "SELECT " + sequence + ".NEXTVAL FROM DUAL");
+}
+
+// The number of copies asked for: a whole number of at least 1.
+int64_t copyCount(const Variant& quantity) {
+    const double asked = quantity.isNullOrEmpty() ? 0.0 : quantity.toDouble();
+    if (asked < 1 || asked != static_cast<double>(static_cast<int64_t>(asked)))
+        throw EDatabaseError("ORA-20010: Quantidade de cópias inválida: " + quantity.toString() + ".", 20010);
+    return static_cast<int64_t>(asked);
+}
+
+Variant copyContainer(sql::Session& session, std::vector<Variant>& args) {
+    requireArgumentCount(args, 3, "COPIAR");
+    const int64_t copies = copyCount(args[2]);
+    const std::map<std::string, Variant> source{{"ID_CONTAINER", args[0]}};
+    if (args[0].isNullOrEmpty() ||
+        queryValue(session, "SELECT ID_CONTAINER FROM QUELM_VEN.CONTAINER WHERE ID_CONTAINER = :ID_CONTAINER", source)
+            .isNull())
+        throw EDatabaseError("ORA-20011: Container " + args[0].toString() + " não encontrado.", 20011);
+    if (args[1].isNullOrEmpty() ||
+        queryValue(session, "SELECT ID_INVOICE FROM QUELM_VEN.INVOICE WHERE ID_INVOICE = :ID_INVOICE",
+                   {{"ID_INVOICE", args[1]}})
+            .isNull())
+        throw EDatabaseError("ORA-20012: Invoice destino " + args[1].toString() + " não encontrada.", 20012);
+
+    std::string productColumns;
+    for (const char* column : kCopiedProductColumns)
+        productColumns += std::string(productColumns.empty() ? "" : ", ") + "CP." + column;
+    // What the container carries: of a released container, the rows of its sales order.
+    const std::vector<StoredRow> products = queryRows(
+        session,
+        "SELECT " + productColumns +
+            "  FROM QUELM_VEN.CONTAINER_PRODUTO CP, QUELM_VEN.CONTAINER C "
+            " WHERE C.ID_CONTAINER = CP.ID_CONTAINER AND CP.ID_CONTAINER = :ID_CONTAINER "
+            "   AND (C.SEQUENCIAL_PEDIDO IS NULL OR CP.SEQUENCIAL_PEDIDO = C.SEQUENCIAL_PEDIDO) "
+            " ORDER BY CP.SEQUENCIA_EMBARQUE, CP.ID_CONTAINER_PRODUTO",
+        source);
+    const std::vector<StoredRow> marks = queryRows(
+        session,
+        "SELECT SHIPING_MARK FROM QUELM_VEN.CONTAINER_SHIPING WHERE ID_CONTAINER = :ID_CONTAINER "
+        " ORDER BY ID_CONTAINER_SHIPING",
+        source);
+
+    std::string productInsert = "INSERT INTO QUELM_VEN.CONTAINER_PRODUTO (ID_CONTAINER_PRODUTO, ID_CONTAINER";
+    std::string productValues = ") VALUES (:ID_CONTAINER_PRODUTO, :ID_CONTAINER";
+    for (const char* column : kCopiedProductColumns) {
+        productInsert += std::string(", ") + column;
+        productValues += std::string(", :") + column;
+    }
+    productInsert += productValues + ")";
+
+    for (int64_t copy = 0; copy < copies; ++copy) {
+        const Variant container = nextSequenceValue(session, "QUELM_VEN.SQ_CONTAINER");
+        session.execute(std::string("INSERT INTO QUELM_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE, VALOR_ADIANTAMENTO, "
+                                    "SD_RE_DIFERENTE_INVOICE, ") +
+                            kCopiedContainerColumns + ") SELECT :NOVO, :DESTINO, 0, 0, " + kCopiedContainerColumns +
+                            "  FROM QUELM_VEN.CONTAINER WHERE ID_CONTAINER = :ID_CONTAINER",
+                        {{"NOVO", container}, {"DESTINO", args[1]}, {"ID_CONTAINER", args[0]}});
+        for (const StoredRow& row : products) {
+            std::map<std::string, Variant> values{
+                {"ID_CONTAINER_PRODUTO", nextSequenceValue(session, "QUELM_VEN.SQ_CONTAINER_PRODUTO")},
+                {"ID_CONTAINER", container}};
+            for (size_t column = 0; column < row.size(); ++column)
+                values.emplace(kCopiedProductColumns[column], row[column]);
+            session.execute(productInsert, values);
+        }
+        for (const StoredRow& mark : marks)
+            session.execute(
+                "INSERT INTO QUELM_VEN.CONTAINER_SHIPING (ID_CONTAINER_SHIPING, ID_CONTAINER, SHIPING_MARK) "
+                "VALUES (:ID, :ID_CONTAINER, :SHIPING_MARK)",
+                {{"ID", nextSequenceValue(session, "QUELM_VEN.SQ_CONTAINER_SHIPING")},
+                 {"ID_CONTAINER", container},
+                 {"SHIPING_MARK", mark[0]}});
+    }
+    return Variant::null();
+}
+
 Variant paidValue(sql::Session& session, std::vector<Variant>& args) {
     requireArgumentCount(args, 1, "VALOR_PAGO");
     if (args[0].isNullOrEmpty()) return Variant::null();
@@ -197,6 +331,7 @@ void registerContainerPrograms() {
                              procedureProgram(releaseContainer));
     sql::registerHostProgram("QUELM_VEN.PKG_CONTAINER.DESFAZER_LIBERAR_EXPED_FAT",
                              procedureProgram(undoContainerRelease));
+    sql::registerHostProgram("QUELM_VEN.PKG_CONTAINER.COPIAR", procedureProgram(copyContainer));
     sql::registerHostProgram("QUELM_FIN.PKG_TITULO_PAGAR.VALOR_PAGO", functionProgram(paidValue, sql::ColumnType::Number));
 }
 

@@ -40,6 +40,8 @@ void loadDemoData(sql::Session& session, TDateTime present) {
         demo::loadContainerProductRows(session);
         demo::loadInvoiceDocuments(session);
         demo::loadLabelTransfer(session);
+        demo::loadOrderFinance(session);
+        demo::loadContainerCriteria(session);
         demo::loadContainerReleaseStates(session);
         session.commit();
     } catch (...) {

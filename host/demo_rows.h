@@ -95,6 +95,8 @@ void loadPurchaseOrderSending(sql::Session& session);  // notification texts, su
 void loadContainerProductRows(sql::Session& session);  // products' descriptions in the order's language, switches
 void loadInvoiceDocuments(sql::Session& session);  // document models, their queries and an invoice's print log
 void loadLabelTransfer(sql::Session& session);     // labels of two products and companies, destinations' advances
+void loadOrderFinance(sql::Session& session);      // titles, receipts, payment orders, interest, discounts
+void loadContainerCriteria(sql::Session& session);  // a container item with a criterion, a shared invoice number
 void loadContainerReleaseStates(sql::Session& session);  // containers released, picking, not invoiced
 
 // Sales orders of the shipments that the container rows refer to: the

@@ -68,6 +68,7 @@ void TableView::dataChanged() {
             if (source_->bookmarkAt(r) == b) return false;
         return true;
     });
+    fire(onDataChanged, this);
 }
 
 void TableView::linkDestroyed() {
@@ -580,6 +581,7 @@ const PropertyTable& TableView::classProperties() {
         property<TableView>("EnterMovesToNextCell", &TableView::enterMovesToNextCell,
                             &TableView::setEnterMovesToNextCell),
         property<TableView>("RowSelect", &TableView::rowSelect, &TableView::setRowSelect),
+        property<TableView>("ColumnAutoWidth", &TableView::columnAutoWidth, &TableView::setColumnAutoWidth),
         Property{"FocusedColumn",
                  [](const Component& c) {
                      const GridColumn* column = static_cast<const TableView&>(c).focusedColumn();

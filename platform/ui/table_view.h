@@ -105,6 +105,10 @@ public:
     // rows; the focused cell still takes typed values.
     bool rowSelect() const { return rowSelect_; }
     void setRowSelect(bool v) { rowSelect_ = v; }
+    // The columns share the grid's width between them (a renderer sizes
+    // them in proportion to their widths) instead of keeping their own.
+    bool columnAutoWidth() const { return columnAutoWidth_; }
+    void setColumnAutoWidth(bool v) { columnAutoWidth_ = v; }
     bool newItemRowVisible() const { return newItemRowVisible_; }
     const std::string& newItemRowText() const { return newItemRowText_; }
     void setNewItemRow(bool visible, std::string text = {});
@@ -194,6 +198,10 @@ public:
 
     // ---- events ----
     NotifyEvent onDblClick, onFocusedRecordChanged;
+    // The rows the view shows changed: opened, closed, read again, moved to
+    // another current row, or a value written (not while its dataset only
+    // reads another row with its controls disabled).
+    NotifyEvent onDataChanged;
     Event<Component*, GridColumn&> onCellClick, onColumnHeaderClick;
     KeyEvent onKeyDown;
     KeyPressEvent onKeyPress;
@@ -247,7 +255,7 @@ private:
     std::vector<GridColumn*> columns_;
     bool editing_ = true, inserting_ = true, deleting_ = true, multiSelect_ = false, footer_ = false;
     bool newItemRowVisible_ = false;
-    bool tabMovesBetweenCells_ = false, enterMovesToNextCell_ = false, rowSelect_ = false;
+    bool tabMovesBetweenCells_ = false, enterMovesToNextCell_ = false, rowSelect_ = false, columnAutoWidth_ = false;
     std::string newItemRowText_;
     GridColumn* focusedColumn_ = nullptr;
     std::vector<Bookmark> selected_;

@@ -113,6 +113,22 @@ TEST(DemoWorkspace, PlaysTheWorkspaceScriptOnTheDemoDatabase) {
                                "FROM QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO WHERE ID_ORDEM_VENDA = 7")
                   .toString(),
               "3");
+    // The China order's money: its summary shown with the trailing blank, the
+    // interest payable in dollars, the second payment order's balance link
+    // with its contract, and the discount added at the dollar's rate of the day.
+    EXPECT_NE(result.out.find("\n610.200,00  | 183.060,00  | 183.060,00  | 150.000,00  | 210,50  | 15,00  |"),
+              std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("| JC-000184422-02 | 601 | BANCO DO BRASIL S.A. | 1 | DOLAR AMERICANO | 1.920,40 |"),
+              std::string::npos);
+    EXPECT_NE(result.out.find("\n001/26 | 1 | 1 | S | 2 | 3 | 150.000,00 | Saldo\n"), std::string::npos);
+    EXPECT_NE(result.out.find("| 000184422 | 3 | 150.000,00\n"), std::string::npos);
+    EXPECT_EQ(scalar(*session, "SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA_DESCONTO D, QUELM_FIN.COTACAO_INDICE C "
+                               " WHERE D.ID_ORDEM_VENDA = 1 AND D.SEQUENCIAL_TITULO_RECEBER = 2 AND D.VALOR = 500 "
+                               "   AND C.CODIGO_INDICE = 2 AND C.DATA = D.DATA_TAXA_CAMBIO "
+                               "   AND C.VALOR = D.VALOR_TAXA_CAMBIO")
+                  .toInt64(),
+              1);
     // Its free labels by line: Serra Azul's line ticked, Vale Verde's
     // inverted, those without line left; in the list only.
     std::map<std::string, std::string> ticksByLine;

@@ -55,12 +55,24 @@ TEST_F(OrderSave, TheOrderAndItsPendingChildRowsAreWrittenInOneTransaction) {
     prepareValidOrder();
     // Not sent to the integration: the save draws no queue row number.
     database().session().execute("DELETE FROM QUELM_VEN.INTEGRACAO_ZOZU");
+    // A receivable title of the sales order of a container of the order's
+    // invoice, for the discount to be granted against.
+    sql::Session& s = database().session();
+    for (const char* table : {"QUELM_FIN.RELACIONAMENTO_TITULO_RECEBER", "QUELM_FIN.TITULO_RECEBER"})
+        s.execute(std::string("DELETE FROM ") + table);
+    s.execute("INSERT INTO QUELM_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA) VALUES (61, '001/26', 1)");
+    s.execute("INSERT INTO QUELM_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE, SEQUENCIAL_PEDIDO) VALUES (61, 61, 950)");
+    s.execute("INSERT INTO QUELM_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO) VALUES (1, 'T-950')");
+    s.execute("INSERT INTO QUELM_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) "
+              "VALUES (1, 950)");
     withDetail(kChinaOrderRow, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
         Reopen(detail.Q_Desconto);
         // A discount posted on its own is written at once.
         detail.Q_Desconto.append();
         detail.Q_Desconto.fieldByName("ID_ORDEM_VENDA_DESCONTO").setAsInteger(1);
         detail.Q_Desconto.fieldByName("ID_ORDEM_VENDA").setAsInteger(1);
+        detail.Q_Desconto.fieldByName("NUMERO_INVOICE").setAsString("001/26");
+        detail.Q_Desconto.fieldByName("NUMERO_TITULO").setAsString("T-950");
         detail.Q_Desconto.fieldByName("VALOR").setAsFloat(100);
         detail.Q_Desconto.fieldByName("DATA_TAXA_CAMBIO").setAsDateTime(WorkstationNow());
         detail.Q_Desconto.post();

@@ -53,6 +53,22 @@ TEST(DemoContainer, PlaysTheContainerScriptOnTheDemoDatabase) {
                                "WHERE NUMERO_CONTAINER = 'OAZU 553877-0'")
                   .toInt64(),
               0);
+    // The criterion entered for Vale Verde's alcatra and its copy for Serra Azul's.
+    EXPECT_EQ(scalar(*session, "SELECT COUNT(*) FROM QUELM_VEN.CRITERIO_EXPEDICAO_CONTAINER WHERE QUANTIDADE = 60 "
+                               "AND SEQUENCIAL_PRODUTO = 2")
+                  .toInt64(),
+              2);
+    // The container stuffed at both places moved to the first invoice, and
+    // two copies of it, without number, in the second.
+    EXPECT_EQ(scalar(*session, "SELECT I.NUMERO_INVOICE FROM QUELM_VEN.CONTAINER C, QUELM_VEN.INVOICE I "
+                               "WHERE I.ID_INVOICE = C.ID_INVOICE AND C.NUMERO_CONTAINER = 'OAZU 553877-0'")
+                  .toString(),
+              "001/26");
+    EXPECT_EQ(scalar(*session, "SELECT COUNT(*) FROM QUELM_VEN.CONTAINER C, QUELM_VEN.INVOICE I "
+                               "WHERE I.ID_INVOICE = C.ID_INVOICE AND I.NUMERO_INVOICE = '002/26' "
+                               "AND C.NUMERO_CONTAINER IS NULL")
+                  .toInt64(),
+              2);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // QUELM_VEN.PKG_CONTAINER.RATEIO_VALOR_FRETE_MARITIMO, the release of a
 // container (LIBERAR_EXPEDICAO_FATURAMENTO, DESFAZER_LIBERAR_EXPED_FAT) and
-// QUELM_FIN.PKG_TITULO_PAGAR.VALOR_PAGO.
+// QUELM_FIN.PKG_TITULO_PAGAR.VALOR_PAGO and the copy of a container (COPIAR).
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "platform/core/exceptions.h"
+#include "platform/sql/session_impl.h"
 #include "support/host_database.h"
 
 namespace quelm::host {
@@ -168,6 +170,156 @@ TEST_F(ContainerReleasePrograms, TheUndoRemovesTheSalesOrderUntilLotsArePickedOr
     // Released again after the undo.
     release(700, 0);
     EXPECT_FALSE(salesOrder().isNull());
+}
+
+// Container 800 of invoice 80, released with sales order 950 and invoiced:
+// everything a container can hold filled in, one product row of its sales
+// order and one of an earlier one, two shipping marks, a certificate, an
+// entry note and a shipping criterion. Invoices 81 and 82 are empty.
+class ContainerCopyProgram : public ::testing::Test {
+protected:
+    ContainerCopyProgram() : session(db.plainSession()) {
+        run("INSERT INTO QUELM_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, CODIGO_EMPRESA) VALUES (8, 1)");
+        for (int invoice : {80, 81, 82})
+            run("INSERT INTO QUELM_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA) VALUES (" + std::to_string(invoice) +
+                ", 8)");
+        run("INSERT INTO QUELM_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE, NUMERO_CONTAINER, DATA_CARREGAMENTO, LACRE, "
+            "LACRE_SIF, NUMERO_SD, NUMERO_RE, NUMERO_RIEX, SD_RE_DIFERENTE_INVOICE, DATA_TAXA_CAMBIO, "
+            "VALOR_TAXA_CAMBIO, CAMBIO, VALOR_PREVISTO, VALOR_ADIANTAMENTO, DATA_ADIANTAMENTO, "
+            "SEQUENCIAL_TITULO_ADIANTAMENTO, SEQUENCIAL_PEDIDO, DATA_LIBERACAO_EXPEDICAO, "
+            "USUARIO_LIBERACAO_EXPEDICAO, OBSERVACAO_EXPEDICAO, VALOR_FRETE, TIPO_ESTUFAGEM, ID_ARMAZEM_EXPORTACAO, "
+            "SEQUENCIAL_NOTA_REMESSA, SEQUENCIAL_TRANSPORTADORA, PLACA_VEICULO, CERTIFICADO_SANITARIO1, "
+            "DATA_SAIDA_ARMAZEM, FRETE_COMPANHIA, TITULO_PAGAR_FRETE, SITUACAO, MARCA, DATA_PRODUCAO, VALOR_SEGURO, "
+            "EXPORTACAO_INDIRETA, CODIGO_FORNECEDOR_IND) VALUES (800, 80, 'MSKU 100200-3', DATE '2026-03-02', "
+            "'L-1', 'S-1', 'SD-1', 'RE-1', 'RX-1', 1, DATE '2026-03-01', 5.1, 'N', 1500, 900, DATE '2026-03-03', "
+            "31, 950, DATE '2026-03-04', 'JOAO', 'FRAGIL', 80, 'T', 2, 51, 3, 'ABC1D23', 'SIF-1', "
+            "DATE '2026-03-05', 2850, 32, 'F', 'VALE VERDE', DATE '2026-02-20', 45, 1, 501)");
+        run("INSERT INTO QUELM_VEN.CONTAINER_PRODUTO (ID_CONTAINER_PRODUTO, ID_CONTAINER, CODIGO_EMPRESA, "
+            "SEQUENCIA_EMBARQUE, SEQUENCIAL_PRODUTO, TIPO_UNIDADE, QUANTIDADE, VALOR, VALOR_UNITARIO_FOB, VALOR_FRETE, "
+            "PERMITE_CARREGAR_PRODUCAO_DIA, DESATIVAR_CONTRATO, DESATIVAR_TOLERANCIA_EXPEDICAO, "
+            "VALOR_DESCONTO_TRANSFERENCIA, QUANTIDADE_EXPEDIDO, PESO_EXPEDIDO, PESO_BRUTO_EXPEDIDO, LOCAL_EXPEDICAO, "
+            "DESCRICAO_CLIENTE, NUMERO_RE, DRAWBACK, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO) VALUES "
+            "(1, 800, 2, 1, 11, 'P', 1200, 4.5, 4.25, 0.5, 1, 1, 0, 0.2, 50, 1190.5, 1240, 'A', 'BEEF', 'RE-7', "
+            "'DB-7', 9501, 950)");
+        run("INSERT INTO QUELM_VEN.CONTAINER_PRODUTO (ID_CONTAINER_PRODUTO, ID_CONTAINER, CODIGO_EMPRESA, "
+            "SEQUENCIAL_PRODUTO, QUANTIDADE, SEQUENCIAL_PEDIDO) VALUES (2, 800, 2, 12, 30, 940)");
+        run("INSERT INTO QUELM_VEN.CONTAINER_SHIPING (ID_CONTAINER_SHIPING, ID_CONTAINER, SHIPING_MARK) "
+            "VALUES (1, 800, 'HUAXIN / QINGDAO')");
+        run("INSERT INTO QUELM_VEN.CONTAINER_SHIPING (ID_CONTAINER_SHIPING, ID_CONTAINER, SHIPING_MARK) "
+            "VALUES (2, 800, 'PRODUCT OF BRAZIL')");
+        run("INSERT INTO QUELM_VEN.CONTAINER_CERTIFICADO (ID_CONTAINER_CERTIFICADO, ID_CONTAINER, TIPO, NUMERO) "
+            "VALUES (1, 800, 'SA', 'SIF-1')");
+        run("INSERT INTO QUELM_VEN.CONTAINER_EXPORT_INDIRETA (ID_CONTAINER_EXPORT_INDIRETA, ID_CONTAINER, "
+            "SEQUENCIAL_NOTA_ENTRADA) VALUES (1, 800, 7)");
+        run("INSERT INTO QUELM_VEN.CRITERIO_EXPEDICAO_CONTAINER (ID_CRITERIO_EXP_CONTAINER, ID_CONTAINER_PRODUTO, "
+            "ID_CONTAINER, CODIGO_EMPRESA, SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (1, 1, 800, 2, 11, 100)");
+        // New ids come after the stored ones.
+        for (const char* sequence : {"QUELM_VEN.SQ_CONTAINER", "QUELM_VEN.SQ_CONTAINER_PRODUTO",
+                                     "QUELM_VEN.SQ_CONTAINER_SHIPING"})
+            while (value(std::string("SELECT ") + sequence + ".NEXTVAL FROM DUAL").toInt64() < 1000) {
+            }
+    }
+    void run(const std::string& text) { session->execute(text); }
+    void copy(const Variant& container, const Variant& invoice, const Variant& quantity) {
+        session->execute("BEGIN quelm_ven.pkg_container.copiar(:c, :i, :q); END;",
+                         {{"c", container}, {"i", invoice}, {"q", quantity}});
+    }
+    Variant value(const std::string& text) { return scalar(*session, text); }
+    int count(const std::string& text) { return static_cast<int>(value(text).toInt64()); }
+    // Every row of the statement, columns joined by ":", rows ended by ";".
+    std::string rows(const std::string& text) {
+        auto statement = session->prepare(text);
+        statement->execute();
+        std::string out;
+        while (statement->next()) {
+            for (int i = 0; i < statement->columnCount(); ++i) out += (i ? ":" : "") + statement->value(i).toString();
+            out += ";";
+        }
+        return out;
+    }
+    int storedRows() {
+        return count("SELECT (SELECT COUNT(*) FROM QUELM_VEN.CONTAINER) + (SELECT COUNT(*) FROM "
+                     "QUELM_VEN.CONTAINER_PRODUTO) + (SELECT COUNT(*) FROM QUELM_VEN.CONTAINER_SHIPING) FROM DUAL");
+    }
+
+    HostDatabase db;
+    std::unique_ptr<sql::Session> session;
+};
+
+TEST_F(ContainerCopyProgram, EachCopyIsANewContainerOfTheSameLoadAndTerms) {
+    copy(Variant(800), Variant(81), Variant(3));
+    EXPECT_EQ(rows("SELECT ID_CONTAINER FROM QUELM_VEN.CONTAINER WHERE ID_INVOICE = 81 ORDER BY 1"),
+              "1001;1002;1003;");
+    // What describes the load and its terms is kept ...
+    EXPECT_EQ(rows("SELECT DISTINCT TIPO_ESTUFAGEM, ID_ARMAZEM_EXPORTACAO, SEQUENCIAL_TRANSPORTADORA, "
+                   "TO_CHAR(DATA_TAXA_CAMBIO, 'DD/MM/YYYY'), VALOR_TAXA_CAMBIO, CAMBIO, VALOR_PREVISTO, "
+                   "OBSERVACAO_EXPEDICAO, VALOR_FRETE, FRETE_COMPANHIA, VALOR_SEGURO, EXPORTACAO_INDIRETA, "
+                   "CODIGO_FORNECEDOR_IND, MARCA, TO_CHAR(DATA_PRODUCAO, 'DD/MM/YYYY') "
+                   "FROM QUELM_VEN.CONTAINER WHERE ID_INVOICE = 81"),
+              "T:2:3:01/03/2026:5,1:N:1500:FRAGIL:80:2850:45:1:501:VALE VERDE:20/02/2026;");
+    // ... what belongs to one physical container or has happened to it is not.
+    EXPECT_EQ(rows("SELECT DISTINCT NUMERO_CONTAINER || LACRE || LACRE_SIF || PLACA_VEICULO || NUMERO_SD || "
+                   "NUMERO_RE || NUMERO_RIEX || USUARIO_LIBERACAO_EXPEDICAO || SITUACAO || CERTIFICADO_SANITARIO1, "
+                   "NVL2(DATA_CARREGAMENTO, 1, 0) + NVL2(DATA_SAIDA_ARMAZEM, 1, 0) + "
+                   "NVL2(DATA_LIBERACAO_EXPEDICAO, 1, 0) + NVL2(DATA_ADIANTAMENTO, 1, 0), NVL(SEQUENCIAL_PEDIDO, 0) + NVL(SEQUENCIAL_TITULO_ADIANTAMENTO, 0) + "
+                   "NVL(TITULO_PAGAR_FRETE, 0) + NVL(SEQUENCIAL_NOTA_REMESSA, 0), VALOR_ADIANTAMENTO, "
+                   "SD_RE_DIFERENTE_INVOICE FROM QUELM_VEN.CONTAINER WHERE ID_INVOICE = 81"),
+              ":0:0:0:0;");
+    // Each copy carries the row of the sales order with a new id, without
+    // shipped figures, links or registrations; and both shipping marks.
+    EXPECT_EQ(rows("SELECT ID_CONTAINER, ID_CONTAINER_PRODUTO, CODIGO_EMPRESA, SEQUENCIA_EMBARQUE, "
+                   "SEQUENCIAL_PRODUTO, TIPO_UNIDADE, QUANTIDADE, VALOR, VALOR_UNITARIO_FOB, VALOR_FRETE, "
+                   "PERMITE_CARREGAR_PRODUCAO_DIA, DESATIVAR_CONTRATO, DESATIVAR_TOLERANCIA_EXPEDICAO, "
+                   "VALOR_DESCONTO_TRANSFERENCIA, LOCAL_EXPEDICAO, DESCRICAO_CLIENTE, "
+                   "QUANTIDADE_EXPEDIDO || PESO_EXPEDIDO || PESO_BRUTO_EXPEDIDO || NUMERO_RE || DRAWBACK || "
+                   "SEQUENCIAL_ITEM_PEDIDO || SEQUENCIAL_PEDIDO "
+                   "FROM QUELM_VEN.CONTAINER_PRODUTO WHERE ID_CONTAINER >= 1000 ORDER BY 1"),
+              "1001:1001:2:1:11:P:1200:4,5:4,25:0,5:1:1:0:0,2:A:BEEF:;"
+              "1002:1002:2:1:11:P:1200:4,5:4,25:0,5:1:1:0:0,2:A:BEEF:;"
+              "1003:1003:2:1:11:P:1200:4,5:4,25:0,5:1:1:0:0,2:A:BEEF:;");
+    EXPECT_EQ(rows("SELECT ID_CONTAINER, SHIPING_MARK FROM QUELM_VEN.CONTAINER_SHIPING WHERE ID_CONTAINER = 1002 "
+                   "ORDER BY ID_CONTAINER_SHIPING"),
+              "1002:HUAXIN / QINGDAO;1002:PRODUCT OF BRAZIL;");
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT ID_CONTAINER_SHIPING) FROM QUELM_VEN.CONTAINER_SHIPING"), 8);
+    for (const char* table : {"QUELM_VEN.CONTAINER_CERTIFICADO", "QUELM_VEN.CONTAINER_EXPORT_INDIRETA",
+                              "QUELM_VEN.CRITERIO_EXPEDICAO_CONTAINER"})
+        EXPECT_EQ(count(std::string("SELECT COUNT(*) FROM ") + table + " WHERE ID_CONTAINER <> 800"), 0) << table;
+    // The source is untouched; its own invoice may take a copy too.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.CONTAINER_PRODUTO WHERE ID_CONTAINER = 800"), 2);
+    copy(Variant(800), Variant(80), Variant(1));
+    EXPECT_EQ(rows("SELECT ID_CONTAINER FROM QUELM_VEN.CONTAINER WHERE ID_INVOICE = 80 ORDER BY 1"), "800;1004;");
+}
+
+// A refused or failing copy writes nothing at all.
+TEST_F(ContainerCopyProgram, ACopyIsWrittenWholeOrNotAtAll) {
+    const int before = storedRows();
+    const struct {
+        Variant container, invoice, quantity;
+        int code;
+    } refused[] = {
+        {Variant(800), Variant(81), Variant(0), 20010},     {Variant(800), Variant(81), Variant(2.5), 20010},
+        {Variant(800), Variant(81), Variant::null(), 20010}, {Variant(899), Variant(81), Variant(1), 20011},
+        {Variant(800), Variant(89), Variant(1), 20012},     {Variant(800), Variant::null(), Variant(1), 20012},
+    };
+    for (const auto& c : refused) {
+        try {
+            copy(c.container, c.invoice, c.quantity);
+            ADD_FAILURE() << "copy accepted: " << c.quantity.toString();
+        } catch (const EDatabaseError& error) {
+            EXPECT_EQ(error.code(), c.code) << error.what();
+        }
+    }
+    EXPECT_EQ(storedRows(), before);
+    // The third copy fails while it is written: the first two go too.
+    ASSERT_EQ(sqlite3_exec(session->impl().db,
+                           "CREATE TEMP TRIGGER falha_copia BEFORE INSERT ON main.\"QUELM_VEN.CONTAINER\" "
+                           "WHEN (SELECT COUNT(*) FROM main.\"QUELM_VEN.CONTAINER\" WHERE ID_INVOICE = 82) >= 2 "
+                           "BEGIN SELECT RAISE(ABORT, 'falha simulada'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_THROW(copy(Variant(800), Variant(82), Variant(3)), EDatabaseError);
+    EXPECT_EQ(storedRows(), before);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.CONTAINER WHERE ID_INVOICE = 82"), 0);
 }
 
 TEST(PaidValueOfAPayableTitle, IsTheSumOfItsPayments) {

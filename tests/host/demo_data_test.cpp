@@ -34,7 +34,7 @@ TEST_F(DemoData, HasTheRowsOfASmallInstallation) {
         {"QUELM_FIS.EMPRESA", 3},          {"QUELM_FIS.FILIAL", 1},
         {"QUELM_FIN.CLIENTE", 9},          {"QUELM_VEN.PRODUTO", 12},
         {"QUELM_VEN.PROFORMA", 4},         {"QUELM_VEN.ORDEM_VENDA", 11},
-        {"QUELM_VEN.ORDEM_VENDA_ITEM", 16}, {"QUELM_VEN.INVOICE", 9},
+        {"QUELM_VEN.ORDEM_VENDA_ITEM", 16}, {"QUELM_VEN.INVOICE", 10},
         {"QUELM_VEN.CONTAINER", 11},       {"QUELM_VEN.ROMANEIO", 15},
         {"QUELM_VEN.PEDIDO", 22},          {"QUELM_MAT.NOTA_SAIDA", 22},
         {"QUELM_MAT.ORDEM_COMPRA", 21},    {"QUELM_VEN.PARAMETRO_EXPORTACAO", 3},

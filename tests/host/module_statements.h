@@ -16,12 +16,15 @@
 #include "export_order/item_copy_dialog.h"
 #include "export_order/order_child_updates.h"
 #include "export_order/order_detail_statements.h"
+#include "export_order/order_finance_statements.h"
 #include "export_order/order_header_lookups.h"
 #include "export_order/order_list_statements.h"
 #include "export_order/order_text_picks.h"
 #include "export_order/order_validation_statements.h"
 #include "export_order/purchase_order_tab_statements.h"
 #include "export_order/requirement_register.h"
+#include "export_shipment/container_transfer_statements.h"
+#include "export_shipment/shipping_criteria_statements.h"
 #include "export_shipment/container_product_dialog_statements.h"
 #include "foundation/container_product_statements.h"
 #include "export_shipment/invoice_documents_statements.h"
@@ -243,6 +246,11 @@ inline std::vector<ModuleStatement> moduleStatements() {
         {"invoice contract of a bank", export_shipment::BankContractSql()},
         {"invoice contract of a branch", export_shipment::BranchContractSql()},
         {"invoice contract bank name", LookupSql("QUELM_FIN.BANCO", "NOME", "CODIGO_BANCO", "")},
+        {"discount defaults", DiscountDefaultsSql()},
+        {"discount invoice", DiscountInvoiceSql()},
+        {"discount title", DiscountTitleSql()},
+        {"discount invoice search", DiscountInvoiceSearchSql()},
+        {"discount title search", DiscountTitleSearchSql()},
     };
     // Every dataset of the order detail form.
     int count = 0;
@@ -254,6 +262,24 @@ inline std::vector<ModuleStatement> moduleStatements() {
         statements.push_back({"search of " + lookup.field, lookup.searchSql});
         statements.push_back(
             {"description of " + lookup.field, LookupSql(lookup.table, lookup.column, lookup.keyColumn, "")});
+    }
+    // A container item's shipping criteria; the move and copy of a container.
+    {
+        using namespace export_shipment;
+        const ModuleStatement shipment[] = {
+            {"shipping criteria of an item", ShippingCriteriaSql()},
+            {"shipping criterion insert", ShippingCriterionInsertSql()},
+            {"shipping criterion update", ShippingCriterionModifySql()},
+            {"shipping criterion delete", ShippingCriterionDeleteSql()},
+            {"quantity of an item's other criteria", OtherCriteriaQuantitySql()},
+            {"container products of a criterion", CriterionProductsSql()},
+            {"criterion copied to a product", CriterionCopyInsertSql()},
+            {"criterion copy removed", CriterionCopyDeleteSql()},
+            {"destination invoice search", DestinationInvoiceSearchSql()},
+            {"invoices of a number", InvoicesOfNumberSql()},
+            {"container copy", CopyContainerBlock()},
+        };
+        statements.insert(statements.end(), std::begin(shipment), std::end(shipment));
     }
     return statements;
 }

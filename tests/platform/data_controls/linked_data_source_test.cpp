@@ -110,6 +110,28 @@ TEST_F(LinkedDataSourceTest, ReadingAnotherRowGoesThereAndBackWithoutTellingTheC
     EXPECT_FALSE(source.gotoBookmark("99"));
 }
 
+TEST_F(LinkedDataSourceTest, ATableViewTellsOfItsRowsChangingButNotOfTheRowsItReads) {
+    auto form = ui::makeForm<ui::Form>("F_Produto");
+    auto& grid = ui::create<ui::GridControl>(*form, form.get(), "cxGrid1");
+    auto& view = form->make<ui::TableView>("DTVProduto");
+    view.setDataSource(&source);
+    grid.addLevel(*form, "cxGrid1Level1", view);
+    view.addFooterSummary("PESO", ui::SummaryKind::Sum, ",0.000");
+    int changes = 0;
+    view.onDataChanged = [&](Component* sender) {
+        EXPECT_EQ(sender, &view);
+        ++changes;
+    };
+    EXPECT_EQ(view.footerSummaryText(0), "6,750");  // every row read
+    EXPECT_EQ(changes, 0);
+    query->next();  // another current row
+    EXPECT_GT(changes, 0);
+    changes = 0;
+    query->close();
+    query->open();  // read again
+    EXPECT_GT(changes, 0);
+}
+
 TEST_F(LinkedDataSourceTest, ARowBeingInsertedIsTheLastRowAndTheOnlyOneToRead) {
     source.append();
     EXPECT_TRUE(source.isEditing());
