@@ -209,6 +209,14 @@ void TF_OrdemVendaExportacaoDetalheContainerProduto::setEditable(ui::Control& co
     control.setColor(editable ? ui::Color::Window : ui::Color::BtnFace);
 }
 
+void TF_OrdemVendaExportacaoDetalheContainerProduto::setRowEditsEditable(bool editable) {
+    for (ui::Control* edit : {static_cast<ui::Control*>(&edtCodigoEmpresa), static_cast<ui::Control*>(&edtSequencia),
+                              static_cast<ui::Control*>(&edtCodigoProduto), static_cast<ui::Control*>(&edtQuantidade),
+                              static_cast<ui::Control*>(&edtValor), static_cast<ui::Control*>(&edtValorUnitarioFOB),
+                              static_cast<ui::Control*>(&edtValorFrete), static_cast<ui::Control*>(&edtValorDesconto)})
+        setEditable(*edit, editable);
+}
+
 void TF_OrdemVendaExportacaoDetalheContainerProduto::editItem() {
     if (!item().isEditing()) item().edit();
 }
@@ -230,11 +238,7 @@ void TF_OrdemVendaExportacaoDetalheContainerProduto::habilitaCampos() {
           static_cast<ui::Control*>(&btnEmpresa), static_cast<ui::Control*>(&btnProduto),
           static_cast<ui::Control*>(&gbEstufado), static_cast<ui::Control*>(&btnValor)})
         control->setEnabled(open);
-    for (ui::Control* edit : {static_cast<ui::Control*>(&edtCodigoEmpresa), static_cast<ui::Control*>(&edtSequencia),
-                              static_cast<ui::Control*>(&edtCodigoProduto), static_cast<ui::Control*>(&edtQuantidade),
-                              static_cast<ui::Control*>(&edtValor), static_cast<ui::Control*>(&edtValorUnitarioFOB),
-                              static_cast<ui::Control*>(&edtValorFrete), static_cast<ui::Control*>(&edtValorDesconto)})
-        setEditable(*edit, open);
+    setRowEditsEditable(open);
     Novo1.setEnabled(open);
     rgLocalExpedicao.setEnabled(open && row.fieldByName("DESC_TIPO_ESTUFAGEM").asString() == "Ambos");
     if (Parametro_ZOZU == 1) B_CriteriosExpedicao.setEnabled(true);
@@ -246,11 +250,7 @@ void TF_OrdemVendaExportacaoDetalheContainerProduto::desabilitarCampos() {
           static_cast<ui::Control*>(&btnProduto), static_cast<ui::Control*>(&gbEstufado),
           static_cast<ui::Control*>(&btnValor), static_cast<ui::Control*>(&rgLocalExpedicao)})
         control->setEnabled(false);
-    for (ui::Control* edit : {static_cast<ui::Control*>(&edtCodigoEmpresa), static_cast<ui::Control*>(&edtSequencia),
-                              static_cast<ui::Control*>(&edtCodigoProduto), static_cast<ui::Control*>(&edtQuantidade),
-                              static_cast<ui::Control*>(&edtValor), static_cast<ui::Control*>(&edtValorUnitarioFOB),
-                              static_cast<ui::Control*>(&edtValorFrete), static_cast<ui::Control*>(&edtValorDesconto)})
-        setEditable(*edit, false);
+    setRowEditsEditable(false);
     Novo1.setEnabled(false);
 }
 

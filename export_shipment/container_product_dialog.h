@@ -124,6 +124,8 @@ private:
     db::Query& container() const;
     int parameter(const char* column) const;
     void setEditable(ui::Control& control, bool editable);
+    // The row's eight edits, from the company to the discount.
+    void setRowEditsEditable(bool editable);
     void editItem();
     // A price left that is not among the order's prices of the product.
     void checkPrice(const char* field, const char* column);

@@ -107,25 +107,8 @@ protected:
         EXPECT_TRUE(services().failures.empty()) << services().failures.entries().front();
     }
 
-    bool attempt(const std::function<void()>& action) {
-        try {
-            action();
-            return true;
-        } catch (const EAbort&) {
-            return false;
-        }
-    }
-    // The rows of a statement, "a:b;c:d;".
-    std::string text(const std::string& sql) {
-        std::string all;
-        for (const auto& row : quelm::testing_support::rows(database().session(), sql)) {
-            for (size_t i = 0; i < row.size(); ++i) all += (i ? ":" : "") + row[i];
-            all += ";";
-        }
-        return all;
-    }
     std::string stored() {
-        return text("SELECT ID_INVOICE, ID_CONTRATO_CAMBIO, CODIGO_EMPRESA, VALOR, ADIANTAMENTO "
+        return rowsText("SELECT ID_INVOICE, ID_CONTRATO_CAMBIO, CODIGO_EMPRESA, VALOR, ADIANTAMENTO "
                     "FROM QUELM_FIN.MOVIMENTO_CONTRATO_CAMBIO ORDER BY ID_MOVIMENTO_CONTRATO_CAMBIO");
     }
     std::vector<std::string> boxes() {
@@ -415,7 +398,7 @@ TEST_F(InvoiceContracts, ARowPostedOnANewInvoiceStoresTheInvoiceFirst) {
         },
         true);
     ASSERT_FALSE(newInvoice.isNullOrEmpty());
-    EXPECT_EQ(text("SELECT NUMERO_INVOICE, ID_ORDEM_VENDA FROM QUELM_VEN.INVOICE WHERE ID_INVOICE = " +
+    EXPECT_EQ(rowsText("SELECT NUMERO_INVOICE, ID_ORDEM_VENDA FROM QUELM_VEN.INVOICE WHERE ID_INVOICE = " +
                    newInvoice.toString()),
               "077/26:6;");
     EXPECT_EQ(stored(), newInvoice.toString() + ":11:2:300:1;");
@@ -465,7 +448,7 @@ TEST_F(InvoiceContracts, ThePanelButtonsGuardTheBalanceAndTheLiquidation) {
         EXPECT_EQ(editor.Q_Adiantamento.recordCount(), 1);
         EXPECT_EQ(editor.Q_Total.fieldByName("VALOR_ADIANTAMENTO").displayText(), "50,00");
     });
-    EXPECT_EQ(text("SELECT ID_MOVIMENTO_CONTRATO_CAMBIO FROM QUELM_FIN.MOVIMENTO_CONTRATO_CAMBIO ORDER BY 1"),
+    EXPECT_EQ(rowsText("SELECT ID_MOVIMENTO_CONTRATO_CAMBIO FROM QUELM_FIN.MOVIMENTO_CONTRATO_CAMBIO ORDER BY 1"),
               "1;2;4;");
 }
 
@@ -554,7 +537,7 @@ TEST_F(InvoiceContracts, TheMovementEditorRunsOnAListMadeForTheInvoice) {
         EXPECT_EQ(editor.Q_Aplicacao.state(), db::DatasetState::Browse);
         EXPECT_EQ(editor.DTVAplicacao.footerSummaryText(0), "350,00");
     });
-    EXPECT_EQ(text("SELECT ID_MOVIMENTO_CONTRATO_CAMBIO, VALOR FROM QUELM_FIN.MOVIMENTO_CONTRATO_CAMBIO ORDER BY 1"),
+    EXPECT_EQ(rowsText("SELECT ID_MOVIMENTO_CONTRATO_CAMBIO, VALOR FROM QUELM_FIN.MOVIMENTO_CONTRATO_CAMBIO ORDER BY 1"),
               "1:150;2:200;");
 }
 

@@ -89,27 +89,6 @@ protected:
             });
     }
 
-    bool attempt(const std::function<void()>& action) {
-        try {
-            action();
-            return true;
-        } catch (const EAbort&) {
-            return false;
-        }
-    }
-    std::string text(const std::string& sql) {
-        std::string all;
-        for (const auto& row : quelm::testing_support::rows(database().session(), sql)) {
-            for (size_t i = 0; i < row.size(); ++i) all += (i ? ":" : "") + row[i];
-            all += ";";
-        }
-        return all;
-    }
-    int shown(const std::string& message) {
-        int n = 0;
-        for (const auto& box : services().messages.shown()) n += box.text == message;
-        return n;
-    }
     void movement(int id, double value, int advance) {
         insertRow(database().session(), "QUELM_FIN.MOVIMENTO_CONTRATO_CAMBIO",
                   {{"ID_MOVIMENTO_CONTRATO_CAMBIO", id}, {"ID_CONTRATO_CAMBIO", 1}, {"ID_INVOICE", kInvoice},
@@ -201,7 +180,7 @@ TEST_F(InvoiceEditor, TransportCaptionsFollowTheModeAndTheRadioGroupSetsIt) {
         editor.cxDBRadioGroup1.userClick("Aéreo");
         editor.B_Grava.click();
     });
-    EXPECT_EQ(text("SELECT MODO_TRANSPORTE FROM QUELM_VEN.INVOICE WHERE ID_INVOICE = 1"), "A;");
+    EXPECT_EQ(rowsText("SELECT MODO_TRANSPORTE FROM QUELM_VEN.INVOICE WHERE ID_INVOICE = 1"), "A;");
 }
 
 // What the show sets from the export parameters and the order.
@@ -237,7 +216,7 @@ TEST_F(InvoiceEditor, TheShowFollowsTheExportParametersAndTheOrder) {
          [&](Editor& e, db::Query& invoice) {
              EXPECT_TRUE(invoice.fieldByName("CODIGO_AGENTE").isNull());
              EXPECT_EQ(e.DBEdit13.text(), "");
-             EXPECT_EQ(shown(export_shipment::kDefaultAgentMissing), 1);
+             EXPECT_EQ(timesShown(export_shipment::kDefaultAgentMissing), 1);
          }},
         {"contracts not linkable", {}, [](Editor& e, db::Query&) {
              for (ui::Panel* panel : {&e.pnlAdiantamentoContrato, &e.pnlAplicacoesContrato}) {
@@ -360,7 +339,7 @@ TEST_F(InvoiceEditor, LookupsSearchTheirListsDescribeOnExitAndRefuseInactivePart
             invoice.fieldByName(c.field).setAsString(c.inactive);
             services().messages.answer(ui::MessageButton::Ok);
             EXPECT_FALSE(attempt([&] { editor.setActiveControl(edit.next); }));
-            EXPECT_EQ(shown(c.refusal), 1);
+            EXPECT_EQ(timesShown(c.refusal), 1);
             EXPECT_EQ(editor.activeControl(), edit.control);
             invoice.fieldByName(c.field).setAsString(c.chosen);
         }
@@ -413,23 +392,23 @@ TEST_F(InvoiceEditor, SavesAndExitsWriteAllOrNothing) {
         invoice.fieldByName("CODIGO_AGENTE").setAsInteger(502);
         services().messages.answer(ui::MessageButton::Ok);
         EXPECT_FALSE(attempt([&] { editor.B_Grava.click(); }));
-        EXPECT_EQ(shown(export_shipment::kInactiveAgent), 1);
+        EXPECT_EQ(timesShown(export_shipment::kInactiveAgent), 1);
         EXPECT_TRUE(invoice.isEditing());
         EXPECT_EQ(invoice.fieldByName("NOME_NAVIO").asString(), "MAERSK SEMBAWANG");
-        EXPECT_EQ(text(stored), "<null>:<null>;");
+        EXPECT_EQ(rowsText(stored), "<null>:<null>;");
         invoice.fieldByName("CODIGO_AGENTE").setAsInteger(501);
         editor.B_Grava.click();
         EXPECT_TRUE(editor.modalFinished());
     });
-    EXPECT_EQ(text(stored), "MAERSK SEMBAWANG:501;");
+    EXPECT_EQ(rowsText(stored), "MAERSK SEMBAWANG:501;");
 
     withEditor([&](TF_OrdemVendaExportacaoDetalheInvoice& editor, TF_OrdemVendaExportacaoDetalhe& detail) {
         detail.Q_Invoice.fieldByName("NOME_NAVIO").setAsString("SAIDA SEM PERGUNTA");
         editor.B_Sair.click();  // Parametro_ZOZU 0: saved without the close question
         EXPECT_TRUE(editor.modalFinished());
     });
-    EXPECT_EQ(text(stored), "SAIDA SEM PERGUNTA:501;");
-    EXPECT_EQ(shown("Dados alterados. Deseja gravar o registro?"), 0);
+    EXPECT_EQ(rowsText(stored), "SAIDA SEM PERGUNTA:501;");
+    EXPECT_EQ(timesShown("Dados alterados. Deseja gravar o registro?"), 0);
 
     withEditor([&](TF_OrdemVendaExportacaoDetalheInvoice& editor, TF_OrdemVendaExportacaoDetalhe& detail) {
         editor.Parametro_ZOZU = 1;
@@ -439,8 +418,8 @@ TEST_F(InvoiceEditor, SavesAndExitsWriteAllOrNothing) {
         EXPECT_TRUE(editor.modalFinished());
         editor.Parametro_ZOZU = 0;
     });
-    EXPECT_EQ(shown("Dados alterados. Deseja gravar o registro?"), 1);
-    EXPECT_EQ(text(stored), "SAIDA SEM PERGUNTA:501;");
+    EXPECT_EQ(timesShown("Dados alterados. Deseja gravar o registro?"), 1);
+    EXPECT_EQ(rowsText(stored), "SAIDA SEM PERGUNTA:501;");
 
     execute("UPDATE QUELM.USUARIO_RESTRICAO SET NO_UPDATE = 1");
     withEditor([&](TF_OrdemVendaExportacaoDetalheInvoice& editor, TF_OrdemVendaExportacaoDetalhe& detail) {
@@ -449,7 +428,7 @@ TEST_F(InvoiceEditor, SavesAndExitsWriteAllOrNothing) {
         EXPECT_FALSE(attempt([&] { editor.B_Sair.click(); }));
         EXPECT_FALSE(editor.modalFinished());
     });
-    EXPECT_EQ(text(stored), "SAIDA SEM PERGUNTA:501;");
+    EXPECT_EQ(rowsText(stored), "SAIDA SEM PERGUNTA:501;");
 }
 
 // "Pedidos Gerados" lists both kinds of generated orders once, by date, and
@@ -516,7 +495,7 @@ TEST_F(InvoiceEditor, ProformasAreLinkedAndUnlinkedAndTheStatusIsReadBack) {
     withEditor([&](TF_OrdemVendaExportacaoDetalheInvoice& editor, TF_OrdemVendaExportacaoDetalhe& detail) {
         services().search.answerValue("P-OUTRA");
         editor.VinculaProforma();
-        EXPECT_EQ(text(links), "8:1;");
+        EXPECT_EQ(rowsText(links), "8:1;");
         EXPECT_EQ(editor.Q_Proforma.fieldByName("NUMERO_PROFORMA").asString(), "P-OUTRA");
         // Offered: the order's proformas not linked yet (not another order's).
         EXPECT_EQ(quelm::testing_support::rows(database().session(), export_shipment::LinkableProformasSearchSql(),
@@ -524,16 +503,16 @@ TEST_F(InvoiceEditor, ProformasAreLinkedAndUnlinkedAndTheStatusIsReadBack) {
                   (std::vector<std::vector<std::string>>{{"P-OK", "<null>"}}));
         services().search.answerValue("P-OK");
         editor.VinculaProforma();
-        EXPECT_EQ(text(links), "1:1;8:1;");
+        EXPECT_EQ(rowsText(links), "1:1;8:1;");
 
         services().messages.answer(ui::MessageButton::No);
         editor.DesvinculaProforma();
-        EXPECT_EQ(text(links), "1:1;8:1;");
+        EXPECT_EQ(rowsText(links), "1:1;8:1;");
         ASSERT_TRUE(editor.Q_Proforma.locate("NUMERO_PROFORMA", Variant("P-OUTRA")));
         services().messages.answer(ui::MessageButton::Yes);
         editor.DesvinculaProforma();
-        EXPECT_EQ(shown("Deseja excluir registro?"), 2);
-        EXPECT_EQ(text(links), "1:1;");
+        EXPECT_EQ(timesShown("Deseja excluir registro?"), 2);
+        EXPECT_EQ(rowsText(links), "1:1;");
         EXPECT_EQ(editor.Q_Proforma.recordCount(), 1);
 
         execute("UPDATE QUELM_VEN.INVOICE SET ID_SITUACAO_INVOICE = 2 WHERE ID_INVOICE = 1");

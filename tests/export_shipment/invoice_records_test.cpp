@@ -94,23 +94,6 @@ protected:
             });
     }
 
-    bool attempt(const std::function<void()>& action) {
-        try {
-            action();
-            return true;
-        } catch (const EAbort&) {
-            return false;
-        }
-    }
-    // The rows of a query, fields joined by ":", rows ended by ";".
-    std::string text(const std::string& sql) {
-        std::string all;
-        for (const auto& row : quelm::testing_support::rows(database().session(), sql)) {
-            for (size_t i = 0; i < row.size(); ++i) all += (i ? ":" : "") + row[i];
-            all += ";";
-        }
-        return all;
-    }
     void forecast(int id, int account, double value) {
         insertRow(database().session(), "QUELM_VEN.INVOICE_DESPESA_PREVISAO",
                   {{"ID_INVOICE_DESPESA_PREVISAO", id}, {"ID_INVOICE", kInvoice}, {"CODIGO_EMPRESA", 1},
@@ -140,7 +123,7 @@ TEST_F(InvoiceRecords, DispatchesAreEditedInTheirGridAndWrittenAtOnce) {
 
         detail.Q_Invoice.fieldByName("NOME_NAVIO").setAsString("MSC ALINA");
         editor.b_adiciona.click();
-        EXPECT_EQ(text("SELECT NOME_NAVIO FROM QUELM_VEN.INVOICE WHERE ID_INVOICE = 1"), "MSC ALINA;");
+        EXPECT_EQ(rowsText("SELECT NOME_NAVIO FROM QUELM_VEN.INVOICE WHERE ID_INVOICE = 1"), "MSC ALINA;");
         EXPECT_TRUE(detail.Q_Invoice.isEditing());
         EXPECT_EQ(dispatches.state(), db::DatasetState::Insert);
         EXPECT_EQ(editor.activeControl(), grid.site());
@@ -148,7 +131,7 @@ TEST_F(InvoiceRecords, DispatchesAreEditedInTheirGridAndWrittenAtOnce) {
         EXPECT_EQ(grid.focusedColumn()->caption(), "No. Courrier");
         grid.editCell(*grid.focusedColumn(), "DHL 5512");
         dispatches.post();
-        EXPECT_EQ(text(stored), "1:1:DHL 5512:<null>;");
+        EXPECT_EQ(rowsText(stored), "1:1:DHL 5512:<null>;");
 
         // The new-item row, and a change of a stored row's cell.
         grid.startNewItem();
@@ -157,7 +140,7 @@ TEST_F(InvoiceRecords, DispatchesAreEditedInTheirGridAndWrittenAtOnce) {
         ASSERT_TRUE(dispatches.locate("ID_INVOICE_ENVIO_BANCO", Variant(1)));
         grid.editCell(*grid.findColumn("DETALHES"), "3 VIAS");
         dispatches.post();
-        EXPECT_EQ(text(stored), "1:1:DHL 5512:3 VIAS;2:1:<null>:BL ORIGINAL;");
+        EXPECT_EQ(rowsText(stored), "1:1:DHL 5512:3 VIAS;2:1:<null>:BL ORIGINAL;");
         EXPECT_FALSE(dispatches.updatesPending());
 
         services().messages.answer(ui::MessageButton::No);
@@ -166,7 +149,7 @@ TEST_F(InvoiceRecords, DispatchesAreEditedInTheirGridAndWrittenAtOnce) {
         // The grid's menu deletes as the button does.
         services().messages.answer(ui::MessageButton::Yes);
         editor.find<ui::MenuItem>("Exclui1").click();
-        EXPECT_EQ(text(stored), "2:1:<null>:BL ORIGINAL;");
+        EXPECT_EQ(rowsText(stored), "2:1:<null>:BL ORIGINAL;");
         EXPECT_FALSE(editor.find<ui::MenuItem>("Modifica1").visible());
     });
     EXPECT_EQ(messages(), (std::vector<std::string>{kDeleteQuestion, kDeleteQuestion}));
@@ -204,7 +187,7 @@ TEST_F(InvoiceRecords, HistoryEntriesNeedAStatusAndRecordTheirCreationAndChange)
         execute("UPDATE QUELM_VEN.INVOICE SET ID_SITUACAO_INVOICE = 2 WHERE ID_INVOICE = 1");
         editor.b_Add_Documento.click();
         EXPECT_EQ(detail.Q_Invoice.fieldByName("DESCRICAO_SITUACAO").asString(), "EMBARCADA");
-        EXPECT_EQ(text(stored), "1:1:DOCUMENTOS ENTREGUES AO BANCO:9:10/03/2026 12:24:QUELM:<null>:<null>;");
+        EXPECT_EQ(rowsText(stored), "1:1:DOCUMENTOS ENTREGUES AO BANCO:9:10/03/2026 12:24:QUELM:<null>:<null>;");
 
         // Changed: the status by search (F3), the change recorded.
         auto& search = *foundation::F_PesquisaGlobal5;
@@ -219,7 +202,7 @@ TEST_F(InvoiceRecords, HistoryEntriesNeedAStatusAndRecordTheirCreationAndChange)
         database().setServerClockOffset(0.05);
         editor.DBTVHistoricoInvoice.onDblClick(&editor.DBTVHistoricoInvoice);  // as the change button
         EXPECT_EQ(search.ComboBox1.text(), "Descrição");
-        EXPECT_EQ(text(stored), "1:1:DOCUMENTOS ENTREGUES AO BANCO:2:10/03/2026 12:24:QUELM:10/03/2026 11:12:QUELM;");
+        EXPECT_EQ(rowsText(stored), "1:1:DOCUMENTOS ENTREGUES AO BANCO:2:10/03/2026 12:24:QUELM:10/03/2026 11:12:QUELM;");
         EXPECT_EQ(history.fieldByName("DESCRICAO_SITUACAO").asString(), "EMBARCADA");
 
         // A dialog that fails is released and the status read again all the same.
@@ -255,10 +238,10 @@ TEST_F(InvoiceRecords, TheHistoryMenuActsOnTheHistoryOnlyInItsGrid) {
         editor.DBTVHistoricoInvoice.site()->setFocus();
         services().messages.answer(ui::MessageButton::No);
         editor.pressKey(ui::KeyStroke::parse("Ctrl+S"));
-        EXPECT_EQ(text(entries), "7;");
+        EXPECT_EQ(rowsText(entries), "7;");
         services().messages.answer(ui::MessageButton::Yes);
         editor.pressKey(ui::KeyStroke::parse("Ctrl+S"));
-        EXPECT_EQ(text(entries), "");
+        EXPECT_EQ(rowsText(entries), "");
         EXPECT_FALSE(editor.modalFinished());
 
         // Outside the grid the editor's own menu saves the invoice and closes.
@@ -268,7 +251,7 @@ TEST_F(InvoiceRecords, TheHistoryMenuActsOnTheHistoryOnlyInItsGrid) {
         editor.pressKey(ui::KeyStroke::parse("Ctrl+S"));
         EXPECT_TRUE(editor.modalFinished());
     });
-    EXPECT_EQ(text("SELECT NOME_NAVIO FROM QUELM_VEN.INVOICE WHERE ID_INVOICE = 1"), "MSC ALINA;");
+    EXPECT_EQ(rowsText("SELECT NOME_NAVIO FROM QUELM_VEN.INVOICE WHERE ID_INVOICE = 1"), "MSC ALINA;");
     EXPECT_EQ(messages(), (std::vector<std::string>{kDeleteQuestion, kDeleteQuestion}));
 }
 
@@ -319,7 +302,7 @@ TEST_F(InvoiceRecords, UnderTheIntegrationTheDialogsOnlyShowTheCurrentRow) {
             EXPECT_EQ(editor.Q_DespesasPrevisao.recordCount(), 1);
         }
     });
-    EXPECT_EQ(text(written), "<null>:1:100;");
+    EXPECT_EQ(rowsText(written), "<null>:1:100;");
     EXPECT_EQ(messages(), std::vector<std::string>{});
 }
 
@@ -374,7 +357,7 @@ TEST_F(InvoiceRecords, AForecastTakesOnlyAnActiveLeafAccountOfItsCompanyOrItsHea
         editor.btnInserirDespesasPrevisao.click();
         EXPECT_EQ(editor.Q_DespesasPrevisao.fieldByName("CONTA_CONTABIL").asString(), "601 - FRETE INTERNACIONAL");
     });
-    EXPECT_EQ(text(stored), "1:2:601:100:QUELM:10/03/2026 12:24;");
+    EXPECT_EQ(rowsText(stored), "1:2:601:100:QUELM:10/03/2026 12:24;");
     EXPECT_EQ(quelm::testing_support::rows(database().session(), export_shipment::ForecastAccountSearchSql(),
                                            {{"codigo_empresa", Variant(2)}}),
               (std::vector<std::vector<std::string>>{{"5001", "4.1.01", "FRETE INTERNACIONAL"},
@@ -445,7 +428,7 @@ TEST_F(InvoiceRecords, TheSummaryComparesForecastsWithTheApportionedCosts) {
         EXPECT_EQ(editor.Q_DespesasPrevisao.recordCount(), 1);
         EXPECT_EQ(shown(), "500 - FRETE 130,00 120,00 10,00 WindowText; 501 - DESPACHO 0,00 100,00 -100,00 Red; ");
     });
-    EXPECT_EQ(text("SELECT ID_INVOICE_DESPESA_PREVISAO, VALOR FROM QUELM_VEN.INVOICE_DESPESA_PREVISAO"), "1:130;");
+    EXPECT_EQ(rowsText("SELECT ID_INVOICE_DESPESA_PREVISAO, VALOR FROM QUELM_VEN.INVOICE_DESPESA_PREVISAO"), "1:130;");
     EXPECT_EQ(messages(), std::vector<std::string>{kDeleteQuestion});
 }
 

@@ -153,6 +153,32 @@ protected:
         out_.str({});
         return text;
     }
+    // Runs action: true when it went through, false when it was refused with
+    // a silent abort; any other error goes on to the test.
+    static bool attempt(const std::function<void()>& action) {
+        try {
+            action();
+            return true;
+        } catch (const EAbort&) {
+            return false;
+        }
+    }
+    // The rows of a query on the workspace's database, fields joined by ":",
+    // each row ended by ";".
+    static std::string rowsText(const std::string& sql) {
+        std::string all;
+        for (const auto& row : quelm::testing_support::rows(database().session(), sql)) {
+            for (size_t i = 0; i < row.size(); ++i) all += (i ? ":" : "") + row[i];
+            all += ";";
+        }
+        return all;
+    }
+    // How many message boxes so far showed exactly that text.
+    int timesShown(const std::string& message) {
+        int n = 0;
+        for (const auto& box : services().messages.shown()) n += box.text == message;
+        return n;
+    }
     std::vector<std::string> messages() {
         std::vector<std::string> texts;
         for (const auto& box : services().messages.shown()) texts.push_back(box.text);
