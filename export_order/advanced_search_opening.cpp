@@ -17,6 +17,7 @@
 #include "foundation/forms/user_rights.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/text.h"
+#include "foundation/registered_form_classes.h"
 
 namespace quelm::export_order {
 
@@ -130,7 +131,7 @@ void TF_OrdemVendaExportacao::B_LocalizaInvoiceClick(Component*) {
     detail.MainTable = &MainTable;
     const Variant fob = LoadParameters(detail, row);
     if (screen == "INVOICE") {
-        SearchEditor editor(detail.invoiceEditor, "TF_OrdemVendaExportacaoDetalheInvoice");
+        SearchEditor editor(detail.invoiceEditor, foundation::kInvoiceEditorClass);
         NewDisabled noNew(editor.commands());
         struct AllInvoicesAfter {
             db::Query& invoices;
@@ -142,7 +143,7 @@ void TF_OrdemVendaExportacao::B_LocalizaInvoiceClick(Component*) {
         return;
     }
 
-    SearchEditor editor(detail.containerEditor, "TF_OrdemVendaExportacaoDetalheContainer");
+    SearchEditor editor(detail.containerEditor, foundation::kContainerEditorClass);
     NewDisabled noNew(editor.commands());
     Reopen(detail.Q_Invoice,
            {{"id_ordem_venda", row.order}, {"id_invoice", Variant::null()}, {"utiliza_valor_base_fob", fob}});

@@ -15,6 +15,7 @@
 #include "foundation/container_product_rows.h"
 #include "foundation/container_transfer_host.h"
 #include "foundation/form_creators.h"
+#include "foundation/registered_form_classes.h"
 #include "foundation/global_routines.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/text.h"
@@ -32,9 +33,6 @@ inline constexpr const char* kIndirectExportWithoutSupplier =
     "Este Container está marcado como Exportação Indireta e não foi informado o Fornecedor! Por favor, verifique! ";
 inline constexpr const char* kNegotiatedExchangeIncomplete =
     "Atenção!  Para câmbio negociado é obrigatório informar a data e o valor do câmbio! Por favor, verifique!";
-inline constexpr const char* kContainerEditorClass = "TF_OrdemVendaExportacaoDetalheContainer";
-inline constexpr const char* kMoveDialogClass = "TF_OrdemVendaExportacaoDetalheMoverContainer";
-inline constexpr const char* kCopyDialogClass = "TF_OrdemVendaExportacaoDetalheCopiarContainer";
 
 // The container's carrier and its indirect-export supplier, whose entities
 // must be active.
@@ -275,7 +273,7 @@ void TF_OrdemVendaExportacaoDetalhe::finishContainerFollowUps(bool written) {
 void TF_OrdemVendaExportacaoDetalhe::BuscaDadosProdutoNFRemessa() {
     auto* editor = dynamic_cast<foundation::ContainerProductRows*>(containerEditor);
     if (!editor)
-        throw Exception(std::string("O formulário ") + kContainerEditorClass + " não está disponível neste módulo");
+        foundation::RaiseFormUnavailable(foundation::kContainerEditorClass);
     const Variant containerId = Q_Container.fieldByName("ID_CONTAINER").value();
     auto items = OpenQuery(RemittanceNoteItemsSql(),
                            {{"id_ordem_venda", orderField("ID_ORDEM_VENDA").value()},
@@ -345,11 +343,11 @@ void TF_OrdemVendaExportacaoDetalhe::showContainerDialog(ui::Form* dialog, const
 }
 
 void TF_OrdemVendaExportacaoDetalhe::b_MoverContainerClick(Component*) {
-    showContainerDialog(moveContainerDialog_.get(), kMoveDialogClass);
+    showContainerDialog(moveContainerDialog_.get(), foundation::kMoveContainerDialogClass);
 }
 
 void TF_OrdemVendaExportacaoDetalhe::b_CopiarContainerClick(Component*) {
-    showContainerDialog(copyContainerDialog_.get(), kCopyDialogClass);
+    showContainerDialog(copyContainerDialog_.get(), foundation::kCopyContainerDialogClass);
 }
 
 Variant TF_OrdemVendaExportacaoDetalhe::orderId() const { return orderField("ID_ORDEM_VENDA").value(); }
@@ -368,13 +366,13 @@ void TF_OrdemVendaExportacaoDetalhe::CopiarContainer1Click(Component*) {
 
 void TF_OrdemVendaExportacaoDetalhe::createContainerEditor() {
     // The move and copy dialogs are made once with the editor.
-    if (foundation::FormCreator create = foundation::RegisteredFormCreator(kMoveDialogClass))
+    if (foundation::FormCreator create = foundation::RegisteredFormCreator(foundation::kMoveContainerDialogClass))
         moveContainerDialog_ = create();
-    if (foundation::FormCreator create = foundation::RegisteredFormCreator(kCopyDialogClass))
+    if (foundation::FormCreator create = foundation::RegisteredFormCreator(foundation::kCopyContainerDialogClass))
         copyContainerDialog_ = create();
     for (ui::Form* dialog : {moveContainerDialog_.get(), copyContainerDialog_.get()})
         if (auto* transfer = dynamic_cast<foundation::ContainerTransferDialog*>(dialog)) transfer->attachHost(this);
-    foundation::FormCreator create = foundation::RegisteredFormCreator(kContainerEditorClass);
+    foundation::FormCreator create = foundation::RegisteredFormCreator(foundation::kContainerEditorClass);
     if (!create) return;
     containerEditorForm_ = create();
     containerEditor = containerEditorForm_.get();

@@ -13,6 +13,7 @@
 #include "export_order/order_list_form.h"
 #include "export_order/order_validation.h"
 #include "foundation/form_creators.h"
+#include "foundation/registered_form_classes.h"
 #include "foundation/global_routines.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/format.h"
@@ -28,7 +29,6 @@ namespace {
 inline constexpr const char* kImporterRequired = "É necessário informar o importador!";
 inline constexpr const char* kCalculateCommission = "Deseja calcular comissão?";
 inline constexpr const char* kCancelledByUser = "Operação cancelada pelo Usuário";
-inline constexpr const char* kInvoiceEditorClass = "TF_OrdemVendaExportacaoDetalheInvoice";
 
 // The invoice's agent, named as its editor labels it.
 const OrderParty& InvoiceAgent() {
@@ -317,7 +317,7 @@ void TF_OrdemVendaExportacaoDetalhe::DTVInvoiceVALOR_MOEDA_VENDAPropertiesValida
 // ---- the invoice editor ----------------------------------------------------------------------
 
 void TF_OrdemVendaExportacaoDetalhe::createInvoiceEditor() {
-    if (foundation::FormCreator create = foundation::RegisteredFormCreator(kInvoiceEditorClass)) {
+    if (foundation::FormCreator create = foundation::RegisteredFormCreator(foundation::kInvoiceEditorClass)) {
         invoiceEditorForm_ = create();
         invoiceEditor = invoiceEditorForm_.get();
     }
@@ -330,7 +330,7 @@ void TF_OrdemVendaExportacaoDetalhe::releaseInvoiceEditor() {
 
 foundation::RecordEditorCommands& TF_OrdemVendaExportacaoDetalhe::requireInvoiceEditor() {
     auto* editor = dynamic_cast<foundation::RecordEditorCommands*>(invoiceEditor);
-    if (!editor) throw Exception(std::string("O formulário ") + kInvoiceEditorClass + " não está disponível neste módulo");
+    if (!editor) foundation::RaiseFormUnavailable(foundation::kInvoiceEditorClass);
     return *editor;
 }
 

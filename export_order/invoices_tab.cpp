@@ -14,6 +14,8 @@
 #include "platform/core/exceptions.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/message_service.h"
+#include "foundation/form_creators.h"
+#include "foundation/registered_form_classes.h"
 
 namespace quelm::export_order {
 
@@ -21,7 +23,6 @@ namespace {
 
 inline constexpr const char* kAgentRequiredForInvoice =
     "Para inserir uma Invoice é necessário informar um Agente na Ordem de Venda para calcular comissão.";
-inline constexpr const char* kContainerEditorClass = "TF_OrdemVendaExportacaoDetalheContainer";
 
 // The members of the invoice editor that follow its edit permission, and the
 // exchange-contract buttons that follow the contract permission.
@@ -145,7 +146,7 @@ void TF_OrdemVendaExportacaoDetalhe::bindInvoicesTab() {
 foundation::RecordEditorCommands& TF_OrdemVendaExportacaoDetalhe::requireContainerEditor() {
     auto* editor = dynamic_cast<foundation::RecordEditorCommands*>(containerEditor);
     if (!editor)
-        throw Exception(std::string("O formulário ") + kContainerEditorClass + " não está disponível neste módulo");
+        foundation::RaiseFormUnavailable(foundation::kContainerEditorClass);
     return *editor;
 }
 

@@ -11,6 +11,5 @@ inline constexpr const char* kAttachedFileNotFound = "O arquivo não foi encontr
 inline constexpr const char* kAttachFailed = "Erro ao anexar o documento. Erro: ";
 inline constexpr const char* kAllFilesFilter = "Todos os Arquivos (*.*)|*.*";
 // The invoice documents form the print button opens.
-inline constexpr const char* kInvoiceDocumentsFormClass = "TF_OrdemVendaExportacaoDocumentos";
 
 }  // namespace quelm::export_order

@@ -25,6 +25,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/message_service.h"
+#include "foundation/registered_form_classes.h"
 
 namespace quelm::export_order {
 
@@ -237,7 +238,7 @@ void TF_OrdemVendaExportacaoDetalhe::validateDocumentModel(const std::string& ty
 }
 
 void TF_OrdemVendaExportacaoDetalhe::B_ImprimeDocumentoClick(Component*) {
-    ui::FormPtr<ui::Form> created = foundation::CreateRegisteredForm(kInvoiceDocumentsFormClass);
+    ui::FormPtr<ui::Form> created = foundation::CreateRegisteredForm(foundation::kInvoiceDocumentsFormClass);
     // Owned by this form while it is shown, freed afterwards whatever happens.
     Component& owned = adopt(std::unique_ptr<Component>(created.release()));
     struct Release {

@@ -22,6 +22,7 @@
 #include "platform/ui/form_declaration.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/message_service.h"
+#include "foundation/registered_form_classes.h"
 
 namespace quelm::export_order {
 
@@ -502,7 +503,7 @@ void TF_OrdemVendaExportacaoDetalheProduto::btnVisualizarImagemClick(Component*)
 
 void TF_OrdemVendaExportacaoDetalheProduto::lblVisualizarFichaTecnicaClick(Component*) {
     // Released when this handler ends, also when the preview fails.
-    ui::FormPtr<ui::Form> sheet = foundation::CreateRegisteredForm("TF_RFichaTecnica");
+    ui::FormPtr<ui::Form> sheet = foundation::CreateRegisteredForm(foundation::kTechnicalSheetFormClass);
     auto& product = sheet->find<ui::CustomEdit>("edtProduto");
     product.setText(item().fieldByName("CODIGO_PRODUTO").asString());
     fire(product.onExit, &product);

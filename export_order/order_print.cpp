@@ -6,6 +6,7 @@
 #include "export_order/order_report_layout.h"
 #include "foundation/form_creators.h"
 #include "foundation/print/report_component.h"
+#include "foundation/registered_form_classes.h"
 
 namespace quelm::export_order {
 
@@ -25,7 +26,7 @@ void TF_OrdemVendaExportacaoDetalhe::B_ImprimirClick(Component*) {
         Grava();
         Altera();
     }
-    ui::FormPtr<ui::Form> dialog = foundation::CreateRegisteredForm(kOrderPrintDialogClass);
+    ui::FormPtr<ui::Form> dialog = foundation::CreateRegisteredForm(foundation::kOrderPrintDialogClass);
     dialog->showModal();
 }
 

@@ -11,6 +11,5 @@ void DeclareOrderReports(TF_OrdemVendaExportacaoDetalhe& form);
 
 // The class name under which the order print dialog is registered
 // (foundation/form_creators.h).
-inline constexpr const char* kOrderPrintDialogClass = "TF_OrdemVendaImpressao";
 
 }  // namespace quelm::export_order

@@ -22,6 +22,7 @@
 #include "platform/db/custom_connection.h"
 #include "platform/ui/form_declaration.h"
 #include "platform/ui/message_service.h"
+#include "foundation/registered_form_classes.h"
 
 namespace quelm::export_order {
 
@@ -314,7 +315,7 @@ void TF_OrdemVendaExportacaoDetalhe::b_InverterSelecaoEtqOVClick(Component*) {
 
 void TF_OrdemVendaExportacaoDetalhe::btnTransfEtqOVClick(Component*) {
     if (Q_EtqOv.isEditing()) Q_EtqOv.post();
-    ui::FormPtr<ui::Form> created = foundation::CreateRegisteredForm(kLabelTransferFormClass);
+    ui::FormPtr<ui::Form> created = foundation::CreateRegisteredForm(foundation::kLabelTransferFormClass);
     ui::Form& transfer = *created;
     adopt(std::unique_ptr<Component>(created.release()));
     struct Release {

@@ -10,7 +10,6 @@ namespace quelm::export_order {
 class TF_OrdemVendaExportacaoDetalhe;
 
 // The form class of the label transfer form that "Transferir" opens.
-inline constexpr const char* kLabelTransferFormClass = "TF_OrdemVendaExportacaoTransferenciaEtq";
 
 // Declares the page's buttons, the two lists' update objects and the grids'
 // columns, grouping and summaries (the grids and data sources exist).

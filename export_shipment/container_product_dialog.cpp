@@ -11,6 +11,7 @@
 #include "foundation/container_product_rules.h"
 #include "foundation/data_base_query.h"
 #include "foundation/form_creators.h"
+#include "foundation/registered_form_classes.h"
 #include "foundation/forms/tool_bar.h"
 #include "foundation/global_routines.h"
 #include "foundation/search/bound_search.h"
@@ -465,7 +466,7 @@ void TF_OrdemVendaExportacaoDetalheContainerProduto::B_CriteriosExpedicaoClick(C
             }
         }
     } backInEdit{row};
-    ui::FormPtr<ui::Form> created = foundation::CreateRegisteredForm(kShippingCriteriaFormClass);
+    ui::FormPtr<ui::Form> created = foundation::CreateRegisteredForm(foundation::kShippingCriteriaFormClass);
     // Owned by this dialog while it is shown, released afterwards.
     ui::Form& criteria = static_cast<ui::Form&>(adopt(std::unique_ptr<Component>(created.release())));
     struct Release {

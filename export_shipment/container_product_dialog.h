@@ -30,9 +30,6 @@ namespace quelm::export_shipment {
 class TF_OrdemVendaExportacaoDetalheContainer;
 
 inline constexpr const char* kContainerProductDialogCaption = "Item do Container";
-// The class name the shipping criteria form is registered under
-// (foundation/form_creators.h).
-inline constexpr const char* kShippingCriteriaFormClass = "TF_OrdemVendaExportacaoCriterioExpedicaoContainer";
 
 class TF_OrdemVendaExportacaoDetalheContainerProduto : public foundation::TF_DetailGrid5 {
 private:

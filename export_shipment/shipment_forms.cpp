@@ -10,42 +10,42 @@
 #include "export_shipment/shipping_criteria_form.h"
 #include "export_shipment/technical_sheet_print_form.h"
 #include "foundation/form_creators.h"
+#include "foundation/registered_form_classes.h"
 
 namespace quelm::export_shipment {
 
 namespace {
 
 template <class F>
-void Register(const char* formClass) {
-    foundation::RegisterFormCreator(formClass, [] { return ui::FormPtr<ui::Form>(ui::makeForm<F>().release()); });
+foundation::FormCreator CreatorOf() {
+    return [] { return ui::FormPtr<ui::Form>(ui::makeForm<F>().release()); };
 }
 
-const char* const kContainerForms[] = {"TF_OrdemVendaExportacaoDetalheContainer",
-                                       "TF_OrdemVendaExportacaoDetalheMoverContainer",
-                                       "TF_OrdemVendaExportacaoDetalheCopiarContainer"};
+struct RegisteredForm {
+    const char* formClass;
+    foundation::FormCreator (*creator)();
+};
+
+const RegisteredForm kShipmentForms[] = {
+    {foundation::kInvoiceEditorClass, &CreatorOf<TF_OrdemVendaExportacaoDetalheInvoice>},
+    {foundation::kTechnicalSheetFormClass, &CreatorOf<TF_RFichaTecnica>},
+    {foundation::kContainerEditorClass, &CreatorOf<TF_OrdemVendaExportacaoDetalheContainer>},
+    {foundation::kMoveContainerDialogClass, &CreatorOf<TF_OrdemVendaExportacaoDetalheMoverContainer>},
+    {foundation::kCopyContainerDialogClass, &CreatorOf<TF_OrdemVendaExportacaoDetalheCopiarContainer>},
+    {foundation::kOrderPrintDialogClass, &CreatorOf<TF_OrdemVendaImpressao>},
+    {foundation::kInvoiceDocumentsFormClass, &CreatorOf<TF_OrdemVendaExportacaoDocumentos>},
+    {foundation::kLabelTransferFormClass, &CreatorOf<TF_OrdemVendaExportacaoTransferenciaEtq>},
+    {foundation::kShippingCriteriaFormClass, &CreatorOf<TF_OrdemVendaExportacaoCriterioExpedicaoContainer>},
+};
 
 }  // namespace
 
 void RegisterShipmentForms() {
-    Register<TF_OrdemVendaExportacaoDetalheInvoice>("TF_OrdemVendaExportacaoDetalheInvoice");
-    Register<TF_RFichaTecnica>("TF_RFichaTecnica");
-    Register<TF_OrdemVendaExportacaoDetalheContainer>(kContainerForms[0]);
-    Register<TF_OrdemVendaExportacaoDetalheMoverContainer>(kContainerForms[1]);
-    Register<TF_OrdemVendaExportacaoDetalheCopiarContainer>(kContainerForms[2]);
-    Register<TF_OrdemVendaImpressao>("TF_OrdemVendaImpressao");
-    Register<TF_OrdemVendaExportacaoDocumentos>("TF_OrdemVendaExportacaoDocumentos");
-    Register<TF_OrdemVendaExportacaoTransferenciaEtq>("TF_OrdemVendaExportacaoTransferenciaEtq");
-    Register<TF_OrdemVendaExportacaoCriterioExpedicaoContainer>(kShippingCriteriaFormClass);
+    for (const RegisteredForm& form : kShipmentForms) foundation::RegisterFormCreator(form.formClass, form.creator());
 }
 
 void UnregisterShipmentForms() {
-    foundation::UnregisterFormCreator("TF_OrdemVendaExportacaoDetalheInvoice");
-    foundation::UnregisterFormCreator("TF_RFichaTecnica");
-    for (const char* formClass : kContainerForms) foundation::UnregisterFormCreator(formClass);
-    foundation::UnregisterFormCreator("TF_OrdemVendaImpressao");
-    foundation::UnregisterFormCreator("TF_OrdemVendaExportacaoDocumentos");
-    foundation::UnregisterFormCreator("TF_OrdemVendaExportacaoTransferenciaEtq");
-    foundation::UnregisterFormCreator(kShippingCriteriaFormClass);
+    for (const RegisteredForm& form : kShipmentForms) foundation::UnregisterFormCreator(form.formClass);
 }
 
 }  // namespace quelm::export_shipment

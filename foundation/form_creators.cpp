@@ -26,9 +26,13 @@ FormCreator RegisteredFormCreator(const std::string& formClass) {
     return found == Creators().end() ? FormCreator() : found->second;
 }
 
+void RaiseFormUnavailable(const std::string& formClass) {
+    throw Exception("O formulário " + formClass + " não está disponível neste módulo");
+}
+
 ui::FormPtr<ui::Form> CreateRegisteredForm(const std::string& formClass) {
     FormCreator creator = RegisteredFormCreator(formClass);
-    if (!creator) throw Exception("O formulário " + formClass + " não está disponível neste módulo");
+    if (!creator) RaiseFormUnavailable(formClass);
     return creator();
 }
 

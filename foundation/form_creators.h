@@ -20,6 +20,8 @@ void RegisterFormCreator(const std::string& formClass, FormCreator creator);
 void UnregisterFormCreator(const std::string& formClass);
 // The creator of formClass, or an empty function when none is registered.
 FormCreator RegisteredFormCreator(const std::string& formClass);
+// Raises quelm::Exception saying that no form of formClass can be made here.
+[[noreturn]] void RaiseFormUnavailable(const std::string& formClass);
 // A new form of formClass (OnCreate has run); the caller owns it.
 // quelm::Exception naming the class when no creator is registered.
 ui::FormPtr<ui::Form> CreateRegisteredForm(const std::string& formClass);

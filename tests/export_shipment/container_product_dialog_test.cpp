@@ -4,6 +4,7 @@
 // order's items and the step to the shipping criteria.
 #include "container_product_support.h"
 #include "foundation/form_creators.h"
+#include "foundation/registered_form_classes.h"
 #include "platform/core/exceptions.h"
 #include "platform/ui/keys.h"
 
@@ -238,11 +239,11 @@ TEST_F(ContainerProductDialog, TheCriteriaStepSavesTheRowFirst) {
 
         // Without a criteria form the step fails, the row in edit all the same.
         const foundation::FormCreator creator =
-            foundation::RegisteredFormCreator(export_shipment::kShippingCriteriaFormClass);
-        foundation::UnregisterFormCreator(export_shipment::kShippingCriteriaFormClass);
+            foundation::RegisteredFormCreator(foundation::kShippingCriteriaFormClass);
+        foundation::UnregisterFormCreator(foundation::kShippingCriteriaFormClass);
         row.fieldByName("QUANTIDADE").setAsFloat(12);
         EXPECT_FALSE(attempt([&] { dialog.B_CriteriosExpedicao.click(); }));
-        foundation::RegisterFormCreator(export_shipment::kShippingCriteriaFormClass, creator);
+        foundation::RegisterFormCreator(foundation::kShippingCriteriaFormClass, creator);
         EXPECT_NE(lastError.find("TF_OrdemVendaExportacaoCriterioExpedicaoContainer"), std::string::npos) << lastError;
         EXPECT_EQ(row.state(), db::DatasetState::Edit);
         EXPECT_EQ(rows("SELECT QUANTIDADE FROM QUELM_VEN.CONTAINER_PRODUTO WHERE ID_CONTAINER_PRODUTO = 1"), "12;");
