@@ -158,8 +158,12 @@ DOCS_PDF="$DEMO/romaneio_containers.pdf"
 rm -f "$DOCS_PDF"
 echo
 echo "== Invoice documents of the China order (scripts/demo_documents.script)"
+# (on a demo database of its own, made afresh for the same day: the
+# workspace script above has given the China order another invoice)
+DOCS_DB="$DEMO/documents.db"
+"$HOST" demo-db --db "$DOCS_DB" --force > /dev/null
 if [ -f "$REPORT_PDF" ]; then mv "$REPORT_PDF" "$KEPT_PDF"; fi
-"$HOST" run --db "$DB" --script "$ROOT/scripts/demo_documents.script" | tail -n 4
+"$HOST" run --db "$DOCS_DB" --script "$ROOT/scripts/demo_documents.script" | tail -n 4
 if [ -f "$REPORT_PDF" ]; then mv "$REPORT_PDF" "$DOCS_PDF"; fi
 if [ -f "$KEPT_PDF" ]; then mv "$KEPT_PDF" "$REPORT_PDF"; fi
 echo "The container list was printed through the [print] settings of $QUELM_CONFIG (the demo's: $DOCS_PDF)."
