@@ -147,12 +147,13 @@ echo "Printed through the [print] settings of $QUELM_CONFIG (the demo's: $SHEETS
 
 # The China order's invoice documents: the shipping declaration filled for
 # both invoices and shown by the demo's word processor (the configuration's
-# [office] word_processor writes the filled body on the standard output),
+# [office] word_processor, docx2txt, writes the filled text on the standard
+# output),
 # the container list (a stored report template) of the first invoice
 # printed from the previewer, then both documents of the second invoice sent
 # by e-mail to the demo's mail server.
 if ! grep -q '^\[office\]' "$QUELM_CONFIG"; then
-  printf '\n[office]\nword_processor=unzip -p {file} word/document.xml\n' >> "$QUELM_CONFIG"
+  printf '\n[office]\nword_processor=docx2txt {file} -\n' >> "$QUELM_CONFIG"
 fi
 DOCS_PDF="$DEMO/romaneio_containers.pdf"
 rm -f "$DOCS_PDF"
