@@ -13,16 +13,11 @@
 //    connection (the same functions registered), reading every column; the
 //    ratio is the layer's overhead.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <sqlite3.h>
 #include <stdlib.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -30,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/process_run.h"
 #include "export_order/order_list_statements.h"
 #include "host/host_programs.h"
 #include "host/host_session.h"
@@ -39,11 +35,10 @@
 #include "platform/sql/database.h"
 #include "platform/sql/session_impl.h"
 
-extern char** environ;
-
 namespace {
 
 using namespace quelm;
+using namespace quelm::bench;
 namespace fs = std::filesystem;
 
 // Copies of the demo's orders: with the demo's eleven, 100 001 orders.
@@ -52,50 +47,8 @@ constexpr int kCopies = 9090;
 constexpr int kIdStep = 100;
 constexpr int kProcessRuns = 5;
 
-// quelm-host of the same build tree (<build>/host beside <build>/bench).
-std::string hostProgram() {
-    return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "host" / "quelm-host").string();
-}
-
-double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 void check(int rc, sqlite3* db) {
     if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) throw std::runtime_error(sqlite3_errmsg(db));
-}
-
-struct ProcessRun {
-    double seconds = 0;
-    double peakMegabytes = 0;
-};
-
-// Runs the program with the arguments and waits for it (standard output
-// thrown away); an error when it fails.
-ProcessRun runProcess(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) throw std::runtime_error("cannot start " + arguments[0]);
-    int status = 0;
-    struct rusage usage {};
-    if (wait4(pid, &status, 0, &usage) != pid) throw std::runtime_error("wait4 failed");
-    ProcessRun run;
-    run.seconds = seconds(std::chrono::steady_clock::now() - start);
-    run.peakMegabytes = usage.ru_maxrss / 1024.0;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error(arguments[0] + " " + arguments[1] + " failed");
-    return run;
 }
 
 std::vector<std::string> columnsOf(sqlite3* db, const std::string& table) {
