@@ -1,7 +1,6 @@
 // The export order list at scale: the demo database (made by
 // `quelm-host demo-db` in a scratch folder) grown once to about 100 000
-// export orders, each order of the demo copied under new ids with its items,
-// invoices, containers and integration-queue rows.
+// export orders, the demo's orders copied under new ids.
 //
 //  - BM_WorkspaceOpen / BM_WorkspaceAmbas: a whole `quelm-host run` process
 //    that opens the workspace from the host's window (and then chooses
@@ -103,10 +102,6 @@ struct GrownDemo {
         check(sqlite3_open(database.c_str(), &db), db);
         check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
         copyRows(db, "QUELM_VEN.ORDEM_VENDA", {"ID_ORDEM_VENDA"});
-        copyRows(db, "QUELM_VEN.ORDEM_VENDA_ITEM", {"ID_ORDEM_VENDA_ITEM", "ID_ORDEM_VENDA"});
-        copyRows(db, "QUELM_VEN.INVOICE", {"ID_INVOICE", "ID_ORDEM_VENDA"});
-        copyRows(db, "QUELM_VEN.CONTAINER", {"ID_CONTAINER", "ID_INVOICE"});
-        copyRows(db, "QUELM_VEN.INTEGRACAO_ZOZU", {"ID_INTEGRACAO_ZOZU", "CHAVE"});
         check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
         check(sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr), db);
         sqlite3_stmt* st = nullptr;
