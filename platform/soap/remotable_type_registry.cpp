@@ -101,14 +101,6 @@ void RemotableTypeRegistry::unregisterScopes(std::span<const ContractScope* cons
     rebuildIndexes();
 }
 
-void RemotableTypeRegistry::reserve(std::size_t registrations) {
-    std::lock_guard lock(mutex_);
-    entries_.reserve(registrations);
-    byType_.reserve(registrations);
-    firstTypeByXmlName_.reserve(registrations);
-    firstClassByXmlName_.reserve(registrations);
-}
-
 void RemotableTypeRegistry::dropEntriesFrom(std::size_t first) {
     if (first == 0) {
         entries_.clear();

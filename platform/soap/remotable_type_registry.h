@@ -72,9 +72,6 @@ public:
     void unregisterScope(const ContractScope& scope);
     // The same for several scopes at once.
     void unregisterScopes(std::span<const ContractScope* const> scopes);
-    // Makes room for that many registrations in all (a contract's type table
-    // before it is registered).
-    void reserve(std::size_t registrations);
 
     // ClassToURI: the namespace and XML name of the type's first
     // registration; nullopt when the type is not registered.

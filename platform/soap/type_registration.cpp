@@ -14,7 +14,6 @@ std::string TypeNamespace::uri() const {
 }
 
 void registerTypes(RemotableTypeRegistry& registry, std::span<const TypeRegistration> table) {
-    registry.reserve(registry.size() + table.size());
     for (const TypeRegistration& row : table) {
         const TypeInfo& type = row.type();
         const std::string_view extName = row.xmlName == type.name ? std::string_view{} : row.xmlName;
