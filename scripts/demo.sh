@@ -164,7 +164,8 @@ echo "== Invoice documents of the China order (scripts/demo_documents.script)"
 DOCS_DB="$DEMO/documents.db"
 "$HOST" demo-db --db "$DOCS_DB" --force > /dev/null
 if [ -f "$REPORT_PDF" ]; then mv "$REPORT_PDF" "$KEPT_PDF"; fi
-"$HOST" run --db "$DOCS_DB" --script "$ROOT/scripts/demo_documents.script" | tail -n 4
+# (what the word processor showed of both declarations, then the invoices)
+"$HOST" run --db "$DOCS_DB" --script "$ROOT/scripts/demo_documents.script" | sed -n '/^DECLARAÇÃO DE EMBARQUE$/,$p'
 if [ -f "$REPORT_PDF" ]; then mv "$REPORT_PDF" "$DOCS_PDF"; fi
 if [ -f "$KEPT_PDF" ]; then mv "$KEPT_PDF" "$REPORT_PDF"; fi
 echo "The container list was printed through the [print] settings of $QUELM_CONFIG (the demo's: $DOCS_PDF)."
