@@ -100,6 +100,7 @@ function(quelm_finish_platform)
   if(NOT QUELM_SANITIZE)
     target_link_options(quelm_platform PRIVATE -Wl,--no-undefined)
   endif()
+  target_link_options(quelm_platform PRIVATE -Wl,-Bsymbolic-functions)
 endfunction()
 
 # The C entry points the module exports, read from the interface headers

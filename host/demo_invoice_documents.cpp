@@ -57,7 +57,11 @@ std::string Run(const std::string& text, bool bold = false) {
            "</w:t></w:r>";
 }
 
-std::string Paragraph(const std::string& runs) { return "<w:p>" + runs + "</w:p>"; }
+// A paragraph as the word processor writes it, with its revision ids (text
+// converters such as docx2txt only end a line at a paragraph that has them).
+std::string Paragraph(const std::string& runs) {
+    return "<w:p w:rsidR=\"00D2617A\" w:rsidRDefault=\"00D2617A\">" + runs + "</w:p>";
+}
 
 // The shipping declaration: the invoice number in the header and in the
 // body (twice in all), the ship's placeholder split across two runs as the

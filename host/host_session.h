@@ -33,9 +33,10 @@ sql::SessionOptions hostSessionOptions(const std::string& userName);
 std::unique_ptr<sql::Session> openHostSession(sql::Database& database, const HostSessionSettings& settings,
                                               std::function<TDateTime()> serverClock = {});
 
-// The demo's word processor: it writes the body of the document it is given
-// (a DOCX package's word/document.xml) on its standard output.
-inline constexpr const char* kDemoWordProcessor = "unzip -p {file} word/document.xml";
+// The demo's word processor: it writes the text of the document it is given
+// (a DOCX package) on its standard output, as Debian's docx2txt does with
+// "-" for its output file.
+inline constexpr const char* kDemoWordProcessor = "docx2txt {file} -";
 
 // Writes a module configuration file for the demo when there is none at
 // file: newly generated role and offline-account passwords (29 characters

@@ -147,12 +147,13 @@ echo "Printed through the [print] settings of $QUELM_CONFIG (the demo's: $SHEETS
 
 # The China order's invoice documents: the shipping declaration filled for
 # both invoices and shown by the demo's word processor (the configuration's
-# [office] word_processor writes the filled body on the standard output),
+# [office] word_processor, docx2txt, writes the filled text on the standard
+# output),
 # the container list (a stored report template) of the first invoice
 # printed from the previewer, then both documents of the second invoice sent
 # by e-mail to the demo's mail server.
 if ! grep -q '^\[office\]' "$QUELM_CONFIG"; then
-  printf '\n[office]\nword_processor=unzip -p {file} word/document.xml\n' >> "$QUELM_CONFIG"
+  printf '\n[office]\nword_processor=docx2txt {file} -\n' >> "$QUELM_CONFIG"
 fi
 DOCS_PDF="$DEMO/romaneio_containers.pdf"
 rm -f "$DOCS_PDF"
@@ -163,7 +164,8 @@ echo "== Invoice documents of the China order (scripts/demo_documents.script)"
 DOCS_DB="$DEMO/documents.db"
 "$HOST" demo-db --db "$DOCS_DB" --force > /dev/null
 if [ -f "$REPORT_PDF" ]; then mv "$REPORT_PDF" "$KEPT_PDF"; fi
-"$HOST" run --db "$DOCS_DB" --script "$ROOT/scripts/demo_documents.script" | tail -n 4
+# (what the word processor showed of both declarations, then the invoices)
+"$HOST" run --db "$DOCS_DB" --script "$ROOT/scripts/demo_documents.script" | sed -n '/^DECLARAÇÃO DE EMBARQUE$/,$p'
 if [ -f "$REPORT_PDF" ]; then mv "$REPORT_PDF" "$DOCS_PDF"; fi
 if [ -f "$KEPT_PDF" ]; then mv "$KEPT_PDF" "$REPORT_PDF"; fi
 echo "The container list was printed through the [print] settings of $QUELM_CONFIG (the demo's: $DOCS_PDF)."

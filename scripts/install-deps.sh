@@ -10,7 +10,7 @@ PACKAGES=(
   zlib1g-dev libjpeg-dev libpng-dev libpcre2-dev
   libcurl4-openssl-dev libsodium-dev python3-aiosmtpd
   libcairo2-dev libpango1.0-dev fonts-dejavu-core
-  libxlsxwriter-dev libzip-dev libpugixml-dev unzip
+  libxlsxwriter-dev libzip-dev libpugixml-dev unzip docx2txt
   poppler-utils
   clang libclang-rt-14-dev
 )

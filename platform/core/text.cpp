@@ -214,7 +214,10 @@ std::string AnsiLowerCase(const std::string& s) {
     return FromCodePoints(cps);
 }
 
-int AnsiCompareText(const std::string& a, const std::string& b) {
+namespace {
+
+// Compares the texts as code points, upper case.
+int compareCodePointsUpperCase(const std::string& a, const std::string& b) {
     std::u32string x = ToCodePoints(a), y = ToCodePoints(b);
     size_t n = std::min(x.size(), y.size());
     for (size_t i = 0; i < n; ++i) {
@@ -223,6 +226,25 @@ int AnsiCompareText(const std::string& a, const std::string& b) {
     }
     if (x.size() == y.size()) return 0;
     return x.size() < y.size() ? -1 : 1;
+}
+
+}  // namespace
+
+int AnsiCompareText(const std::string& a, const std::string& b) {
+    // The ASCII start of both texts (all of them for the names of components,
+    // fields and parameters) compares byte by byte; from the first other byte
+    // on, at a character's start in both, the rest compares as code points.
+    const size_t common = std::min(a.size(), b.size());
+    size_t i = 0;
+    for (; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x >= 0x80 || y >= 0x80) return compareCodePointsUpperCase(a.substr(i), b.substr(i));
+        const char32_t ux = upperOf(x), uy = upperOf(y);
+        if (ux != uy) return ux < uy ? -1 : 1;
+    }
+    // One text is the other's start: the longer one has more characters.
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
 }
 
 bool SameText(const std::string& a, const std::string& b) { return AnsiCompareText(a, b) == 0; }

@@ -1,9 +1,12 @@
 #include "platform/core/variant.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <new>
+#include <type_traits>
 
 #include "platform/core/exceptions.h"
 #include "platform/core/format.h"
@@ -11,8 +14,6 @@
 
 namespace quelm {
 namespace {
-
-enum Slot { kNone, kSigned, kUnsigned, kFloat, kBool, kText, kArray, kObject };
 
 [[noreturn]] void cannotConvert(VarType from, const char* to) {
     throw EConvertError(std::string("Could not convert variant of type (") + VarTypeName(from) +
@@ -35,6 +36,108 @@ int64_t roundBankers(double value, VarType from) {
 }
 
 }  // namespace
+
+// What a shared block holds: a text longer than the inline room, the items
+// of an array or an object reference. Made once, never changed, freed with
+// its last reference.
+struct Variant::Shared {
+    enum class Holds : uint8_t { Text, Array, Object };
+    explicit Shared(Holds holds) : holds(holds) {}
+    std::atomic<uint32_t> references{1};
+    const Holds holds;
+};
+
+// A text block: the header, then the bytes of the text in the same
+// allocation. The header is the first member of each block, so a block and
+// its header share their address.
+struct Variant::TextBlock {
+    explicit TextBlock(size_t length) : length(length) {}
+    Shared header{Shared::Holds::Text};
+    size_t length;
+    char* bytes() { return reinterpret_cast<char*>(this + 1); }
+
+    static Shared* make(std::string_view text) {
+        void* memory = ::operator new(sizeof(TextBlock) + text.size());
+        auto* block = new (memory) TextBlock(text.size());
+        if (!text.empty()) std::memcpy(block->bytes(), text.data(), text.size());
+        return &block->header;
+    }
+    static void free(TextBlock* block) {
+        block->~TextBlock();
+        ::operator delete(block);
+    }
+};
+
+struct Variant::ArrayBlock {
+    Shared header{Shared::Holds::Array};
+    Array items;
+};
+
+struct Variant::ObjectBlock {
+    Shared header{Shared::Holds::Object};
+    std::shared_ptr<void> object;
+};
+
+void Variant::retainShared() const noexcept { shared()->references.fetch_add(1, std::memory_order_relaxed); }
+
+void Variant::releaseShared() noexcept {
+    Shared* block = shared();
+    if (block->references.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    switch (block->holds) {
+        case Shared::Holds::Text: TextBlock::free(reinterpret_cast<TextBlock*>(block)); break;
+        case Shared::Holds::Array: delete reinterpret_cast<ArrayBlock*>(block); break;
+        case Shared::Holds::Object: delete reinterpret_cast<ObjectBlock*>(block); break;
+    }
+}
+
+void Variant::setShared(VarType kind, Shared* block) {
+    setKind(kind);
+    bytes_[1] = kShared;
+    std::memcpy(bytes_ + 8, &block, sizeof block);
+}
+
+Variant::Shared* Variant::shared() const {
+    // A block is reached from its header (its first member).
+    static_assert(std::is_standard_layout_v<TextBlock> && std::is_standard_layout_v<ArrayBlock> &&
+                  std::is_standard_layout_v<ObjectBlock>);
+    Shared* block = nullptr;
+    std::memcpy(&block, bytes_ + 8, sizeof block);
+    return block;
+}
+
+void Variant::setText(VarType kind, std::string_view text) {
+    if (text.size() <= kInlineText) {
+        setKind(kind);
+        bytes_[1] = static_cast<unsigned char>(text.size());
+        if (!text.empty()) std::memcpy(bytes_ + 2, text.data(), text.size());
+    } else {
+        setShared(kind, TextBlock::make(text));
+    }
+}
+
+std::string_view Variant::text() const {
+    if (!holdsShared()) return {reinterpret_cast<const char*>(bytes_ + 2), bytes_[1]};
+    auto* block = reinterpret_cast<TextBlock*>(shared());
+    return {block->bytes(), block->length};
+}
+
+int64_t Variant::signedValue() const {
+    int64_t v;
+    std::memcpy(&v, bytes_ + 8, sizeof v);
+    return v;
+}
+
+uint64_t Variant::unsignedValue() const {
+    uint64_t v;
+    std::memcpy(&v, bytes_ + 8, sizeof v);
+    return v;
+}
+
+double Variant::floatValue() const {
+    double v;
+    std::memcpy(&v, bytes_ + 8, sizeof v);
+    return v;
+}
 
 const char* VarTypeName(VarType type) {
     switch (type) {
@@ -61,29 +164,29 @@ const char* VarTypeName(VarType type) {
     return "Unknown";
 }
 
-Variant::Variant(bool value) : type_(VarType::Boolean), value_(value) {}
-Variant::Variant(int value) : type_(VarType::Int32), value_(int64_t{value}) {}
-Variant::Variant(long value) : type_(VarType::Int64), value_(int64_t{value}) {}
-Variant::Variant(long long value) : type_(VarType::Int64), value_(int64_t{value}) {}
-Variant::Variant(unsigned int value) : type_(VarType::UInt32), value_(uint64_t{value}) {}
-Variant::Variant(unsigned long value) : type_(VarType::UInt64), value_(uint64_t{value}) {}
-Variant::Variant(unsigned long long value) : type_(VarType::UInt64), value_(uint64_t{value}) {}
-Variant::Variant(double value) : type_(VarType::Double), value_(value) {}
-Variant::Variant(const char* value) : type_(VarType::UString), value_(std::string(value ? value : "")) {}
-Variant::Variant(const std::string& value) : type_(VarType::UString), value_(value) {}
-Variant::Variant(std::string&& value) : type_(VarType::UString), value_(std::move(value)) {}
+Variant::Variant(bool value) { setScalar(VarType::Boolean, value); }
+Variant::Variant(int value) { setScalar(VarType::Int32, int64_t{value}); }
+Variant::Variant(long value) { setScalar(VarType::Int64, int64_t{value}); }
+Variant::Variant(long long value) { setScalar(VarType::Int64, int64_t{value}); }
+Variant::Variant(unsigned int value) { setScalar(VarType::UInt32, uint64_t{value}); }
+Variant::Variant(unsigned long value) { setScalar(VarType::UInt64, uint64_t{value}); }
+Variant::Variant(unsigned long long value) { setScalar(VarType::UInt64, uint64_t{value}); }
+Variant::Variant(double value) { setScalar(VarType::Double, value); }
+Variant::Variant(const char* value) { setText(VarType::UString, value ? std::string_view(value) : std::string_view()); }
+Variant::Variant(const std::string& value) { setText(VarType::UString, value); }
+Variant::Variant(std::string&& value) { setText(VarType::UString, value); }
+Variant::Variant(std::string_view value) { setText(VarType::UString, value); }
 
 Variant Variant::null() {
     Variant v;
-    v.type_ = VarType::Null;
+    v.setKind(VarType::Null);
     return v;
 }
 
 #define QUELM_VARIANT_FACTORY(name, ctype, kind, stored) \
     Variant Variant::name(ctype v) {                     \
         Variant result;                                  \
-        result.type_ = VarType::kind;                    \
-        result.value_ = stored(v);                       \
+        result.setScalar(VarType::kind, stored(v));      \
         return result;                                   \
     }
 
@@ -101,103 +204,103 @@ QUELM_VARIANT_FACTORY(date, TDateTime, Date, double)
 
 Variant Variant::currency(double v) {
     Variant result;
-    result.type_ = VarType::Currency;
-    result.value_ = std::nearbyint(v * 10000.0) / 10000.0;
+    result.setScalar(VarType::Currency, std::nearbyint(v * 10000.0) / 10000.0);
     return result;
 }
 
 Variant Variant::ansiString(std::string v) {
     Variant result;
-    result.type_ = VarType::String;
-    result.value_ = std::move(v);
+    result.setText(VarType::String, v);
     return result;
 }
 
 Variant Variant::array(Array items) {
+    auto block = std::make_unique<ArrayBlock>();
+    block->items = std::move(items);
     Variant result;
-    result.type_ = VarType::Array;
-    result.value_ = std::make_shared<Array>(std::move(items));
+    result.setShared(VarType::Array, &block.release()->header);
     return result;
 }
 
 Variant Variant::object(std::shared_ptr<void> obj) {
+    auto block = std::make_unique<ObjectBlock>();
+    block->object = std::move(obj);
     Variant result;
-    result.type_ = VarType::Object;
-    result.value_ = std::move(obj);
+    result.setShared(VarType::Object, &block.release()->header);
     return result;
 }
 
-bool Variant::isIntegerKind() const { return isSignedKind(type_) || isUnsignedKind(type_); }
+bool Variant::isIntegerKind() const { return isSignedKind(type()) || isUnsignedKind(type()); }
 
 bool Variant::isFloatKind() const {
-    return type_ == VarType::Single || type_ == VarType::Double || type_ == VarType::Currency;
+    return type() == VarType::Single || type() == VarType::Double || type() == VarType::Currency;
 }
 
 std::string Variant::toString() const {
-    switch (type_) {
+    switch (type()) {
         case VarType::Empty:
         case VarType::Null: return "";
-        case VarType::Boolean: return BoolToStr(std::get<bool>(value_));
+        case VarType::Boolean: return BoolToStr(boolValue());
         case VarType::Single: {
             // A single holds about seven significant digits.
-            double v = std::get<double>(value_);
+            double v = floatValue();
             char buffer[32];
             std::snprintf(buffer, sizeof buffer, "%.7g", v);
             return FloatToStr(std::strtod(buffer, nullptr));
         }
-        case VarType::Double: return FloatToStr(std::get<double>(value_));
-        case VarType::Currency: return CurrToStr(std::get<double>(value_));
-        case VarType::Date: return DateTimeToStr(std::get<double>(value_));
+        case VarType::Double: return FloatToStr(floatValue());
+        case VarType::Currency: return CurrToStr(floatValue());
+        case VarType::Date: return DateTimeToStr(floatValue());
         case VarType::String:
-        case VarType::UString: return std::get<std::string>(value_);
+        case VarType::UString: return std::string(text());
         case VarType::Array:
-        case VarType::Object: cannotConvert(type_, "UString");
+        case VarType::Object: cannotConvert(type(), "UString");
         default: break;
     }
-    if (isSignedKind(type_)) return std::to_string(std::get<int64_t>(value_));
-    return std::to_string(std::get<uint64_t>(value_));
+    if (isSignedKind(type())) return std::to_string(signedValue());
+    return std::to_string(unsignedValue());
 }
 
 double Variant::toDouble() const {
-    switch (type_) {
+    switch (type()) {
         case VarType::Empty: return 0;
-        case VarType::Boolean: return std::get<bool>(value_) ? -1 : 0;
+        case VarType::Boolean: return boolValue() ? -1 : 0;
         case VarType::Single:
         case VarType::Double:
         case VarType::Currency:
-        case VarType::Date: return std::get<double>(value_);
+        case VarType::Date: return floatValue();
         case VarType::String:
         case VarType::UString: {
-            const std::string& text = std::get<std::string>(value_);
+            const std::string text(this->text());
             if (auto number = TryStrToFloat(text)) return *number;
             throw EConvertError("Could not convert variant of type (" +
-                                std::string(VarTypeName(type_)) + ") into type (Double): '" +
+                                std::string(VarTypeName(type())) + ") into type (Double): '" +
                                 text + "'");
         }
         case VarType::Null:
         case VarType::Array:
-        case VarType::Object: cannotConvert(type_, "Double");
+        case VarType::Object: cannotConvert(type(), "Double");
         default: break;
     }
-    if (isSignedKind(type_)) return static_cast<double>(std::get<int64_t>(value_));
-    return static_cast<double>(std::get<uint64_t>(value_));
+    if (isSignedKind(type())) return static_cast<double>(signedValue());
+    return static_cast<double>(unsignedValue());
 }
 
 int64_t Variant::toInt64() const {
-    if (isSignedKind(type_)) return std::get<int64_t>(value_);
-    if (isUnsignedKind(type_)) {
-        uint64_t v = std::get<uint64_t>(value_);
+    if (isSignedKind(type())) return signedValue();
+    if (isUnsignedKind(type())) {
+        uint64_t v = unsignedValue();
         if (v > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
-            cannotConvert(type_, "Int64");
+            cannotConvert(type(), "Int64");
         return static_cast<int64_t>(v);
     }
     if (isText()) {
-        const std::string& text = std::get<std::string>(value_);
+        const std::string text(this->text());
         if (auto integer = TryStrToInt(text)) return *integer;
     }
-    if (type_ == VarType::Null || type_ == VarType::Array || type_ == VarType::Object)
-        cannotConvert(type_, "Int64");
-    return roundBankers(toDouble(), type_);
+    if (type() == VarType::Null || type() == VarType::Array || type() == VarType::Object)
+        cannotConvert(type(), "Int64");
+    return roundBankers(toDouble(), type());
 }
 
 int64_t Variant::toInt64Def(int64_t def) const {
@@ -210,63 +313,63 @@ int64_t Variant::toInt64Def(int64_t def) const {
 }
 
 bool Variant::toBool() const {
-    switch (type_) {
+    switch (type()) {
         case VarType::Empty: return false;
-        case VarType::Boolean: return std::get<bool>(value_);
+        case VarType::Boolean: return boolValue();
         case VarType::String:
         case VarType::UString: {
-            const std::string& text = std::get<std::string>(value_);
+            const std::string text(this->text());
             try {
                 return StrToBool(text);
             } catch (const EConvertError&) {
-                cannotConvert(type_, "Boolean");
+                cannotConvert(type(), "Boolean");
             }
         }
         case VarType::Null:
         case VarType::Array:
-        case VarType::Object: cannotConvert(type_, "Boolean");
+        case VarType::Object: cannotConvert(type(), "Boolean");
         default: return toDouble() != 0;
     }
 }
 
 TDateTime Variant::toDateTime() const {
     if (isText()) {
-        const std::string& text = std::get<std::string>(value_);
+        const std::string text(this->text());
         if (auto date = TryStrToDateTime(text)) return *date;
         if (auto number = TryStrToFloat(text)) return *number;
-        cannotConvert(type_, "Date");
+        cannotConvert(type(), "Date");
     }
-    if (type_ == VarType::Null) cannotConvert(type_, "Date");
+    if (type() == VarType::Null) cannotConvert(type(), "Date");
     return toDouble();
 }
 
 const Variant::Array& Variant::toArray() const {
-    if (type_ != VarType::Array) cannotConvert(type_, "Array");
-    return *std::get<std::shared_ptr<Array>>(value_);
+    if (type() != VarType::Array) cannotConvert(type(), "Array");
+    return reinterpret_cast<const ArrayBlock*>(shared())->items;
 }
 
 std::shared_ptr<void> Variant::toObject() const {
-    if (type_ != VarType::Object) cannotConvert(type_, "Object");
-    return std::get<std::shared_ptr<void>>(value_);
+    if (type() != VarType::Object) cannotConvert(type(), "Object");
+    return reinterpret_cast<const ObjectBlock*>(shared())->object;
 }
 
 bool Variant::equalsText(const std::string& text) const {
-    switch (type_) {
+    switch (type()) {
         case VarType::Null:
         case VarType::Array:
         case VarType::Object: return false;
         case VarType::Empty: return text.empty();
         case VarType::String:
-        case VarType::UString: return std::get<std::string>(value_) == text;
+        case VarType::UString: return this->text() == text;
         case VarType::Boolean: {
             try {
-                return StrToBool(text) == std::get<bool>(value_);
+                return StrToBool(text) == boolValue();
             } catch (const EConvertError&) {
                 return false;
             }
         }
         case VarType::Date: {
-            if (auto date = TryStrToDateTime(text)) return *date == std::get<double>(value_);
+            if (auto date = TryStrToDateTime(text)) return *date == floatValue();
             return false;
         }
         default: {
@@ -281,23 +384,23 @@ bool Variant::operator==(const Variant& other) const {
     if (isEmpty() || other.isEmpty()) return isEmpty() && other.isEmpty();
     if (isText() || other.isText()) {
         return isText() && other.isText() &&
-               std::get<std::string>(value_) == std::get<std::string>(other.value_);
+               text() == other.text();
     }
-    if (type_ == VarType::Boolean || other.type_ == VarType::Boolean)
-        return type_ == other.type_ && std::get<bool>(value_) == std::get<bool>(other.value_);
-    if (type_ == VarType::Array || other.type_ == VarType::Array) {
-        if (type_ != other.type_) return false;
+    if (type() == VarType::Boolean || other.type() == VarType::Boolean)
+        return type() == other.type() && boolValue() == other.boolValue();
+    if (type() == VarType::Array || other.type() == VarType::Array) {
+        if (type() != other.type()) return false;
         return toArray() == other.toArray();
     }
-    if (type_ == VarType::Object || other.type_ == VarType::Object)
-        return type_ == other.type_ && toObject() == other.toObject();
+    if (type() == VarType::Object || other.type() == VarType::Object)
+        return type() == other.type() && toObject() == other.toObject();
     if (isIntegerKind() && other.isIntegerKind()) {
-        bool negA = isSignedKind(type_) && std::get<int64_t>(value_) < 0;
-        bool negB = isSignedKind(other.type_) && std::get<int64_t>(other.value_) < 0;
+        bool negA = isSignedKind(type()) && signedValue() < 0;
+        bool negB = isSignedKind(other.type()) && other.signedValue() < 0;
         if (negA != negB) return false;
         auto raw = [](const Variant& v) {
-            return isSignedKind(v.type_) ? static_cast<uint64_t>(std::get<int64_t>(v.value_))
-                                         : std::get<uint64_t>(v.value_);
+            return isSignedKind(v.type()) ? static_cast<uint64_t>(v.signedValue())
+                                         : v.unsignedValue();
         };
         return raw(*this) == raw(other);
     }

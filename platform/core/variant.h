@@ -8,16 +8,17 @@
 // as 0 / False where Null raises. A failed conversion raises EConvertError
 // ("Could not convert variant of type (Null) into type (Double)").
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
-#include <variant>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/datetime.h"
 
 namespace quelm {
 
-enum class VarType {
+enum class VarType : uint8_t {
     Empty,
     Null,
     Boolean,
@@ -59,6 +60,25 @@ public:
     Variant(const char* value);     // UString
     Variant(const std::string& value);  // UString
     Variant(std::string&& value);       // UString
+    explicit Variant(std::string_view value);  // UString
+
+    Variant(const Variant& other) noexcept { copyFrom(other); }
+    Variant(Variant&& other) noexcept { takeFrom(other); }
+    Variant& operator=(const Variant& other) noexcept {
+        if (this != &other) {
+            Variant copy(other);
+            swap(copy);
+        }
+        return *this;
+    }
+    Variant& operator=(Variant&& other) noexcept {
+        if (this != &other) {
+            clear();
+            takeFrom(other);
+        }
+        return *this;
+    }
+    ~Variant() { clear(); }
 
     static Variant null();
     static Variant empty() { return Variant(); }
@@ -78,15 +98,15 @@ public:
     // An object reference (kind Object); the Variant shares ownership.
     static Variant object(std::shared_ptr<void> obj);
 
-    VarType type() const { return type_; }
-    bool isEmpty() const { return type_ == VarType::Empty; }
-    bool isNull() const { return type_ == VarType::Null; }
+    VarType type() const { return static_cast<VarType>(bytes_[0]); }
+    bool isEmpty() const { return type() == VarType::Empty; }
+    bool isNull() const { return type() == VarType::Null; }
     // Null or Empty (the platform's VarIsNull-or-unassigned test).
     bool isNullOrEmpty() const { return isNull() || isEmpty(); }
     bool isIntegerKind() const;
     bool isFloatKind() const;  // Single, Double, Currency
     bool isNumeric() const { return isIntegerKind() || isFloatKind(); }
-    bool isText() const { return type_ == VarType::String || type_ == VarType::UString; }
+    bool isText() const { return type() == VarType::String || type() == VarType::UString; }
 
     // VarToStr: Null/Empty give "".
     std::string toString() const;
@@ -121,10 +141,62 @@ public:
     bool operator==(const Variant& other) const;
 
 private:
-    VarType type_ = VarType::Empty;
-    std::variant<std::monostate, int64_t, uint64_t, double, bool, std::string,
-                 std::shared_ptr<Array>, std::shared_ptr<void>>
-        value_;
+    // A value takes 16 bytes, so that the rows of a large dataset stay small:
+    //   byte 0      the kind (VarType);
+    //   byte 1      for a text, its length when it is kept in bytes 2 to 15
+    //               (up to kInlineText bytes); kShared when bytes 8 to 15
+    //               hold a shared block instead (a longer text, an array or
+    //               an object, counted by reference and never changed, so
+    //               that a copy only takes another reference);
+    //   bytes 8-15  the number, Boolean or date of the other kinds.
+    struct Shared;
+    struct TextBlock;
+    struct ArrayBlock;
+    struct ObjectBlock;
+    static constexpr size_t kInlineText = 14;
+    static constexpr unsigned char kShared = 0xFF;
+
+    bool holdsShared() const { return bytes_[1] == kShared; }
+    void copyFrom(const Variant& other) noexcept {
+        std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+        if (holdsShared()) retainShared();
+    }
+    void takeFrom(Variant& other) noexcept {
+        std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+        std::memset(other.bytes_, 0, sizeof other.bytes_);
+    }
+    void clear() noexcept {
+        if (holdsShared()) releaseShared();
+        std::memset(bytes_, 0, sizeof bytes_);
+    }
+    void swap(Variant& other) noexcept {
+        unsigned char kept[sizeof bytes_];
+        std::memcpy(kept, bytes_, sizeof bytes_);
+        std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+        std::memcpy(other.bytes_, kept, sizeof bytes_);
+    }
+    void retainShared() const noexcept;
+    void releaseShared() noexcept;
+
+    void setKind(VarType type) { bytes_[0] = static_cast<unsigned char>(type); }
+    void setText(VarType kind, std::string_view text);
+    void setShared(VarType kind, Shared* shared);
+    Shared* shared() const;
+    // The text of a text kind.
+    std::string_view text() const;
+    int64_t signedValue() const;
+    uint64_t unsignedValue() const;
+    double floatValue() const;
+    bool boolValue() const { return bytes_[8] != 0; }
+    template <class T>
+    void setScalar(VarType kind, T value) {
+        setKind(kind);
+        std::memcpy(bytes_ + 8, &value, sizeof value);
+    }
+
+    alignas(8) unsigned char bytes_[16] = {};
 };
+
+static_assert(sizeof(Variant) == 16);
 
 }  // namespace quelm

@@ -1,5 +1,7 @@
 #include "platform/db/query.h"
 
+#include <vector>
+
 #include "platform/core/exceptions.h"
 #include "platform/core/text.h"
 #include "platform/db/custom_connection.h"
@@ -142,7 +144,20 @@ void Query::openData() {
         specs.push_back(FieldSpec{info.name, connection.fieldTypeFor(info), info.size, info.table, info.column});
     }
     defineFields(specs);
-    while (statement.next()) addFetchedRow([&](int i) { return statement.value(i); });
+    // A text equal to the one the row before holds in the same column is
+    // kept once for both: a list repeats the names of its lookups (company,
+    // customer, country, currency...) row after row.
+    std::vector<Variant> before(static_cast<size_t>(columns));
+    while (statement.next()) {
+        addFetchedRow([&](int i) {
+            Variant value = statement.value(i);
+            Variant& previous = before[static_cast<size_t>(i)];
+            if (!value.isText()) return value;
+            if (previous.type() == value.type() && previous == value) return previous;
+            previous = value;
+            return value;
+        });
+    }
     openOn_ = &connection;
     connection.addDataSet(this);
 }

@@ -15,10 +15,13 @@ bool sameName(std::string_view a, std::string_view b) {
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiLower(x) == asciiLower(y); });
 }
 
+// The entry of that name (names are unique in a list: an entry is only added
+// when none has the name). Searched from the last one, which the
+// registration of a contract, one operation after the other, asks for.
 template <class Entries>
 auto findByName(Entries& entries, std::string_view name) -> decltype(&entries.front()) {
-    for (auto& entry : entries)
-        if (sameName(entry.internalName, name)) return &entry;
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
+        if (sameName(entry->internalName, name)) return &*entry;
     return nullptr;
 }
 
@@ -116,8 +119,15 @@ void InvocationRegistry::registerParamInfo(const InterfaceInfo& info, std::strin
 }
 
 void InvocationRegistry::unregisterScope(const ContractScope& scope) {
+    const ContractScope* const scopes[] = {&scope};
+    unregisterScopes(scopes);
+}
+
+void InvocationRegistry::unregisterScopes(std::span<const ContractScope* const> scopes) {
     std::lock_guard lock(mutex_);
-    std::erase_if(interfaces_, [&](const InterfaceEntry& entry) { return entry.info->scope == &scope; });
+    std::erase_if(interfaces_, [&](const InterfaceEntry& entry) {
+        return std::find(scopes.begin(), scopes.end(), entry.info->scope) != scopes.end();
+    });
 }
 
 std::optional<InterfaceEntry> InvocationRegistry::interfaceEntry(const InterfaceInfo& info) const {

@@ -11,6 +11,7 @@
 // interface that is not registered does nothing.
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,8 @@ public:
 
     // Removes every interface of the scope (the module's contracts at unload).
     void unregisterScope(const ContractScope& scope);
+    // The same for several scopes at once.
+    void unregisterScopes(std::span<const ContractScope* const> scopes);
 
     // Lookups (copies taken under the lock).
     std::optional<InterfaceEntry> interfaceEntry(const InterfaceInfo& info) const;

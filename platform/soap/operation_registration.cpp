@@ -25,20 +25,20 @@ const ParameterRule& ruleFor(const ParameterPolicy& policy, const ParameterInfo&
     return policy.value;
 }
 
-const TypeRegistration& registrationOf(std::span<const TypeRegistration> types, const TypeInfo& type) {
-    const TypeRegistration* row = findRegistration(types, type);
+const TypeRegistration& registrationOf(const TypeRegistrationIndex& types, const TypeInfo& type) {
+    const TypeRegistration* row = types.find(type);
     if (!row) throw Exception("the type " + std::string(type.name) + " is not in the contract's type table");
     return *row;
 }
 
 // The option string of a parameter or return element of `type`.
-std::string namespaceOptionOf(std::span<const TypeRegistration> types, const TypeInfo& type) {
+std::string namespaceOptionOf(const TypeRegistrationIndex& types, const TypeInfo& type) {
     const std::string uri = registrationOf(types, type).nameSpace.uri();
     if (type.kind != TypeKind::Array) return namespaceOption(uri);
     const TypeInfo& element = static_cast<const ArrayInfo&>(type).element();
     // A byte array travels as one binary value (a message stream), not as items.
     if (&element == &Byte::info()) return namespaceOption(uri);
-    const auto itemName = xmlNameOf(types, element);
+    const auto itemName = types.xmlNameOf(element);
     if (!itemName) throw Exception("the items of " + std::string(type.name) + " have no XML name");
     return namespaceOption(uri, *itemName);
 }
@@ -46,7 +46,8 @@ std::string namespaceOptionOf(std::span<const TypeRegistration> types, const Typ
 }  // namespace
 
 void registerOperations(InvocationRegistry& registry, const InterfaceInfo& info, const ParameterPolicy& policy,
-                        std::span<const TypeRegistration> types) {
+                        std::span<const TypeRegistration> typeTable) {
+    const TypeRegistrationIndex types(typeTable);
     for (const OperationInfo& operation : info.operations) {
         const std::string returnName = std::string(operation.name) + "Result";
         registry.registerMethodInfo(info, operation.name, "", returnNameOption(returnName), policy.methodFlags);

@@ -22,6 +22,11 @@ struct Registries {
         invocation.unregisterScope(scope);
         types.unregisterScope(scope);
     }
+    // The same for several scopes at once (a module's contracts at unload).
+    void unregisterScopes(std::span<const ContractScope* const> scopes) {
+        invocation.unregisterScopes(scopes);
+        types.unregisterScopes(scopes);
+    }
 };
 
 // The process-wide registries (created on first use, shared by the host and

@@ -1,5 +1,7 @@
 #include "platform/soap/remotable_type_registry.h"
 
+#include <algorithm>
+
 #include "platform/soap/option_strings.h"
 
 namespace quelm::soap {
@@ -76,9 +78,50 @@ void RemotableTypeRegistry::registerExternalPropName(const ClassInfo& cls, std::
 }
 
 void RemotableTypeRegistry::unregisterScope(const ContractScope& scope) {
+    const ContractScope* const scopes[] = {&scope};
+    unregisterScopes(scopes);
+}
+
+void RemotableTypeRegistry::unregisterScopes(std::span<const ContractScope* const> scopes) {
     std::lock_guard lock(mutex_);
-    std::erase_if(entries_, [&](const TypeEntry& entry) { return entry.info->scope == &scope; });
+    const auto inScope = [&](const TypeEntry& entry) {
+        return std::find(scopes.begin(), scopes.end(), entry.info->scope) != scopes.end();
+    };
+    // A module unloads its contracts in the reverse order of their loading:
+    // their entries are then the last ones, and the entries before them keep
+    // their places in the indexes.
+    std::size_t kept = entries_.size();
+    while (kept > 0 && inScope(entries_[kept - 1])) --kept;
+    const auto keptEnd = entries_.begin() + static_cast<std::ptrdiff_t>(kept);
+    if (std::none_of(entries_.begin(), keptEnd, inScope)) {
+        dropEntriesFrom(kept);
+        return;
+    }
+    std::erase_if(entries_, inScope);
     rebuildIndexes();
+}
+
+void RemotableTypeRegistry::dropEntriesFrom(std::size_t first) {
+    if (first == 0) {
+        entries_.clear();
+        byType_.clear();
+        firstTypeByXmlName_.clear();
+        firstClassByXmlName_.clear();
+        return;
+    }
+    // An entry dropped here is indexed by its own position only: any earlier
+    // entry of the same type or XML name is at a smaller position and stays.
+    for (std::size_t index = first; index < entries_.size(); ++index) {
+        const TypeEntry& entry = entries_[index];
+        if (auto found = byType_.find(entry.info); found != byType_.end()) {
+            std::erase_if(found->second, [&](std::size_t at) { return at >= first; });
+            if (found->second.empty()) byType_.erase(found);
+        }
+        const std::string key = xmlKey(entry.uri, entry.xmlName());
+        for (auto* byName : {&firstTypeByXmlName_, &firstClassByXmlName_})
+            if (auto found = byName->find(key); found != byName->end() && found->second >= first) byName->erase(found);
+    }
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(first), entries_.end());
 }
 
 void RemotableTypeRegistry::rebuildIndexes() {

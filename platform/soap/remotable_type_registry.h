@@ -11,6 +11,7 @@
 // registered does nothing, and a repeated one adds a second entry.
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -69,6 +70,8 @@ public:
 
     // Removes every type of the scope (the module's contracts at unload).
     void unregisterScope(const ContractScope& scope);
+    // The same for several scopes at once.
+    void unregisterScopes(std::span<const ContractScope* const> scopes);
 
     // ClassToURI: the namespace and XML name of the type's first
     // registration; nullopt when the type is not registered.
@@ -95,6 +98,9 @@ private:
     TypeEntry* firstEntryOf(const TypeInfo& info);
     const TypeEntry* firstEntryOf(const TypeInfo& info) const;
     void rebuildIndexes();
+    // Removes the entries from position first to the end, and them alone
+    // from the indexes.
+    void dropEntriesFrom(std::size_t first);
 
     mutable std::mutex mutex_;
     std::vector<TypeEntry> entries_;

@@ -27,6 +27,16 @@ void registerTypes(RemotableTypeRegistry& registry, std::span<const TypeRegistra
     }
 }
 
+namespace {
+
+std::optional<std::string> xmlNameFrom(const TypeRegistration* row, const TypeInfo& type) {
+    if (row) return std::string(row->xmlName);
+    if (auto schemaName = xmlSchemaName(type)) return std::string(*schemaName);
+    return std::nullopt;
+}
+
+}  // namespace
+
 const TypeRegistration* findRegistration(std::span<const TypeRegistration> table, const TypeInfo& type) {
     for (const TypeRegistration& row : table)
         if (&row.type() == &type) return &row;
@@ -34,9 +44,21 @@ const TypeRegistration* findRegistration(std::span<const TypeRegistration> table
 }
 
 std::optional<std::string> xmlNameOf(std::span<const TypeRegistration> table, const TypeInfo& type) {
-    if (const TypeRegistration* row = findRegistration(table, type)) return std::string(row->xmlName);
-    if (auto schemaName = xmlSchemaName(type)) return std::string(*schemaName);
-    return std::nullopt;
+    return xmlNameFrom(findRegistration(table, type), type);
+}
+
+TypeRegistrationIndex::TypeRegistrationIndex(std::span<const TypeRegistration> table) {
+    rows_.reserve(table.size());
+    for (const TypeRegistration& row : table) rows_.try_emplace(&row.type(), &row);  // the first row holds
+}
+
+const TypeRegistration* TypeRegistrationIndex::find(const TypeInfo& type) const {
+    const auto found = rows_.find(&type);
+    return found == rows_.end() ? nullptr : found->second;
+}
+
+std::optional<std::string> TypeRegistrationIndex::xmlNameOf(const TypeInfo& type) const {
+    return xmlNameFrom(find(type), type);
 }
 
 }  // namespace quelm::soap

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/soap/remotable_type_registry.h"
 #include "platform/soap/type_info.h"
@@ -60,5 +61,17 @@ const TypeRegistration* findRegistration(std::span<const TypeRegistration> table
 // schema name of a runtime simple type ("int", "string", "anyType", ...);
 // nullopt when neither applies.
 std::optional<std::string> xmlNameOf(std::span<const TypeRegistration> table, const TypeInfo& type);
+
+// A type table indexed by descriptor: the answers of findRegistration and
+// xmlNameOf for the many look-ups of a contract's operations in its table.
+class TypeRegistrationIndex {
+public:
+    explicit TypeRegistrationIndex(std::span<const TypeRegistration> table);
+    const TypeRegistration* find(const TypeInfo& type) const;
+    std::optional<std::string> xmlNameOf(const TypeInfo& type) const;
+
+private:
+    std::unordered_map<const TypeInfo*, const TypeRegistration*> rows_;
+};
 
 }  // namespace quelm::soap

@@ -81,27 +81,62 @@ void describeDeclaredType(const std::string& declared, ColumnInfo& info) {
     }
 }
 
+namespace {
+
+// ASCII upper case, as SQLite's NOCASE compares names.
+std::string nocaseKey(const std::string& name) {
+    std::string key = name;
+    for (char& c : key)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return key;
+}
+
+}  // namespace
+
+std::optional<Catalogue::StoredName> Catalogue::storedName(sqlite3* db, const std::string& name) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!names_) {
+            std::unordered_map<std::string, StoredName> names;
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT type, name FROM sqlite_schema WHERE type IN ('table','view')", -1, &st,
+                                   nullptr) == SQLITE_OK) {
+                while (sqlite3_step(st) == SQLITE_ROW) {
+                    std::string stored = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+                    const bool isView = std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "view") == 0;
+                    names.try_emplace(nocaseKey(stored), StoredName{stored, isView});
+                }
+            }
+            sqlite3_finalize(st);
+            names_ = std::move(names);
+        }
+        if (auto it = names_->find(nocaseKey(name)); it != names_->end()) return it->second;
+    }
+    // Made after the names were read (by another connection or process).
+    sqlite3_stmt* st = nullptr;
+    const char* sql = "SELECT type, name FROM sqlite_schema WHERE name = ?1 COLLATE NOCASE AND type IN ('table','view')";
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) return std::nullopt;
+    sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    std::optional<StoredName> found;
+    if (sqlite3_step(st) == SQLITE_ROW)
+        found = StoredName{reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
+                           std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "view") == 0};
+    sqlite3_finalize(st);
+    return found;
+}
+
 std::shared_ptr<const CatalogueTable> Catalogue::table(sqlite3* db, const std::string& name) {
     {
         std::lock_guard lock(mutex_);
         if (auto it = tables_.find(name); it != tables_.end()) return it->second;
     }
     auto t = std::make_shared<CatalogueTable>();
+    const std::optional<StoredName> stored = storedName(db, name);
+    if (!stored) return nullptr;
+    t->name = stored->name;
+    t->isView = stored->isView;
     sqlite3_stmt* st = nullptr;
-    std::string sql = "SELECT type, name FROM sqlite_schema WHERE name = ?1 COLLATE NOCASE "
-                      "AND type IN ('table','view')";
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return nullptr;
-    sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
-    bool found = false;
-    if (sqlite3_step(st) == SQLITE_ROW) {
-        found = true;
-        t->isView = std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "view") == 0;
-        t->name = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-    }
-    sqlite3_finalize(st);
-    if (!found) return nullptr;
-
-    sql = "PRAGMA table_info(" + quoteIdentifier(t->name) + ")";
+    std::string sql = "PRAGMA table_info(" + quoteIdentifier(t->name) + ")";
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return nullptr;
     while (sqlite3_step(st) == SQLITE_ROW) {
         ColumnInfo c;
@@ -113,6 +148,12 @@ std::shared_ptr<const CatalogueTable> Catalogue::table(sqlite3* db, const std::s
         t->columns.push_back(std::move(c));
     }
     sqlite3_finalize(st);
+    if (t->columns.empty()) {
+        // Dropped since the names were read: read them again next time.
+        std::lock_guard lock(mutex_);
+        names_.reset();
+        return nullptr;
+    }
 
     if (t->isView) {
         sql = std::string("SELECT POSITION, TYPE, PRECISION_, SCALE_, SIZE_ FROM \"") +
@@ -158,6 +199,7 @@ void Catalogue::invalidate() {
     std::lock_guard lock(mutex_);
     tables_.clear();
     sequences_.clear();
+    names_.reset();
 }
 
 void createSystemTables(sqlite3* db) {

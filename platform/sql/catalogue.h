@@ -48,9 +48,21 @@ public:
     void invalidate();
 
 private:
+    struct StoredName {
+        std::string name;  // as stored
+        bool isView = false;
+    };
+    // The stored table or view whose name matches in ASCII case; none when
+    // there is none.
+    std::optional<StoredName> storedName(sqlite3* db, const std::string& name);
+
     std::mutex mutex_;
     std::unordered_map<std::string, std::shared_ptr<const CatalogueTable>> tables_;
     std::unordered_map<std::string, bool> sequences_;
+    // Every table and view of the file by its ASCII upper-case name, read in
+    // one pass on the first look-up (the first of equal names in the file's
+    // order); a name not there is still looked for in the file.
+    std::optional<std::unordered_map<std::string, StoredName>> names_;
 };
 
 // Creates this layer's own tables and DUAL when missing.

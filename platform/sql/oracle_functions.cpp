@@ -598,14 +598,64 @@ ORA_FUNCTION(oraColumnDate) {
 
 // ---- text --------------------------------------------------------------------------
 
+// The length of the character at byte i when its UTF-8 is canonical (read
+// by ToCodePoints and written back by FromCodePoints byte for byte); 0 when
+// it is not.
+size_t canonicalCharacterLength(const std::string& s, size_t i) {
+    const unsigned char lead = static_cast<unsigned char>(s[i]);
+    if (lead < 0x80) return 1;
+    size_t length;
+    char32_t cp, least;
+    if ((lead >> 5) == 6) {
+        length = 2, cp = lead & 0x1F, least = 0x80;
+    } else if ((lead >> 4) == 14) {
+        length = 3, cp = lead & 0x0F, least = 0x800;
+    } else if ((lead >> 3) == 30) {
+        length = 4, cp = lead & 0x07, least = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + length > s.size()) return 0;
+    for (size_t k = 1; k < length; ++k) {
+        const unsigned char next = static_cast<unsigned char>(s[i + k]);
+        if ((next >> 6) != 2) return 0;
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    return cp >= least ? length : 0;
+}
+
+// The number of characters of a text whose UTF-8 is canonical throughout;
+// none when some of it is not.
+std::optional<int64_t> canonicalCharacterCount(const std::string& s) {
+    int64_t count = 0;
+    for (size_t i = 0; i < s.size(); ++count) {
+        const size_t length = canonicalCharacterLength(s, i);
+        if (length == 0) return std::nullopt;
+        i += length;
+    }
+    return count;
+}
+
+// The byte n characters after byte from of a canonical text (its size past
+// its last character).
+size_t characterOffset(const std::string& s, size_t from, int64_t n) {
+    size_t i = from;
+    for (; n > 0 && i < s.size(); --n) i += canonicalCharacterLength(s, i);
+    return i;
+}
+
 ORA_FUNCTION(oraSubstr) {
     guarded(ctx, [&] {
         const NlsSettings& nls = nlsOf(ctx);
         auto s = textArg(argv[0], nls);
         auto pos = intArg(argv[1], nls);
         if (!s || !pos) return sqlite3_result_null(ctx);
-        std::u32string cps = ToCodePoints(*s);
-        int64_t len = static_cast<int64_t>(cps.size());
+        // A canonical UTF-8 text is cut on its bytes, at the characters'
+        // boundaries; any other is read as code points.
+        const std::optional<int64_t> canonicalLength = canonicalCharacterCount(*s);
+        std::u32string cps;
+        if (!canonicalLength) cps = ToCodePoints(*s);
+        int64_t len = canonicalLength ? *canonicalLength : static_cast<int64_t>(cps.size());
         int64_t start = *pos;
         if (start == 0) start = 1;
         if (start < 0) start = len + start + 1;
@@ -615,6 +665,11 @@ ORA_FUNCTION(oraSubstr) {
             auto c = intArg(argv[2], nls);
             if (!c || *c < 1) return sqlite3_result_null(ctx);
             count = std::min(count, *c);
+        }
+        if (canonicalLength) {
+            const size_t from = characterOffset(*s, 0, start - 1);
+            const size_t to = characterOffset(*s, from, count);
+            return resultText(ctx, s->substr(from, to - from));
         }
         resultText(ctx, FromCodePoints(cps.substr(start - 1, count)));
     });

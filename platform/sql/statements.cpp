@@ -121,10 +121,10 @@ Variant columnValue(sqlite3_stmt* stmt, int index, ColumnType type) {
         }
         default: {
             const char* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
-            std::string s(p ? p : "", sqlite3_column_bytes(stmt, index));
-            if (type == ColumnType::Blob) return Variant::ansiString(std::move(s));
-            if (s.empty()) return Variant::null();
-            return Variant(std::move(s));
+            const std::string_view text(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(stmt, index)));
+            if (type == ColumnType::Blob) return Variant::ansiString(std::string(text));
+            if (text.empty()) return Variant::null();
+            return Variant(text);
         }
     }
 }

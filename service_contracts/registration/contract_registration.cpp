@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <ranges>
+#include <vector>
 
 #include "service_contracts/cargo/cargo_contract.h"
 #include "service_contracts/partners/electronic_invoice_contract.h"
@@ -86,11 +87,13 @@ void registerAll() {
 void unregisterAll() {
     std::lock_guard lock(gLoadMutex);
     if (gLoadCount == 0 || --gLoadCount > 0) return;
-    soap::Registries& registries = soap::processRegistries();
+    std::vector<const soap::ContractScope*> scopes;
     for (const ContractUnit& unit : kUnits | std::views::reverse) {
         if (unit.finalize) unit.finalize();
-        if (unit.scope) registries.unregisterScope(*unit.scope);
+        if (unit.scope) scopes.push_back(unit.scope);
     }
+    // All at once: their entries leave the registries together.
+    soap::processRegistries().unregisterScopes(scopes);
 }
 
 bool contractsRegistered() {

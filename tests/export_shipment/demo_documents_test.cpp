@@ -42,14 +42,14 @@ TEST(DemoDocuments, PlaysTheDocumentsScriptOnTheDemoDatabase) {
                 folder.path());
     ASSERT_EQ(result.exitCode, 0) << result.err << result.out;
 
-    // The demo's word processor showed both declarations, filled: the
-    // number (twice in the model), the ship split across runs, no
+    // The demo's word processor showed both declarations as text, filled,
+    // a paragraph a line: the number, the ship split across runs, no
     // placeholder left.
-    for (const char* filled : {"<w:t xml:space=\"preserve\">001/26</w:t>", "Navio: ATLANTICA STAR",
-                               "<w:t xml:space=\"preserve\">002/26</w:t>", "Navio: OCEANO AZUL II",
-                               "Importador: SHANGHAI HUAXIN FOOD IMPORT CO LTD"})
+    for (const char* filled : {"\nInvoice: 001/26\n", "\nNavio: ATLANTICA STAR\n", "\nInvoice: 002/26\n",
+                               "\nNavio: OCEANO AZUL II\n", "\nImportador: SHANGHAI HUAXIN FOOD IMPORT CO LTD\n"})
         EXPECT_NE(result.out.find(filled), std::string::npos) << filled << "\n" << result.out;
-    EXPECT_EQ(result.out.find("&lt;&lt;"), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find("<<"), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find("<w:"), std::string::npos) << result.out;
     // The first invoice started unticked, the bank's folder unlisted.
     EXPECT_NE(result.out.find("1 | 001/26 | 0\n2 | 002/26 | 1\n"), std::string::npos) << result.out;
     EXPECT_EQ(result.out.find("INSTRUCOES AO BANCO"), std::string::npos) << result.out;

@@ -66,6 +66,23 @@ TEST(TextTest, UpperCaseIsAsciiOnlyAnsiUpperCaseIsNot) {
     EXPECT_EQ(AnsiLowerCase("AÇÃO"), "ação");
     EXPECT_TRUE(SameText("Ação", "AÇÃO"));
     EXPECT_LT(AnsiCompareText("abc", "ABD"), 0);
+    // Order and equality ignore case over ASCII and accented letters alike,
+    // wherever the accented ones start; a stray byte stands for its Latin-1
+    // letter; a text before its own continuation.
+    const struct {
+        const char* a;
+        const char* b;
+        int order;
+    } cases[] = {
+        {"grdOVDBTableView1", "GRDOVDBTABLEVIEW1", 0}, {"ABC", "abcd", -1}, {"abcd", "ABC", 1},
+        {"Nº. Ordem V.", "nº. ordem v.", 0},      {"a\xE9", "A\xC3\x89", 0}, {"Z", "\xC3\xA1", -1},
+        {"razão", "RAZAO", 1},                    {"", "", 0},
+    };
+    for (const auto& c : cases) {
+        const int order = AnsiCompareText(c.a, c.b);
+        EXPECT_EQ((order > 0) - (order < 0), c.order) << c.a << " / " << c.b;
+        EXPECT_EQ(SameText(c.a, c.b), c.order == 0) << c.a << " / " << c.b;
+    }
 }
 
 TEST(TextTest, SmallHelpers) {

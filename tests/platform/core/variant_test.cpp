@@ -153,5 +153,47 @@ TEST_F(VariantTest, CurrencyKeepsFourDecimals) {
     EXPECT_THROW(Variant(1).toArray(), EConvertError);
 }
 
+
+// Texts are kept inline up to a few bytes and in a shared block beyond: every
+// length keeps its bytes (a zero byte and UTF-8 included) through copies,
+// moves and assignments, and a value assigned over another lets it go.
+TEST_F(VariantTest, TextsOfEveryLengthSurviveCopiesMovesAndAssignments) {
+    for (size_t length : {0u, 1u, 13u, 14u, 15u, 16u, 40u, 5000u}) {
+        SCOPED_TRACE(length);
+        std::string text;
+        for (size_t i = 0; i < length; ++i) text += static_cast<char>('a' + i % 26);
+        if (length > 3) text[length / 2] = '\0';
+        if (length > 5) text.replace(1, 2, "\xC3\xA7");  // UTF-8 of a c with cedilla
+        const Variant original(text);
+        Variant copy = original;
+        Variant assigned(3.5);
+        assigned = copy;
+        assigned = assigned;
+        Variant moved = std::move(copy);
+        EXPECT_EQ(original.toString(), text);
+        EXPECT_EQ(assigned.toString(), text);
+        EXPECT_EQ(moved.toString(), text);
+        EXPECT_TRUE(assigned.equalsText(text));
+        EXPECT_EQ(Variant::ansiString(text).toString(), text);
+        EXPECT_EQ(Variant(std::string_view(text)), original);
+        moved = Variant(7);
+        EXPECT_EQ(moved.toInt(), 7);
+        EXPECT_EQ(original.toString(), text);
+    }
+    const std::string longText(100, 'x');
+    const Variant nested = Variant::array({Variant(longText), Variant(1)});
+    const Variant nestedCopy = nested;
+    EXPECT_EQ(nestedCopy.toArray().at(0).toString(), longText);
+
+    auto object = std::make_shared<int>(1);
+    {
+        Variant held = Variant::object(object);
+        Variant other = held;
+        other = Variant::null();
+        EXPECT_EQ(held.toObject(), object);
+    }
+    EXPECT_EQ(object.use_count(), 1);
+}
+
 }  // namespace
 }  // namespace quelm

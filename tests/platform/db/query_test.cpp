@@ -153,5 +153,32 @@ TEST_F(QueryTest, PersistentFieldsKeepTheirPropertiesAcrossReopening) {
     EXPECT_FALSE(q->active());
 }
 
+// Rows repeating a text (a lookup's name on every row of a list) each keep
+// their own value: a change to one row leaves the others as they were read.
+TEST_F(QueryTest, RowsRepeatingATextKeepTheirOwnValueWhenOneChanges) {
+    auto q = query(
+        "SELECT C.ID_CLIENTE, C.CIDADE, 'FRIGORIFICO VALE VERDE S/A - MATRIZ' EMPRESA\r\n"
+        "  FROM QUELM.CLIENTE C ORDER BY C.ID_CLIENTE");
+    q->setCachedUpdates(true);
+    q->open();
+    ASSERT_EQ(q->recordCount(), 4);
+    q->first();
+    q->edit();
+    q->fieldByName("EMPRESA").setAsString("OUTRA EMPRESA DE TEXTO LONGO");
+    q->fieldByName("CIDADE").setAsString("Corumbá");
+    q->post();
+    std::vector<std::string> rows;
+    for (q->first(); !q->eof(); q->next())
+        rows.push_back(q->fieldByName("CIDADE").asString() + "|" + q->fieldByName("EMPRESA").asString());
+    EXPECT_EQ(rows, (std::vector<std::string>{"Corumbá|OUTRA EMPRESA DE TEXTO LONGO",
+                                              "Dourados|FRIGORIFICO VALE VERDE S/A - MATRIZ",
+                                              "Campo Grande|FRIGORIFICO VALE VERDE S/A - MATRIZ",
+                                              "|FRIGORIFICO VALE VERDE S/A - MATRIZ"}));
+    q->cancelUpdates();
+    q->first();
+    EXPECT_EQ(q->fieldByName("CIDADE").asString(), "Campo Grande");
+    EXPECT_EQ(q->fieldByName("EMPRESA").asString(), "FRIGORIFICO VALE VERDE S/A - MATRIZ");
+}
+
 }  // namespace
 }  // namespace quelm::db::testing

@@ -104,6 +104,34 @@ TEST(RemotableTypeRegistry, EquallyNamedClassesOfTwoContractsStayApart) {
     EXPECT_EQ(registries.types.uriToClass(kPessoas, "Pessoa"), &contract_b::Pessoa2::classInfo());
 }
 
+// Unloading in the reverse order of loading: the contract registered last
+// leaves with its names; the earlier one keeps the names it had first, and
+// both can be registered and removed again.
+TEST(RemotableTypeRegistry, TheContractRegisteredLastLeavesAndTheEarlierKeepsItsNames) {
+    soap::Registries registries;
+    auto& types = registries.types;
+    types.registerXSClass(contract_a::Pessoa2::classInfo(), kPessoas, "Pessoa2", "Pessoa");
+    types.registerXSInfo(contract_a::enumInfo(contract_a::TipoPessoa{}), kPessoas);
+    types.registerXSClass(contract_b::Pessoa2::classInfo(), kPessoas, "Pessoa2", "Pessoa");
+    types.registerXSClass(contract_b::Pessoa2::classInfo(), kPessoas, "Outra");
+
+    registries.unregisterScope(contract_b::kContractScope);
+    EXPECT_EQ(types.size(), 2u);
+    EXPECT_FALSE(types.isRegistered(contract_b::Pessoa2::classInfo()));
+    EXPECT_EQ(types.uriToClass(kPessoas, "Outra"), nullptr);
+    EXPECT_EQ(types.uriToClass(kPessoas, "Pessoa"), &contract_a::Pessoa2::classInfo());
+    EXPECT_EQ(types.uriToType(kPessoas, "TipoPessoa"), &contract_a::enumInfo(contract_a::TipoPessoa{}));
+
+    types.registerXSClass(contract_b::Pessoa2::classInfo(), kPessoas, "Outra");
+    EXPECT_EQ(types.uriToClass(kPessoas, "Outra"), &contract_b::Pessoa2::classInfo());
+    ASSERT_TRUE(types.typeToURI(contract_b::Pessoa2::classInfo()));
+    EXPECT_EQ(types.typeToURI(contract_b::Pessoa2::classInfo())->name, "Outra");
+    registries.unregisterScope(contract_b::kContractScope);
+    registries.unregisterScope(contract_a::kContractScope);
+    EXPECT_EQ(types.size(), 0u);
+    EXPECT_EQ(types.uriToClass(kPessoas, "Pessoa"), nullptr);
+}
+
 TEST(RemotableTypeRegistry, ItemNamesNeedTheirClassRegistered) {
     soap::RegistryJournal journal;
     soap::RemotableTypeRegistry registry;

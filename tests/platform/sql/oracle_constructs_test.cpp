@@ -272,6 +272,11 @@ TEST_F(ConstructsTest, TextFunctions) {
         {"select substr('ABCDEFG', 3, 2), substr('ABCDEFG', -3), substr('ABCDEFG', 0, 2), substr('AB', 5) from dual",
          {}, "CD|EFG|AB|<null>"},
         {"select substr('12', length('12') - 2, 3), substr('Ação', 2, 2) from dual", {}, "12|çã"},
+        // Characters of every UTF-8 length; a stray byte (not UTF-8) counts
+        // as the character it stands for.
+        {"select substr(:t, 2, 2), substr(:t, -2), substr(:t, 4, 9) from dual", {{"t", "a\xF0\x9F\x98\x80çb"}},
+         "\xF0\x9F\x98\x80ç|çb|b"},
+        {"select substr(:t, 2, 1), substr(:t, 1, 3) from dual", {{"t", Variant::ansiString("a\xE7" "b")}}, "ç|açb"},
         {"select length('Ação'), length(''), length(12.5) from dual", {}, "4|<null>|4"},
         {"select lpad('7', 3, '0'), rpad('ab', 5, '*'), lpad('abcdef', 3), '[' || rpad(' ', 2) || ']' from dual", {},
          "007|ab***|abc|[  ]"},

@@ -212,11 +212,13 @@ TEST(CargoClassTables, AnAnyTypeValueIsStoredEvenEmptyAndReplacedByTheNextAssign
 
     // The value is copied in; the one held before is released on the next assignment.
     auto shared = std::make_shared<int>(7);
-    const quelm::Variant held = quelm::Variant::object(shared);
-    route.set_tabelas(held);
-    EXPECT_EQ(shared.use_count(), 3);
+    {
+        const quelm::Variant held = quelm::Variant::object(shared);
+        route.set_tabelas(held);
+    }
+    EXPECT_EQ(shared.use_count(), 2);  // the route's copy outlives the value given
     route.set_tabelas(quelm::Variant(42));
-    EXPECT_EQ(shared.use_count(), 2);
+    EXPECT_EQ(shared.use_count(), 1);
     EXPECT_EQ(route.get_tabelas().toInt(), 42);
     EXPECT_EQ(written(route), (std::vector<std::string_view>{"rotaSemFrete", "tabelas"}));
 }
