@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 #include <new>
+#include <stdexcept>
 #include <type_traits>
 
 #include "platform/core/exceptions.h"
@@ -212,6 +213,14 @@ Variant Variant::ansiString(std::string v) {
     Variant result;
     result.setText(VarType::String, v);
     return result;
+}
+
+void Variant::assignText(VarType kind, std::string_view newText) {
+    if (kind != VarType::String && kind != VarType::UString)
+        throw std::invalid_argument(std::string("assignText: ") + VarTypeName(kind) + " is no text kind");
+    if (type() == kind && text() == newText) return;
+    clear();
+    setText(kind, newText);
 }
 
 Variant Variant::array(Array items) {

@@ -98,6 +98,12 @@ public:
     // An object reference (kind Object); the Variant shares ownership.
     static Variant object(std::shared_ptr<void> obj);
 
+    // Makes this a text of the kind (String or UString) holding text. When
+    // it already holds that very text of that kind it is left as it is, so
+    // a long text keeps sharing its block with the copies made of it.
+    // std::invalid_argument for a kind that is no text.
+    void assignText(VarType kind, std::string_view text);
+
     VarType type() const { return static_cast<VarType>(bytes_[0]); }
     bool isEmpty() const { return type() == VarType::Empty; }
     bool isNull() const { return type() == VarType::Null; }

@@ -144,19 +144,14 @@ void Query::openData() {
         specs.push_back(FieldSpec{info.name, connection.fieldTypeFor(info), info.size, info.table, info.column});
     }
     defineFields(specs);
-    // A text equal to the one the row before holds in the same column is
-    // kept once for both: a list repeats the names of its lookups (company,
-    // customer, country, currency...) row after row.
-    std::vector<Variant> before(static_cast<size_t>(columns));
+    // Each row is read over the values of the row before: a text equal to
+    // the one that row holds in the same column is kept once for both, as a
+    // list repeats the names of its lookups (company, customer, country,
+    // currency...) row after row.
+    std::vector<Variant> current(static_cast<size_t>(columns));
     while (statement.next()) {
-        addFetchedRow([&](int i) {
-            Variant value = statement.value(i);
-            Variant& previous = before[static_cast<size_t>(i)];
-            if (!value.isText()) return value;
-            if (previous.type() == value.type() && previous == value) return previous;
-            previous = value;
-            return value;
-        });
+        statement.readValues(current);
+        addFetchedRow([&](int i) -> const Variant& { return current[static_cast<size_t>(i)]; });
     }
     openOn_ = &connection;
     connection.addDataSet(this);

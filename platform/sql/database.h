@@ -205,6 +205,11 @@ public:
     // The current row's value (Null, Int64, Double, UString, Date, or an
     // ansiString holding the bytes of a blob).
     virtual Variant value(int index) const = 0;
+    // Every value of the current row into row (resized to columnCount()), as
+    // value() reads them. A place already holding the column's text (same
+    // kind, same bytes) keeps it: reading row after row into one vector, a
+    // text repeated from the row before is kept once for both.
+    virtual void readValues(std::vector<Variant>& row) const = 0;
 
     // Rows changed by the last DML execution.
     virtual int64_t rowsAffected() const = 0;

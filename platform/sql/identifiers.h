@@ -3,6 +3,7 @@
 // compares them (and text literals, quoted alike). Unquoted Oracle names are already upper case when they get
 // here (the lexer folds them); these helpers never fold accented letters.
 #include <string>
+#include <string_view>
 
 #include "platform/sql/ast.h"
 
@@ -23,6 +24,6 @@ std::string quoteLiteral(const std::string& text);
 std::string quoteDottedName(const std::string& name);
 
 // True when both names are equal ignoring the case of ASCII letters.
-bool equalsNoCase(const std::string& a, const std::string& b);
+bool equalsNoCase(std::string_view a, std::string_view b);
 
 }  // namespace quelm::sql

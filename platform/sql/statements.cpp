@@ -34,7 +34,7 @@ int parameterIndex(const std::vector<std::string>& names, const std::string& nam
     std::string_view n = name;
     if (!n.empty() && n[0] == ':') n.remove_prefix(1);
     for (size_t i = 0; i < names.size(); ++i)
-        if (equalsNoCase(names[i], std::string(n))) return static_cast<int>(i);
+        if (equalsNoCase(names[i], n)) return static_cast<int>(i);
     // Names with accents fold with the Unicode upper case.
     std::string folded = AnsiUpperCase(std::string(n));
     for (size_t i = 0; i < names.size(); ++i)
@@ -102,31 +102,44 @@ void bindValue(sqlite3_stmt* stmt, int index, const Variant& value, ColumnType e
     }
 }
 
-Variant columnValue(sqlite3_stmt* stmt, int index, ColumnType type) {
-    switch (sqlite3_column_type(stmt, index)) {
-        case SQLITE_NULL: return Variant::null();
+void readColumn(sqlite3_stmt* stmt, int index, ColumnType type, Variant& into) {
+    // The column is looked up once and read through its value: a session's
+    // connection is used by one thread at a time (it is opened without a
+    // mutex), so the value needs no protection of its own.
+    sqlite3_value* column = sqlite3_column_value(stmt, index);
+    switch (sqlite3_value_type(column)) {
+        case SQLITE_NULL: into = Variant::null(); return;
         case SQLITE_INTEGER: {
-            int64_t v = sqlite3_column_int64(stmt, index);
-            if (type == ColumnType::Date) return Variant::date(platformDate(checkedStoredDate(static_cast<double>(v))));
-            return Variant(static_cast<long long>(v));
+            const int64_t v = sqlite3_value_int64(column);
+            if (type == ColumnType::Date) into = Variant::date(platformDate(checkedStoredDate(static_cast<double>(v))));
+            else into = Variant(static_cast<long long>(v));
+            return;
         }
         case SQLITE_FLOAT: {
-            double v = sqlite3_column_double(stmt, index);
-            if (type == ColumnType::Date) return Variant::date(platformDate(checkedStoredDate(v)));
-            return Variant(v);
+            const double v = sqlite3_value_double(column);
+            if (type == ColumnType::Date) into = Variant::date(platformDate(checkedStoredDate(v)));
+            else into = Variant(v);
+            return;
         }
         case SQLITE_BLOB: {
-            const char* p = static_cast<const char*>(sqlite3_column_blob(stmt, index));
-            return Variant::ansiString(std::string(p ? p : "", sqlite3_column_bytes(stmt, index)));
+            const char* p = static_cast<const char*>(sqlite3_value_blob(column));
+            into.assignText(VarType::String, std::string_view(p ? p : "", static_cast<size_t>(sqlite3_value_bytes(column))));
+            return;
         }
         default: {
-            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
-            const std::string_view text(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(stmt, index)));
-            if (type == ColumnType::Blob) return Variant::ansiString(std::string(text));
-            if (text.empty()) return Variant::null();
-            return Variant(text);
+            const char* p = reinterpret_cast<const char*>(sqlite3_value_text(column));
+            const std::string_view text(p ? p : "", static_cast<size_t>(sqlite3_value_bytes(column)));
+            if (type == ColumnType::Blob) into.assignText(VarType::String, text);
+            else if (text.empty()) into = Variant::null();
+            else into.assignText(VarType::UString, text);
         }
     }
+}
+
+Variant columnValue(sqlite3_stmt* stmt, int index, ColumnType type) {
+    Variant value;
+    readColumn(stmt, index, type, value);
+    return value;
 }
 
 namespace {
@@ -162,6 +175,7 @@ public:
     int columnCount() const override { return 0; }
     const ColumnInfo& column(int) const override { raiseOracle(1007, "variable not in select list"); }
     Variant value(int) const override { raiseOracle(1007, "variable not in select list"); }
+    void readValues(std::vector<Variant>&) const override { raiseOracle(1002, "fetch out of sequence"); }
     int64_t rowsAffected() const override { return 0; }
 
 protected:
@@ -236,6 +250,12 @@ public:
         if (index < 0 || index >= columnCount()) raiseOracle(1007, "variable not in select list");
         if (!onRow_) raiseOracle(1002, "fetch out of sequence");
         return columnValue(stmt_, index, t_->columns[index].type);
+    }
+    void readValues(std::vector<Variant>& row) const override {
+        if (!onRow_) raiseOracle(1002, "fetch out of sequence");
+        const int columns = columnCount();
+        row.resize(static_cast<size_t>(columns));
+        for (int i = 0; i < columns; ++i) readColumn(stmt_, i, t_->columns[i].type, row[static_cast<size_t>(i)]);
     }
     int64_t rowsAffected() const override { return changes_; }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "platform/core/exceptions.h"
 #include "platform/core/format_settings.h"
 
@@ -193,6 +197,42 @@ TEST_F(VariantTest, TextsOfEveryLengthSurviveCopiesMovesAndAssignments) {
         EXPECT_EQ(held.toObject(), object);
     }
     EXPECT_EQ(object.use_count(), 1);
+}
+
+// A text assigned over a value: the value takes the text and the kind given,
+// copies made of the value before keep what they held, and a kind that is no
+// text is refused.
+TEST_F(VariantTest, AssignedTextReplacesTheValueButNotItsCopies) {
+    const std::string longText = "FRIGORIFICO VALE VERDE S/A - MATRIZ";
+    const std::string otherText = "FRIGORIFICO VALE VERDE S/A - FILIAL";
+    struct Case {
+        Variant before;
+        VarType kind;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {Variant(longText), VarType::UString, longText},   // the same text: kept
+        {Variant(longText), VarType::UString, otherText},  // same length, other bytes
+        {Variant(longText), VarType::String, longText},    // same bytes, other kind
+        {Variant("curto"), VarType::UString, otherText},
+        {Variant(longText), VarType::UString, "curto"},
+        {Variant(longText), VarType::UString, ""},
+        {Variant::null(), VarType::UString, longText},
+        {Variant(42), VarType::String, std::string("a\0b", 3)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Variant value = c.before;
+        const Variant copy = value;
+        value.assignText(c.kind, c.text);
+        EXPECT_EQ(value.type(), c.kind);
+        EXPECT_EQ(value.toString(), c.text);
+        EXPECT_EQ(copy.type(), c.before.type());
+        EXPECT_TRUE(copy.isText() ? copy.toString() == c.before.toString() : copy == c.before);
+    }
+    Variant number(7);
+    EXPECT_THROW(number.assignText(VarType::Int32, "7"), std::invalid_argument);
+    EXPECT_EQ(number.toInt(), 7);
 }
 
 }  // namespace
