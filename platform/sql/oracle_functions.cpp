@@ -308,13 +308,24 @@ void resultVariant(sqlite3_context* ctx, const Variant& v) {
     resultText(ctx, v.toString());
 }
 
+// The program a call names, found once per statement run: SQLite keeps it
+// with the call's constant first argument (the name) while the statement
+// runs, so a program called for every row of a list is looked up once.
+std::shared_ptr<const HostProgramInfo> calledProgram(sqlite3_context* ctx, sqlite3_value* nameArgument) {
+    using Held = std::shared_ptr<const HostProgramInfo>;
+    if (auto* held = static_cast<Held*>(sqlite3_get_auxdata(ctx, 0))) return *held;
+    std::string name(reinterpret_cast<const char*>(sqlite3_value_text(nameArgument)));
+    Held info = hostProgram(name);
+    if (!info) raiseOracle(6550, "PLS-00201: identifier '" + name + "' must be declared");
+    sqlite3_set_auxdata(ctx, 0, new Held(info), [](void* held) { delete static_cast<Held*>(held); });
+    return info;
+}
+
 ORA_FUNCTION(oraHost) {
     guarded(ctx, [&] {
-        std::string name(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])));
-        auto info = hostProgram(name);
-        if (!info)
-            raiseOracle(6550, "PLS-00201: identifier '" + name + "' must be declared");
+        const std::shared_ptr<const HostProgramInfo> info = calledProgram(ctx, argv[0]);
         std::vector<Variant> args;
+        args.reserve(static_cast<size_t>(argc - 1));
         for (int i = 1; i < argc; ++i) args.push_back(toVariant(argv[i]));
         Session::Impl& s = sessionOf(ctx);
         Variant result = info->call(*s.owner, args);

@@ -279,5 +279,25 @@ TEST_F(NamesAndTypesTest, StoredValuesFollowTheColumnsSizeScaleAndPrecision) {
     EXPECT_EQ(text("select valor, length(descricao) from quelm_ven.ordem_venda"), "10.01|60");
 }
 
+// A program called on every row of a statement answers for each row; one
+// registered again under its name answers from the statement's next run on.
+TEST_F(NamesAndTypesTest, AProgramRegisteredAgainAnswersFromTheNextRunOn) {
+    struct Registered {
+        ~Registered() { unregisterHostProgram("QUELM.TESTE_FATOR"); }
+    } registered;
+    const auto factor = [](int64_t by) {
+        HostProgramInfo info;
+        info.resultType = ColumnType::Integer;
+        info.call = [by](Session&, std::vector<Variant>& args) { return Variant(args.at(0).toInt64() * by); };
+        return info;
+    };
+    exec("INSERT INTO QUELM_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, CODIGO_EMPRESA) VALUES (2, 3)");
+    const std::string sql = "select quelm.teste_fator(codigo_empresa) from quelm_ven.ordem_venda order by 1";
+    registerHostProgram("QUELM.TESTE_FATOR", factor(10));
+    EXPECT_EQ(text(sql), "20;30");
+    registerHostProgram("QUELM.TESTE_FATOR", factor(100));
+    EXPECT_EQ(text(sql), "200;300");
+}
+
 }  // namespace
 }  // namespace quelm::sql::testing
