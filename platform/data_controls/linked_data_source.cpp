@@ -125,6 +125,10 @@ std::vector<ui::FieldInfo> LinkedDataSource::fields() const {
     return out;
 }
 
+bool LinkedDataSource::hasField(const std::string& name) const {
+    return dataset() && dataset()->findField(name) != nullptr;
+}
+
 int LinkedDataSource::recordCount() const {
     if (!isActive()) return 0;
     return dataset()->recordCount() + (isInserting() ? 1 : 0);

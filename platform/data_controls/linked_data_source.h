@@ -52,6 +52,8 @@ public:
     bool isEditing() const override;
     bool isInserting() const override;
     std::vector<ui::FieldInfo> fields() const override;
+    // Asked of the dataset itself, without describing every field.
+    bool hasField(const std::string& name) const override;
     int recordCount() const override;
     int recNo() const override;
     // Raises quelm::Exception when there is no such row.

@@ -72,7 +72,8 @@ public:
     virtual bool isInserting() const = 0;
 
     virtual std::vector<FieldInfo> fields() const = 0;
-    bool hasField(const std::string& name) const;
+    // A field of that name (case-insensitive) is among fields().
+    virtual bool hasField(const std::string& name) const;
 
     virtual int recordCount() const = 0;
     // The current row; -1 when the dataset is empty or closed.

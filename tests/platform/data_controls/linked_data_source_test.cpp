@@ -165,6 +165,18 @@ TEST_F(LinkedDataSourceTest, ADataEditWritesItsTypedTextWhenTheRowIsPosted) {
     EXPECT_FALSE(source.fields()[1].readOnly);
 }
 
+// A control asks whether its field is there: in any case, as the list of
+// fields names it; nothing is there without a dataset.
+TEST_F(LinkedDataSourceTest, AFieldIsThereInAnyCaseAsTheFieldListNamesIt) {
+    for (const char* name : {"NOME", "nome", "Peso", "NOM", "OUTRO", ""})
+        EXPECT_EQ(source.hasField(name), name == std::string("NOME") || name == std::string("nome") ||
+                                             name == std::string("Peso"))
+            << name;
+    source.setDataset(nullptr);
+    EXPECT_FALSE(source.hasField("NOME"));
+    source.setDataset(query.get());
+}
+
 TEST_F(LinkedDataSourceTest, ReadOnlyModeLetsTheControlsMoveButChangeNothing) {
     source.setReadOnly(true);
     EXPECT_FALSE(source.canModify());
