@@ -190,7 +190,6 @@ public:
     SqlStatement(Session::Impl& session, std::shared_ptr<const Translation> t, StatementPool* pool)
         : StatementBase(session, std::move(t)), pool_(pool) {
         stmt_ = session_.acquire(t_->sql, pool_);
-        writes_ = t_->kind == Translation::Kind::Dml || t_->sql.find("ORA_NEXTVAL(") != std::string::npos;
     }
     ~SqlStatement() override { Session::Impl::release(stmt_, pool_); }
 
@@ -205,7 +204,7 @@ public:
             bindValue(stmt_, static_cast<int>(i + 1), i < values_.size() ? values_[i] : Variant(),
                       slot.expected, nls);
         }
-        if (writes_) session_.prepareWrite();
+        if (t_->writes) session_.prepareWrite();
         session_.pendingError = nullptr;
         executed_ = true;
         if (t_->kind == Translation::Kind::Query) return;
@@ -262,7 +261,6 @@ public:
 private:
     StatementPool* pool_;
     sqlite3_stmt* stmt_ = nullptr;
-    bool writes_ = false;  // DML, or a query that draws a sequence value
     bool executed_ = false;
     bool onRow_ = false;
     int64_t changes_ = 0;
