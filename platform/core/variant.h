@@ -113,6 +113,12 @@ public:
     bool isFloatKind() const;  // Single, Double, Currency
     bool isNumeric() const { return isIntegerKind() || isFloatKind(); }
     bool isText() const { return type() == VarType::String || type() == VarType::UString; }
+    // The bytes of a text kind, valid while this Variant holds them (copies
+    // of a longer text share them); empty for the other kinds.
+    std::string_view textView() const { return isText() ? text() : std::string_view(); }
+
+    // Texts up to this many bytes are kept inside the value itself.
+    static constexpr size_t kInlineText = 14;
 
     // VarToStr: Null/Empty give "".
     std::string toString() const;
@@ -159,7 +165,6 @@ private:
     struct TextBlock;
     struct ArrayBlock;
     struct ObjectBlock;
-    static constexpr size_t kInlineText = 14;
     static constexpr unsigned char kShared = 0xFF;
 
     bool holdsShared() const { return bytes_[1] == kShared; }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/exceptions.h"
+#include "platform/core/repeated_texts.h"
 #include "platform/core/text.h"
 #include "platform/db/custom_connection.h"
 #include "platform/db/database.h"
@@ -144,13 +145,14 @@ void Query::openData() {
         specs.push_back(FieldSpec{info.name, connection.fieldTypeFor(info), info.size, info.table, info.column});
     }
     defineFields(specs);
-    // Each row is read over the values of the row before: a text equal to
-    // the one that row holds in the same column is kept once for both, as a
-    // list repeats the names of its lookups (company, customer, country,
+    // Each row is read over the values of the row before, and a text a
+    // column repeats is kept once for every row that holds it: a list
+    // repeats the names of its lookups (company, customer, country,
     // currency...) row after row.
     std::vector<Variant> current(static_cast<size_t>(columns));
+    RepeatedTexts repeated;
     while (statement.next()) {
-        statement.readValues(current);
+        statement.readValues(current, repeated);
         addFetchedRow([&](int i) -> const Variant& { return current[static_cast<size_t>(i)]; });
     }
     openOn_ = &connection;

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/core/datetime.h"
+#include "platform/core/repeated_texts.h"
 #include "platform/core/variant.h"
 
 namespace quelm::sql {
@@ -206,10 +207,10 @@ public:
     // ansiString holding the bytes of a blob).
     virtual Variant value(int index) const = 0;
     // Every value of the current row into row (resized to columnCount()), as
-    // value() reads them. A place already holding the column's text (same
-    // kind, same bytes) keeps it: reading row after row into one vector, a
-    // text repeated from the row before is kept once for both.
-    virtual void readValues(std::vector<Variant>& row) const = 0;
+    // value() reads them. Reading row after row into one vector, a text a
+    // column repeats is made once: a place already holding the column's text
+    // (same kind, same bytes) keeps it, and texts keeps those read before.
+    virtual void readValues(std::vector<Variant>& row, RepeatedTexts& texts) const = 0;
 
     // Rows changed by the last DML execution.
     virtual int64_t rowsAffected() const = 0;

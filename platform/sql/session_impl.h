@@ -137,9 +137,9 @@ void bindValue(sqlite3_stmt* stmt, int index, const Variant& value, ColumnType e
 
 // Reads a result column as a Variant of the reported type.
 Variant columnValue(sqlite3_stmt* stmt, int index, ColumnType type);
-// The same into a Variant: a text equal to the one it holds (same kind, same
-// bytes) leaves it as it is.
-void readColumn(sqlite3_stmt* stmt, int index, ColumnType type, Variant& into);
+// The same into a Variant, its texts through texts when given: a text equal
+// to the one it holds (same kind, same bytes) leaves it as it is.
+void readColumn(sqlite3_stmt* stmt, int index, ColumnType type, Variant& into, RepeatedTexts* texts = nullptr);
 
 // Converts a SQLite value to a Variant (for host programs).
 Variant toVariant(sqlite3_value* value);

@@ -102,7 +102,16 @@ void bindValue(sqlite3_stmt* stmt, int index, const Variant& value, ColumnType e
     }
 }
 
-void readColumn(sqlite3_stmt* stmt, int index, ColumnType type, Variant& into) {
+namespace {
+
+void assignText(VarType kind, std::string_view text, int index, Variant& into, RepeatedTexts* texts) {
+    if (texts) texts->assign(static_cast<size_t>(index), kind, text, into);
+    else into.assignText(kind, text);
+}
+
+}  // namespace
+
+void readColumn(sqlite3_stmt* stmt, int index, ColumnType type, Variant& into, RepeatedTexts* texts) {
     // The column is looked up once and read through its value: a session's
     // connection is used by one thread at a time (it is opened without a
     // mutex), so the value needs no protection of its own.
@@ -123,15 +132,16 @@ void readColumn(sqlite3_stmt* stmt, int index, ColumnType type, Variant& into) {
         }
         case SQLITE_BLOB: {
             const char* p = static_cast<const char*>(sqlite3_value_blob(column));
-            into.assignText(VarType::String, std::string_view(p ? p : "", static_cast<size_t>(sqlite3_value_bytes(column))));
+            assignText(VarType::String, std::string_view(p ? p : "", static_cast<size_t>(sqlite3_value_bytes(column))),
+                       index, into, texts);
             return;
         }
         default: {
             const char* p = reinterpret_cast<const char*>(sqlite3_value_text(column));
             const std::string_view text(p ? p : "", static_cast<size_t>(sqlite3_value_bytes(column)));
-            if (type == ColumnType::Blob) into.assignText(VarType::String, text);
+            if (type == ColumnType::Blob) assignText(VarType::String, text, index, into, texts);
             else if (text.empty()) into = Variant::null();
-            else into.assignText(VarType::UString, text);
+            else assignText(VarType::UString, text, index, into, texts);
         }
     }
 }
@@ -175,7 +185,9 @@ public:
     int columnCount() const override { return 0; }
     const ColumnInfo& column(int) const override { raiseOracle(1007, "variable not in select list"); }
     Variant value(int) const override { raiseOracle(1007, "variable not in select list"); }
-    void readValues(std::vector<Variant>&) const override { raiseOracle(1002, "fetch out of sequence"); }
+    void readValues(std::vector<Variant>&, RepeatedTexts&) const override {
+        raiseOracle(1002, "fetch out of sequence");
+    }
     int64_t rowsAffected() const override { return 0; }
 
 protected:
@@ -250,11 +262,12 @@ public:
         if (!onRow_) raiseOracle(1002, "fetch out of sequence");
         return columnValue(stmt_, index, t_->columns[index].type);
     }
-    void readValues(std::vector<Variant>& row) const override {
+    void readValues(std::vector<Variant>& row, RepeatedTexts& texts) const override {
         if (!onRow_) raiseOracle(1002, "fetch out of sequence");
         const int columns = columnCount();
         row.resize(static_cast<size_t>(columns));
-        for (int i = 0; i < columns; ++i) readColumn(stmt_, i, t_->columns[i].type, row[static_cast<size_t>(i)]);
+        for (int i = 0; i < columns; ++i)
+            readColumn(stmt_, i, t_->columns[i].type, row[static_cast<size_t>(i)], &texts);
     }
     int64_t rowsAffected() const override { return changes_; }
 

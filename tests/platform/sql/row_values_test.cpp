@@ -50,8 +50,9 @@ TEST_F(RowValuesTest, EveryKindOfColumnReadsAsTheCurrentRowHoldsIt) {
         "FROM QUELM_VEN.ORDEM_VENDA ORDER BY ID_ORDEM_VENDA");
     st->execute();
     std::vector<Variant> row;
+    RepeatedTexts texts;
     ASSERT_TRUE(st->next());
-    st->readValues(row);
+    st->readValues(row, texts);
     ASSERT_EQ(row.size(), 6u);
     EXPECT_EQ(kinds(row), "Int64 Double UString UString Date String");
     EXPECT_EQ(row[0].toInt(), 1);
@@ -65,10 +66,10 @@ TEST_F(RowValuesTest, EveryKindOfColumnReadsAsTheCurrentRowHoldsIt) {
         EXPECT_EQ(show(row[i]), show(st->value(i))) << i;
     }
     ASSERT_TRUE(st->next());
-    st->readValues(row);
+    st->readValues(row, texts);
     EXPECT_EQ(kinds(row), "Int64 Null Null Null Null Null");
     EXPECT_FALSE(st->next());
-    EXPECT_THROW(st->readValues(row), EDatabaseError);
+    EXPECT_THROW(st->readValues(row, texts), EDatabaseError);
 }
 
 // Rows read one after another into the same vector: each copy taken of a row
@@ -94,12 +95,15 @@ TEST_F(RowValuesTest, CopiesOfEachRowKeepTheirOwnValuesAsTheNextRowsAreRead) {
         "SELECT ID_ORDEM_VENDA, DESCRICAO, CLIENTE, ARQUIVO FROM QUELM_VEN.ORDEM_VENDA ORDER BY ID_ORDEM_VENDA");
     st->execute();
     std::vector<Variant> current;
+    RepeatedTexts texts;
     std::vector<std::vector<Variant>> copies;
     while (st->next()) {
-        st->readValues(current);
+        st->readValues(current, texts);
         copies.push_back(current);
     }
     ASSERT_EQ(copies.size(), expected.size());
+    // The customer of the fifth row is the first row's, kept once for both.
+    EXPECT_EQ(copies[4][2].textView().data(), copies[0][2].textView().data());
     for (size_t i = 0; i < copies.size(); ++i) {
         std::vector<std::string> shown;
         for (const Variant& v : copies[i]) shown.push_back(show(v));
