@@ -50,9 +50,9 @@ function(_quelm_object_library target)
   add_library(${target} OBJECT ${srcs})
   target_precompile_headers(${target} REUSE_FROM quelm_std_pch)
   # Read from a precompiled header, the standard headers are no longer known
-  # as system headers to the optimizer's bounds check, which then reports
+  # as system headers to the optimizer's bounds checks, which then report
   # std::string's own copies (char_traits.h) as out of bounds.
-  target_compile_options(${target} PRIVATE -Wno-array-bounds)
+  target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   foreach(dep IN LISTS A_DEPENDS)
     # Object libraries linking object libraries only pick up usage requirements.
