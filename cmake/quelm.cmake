@@ -31,6 +31,16 @@ define_property(GLOBAL PROPERTY QUELM_PLATFORM_LIBS BRIEF_DOCS "external libs" F
 define_property(GLOBAL PROPERTY QUELM_MODULE_PARTS BRIEF_DOCS "module parts" FULL_DOCS "module parts")
 define_property(GLOBAL PROPERTY QUELM_MODULE_LIBS BRIEF_DOCS "module external libs" FULL_DOCS "module external libs")
 
+# The standard library's headers that every layer and part reads through the
+# platform's core headers, precompiled once (quelm_std_pch) and reused by every
+# object library: they compile with the same flags (-fPIC, and -pthread
+# everywhere, see CMakeLists.txt). Only headers each source reads anyway, so
+# that no source sees a declaration it would not see without it.
+add_library(quelm_std_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+target_precompile_headers(quelm_std_pch PRIVATE
+  <cstdint> <functional> <map> <memory> <optional> <stdexcept> <string> <string_view>
+  <unordered_map> <variant> <vector>)
+
 function(_quelm_object_library target)
   cmake_parse_arguments(A "" "" "DEPENDS;LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -38,6 +48,11 @@ function(_quelm_object_library target)
     set(srcs ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   endif()
   add_library(${target} OBJECT ${srcs})
+  target_precompile_headers(${target} REUSE_FROM quelm_std_pch)
+  # Read from a precompiled header, the standard headers are no longer known
+  # as system headers to the optimizer's bounds checks, which then report
+  # std::string's own copies (char_traits.h) as out of bounds.
+  target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   foreach(dep IN LISTS A_DEPENDS)
     # Object libraries linking object libraries only pick up usage requirements.

@@ -49,7 +49,7 @@ run_shuffled() {
   [ -z "$failed" ]
 }
 
-echo "== build and test (release with debug info)"
+echo "== build and test (optimized, without debug information)"
 run_suite "$ROOT/build"
 run_shuffled "$ROOT/build"
 

@@ -47,6 +47,7 @@
 #include "support/scoped_module_config.h"
 #include "support/scratch_folder.h"
 #include "support/session_transaction.h"
+#include "support/shared_template.h"
 
 namespace quelm::testing_support {
 
@@ -56,24 +57,20 @@ inline constexpr const char* kTestServerName = "QUELM_TESTE";
 // What a new host database holds.
 enum class HostData { Schema, Demo };
 
-// The template file of the kind, built on first use (once per program).
+// The template file of the kind, built once for the test processes of the
+// build tree (see sharedTemplate).
 inline const std::filesystem::path& hostTemplate(HostData data) {
-    static ScratchFolder folder;
-    static const std::filesystem::path schema = [] {
-        std::filesystem::path path = folder / "schema.db";
+    static const std::filesystem::path schema = sharedTemplate("schema.db", [](const std::filesystem::path& path) {
         host::createDatabaseFile(path, false, [](sql::Session& session) { host::createSchema(session); });
-        return path;
-    }();
+    });
     if (data == HostData::Schema) return schema;
-    static const std::filesystem::path demo = [] {
+    static const std::filesystem::path demo = sharedTemplate("demo.db", [](const std::filesystem::path& path) {
         host::registerHostPrograms();
-        std::filesystem::path path = folder / "demo.db";
         host::createDatabaseFile(path, false, [](sql::Session& session) {
             host::createSchema(session);
             host::loadDemoData(session);
         });
-        return path;
-    }();
+    });
     return demo;
 }
 
