@@ -1,9 +1,9 @@
 #include "platform/soap/invocation_registry.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "platform/soap/operation_registration.h"
+#include "platform/soap/registration_queue.h"
 
 namespace quelm::soap {
 
@@ -182,16 +182,7 @@ void InvocationRegistry::settle() const {
     // Only a registry that has registered something has a queue: it is not
     // a const object, whatever the look-up that asks.
     auto& self = const_cast<InvocationRegistry&>(*this);
-    std::vector<Queued> queued;
-    queued.swap(self.queue_);  // an empty queue: the registrations below apply at once
-    for (auto item = queued.begin(); item != queued.end(); ++item) {
-        try {
-            self.runQueued(*item);
-        } catch (...) {
-            self.queue_.assign(std::make_move_iterator(item + 1), std::make_move_iterator(queued.end()));
-            throw;
-        }
-    }
+    runQueuedInOrder(self.queue_, [&self](const Queued& queued) { self.runQueued(queued); });
 }
 
 void InvocationRegistry::runQueued(const Queued& queued) {

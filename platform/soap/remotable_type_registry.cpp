@@ -1,9 +1,9 @@
 #include "platform/soap/remotable_type_registry.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "platform/soap/option_strings.h"
+#include "platform/soap/registration_queue.h"
 #include "platform/soap/type_registration.h"
 
 namespace quelm::soap {
@@ -113,16 +113,7 @@ void RemotableTypeRegistry::settle() const {
     // Only a registry that has registered something has a queue: it is not
     // a const object, whatever the look-up that asks.
     auto& self = const_cast<RemotableTypeRegistry&>(*this);
-    std::vector<Queued> queued;
-    queued.swap(self.queue_);  // an empty queue: the registrations below apply at once
-    for (auto item = queued.begin(); item != queued.end(); ++item) {
-        try {
-            self.runQueued(*item);
-        } catch (...) {
-            self.queue_.assign(std::make_move_iterator(item + 1), std::make_move_iterator(queued.end()));
-            throw;
-        }
-    }
+    runQueuedInOrder(self.queue_, [&self](const Queued& queued) { self.runQueued(queued); });
 }
 
 void RemotableTypeRegistry::runQueued(const Queued& queued) {
