@@ -1,13 +1,13 @@
 #include "host/certificate_forms/certificate_print.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 
 #include "host/certificate_forms/form_settings.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/query.h"
 #include "platform/dotmatrix/escp_output.h"
+#include "platform/dotmatrix/fresh_file.h"
 #include "platform/dotmatrix/pdf_preview.h"
 #include "platform/dotmatrix/report_files.h"
 #include "quelm/certificate_form.h"
@@ -235,12 +235,7 @@ std::vector<std::filesystem::path> writePrintFiles(const dotmatrix::TextReport& 
                                                    const std::filesystem::path& folder) {
     dotmatrix::removeTextPages(folder);
     std::vector<std::filesystem::path> pages = dotmatrix::writeTextPages(report, folder);
-    const std::filesystem::path job = folder / "print.prn";
-    std::ofstream out(job, std::ios::binary | std::ios::trunc);
-    const std::string bytes = dotmatrix::renderEscP(report);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) throw EInOutError("Cannot write the file " + job.string());
+    dotmatrix::writeFreshFile(folder / "print.prn", dotmatrix::renderEscP(report));
     dotmatrix::writePdfPreview(report, folder / "print.pdf");
     return pages;
 }

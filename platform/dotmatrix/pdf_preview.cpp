@@ -14,6 +14,7 @@
 
 #include "platform/core/exceptions.h"
 #include "platform/core/text.h"
+#include "platform/dotmatrix/fresh_file.h"
 #include "platform/dotmatrix/printable_text.h"
 #include "platform/dotmatrix/text_report.h"
 
@@ -236,6 +237,7 @@ void writePdfPreview(const std::vector<ReportPage>& pages, const std::filesystem
     const std::vector<ReportPage> blank(1);
     const std::vector<ReportPage>& drawn = pages.empty() ? blank : pages;
 
+    removeBeforeWriting(file);
     Surface surface(cairo_pdf_surface_create(file.c_str(), 612, 792));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) failed(file, cairo_surface_status(surface.get()));
     Context cr(cairo_create(surface.get()));
