@@ -6,10 +6,6 @@
 #include "host/certificate_forms/form_settings.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/query.h"
-#include "platform/dotmatrix/escp_output.h"
-#include "platform/dotmatrix/fresh_file.h"
-#include "platform/dotmatrix/pdf_preview.h"
-#include "platform/dotmatrix/report_files.h"
 #include "quelm/certificate_form.h"
 #include "quelm/standalone_certificate_form.h"
 
@@ -229,15 +225,6 @@ void CertificatePrint::run() {
         }
         throw;
     }
-}
-
-std::vector<std::filesystem::path> writePrintFiles(const dotmatrix::TextReport& report,
-                                                   const std::filesystem::path& folder) {
-    dotmatrix::removeTextPages(folder);
-    std::vector<std::filesystem::path> pages = dotmatrix::writeTextPages(report, folder);
-    dotmatrix::writeFreshFile(folder / "print.prn", dotmatrix::renderEscP(report));
-    dotmatrix::writePdfPreview(report, folder / "print.pdf");
-    return pages;
 }
 
 }  // namespace quelm::host

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +125,26 @@ TEST_F(PrintCommandTest, AReusedFolderHoldsTheNewPrintsPagesOnly) {
     std::getline(page, firstLine);
     EXPECT_EQ(firstLine.size(), 136u) << "the new print's page";
     EXPECT_TRUE(fs::exists(folder_ / "notas.txt"));
+}
+
+// The preview is drawn while the module and the database go; its failure is
+// still the command's: no pages are shown, and the pages and the printer's
+// stream written before it stay, the earlier print's stream replaced.
+TEST_F(PrintCommandTest, APreviewThatCannotBeWrittenFailsThePrintBeforeThePagesAreShown) {
+    std::ofstream(folder_ / "print.prn") << "an earlier print's stream, longer than nothing\n";
+    fs::create_directory(folder_ / "print.pdf");
+    const Outcome outcome = run({"--db", database(), "--export", "ex_impressao_guia_transito_avulso_trevoral",
+                                 "--load-list", "700", "--document-kind", "0", "--out", folder_.string()});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.err.find("Cannot write the PDF preview " + (folder_ / "print.pdf").string()), std::string::npos)
+        << outcome.err;
+    EXPECT_EQ(outcome.out.find("==> RDprint1-page-001.txt <=="), std::string::npos) << outcome.out;
+    EXPECT_EQ(outcome.out.find("wrote "), std::string::npos) << outcome.out;
+    EXPECT_TRUE(fs::exists(folder_ / "RDprint1-page-001.txt"));
+    std::ifstream job(folder_ / "print.prn", std::ios::binary);
+    const std::string stream((std::istreambuf_iterator<char>(job)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(stream.find("an earlier print"), std::string::npos);
+    EXPECT_FALSE(stream.empty());
 }
 
 }  // namespace

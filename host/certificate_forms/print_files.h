@@ -1,0 +1,44 @@
+#pragma once
+// The files of a printed report written into a folder (created when
+// missing): "<component>-page-NNN.txt" per page, "print.prn" (ESC/P, the
+// report's copies) and "print.pdf"; the page files of an earlier print in the
+// folder are removed first.
+#include <filesystem>
+#include <future>
+#include <vector>
+
+#include "platform/dotmatrix/report_page.h"
+
+namespace quelm::dotmatrix {
+class TextReport;
+}
+
+namespace quelm::host {
+
+// The files being written: the text pages and the printer job are written
+// when it is made; the PDF preview is drawn meanwhile from a copy of the
+// pages on a thread of its own, so that the print command can let the module
+// and the database go while it is drawn. finish() waits for the preview;
+// the destructor waits for it too.
+class PrintFiles {
+public:
+    // EInOutError when a text page or the printer job cannot be written (no
+    // preview is drawn then).
+    PrintFiles(const dotmatrix::TextReport& report, const std::filesystem::path& folder);
+    ~PrintFiles();
+    PrintFiles(const PrintFiles&) = delete;
+    PrintFiles& operator=(const PrintFiles&) = delete;
+
+    // Waits for the preview and returns the text pages' paths in page order.
+    // EInOutError when the preview cannot be written.
+    const std::vector<std::filesystem::path>& finish();
+    // The report's pages as they were written.
+    const std::vector<dotmatrix::ReportPage>& pages() const { return pages_; }
+
+private:
+    std::vector<dotmatrix::ReportPage> pages_;
+    std::vector<std::filesystem::path> pageFiles_;
+    std::future<void> preview_;
+};
+
+}  // namespace quelm::host
