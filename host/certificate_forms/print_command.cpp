@@ -136,12 +136,14 @@ struct PrintOutcome {
 
     // Waits for the preview, shows the pages as the files hold them, then
     // raises the first failure: the preview's, the print's, the release's.
+    // The pages are put in text while the preview may still be drawn.
     void finish(const fs::path& out) {
         if (files) {
+            std::vector<std::string> shown;
+            for (const dotmatrix::ReportPage& page : files->pages()) shown.push_back(dotmatrix::renderTextGrid(page));
             const std::vector<fs::path>& pages = files->finish();
-            const std::vector<dotmatrix::ReportPage>& printed = files->pages();
-            for (size_t i = 0; i < pages.size() && i < printed.size(); ++i)
-                std::cout << "==> " << pages[i].filename().string() << " <==\n" << dotmatrix::renderTextGrid(printed[i]);
+            for (size_t i = 0; i < pages.size() && i < shown.size(); ++i)
+                std::cout << "==> " << pages[i].filename().string() << " <==\n" << shown[i];
             std::cout << "wrote " << pages.size() << " page(s), print.prn and print.pdf in " << out.string() << '\n';
         }
         if (failure) std::rethrow_exception(failure);
