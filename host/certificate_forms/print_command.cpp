@@ -1,6 +1,7 @@
 #include "host/certificate_forms/print_command.h"
 
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <limits>
 #include <optional>
@@ -172,15 +173,23 @@ PrintOutcome print(const PrintCommandLine& line, const ModuleLibrary& module) {
 }
 
 // Runs the print with the module bound to a host session on the database.
-// The preview is drawn while the module, the session and the database go.
+// The module loads while the database and the session open, on a thread of
+// its own: what its load does (its contracts, forms and print hooks) is none
+// of the SQL layer's, and it meets the session only when it is bound. The
+// preview is drawn while the module, the session and the database go.
 PrintOutcome runPrint(const PrintCommandLine& line, const char* argv0) {
+    std::future<std::unique_ptr<ModuleLibrary>> loading =
+        std::async(std::launch::async, [file = findModule({}, programFile(argv0), {})] {
+            return std::make_unique<ModuleLibrary>(file);
+        });
     registerHostPrograms();
     std::shared_ptr<sql::Database> database = openExistingDatabase(line.database);
     HostSessionSettings settings;
     if (line.request.company) settings.company = *line.request.company;
     std::unique_ptr<sql::Session> session = openHostSession(*database, settings);
 
-    const ModuleLibrary module(findModule({}, programFile(argv0), {}));
+    const std::unique_ptr<ModuleLibrary> loaded = loading.get();
+    const ModuleLibrary& module = *loaded;
     SessionParameters parameters;
     parameters.defaultCompany = settings.company;
     parameters.serverName = line.database;
