@@ -6,11 +6,13 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "host/certificate_forms/print_command.h"
 #include "support/certificate_fixture.h"
+#include "support/scoped_env.h"
 
 namespace quelm::host {
 namespace {
@@ -125,6 +127,32 @@ TEST_F(PrintCommandTest, AReusedFolderHoldsTheNewPrintsPagesOnly) {
     std::getline(page, firstLine);
     EXPECT_EQ(firstLine.size(), 136u) << "the new print's page";
     EXPECT_TRUE(fs::exists(folder_ / "notas.txt"));
+}
+
+// The module loads while the database opens; a database that cannot be
+// opened is still the failure named when the module cannot be loaded either,
+// and a module that cannot be loaded stops the print before it starts.
+TEST_F(PrintCommandTest, TheDatabaseFailsBeforeTheModuleAndTheModuleBeforeThePrint) {
+    const fs::path notAModule = folder_ / "libquelm_export.so";
+    std::ofstream(notAModule) << "not a shared library\n";
+    const quelm::testing_support::ScopedEnv module("QUELM_MODULE", notAModule.string());
+    const std::vector<std::string> print = {"--export", "ex_impressao_guia_transito_avulso_trevoral", "--load-list",
+                                            "700", "--document-kind", "0", "--out", (folder_ / "out").string()};
+
+    std::vector<std::string> noDatabase = {"--db", (folder_ / "none.db").string()};
+    noDatabase.insert(noDatabase.end(), print.begin(), print.end());
+    Outcome outcome = run(noDatabase);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.err.find("database file not found: " + (folder_ / "none.db").string()), std::string::npos)
+        << outcome.err;
+
+    std::vector<std::string> withDatabase = {"--db", database()};
+    withDatabase.insert(withDatabase.end(), print.begin(), print.end());
+    outcome = run(withDatabase);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.err.find("cannot load the module " + notAModule.string()), std::string::npos) << outcome.err;
+    EXPECT_TRUE(outcome.out.empty()) << outcome.out;
+    EXPECT_FALSE(fs::exists(folder_ / "out"));
 }
 
 // The preview is drawn while the module and the database go; its failure is
