@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "host/background_task.h"
 #include "host/certificate_forms/certificate_print.h"
 #include "host/certificate_forms/print_files.h"
 #include "host/database_file.h"
@@ -178,10 +179,8 @@ PrintOutcome print(const PrintCommandLine& line, const ModuleLibrary& module) {
 // of the SQL layer's, and it meets the session only when it is bound. The
 // preview is drawn while the module, the session and the database go.
 PrintOutcome runPrint(const PrintCommandLine& line, const char* argv0) {
-    std::future<std::unique_ptr<ModuleLibrary>> loading =
-        std::async(std::launch::async, [file = findModule({}, programFile(argv0), {})] {
-            return std::make_unique<ModuleLibrary>(file);
-        });
+    std::future<std::unique_ptr<ModuleLibrary>> loading = startInBackground(
+        [file = findModule({}, programFile(argv0), {})] { return std::make_unique<ModuleLibrary>(file); });
     registerHostPrograms();
     std::shared_ptr<sql::Database> database = openExistingDatabase(line.database);
     HostSessionSettings settings;

@@ -1,5 +1,7 @@
 #include "host/certificate_forms/print_files.h"
 
+#include "host/background_task.h"
+
 #include "platform/dotmatrix/escp_output.h"
 #include "platform/dotmatrix/fresh_file.h"
 #include "platform/dotmatrix/pdf_preview.h"
@@ -13,9 +15,7 @@ PrintFiles::PrintFiles(const dotmatrix::TextReport& report, const std::filesyste
     dotmatrix::removeTextPages(folder);
     pageFiles_ = dotmatrix::writeTextPages(report, folder);
     dotmatrix::writeFreshFile(folder / "print.prn", dotmatrix::renderEscP(report));
-    preview_ = std::async(std::launch::async, [this, file = folder / "print.pdf"] {
-        dotmatrix::writePdfPreview(pages_, file);
-    });
+    preview_ = startInBackground([this, file = folder / "print.pdf"] { dotmatrix::writePdfPreview(pages_, file); });
 }
 
 PrintFiles::~PrintFiles() {
