@@ -11,11 +11,12 @@
 namespace quelm::host {
 
 PrintFiles::PrintFiles(const dotmatrix::TextReport& report, const std::filesystem::path& folder)
-    : pages_(report.pages()) {
+    : pages_(report.pages()), previewFile_(folder / "print.pdf") {
+    // Drawn meanwhile, written only once the pages and the job are.
+    preview_ = startInBackground([this] { return dotmatrix::drawPdfPreview(pages_, previewFile_); });
     dotmatrix::removeTextPages(folder);
     pageFiles_ = dotmatrix::writeTextPages(report, folder);
     dotmatrix::writeFreshFile(folder / "print.prn", dotmatrix::renderEscP(report));
-    preview_ = startInBackground([this, file = folder / "print.pdf"] { dotmatrix::writePdfPreview(pages_, file); });
 }
 
 PrintFiles::~PrintFiles() {
@@ -23,7 +24,7 @@ PrintFiles::~PrintFiles() {
 }
 
 const std::vector<std::filesystem::path>& PrintFiles::finish() {
-    if (preview_.valid()) preview_.get();
+    if (preview_.valid()) dotmatrix::writePdfPreviewFile(preview_.get(), previewFile_);
     return pageFiles_;
 }
 

@@ -5,6 +5,7 @@
 // folder are removed first.
 #include <filesystem>
 #include <future>
+#include <string>
 #include <vector>
 
 #include "platform/dotmatrix/report_page.h"
@@ -18,8 +19,9 @@ namespace quelm::host {
 // The files being written: the text pages and the printer job are written
 // when it is made; the PDF preview is drawn meanwhile from a copy of the
 // pages on a thread of its own, so that the print command can let the module
-// and the database go while it is drawn. finish() waits for the preview;
-// the destructor waits for it too.
+// and the database go while it is drawn, and finish() writes it once drawn.
+// A print whose pages or job cannot be written leaves no new preview. The
+// destructor waits for the drawing too.
 class PrintFiles {
 public:
     // EInOutError when a text page or the printer job cannot be written (no
@@ -29,16 +31,17 @@ public:
     PrintFiles(const PrintFiles&) = delete;
     PrintFiles& operator=(const PrintFiles&) = delete;
 
-    // Waits for the preview and returns the text pages' paths in page order.
-    // EInOutError when the preview cannot be written.
+    // Waits for the preview, writes it and returns the text pages' paths in
+    // page order. EInOutError when the preview cannot be written.
     const std::vector<std::filesystem::path>& finish();
     // The report's pages as they were written.
     const std::vector<dotmatrix::ReportPage>& pages() const { return pages_; }
 
 private:
     std::vector<dotmatrix::ReportPage> pages_;
+    std::filesystem::path previewFile_;
     std::vector<std::filesystem::path> pageFiles_;
-    std::future<void> preview_;
+    std::future<std::string> preview_;  // last: it goes first, waiting for the drawing that reads the pages
 };
 
 }  // namespace quelm::host

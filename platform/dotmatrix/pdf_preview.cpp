@@ -231,14 +231,24 @@ void drawPage(cairo_surface_t* surface, cairo_t* cr, PreviewFaces& faces, const 
     throw EInOutError("Cannot write the PDF preview " + file.string() + ": " + cairo_status_to_string(status));
 }
 
+// Appends what cairo writes to the string it is given.
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    try {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    } catch (...) {
+        return CAIRO_STATUS_NO_MEMORY;
+    }
+}
+
 }  // namespace
 
-void writePdfPreview(const std::vector<ReportPage>& pages, const std::filesystem::path& file) {
+std::string drawPdfPreview(const std::vector<ReportPage>& pages, const std::filesystem::path& file) {
     const std::vector<ReportPage> blank(1);
     const std::vector<ReportPage>& drawn = pages.empty() ? blank : pages;
 
-    removeBeforeWriting(file);
-    Surface surface(cairo_pdf_surface_create(file.c_str(), 612, 792));
+    std::string bytes;
+    Surface surface(cairo_pdf_surface_create_for_stream(appendBytes, &bytes, 612, 792));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) failed(file, cairo_surface_status(surface.get()));
     Context cr(cairo_create(surface.get()));
     PreviewFaces faces;
@@ -249,6 +259,19 @@ void writePdfPreview(const std::vector<ReportPage>& pages, const std::filesystem
     cr.reset();
     cairo_surface_finish(surface.get());
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) failed(file, cairo_surface_status(surface.get()));
+    return bytes;
+}
+
+void writePdfPreviewFile(const std::string& bytes, const std::filesystem::path& file) {
+    try {
+        writeFreshFile(file, bytes);
+    } catch (const EInOutError&) {
+        failed(file, CAIRO_STATUS_WRITE_ERROR);  // as when cairo writes the file itself
+    }
+}
+
+void writePdfPreview(const std::vector<ReportPage>& pages, const std::filesystem::path& file) {
+    writePdfPreviewFile(drawPdfPreview(pages, file), file);
 }
 
 void writePdfPreview(const TextReport& report, const std::filesystem::path& file) {
