@@ -175,5 +175,20 @@ TEST_F(PrintCommandTest, APreviewThatCannotBeWrittenFailsThePrintBeforeThePagesA
     EXPECT_FALSE(stream.empty());
 }
 
+// A page that cannot be written fails the print and leaves no preview,
+// though the preview is drawn while the pages are written.
+TEST_F(PrintCommandTest, APageThatCannotBeWrittenLeavesNoPreview) {
+    fs::create_directory(folder_ / "RDprint1-page-001.txt");
+    const Outcome outcome = run({"--db", database(), "--export", "ex_impressao_guia_transito_avulso_trevoral",
+                                 "--load-list", "700", "--document-kind", "0", "--out", folder_.string()});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.err.find("Cannot write the file " + (folder_ / "RDprint1-page-001.txt").string()),
+              std::string::npos)
+        << outcome.err;
+    EXPECT_FALSE(fs::exists(folder_ / "print.pdf"));
+    EXPECT_FALSE(fs::exists(folder_ / "print.prn"));
+    EXPECT_TRUE(outcome.out.empty()) << outcome.out;
+}
+
 }  // namespace
 }  // namespace quelm::host
