@@ -19,10 +19,6 @@ PrintFiles::PrintFiles(const dotmatrix::TextReport& report, const std::filesyste
     dotmatrix::writeFreshFile(folder / "print.prn", dotmatrix::renderEscP(report));
 }
 
-PrintFiles::~PrintFiles() {
-    if (preview_.valid()) preview_.wait();
-}
-
 const std::vector<std::filesystem::path>& PrintFiles::finish() {
     if (preview_.valid()) dotmatrix::writePdfPreviewFile(preview_.get(), previewFile_);
     return pageFiles_;

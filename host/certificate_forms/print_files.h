@@ -20,14 +20,15 @@ namespace quelm::host {
 // when it is made; the PDF preview is drawn meanwhile from a copy of the
 // pages on a thread of its own, so that the print command can let the module
 // and the database go while it is drawn, and finish() writes it once drawn.
-// A print whose pages or job cannot be written leaves no new preview. The
-// destructor waits for the drawing too.
+// A print whose pages or job cannot be written leaves no new preview.
 class PrintFiles {
 public:
     // EInOutError when a text page or the printer job cannot be written (no
-    // preview is drawn then).
+    // preview is written then).
     PrintFiles(const dotmatrix::TextReport& report, const std::filesystem::path& folder);
-    ~PrintFiles();
+    // Waits for a drawing under way (the future of a task started on a
+    // thread waits when it goes); a drawing left for finish() is dropped.
+    ~PrintFiles() = default;
     PrintFiles(const PrintFiles&) = delete;
     PrintFiles& operator=(const PrintFiles&) = delete;
 
