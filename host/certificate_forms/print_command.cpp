@@ -1,7 +1,6 @@
 #include "host/certificate_forms/print_command.h"
 
 #include <filesystem>
-#include <future>
 #include <iostream>
 #include <limits>
 #include <optional>
@@ -179,7 +178,7 @@ PrintOutcome print(const PrintCommandLine& line, const ModuleLibrary& module) {
 // of the SQL layer's, and it meets the session only when it is bound. The
 // preview is drawn while the module, the session and the database go.
 PrintOutcome runPrint(const PrintCommandLine& line, const char* argv0) {
-    std::future<std::unique_ptr<ModuleLibrary>> loading = startInBackground(
+    BackgroundTask<std::unique_ptr<ModuleLibrary>> loading(
         [file = findModule({}, programFile(argv0), {})] { return std::make_unique<ModuleLibrary>(file); });
     registerHostPrograms();
     std::shared_ptr<sql::Database> database = openExistingDatabase(line.database);

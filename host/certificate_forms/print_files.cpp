@@ -1,6 +1,5 @@
 #include "host/certificate_forms/print_files.h"
 
-#include "host/background_task.h"
 
 #include "platform/dotmatrix/escp_output.h"
 #include "platform/dotmatrix/fresh_file.h"
@@ -10,17 +9,18 @@
 
 namespace quelm::host {
 
+// The preview is drawn meanwhile and written only once the pages and the job are.
 PrintFiles::PrintFiles(const dotmatrix::TextReport& report, const std::filesystem::path& folder)
-    : pages_(report.pages()), previewFile_(folder / "print.pdf") {
-    // Drawn meanwhile, written only once the pages and the job are.
-    preview_ = startInBackground([this] { return dotmatrix::drawPdfPreview(pages_, previewFile_); });
+    : pages_(report.pages()),
+      previewFile_(folder / "print.pdf"),
+      preview_([this] { return dotmatrix::drawPdfPreview(pages_, previewFile_); }) {
     dotmatrix::removeTextPages(folder);
     pageFiles_ = dotmatrix::writeTextPages(report, folder);
     dotmatrix::writeFreshFile(folder / "print.prn", dotmatrix::renderEscP(report));
 }
 
 const std::vector<std::filesystem::path>& PrintFiles::finish() {
-    if (preview_.valid()) dotmatrix::writePdfPreviewFile(preview_.get(), previewFile_);
+    dotmatrix::writePdfPreviewFile(preview_.get(), previewFile_);
     return pageFiles_;
 }
 

@@ -4,10 +4,10 @@
 // report's copies) and "print.pdf"; the page files of an earlier print in the
 // folder are removed first.
 #include <filesystem>
-#include <future>
 #include <string>
 #include <vector>
 
+#include "host/background_task.h"
 #include "platform/dotmatrix/report_page.h"
 
 namespace quelm::dotmatrix {
@@ -26,14 +26,14 @@ public:
     // EInOutError when a text page or the printer job cannot be written (no
     // preview is written then).
     PrintFiles(const dotmatrix::TextReport& report, const std::filesystem::path& folder);
-    // Waits for a drawing under way (the future of a task started on a
-    // thread waits when it goes); a drawing left for finish() is dropped.
+    // Waits for a drawing under way; one not begun is dropped.
     ~PrintFiles() = default;
     PrintFiles(const PrintFiles&) = delete;
     PrintFiles& operator=(const PrintFiles&) = delete;
 
-    // Waits for the preview, writes it and returns the text pages' paths in
-    // page order. EInOutError when the preview cannot be written.
+    // Waits for the preview (drawing it here when its thread has not begun),
+    // writes it and returns the text pages' paths in page order; once.
+    // EInOutError when the preview cannot be written.
     const std::vector<std::filesystem::path>& finish();
     // The report's pages as they were written.
     const std::vector<dotmatrix::ReportPage>& pages() const { return pages_; }
@@ -42,7 +42,7 @@ private:
     std::vector<dotmatrix::ReportPage> pages_;
     std::filesystem::path previewFile_;
     std::vector<std::filesystem::path> pageFiles_;
-    std::future<std::string> preview_;  // last: it goes first, waiting for the drawing that reads the pages
+    BackgroundTask<std::string> preview_;  // last: it goes first, waiting for a drawing that reads the pages
 };
 
 }  // namespace quelm::host
