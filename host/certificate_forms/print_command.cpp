@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "host/background_task.h"
 #include "host/certificate_forms/certificate_print.h"
 #include "host/certificate_forms/print_files.h"
 #include "host/database_file.h"
@@ -173,21 +172,15 @@ PrintOutcome print(const PrintCommandLine& line, const ModuleLibrary& module) {
 }
 
 // Runs the print with the module bound to a host session on the database.
-// The module loads while the database and the session open, on a thread of
-// its own: what its load does (its contracts, forms and print hooks) is none
-// of the SQL layer's, and it meets the session only when it is bound. The
-// preview is drawn while the module, the session and the database go.
+// The preview is drawn while the module, the session and the database go.
 PrintOutcome runPrint(const PrintCommandLine& line, const char* argv0) {
-    BackgroundTask<std::unique_ptr<ModuleLibrary>> loading(
-        [file = findModule({}, programFile(argv0), {})] { return std::make_unique<ModuleLibrary>(file); });
     registerHostPrograms();
     std::shared_ptr<sql::Database> database = openExistingDatabase(line.database);
     HostSessionSettings settings;
     if (line.request.company) settings.company = *line.request.company;
     std::unique_ptr<sql::Session> session = openHostSession(*database, settings);
 
-    const std::unique_ptr<ModuleLibrary> loaded = loading.get();
-    const ModuleLibrary& module = *loaded;
+    const ModuleLibrary module(findModule({}, programFile(argv0), {}));
     SessionParameters parameters;
     parameters.defaultCompany = settings.company;
     parameters.serverName = line.database;

@@ -129,9 +129,9 @@ TEST_F(PrintCommandTest, AReusedFolderHoldsTheNewPrintsPagesOnly) {
     EXPECT_TRUE(fs::exists(folder_ / "notas.txt"));
 }
 
-// The module loads while the database opens; a database that cannot be
-// opened is still the failure named when the module cannot be loaded either,
-// and a module that cannot be loaded stops the print before it starts.
+// A database that cannot be opened is the failure named when the module
+// cannot be loaded either, and a module that cannot be loaded stops the
+// print before it starts.
 TEST_F(PrintCommandTest, TheDatabaseFailsBeforeTheModuleAndTheModuleBeforeThePrint) {
     const fs::path notAModule = folder_ / "libquelm_export.so";
     std::ofstream(notAModule) << "not a shared library\n";
