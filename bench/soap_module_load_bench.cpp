@@ -3,7 +3,10 @@
 // BM_ContractRegistration registers every contract of the load sequence into
 // fresh registries (and frees them); its counter ratio_vs_raw compares that
 // with the raw baseline measured in the same run: appending the same calls'
-// texts to a plain vector, with no lock, no index and no rules.
+// texts to a plain vector, with no lock, no index and no rules. The
+// registries keep a contract's static tables until they are first asked:
+// BM_ContractRegistrationAndFirstLookup adds that first question, which
+// builds every entry.
 // BM_ModuleUnloadAndLoad runs the module's real unload and load steps on the
 // process registries (registrations plus the bank-collection maps).
 #include <benchmark/benchmark.h>
@@ -60,6 +63,15 @@ void BM_ContractRegistration(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<benchmark::IterationCount>(calls.size()));
 }
 BENCHMARK(BM_ContractRegistration);
+
+void BM_ContractRegistrationAndFirstLookup(benchmark::State& state) {
+    for (auto _ : state) {
+        soap::Registries registries;
+        contracts::registerContracts(registries);
+        benchmark::DoNotOptimize(registries.types.size() + registries.invocation.interfaces().size());
+    }
+}
+BENCHMARK(BM_ContractRegistrationAndFirstLookup);
 
 void BM_ModuleUnloadAndLoad(benchmark::State& state) {
     for (auto _ : state) {

@@ -1,15 +1,11 @@
 #include "host/certificate_forms/certificate_print.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 
 #include "host/certificate_forms/form_settings.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/query.h"
-#include "platform/dotmatrix/escp_output.h"
-#include "platform/dotmatrix/pdf_preview.h"
-#include "platform/dotmatrix/report_files.h"
 #include "quelm/certificate_form.h"
 #include "quelm/standalone_certificate_form.h"
 
@@ -229,20 +225,6 @@ void CertificatePrint::run() {
         }
         throw;
     }
-}
-
-std::vector<std::filesystem::path> writePrintFiles(const dotmatrix::TextReport& report,
-                                                   const std::filesystem::path& folder) {
-    dotmatrix::removeTextPages(folder);
-    std::vector<std::filesystem::path> pages = dotmatrix::writeTextPages(report, folder);
-    const std::filesystem::path job = folder / "print.prn";
-    std::ofstream out(job, std::ios::binary | std::ios::trunc);
-    const std::string bytes = dotmatrix::renderEscP(report);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) throw EInOutError("Cannot write the file " + job.string());
-    dotmatrix::writePdfPreview(report, folder / "print.pdf");
-    return pages;
 }
 
 }  // namespace quelm::host

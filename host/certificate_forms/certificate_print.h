@@ -87,12 +87,4 @@ private:
     ui::FormPtr<TF_CertificadoInspecaoAvulsa> standaloneForm_;
 };
 
-// The files of a printed report written into folder (created when missing):
-// "<component>-page-NNN.txt" per page, "print.prn" (ESC/P, the report's
-// copies) and "print.pdf"; the page files of an earlier print in the folder
-// are removed first. Returns the text pages' paths in page order.
-// EInOutError when a file cannot be written.
-std::vector<std::filesystem::path> writePrintFiles(const dotmatrix::TextReport& report,
-                                                   const std::filesystem::path& folder);
-
 }  // namespace quelm::host

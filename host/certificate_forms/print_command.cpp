@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/certificate_forms/certificate_print.h"
+#include "host/certificate_forms/print_files.h"
 #include "host/database_file.h"
 #include "host/host_programs.h"
 #include "host/host_session.h"
@@ -125,37 +126,84 @@ fs::path programFile(const char* argv0) {
     return error ? fs::path(argv0) : self;
 }
 
-// Shows the pages as the files hold them.
-void showPages(const dotmatrix::TextReport& report, const std::vector<fs::path>& files) {
-    for (size_t i = 0; i < files.size() && i < report.pages().size(); ++i) {
-        std::cout << "==> " << files[i].filename().string() << " <==\n"
-                  << dotmatrix::renderTextGrid(report.pages()[i]);
-    }
-}
+// What a print leaves once the module, the session and the database have
+// gone: its files (the preview may still be drawn), the print's own failure
+// and a failure of the module's release after it.
+struct PrintOutcome {
+    std::unique_ptr<PrintFiles> files;  // null: no pages
+    std::exception_ptr failure;
+    std::exception_ptr releaseFailure;
 
-void print(const PrintCommandLine& line, const ModuleLibrary& module) {
+    // Waits for the preview, shows the pages as the files hold them, then
+    // raises the first failure: the preview's, the print's, the release's.
+    // The pages are put in text while the preview may still be drawn.
+    void finish(const fs::path& out) {
+        if (files) {
+            std::vector<std::string> shown;
+            for (const dotmatrix::ReportPage& page : files->pages()) shown.push_back(dotmatrix::renderTextGrid(page));
+            const std::vector<fs::path>& pages = files->finish();
+            for (size_t i = 0; i < pages.size() && i < shown.size(); ++i)
+                std::cout << "==> " << pages[i].filename().string() << " <==\n" << shown[i];
+            std::cout << "wrote " << pages.size() << " page(s), print.prn and print.pdf in " << out.string() << '\n';
+        }
+        if (failure) std::rethrow_exception(failure);
+        if (releaseFailure) std::rethrow_exception(releaseFailure);
+    }
+};
+
+PrintOutcome print(const PrintCommandLine& line, const ModuleLibrary& module) {
     CertificatePrint print(
         line.request, [&module](const std::string& name) -> std::optional<print_exports::PrintExportFunction> {
             const print_exports::PrintExportFunction* function = module.entryTable().printExport(name);
             if (!function) return std::nullopt;
             return *function;
         });
-    std::exception_ptr failure;
+    PrintOutcome outcome;
     try {
         print.run();
     } catch (...) {
-        failure = std::current_exception();
+        outcome.failure = std::current_exception();
     }
     if (print.certificateForm() || print.standaloneForm()) {
-        dotmatrix::TextReport& report = print.report();
-        if (report.pageCount() > 0) {
-            const std::vector<fs::path> pages = writePrintFiles(report, line.out);
-            showPages(report, pages);
-            std::cout << "wrote " << pages.size() << " page(s), print.prn and print.pdf in " << line.out.string()
-                      << '\n';
-        }
+        const dotmatrix::TextReport& report = print.report();
+        if (report.pageCount() > 0) outcome.files = std::make_unique<PrintFiles>(report, line.out);
     }
-    if (failure) std::rethrow_exception(failure);
+    return outcome;
+}
+
+// Runs the print with the module bound to a host session on the database.
+// The preview is drawn while the module, the session and the database go.
+PrintOutcome runPrint(const PrintCommandLine& line, const char* argv0) {
+    registerHostPrograms();
+    std::shared_ptr<sql::Database> database = openExistingDatabase(line.database);
+    HostSessionSettings settings;
+    if (line.request.company) settings.company = *line.request.company;
+    std::unique_ptr<sql::Session> session = openHostSession(*database, settings);
+
+    const ModuleLibrary module(findModule({}, programFile(argv0), {}));
+    SessionParameters parameters;
+    parameters.defaultCompany = settings.company;
+    parameters.serverName = line.database;
+    parameters.userName = settings.userName;
+
+    const dotmatrix::ErrorMessageBox previousBox = dotmatrix::setErrorMessageBox(
+        [](const std::string& text) { ui::messageDlg(text, ui::MessageKind::Error); });
+    struct RestoreBox {
+        dotmatrix::ErrorMessageBox previous;
+        ~RestoreBox() { dotmatrix::setErrorMessageBox(previous); }
+    } restoreBox{previousBox};
+    PrintOutcome outcome;
+    bool printed = false;
+    try {
+        runBoundModule(lifecycleEntryPoints(module), *session, parameters, [&] {
+            outcome = print(line, module);
+            printed = true;
+        });
+    } catch (...) {
+        if (!printed) throw;  // the print itself failed: the module is already released
+        outcome.releaseFailure = std::current_exception();
+    }
+    return outcome;
 }
 
 }  // namespace
@@ -163,25 +211,7 @@ void print(const PrintCommandLine& line, const ModuleLibrary& module) {
 int runPrintCommand(int argc, char** argv) {
     try {
         const PrintCommandLine line = parse(argc, argv);
-        registerHostPrograms();
-        std::shared_ptr<sql::Database> database = openExistingDatabase(line.database);
-        HostSessionSettings settings;
-        if (line.request.company) settings.company = *line.request.company;
-        std::unique_ptr<sql::Session> session = openHostSession(*database, settings);
-
-        const ModuleLibrary module(findModule({}, programFile(argv[0]), {}));
-        SessionParameters parameters;
-        parameters.defaultCompany = settings.company;
-        parameters.serverName = line.database;
-        parameters.userName = settings.userName;
-
-        const dotmatrix::ErrorMessageBox previousBox = dotmatrix::setErrorMessageBox(
-            [](const std::string& text) { ui::messageDlg(text, ui::MessageKind::Error); });
-        struct RestoreBox {
-            dotmatrix::ErrorMessageBox previous;
-            ~RestoreBox() { dotmatrix::setErrorMessageBox(previous); }
-        } restoreBox{previousBox};
-        runBoundModule(lifecycleEntryPoints(module), *session, parameters, [&] { print(line, module); });
+        runPrint(line, argv[0]).finish(line.out);
         std::cout.flush();
         return 0;
     } catch (const UsageError& error) {

@@ -8,11 +8,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/exceptions.h"
 #include "platform/core/text.h"
+#include "platform/dotmatrix/fresh_file.h"
 #include "platform/dotmatrix/printable_text.h"
 #include "platform/dotmatrix/text_report.h"
 
@@ -90,6 +92,9 @@ struct PreviewFaces {
 
     FontFace regular;
     FontFace bold;
+    // The advance of "0" at size 1 in each face (bold, italic), measured
+    // on the face's first use: the texts of a preview share a few faces.
+    std::optional<double> unitAdvance[2][2];
 };
 
 struct SurfaceDeleter {
@@ -137,14 +142,15 @@ struct ClustersDeleter {
 // glyph placed in its cell and tied to its character, so that the preview's
 // text reads as printed.
 void drawInCells(cairo_t* cr, const std::u32string& characters, double left, double advance, double baseline) {
-    std::string utf8;
+    std::u32string drawn;
     std::vector<size_t> cells;  // the cell of each character drawn
     for (size_t i = 0; i < characters.size(); ++i) {
         if (characters[i] == U' ') continue;
-        utf8 += FromCodePoints(std::u32string(1, characters[i]));
+        drawn += characters[i];
         cells.push_back(i);
     }
     if (cells.empty()) return;
+    const std::string utf8 = FromCodePoints(drawn);
     cairo_glyph_t* glyphs = nullptr;
     cairo_text_cluster_t* clusters = nullptr;
     int glyphCount = 0, clusterCount = 0;
@@ -177,7 +183,7 @@ void drawInCells(cairo_t* cr, const std::u32string& characters, double left, dou
                            flags);
 }
 
-void drawText(cairo_t* cr, const PreviewFaces& faces, const QueuedText& text, const PageSettings& settings) {
+void drawText(cairo_t* cr, PreviewFaces& faces, const QueuedText& text, const PageSettings& settings) {
     const PrintStyle style = resolveStyle(text.style, settings.pitch);
     const double lineHeight = lineHeightPoints(settings);
     const double advance = advanceOf(style);
@@ -189,11 +195,15 @@ void drawText(cairo_t* cr, const PreviewFaces& faces, const QueuedText& text, co
     else
         cairo_select_font_face(cr, FontFamily, style.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                                style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, 1.0);
-    cairo_text_extents_t unit;
-    cairo_text_extents(cr, "0", &unit);
+    std::optional<double>& unitAdvance = faces.unitAdvance[style.bold ? 1 : 0][style.italic ? 1 : 0];
+    if (!unitAdvance) {
+        cairo_set_font_size(cr, 1.0);
+        cairo_text_extents_t unit;
+        cairo_text_extents(cr, "0", &unit);
+        unitAdvance = unit.x_advance;
+    }
     cairo_matrix_t matrix;
-    cairo_matrix_init_scale(&matrix, advance / std::max(unit.x_advance, 0.1), 0.8 * lineHeight);
+    cairo_matrix_init_scale(&matrix, advance / std::max(*unitAdvance, 0.1), 0.8 * lineHeight);
     cairo_set_font_matrix(cr, &matrix);
 
     // One character per cell, so that the grid holds whatever the font.
@@ -207,7 +217,7 @@ void drawText(cairo_t* cr, const PreviewFaces& faces, const QueuedText& text, co
     }
 }
 
-void drawPage(cairo_surface_t* surface, cairo_t* cr, const PreviewFaces& faces, const ReportPage& page) {
+void drawPage(cairo_surface_t* surface, cairo_t* cr, PreviewFaces& faces, const ReportPage& page) {
     const auto [width, height] = pageSize(page);
     cairo_pdf_surface_set_size(surface, width, height);
     cairo_set_source_rgb(cr, 0, 0, 0);
@@ -221,16 +231,27 @@ void drawPage(cairo_surface_t* surface, cairo_t* cr, const PreviewFaces& faces, 
     throw EInOutError("Cannot write the PDF preview " + file.string() + ": " + cairo_status_to_string(status));
 }
 
+// Appends what cairo writes to the string it is given.
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    try {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    } catch (...) {
+        return CAIRO_STATUS_NO_MEMORY;
+    }
+}
+
 }  // namespace
 
-void writePdfPreview(const std::vector<ReportPage>& pages, const std::filesystem::path& file) {
+std::string drawPdfPreview(const std::vector<ReportPage>& pages, const std::filesystem::path& file) {
     const std::vector<ReportPage> blank(1);
     const std::vector<ReportPage>& drawn = pages.empty() ? blank : pages;
 
-    Surface surface(cairo_pdf_surface_create(file.c_str(), 612, 792));
+    std::string bytes;
+    Surface surface(cairo_pdf_surface_create_for_stream(appendBytes, &bytes, 612, 792));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) failed(file, cairo_surface_status(surface.get()));
     Context cr(cairo_create(surface.get()));
-    const PreviewFaces faces;
+    PreviewFaces faces;
     for (const ReportPage& page : drawn) {
         drawPage(surface.get(), cr.get(), faces, page);
         if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) failed(file, cairo_status(cr.get()));
@@ -238,6 +259,19 @@ void writePdfPreview(const std::vector<ReportPage>& pages, const std::filesystem
     cr.reset();
     cairo_surface_finish(surface.get());
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) failed(file, cairo_surface_status(surface.get()));
+    return bytes;
+}
+
+void writePdfPreviewFile(const std::string& bytes, const std::filesystem::path& file) {
+    try {
+        writeFreshFile(file, bytes);
+    } catch (const EInOutError&) {
+        failed(file, CAIRO_STATUS_WRITE_ERROR);  // as when cairo writes the file itself
+    }
+}
+
+void writePdfPreview(const std::vector<ReportPage>& pages, const std::filesystem::path& file) {
+    writePdfPreviewFile(drawPdfPreview(pages, file), file);
 }
 
 void writePdfPreview(const TextReport& report, const std::filesystem::path& file) {

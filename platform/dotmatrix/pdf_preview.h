@@ -10,6 +10,7 @@
 // takes one character of its own pitch (twice that when expanded) and prints
 // bold, italic and underlined as its style says (print_style.h).
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/dotmatrix/report_page.h"
@@ -21,6 +22,10 @@ class TextReport;
 // Writes the pages to file as PDF, one PDF page per page (one blank page
 // when there are none). Raises EInOutError when the file cannot be written.
 void writePdfPreview(const std::vector<ReportPage>& pages, const std::filesystem::path& file);
+// The same in two steps: the pages drawn as the bytes of the PDF (file names
+// the preview in a failure's message), then those bytes written to file.
+std::string drawPdfPreview(const std::vector<ReportPage>& pages, const std::filesystem::path& file);
+void writePdfPreviewFile(const std::string& bytes, const std::filesystem::path& file);
 // The report's pages.
 void writePdfPreview(const TextReport& report, const std::filesystem::path& file);
 

@@ -1,11 +1,11 @@
 #include "platform/dotmatrix/report_files.h"
 
 #include <cstdio>
-#include <fstream>
 #include <system_error>
 
 #include "platform/core/exceptions.h"
 #include "platform/dotmatrix/escp_output.h"
+#include "platform/dotmatrix/fresh_file.h"
 #include "platform/dotmatrix/pdf_preview.h"
 #include "platform/dotmatrix/text_grid.h"
 #include "platform/dotmatrix/text_report.h"
@@ -17,13 +17,6 @@ void ensureFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) throw EInOutError("Cannot create the folder " + folder.string() + ": " + error.message());
-}
-
-void writeFile(const std::filesystem::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) throw EInOutError("Cannot write the file " + file.string());
 }
 
 std::string textPageName(const std::string& base, int page) {
@@ -74,7 +67,7 @@ std::vector<std::filesystem::path> writeTextPages(const TextReport& report, cons
     std::vector<std::filesystem::path> written;
     for (const ReportPage& page : report.pages()) {
         std::filesystem::path file = folder / textPageName(reportFileBase(report), page.number);
-        writeFile(file, renderTextGrid(page));
+        writeFreshFile(file, renderTextGrid(page));
         written.push_back(std::move(file));
     }
     return written;
@@ -83,7 +76,7 @@ std::vector<std::filesystem::path> writeTextPages(const TextReport& report, cons
 std::filesystem::path writePrinterJob(const TextReport& report, const std::filesystem::path& folder) {
     ensureFolder(folder);
     std::filesystem::path file = folder / (reportFileBase(report) + ".prn");
-    writeFile(file, renderEscP(report));
+    writeFreshFile(file, renderEscP(report));
     return file;
 }
 

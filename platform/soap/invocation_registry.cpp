@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/soap/operation_registration.h"
+#include "platform/soap/registration_queue.h"
+
 namespace quelm::soap {
 
 namespace {
@@ -57,6 +60,12 @@ void InvocationRegistry::registerInterface(const InterfaceInfo& info, std::strin
     std::lock_guard lock(mutex_);
     record(RegistryOperation::RegisterInterface, info,
            {std::string(nameSpace), std::string(wsdlEncoding), std::string(doc), std::string(extName)});
+    if (queueing()) {
+        queue_.push_back(QueuedCall{RegistryOperation::RegisterInterface, &info,
+                                    {std::string(nameSpace), std::string(wsdlEncoding), std::string(doc),
+                                     std::string(extName)}});
+        return;
+    }
     if (find(info)) return;
     InterfaceEntry& entry = interfaces_.emplace_back();
     entry.info = &info;
@@ -70,6 +79,10 @@ void InvocationRegistry::registerInterface(const InterfaceInfo& info, std::strin
 void InvocationRegistry::registerDefaultSOAPAction(const InterfaceInfo& info, std::string_view defSoapAction) {
     std::lock_guard lock(mutex_);
     record(RegistryOperation::RegisterDefaultSOAPAction, info, {std::string(defSoapAction)});
+    if (queueing()) {
+        queue_.push_back(QueuedCall{RegistryOperation::RegisterDefaultSOAPAction, &info, {std::string(defSoapAction)}});
+        return;
+    }
     if (InterfaceEntry* entry = find(info)) {
         entry->defaultSoapAction = std::string(defSoapAction);
         entry->options.add(InvokeOption::ioHasDefaultSOAPAction);
@@ -79,6 +92,10 @@ void InvocationRegistry::registerDefaultSOAPAction(const InterfaceInfo& info, st
 void InvocationRegistry::registerInvokeOptions(const InterfaceInfo& info, InvokeOption option) {
     std::lock_guard lock(mutex_);
     record(RegistryOperation::RegisterInvokeOptions, info, {std::string(invokeOptionName(option))});
+    if (queueing()) {
+        queue_.push_back(QueuedCall{RegistryOperation::RegisterInvokeOptions, &info, {}, 0, option});
+        return;
+    }
     if (InterfaceEntry* entry = find(info)) entry->options.add(option);
 }
 
@@ -88,6 +105,12 @@ void InvocationRegistry::registerMethodInfo(const InterfaceInfo& info, std::stri
     std::lock_guard lock(mutex_);
     record(RegistryOperation::RegisterMethodInfo, info,
            {std::string(internalName), std::string(externalName), std::string(returnName), flagsText(xmlOptions)});
+    if (queueing()) {
+        queue_.push_back(QueuedCall{RegistryOperation::RegisterMethodInfo, &info,
+                                    {std::string(internalName), std::string(externalName), std::string(returnName)},
+                                    xmlOptions});
+        return;
+    }
     InterfaceEntry* entry = find(info);
     if (!entry) return;
     MethodEntry& method = methodFor(*entry, internalName);
@@ -105,6 +128,13 @@ void InvocationRegistry::registerParamInfo(const InterfaceInfo& info, std::strin
     record(RegistryOperation::RegisterParamInfo, info,
            {std::string(methodName), std::string(internalParamName), std::string(externalParamName),
             std::string(nameSpace), flagsText(xmlOptions)});
+    if (queueing()) {
+        queue_.push_back(QueuedCall{RegistryOperation::RegisterParamInfo, &info,
+                                    {std::string(methodName), std::string(internalParamName),
+                                     std::string(externalParamName), std::string(nameSpace)},
+                                    xmlOptions});
+        return;
+    }
     InterfaceEntry* entry = find(info);
     if (!entry) return;
     MethodEntry& method = methodFor(*entry, methodName);
@@ -125,19 +155,72 @@ void InvocationRegistry::unregisterScope(const ContractScope& scope) {
 
 void InvocationRegistry::unregisterScopes(std::span<const ContractScope* const> scopes) {
     std::lock_guard lock(mutex_);
-    std::erase_if(interfaces_, [&](const InterfaceEntry& entry) {
-        return std::find(scopes.begin(), scopes.end(), entry.info->scope) != scopes.end();
+    const auto inScope = [&](const InterfaceInfo& info) {
+        return std::find(scopes.begin(), scopes.end(), info.scope) != scopes.end();
+    };
+    // Each queued registration names one interface: what it would have made
+    // leaves with its scope, and the others touch none of it.
+    std::erase_if(queue_, [&](const Queued& queued) {
+        return std::visit([&](const auto& item) { return inScope(*item.info); }, queued);
     });
+    std::erase_if(interfaces_, [&](const InterfaceEntry& entry) { return inScope(*entry.info); });
+}
+
+void InvocationRegistry::registerStaticDocumentLiteralService(const InterfaceInfo& info,
+                                                              const ParameterPolicy& policy,
+                                                              std::span<const TypeRegistration> types) {
+    std::lock_guard lock(mutex_);
+    if (journal_) {
+        registerDocumentLiteralService(*this, info, policy, types);  // each call recorded
+        return;
+    }
+    queue_.push_back(QueuedService{&info, &policy, types});
+}
+
+void InvocationRegistry::settle() const {
+    if (queue_.empty()) return;
+    // Only a registry that has registered something has a queue: it is not
+    // a const object, whatever the look-up that asks.
+    auto& self = const_cast<InvocationRegistry&>(*this);
+    runQueuedInOrder(self.queue_, [&self](const Queued& queued) { self.runQueued(queued); });
+}
+
+void InvocationRegistry::runQueued(const Queued& queued) {
+    if (const auto* service = std::get_if<QueuedService>(&queued)) {
+        registerDocumentLiteralService(*this, *service->info, *service->policy, service->types);
+        return;
+    }
+    const auto& call = std::get<QueuedCall>(queued);
+    const auto& texts = call.texts;
+    switch (call.operation) {
+        case RegistryOperation::RegisterInterface:
+            registerInterface(*call.info, texts[0], texts[1], texts[2], texts[3]);
+            return;
+        case RegistryOperation::RegisterDefaultSOAPAction:
+            registerDefaultSOAPAction(*call.info, texts[0]);
+            return;
+        case RegistryOperation::RegisterInvokeOptions:
+            registerInvokeOptions(*call.info, call.option);
+            return;
+        case RegistryOperation::RegisterMethodInfo:
+            registerMethodInfo(*call.info, texts[0], texts[1], texts[2], call.flags);
+            return;
+        default:
+            registerParamInfo(*call.info, texts[0], texts[1], texts[2], texts[3], call.flags);
+            return;
+    }
 }
 
 std::optional<InterfaceEntry> InvocationRegistry::interfaceEntry(const InterfaceInfo& info) const {
     std::lock_guard lock(mutex_);
+    settle();
     if (const InterfaceEntry* entry = find(info)) return *entry;
     return std::nullopt;
 }
 
 std::vector<const InterfaceInfo*> InvocationRegistry::interfaces() const {
     std::lock_guard lock(mutex_);
+    settle();
     std::vector<const InterfaceInfo*> infos;
     for (const InterfaceEntry& entry : interfaces_) infos.push_back(entry.info);
     return infos;
@@ -146,6 +229,7 @@ std::vector<const InterfaceInfo*> InvocationRegistry::interfaces() const {
 std::optional<std::string> InvocationRegistry::soapAction(const InterfaceInfo& info,
                                                           std::string_view operationName) const {
     std::lock_guard lock(mutex_);
+    settle();
     const InterfaceEntry* entry = find(info);
     if (!entry) return std::nullopt;
     std::string action = entry->defaultSoapAction;
@@ -158,6 +242,7 @@ std::optional<std::string> InvocationRegistry::soapAction(const InterfaceInfo& i
 std::optional<MethodEntry> InvocationRegistry::methodEntry(const InterfaceInfo& info,
                                                            std::string_view methodName) const {
     std::lock_guard lock(mutex_);
+    settle();
     const InterfaceEntry* entry = find(info);
     if (!entry) return std::nullopt;
     if (const MethodEntry* method = findByName(entry->methods, methodName)) return *method;
@@ -167,6 +252,7 @@ std::optional<MethodEntry> InvocationRegistry::methodEntry(const InterfaceInfo& 
 std::optional<ParamEntry> InvocationRegistry::paramEntry(const InterfaceInfo& info, std::string_view methodName,
                                                          std::string_view paramName) const {
     std::lock_guard lock(mutex_);
+    settle();
     const InterfaceEntry* entry = find(info);
     if (!entry) return std::nullopt;
     const MethodEntry* method = findByName(entry->methods, methodName);
@@ -177,6 +263,7 @@ std::optional<ParamEntry> InvocationRegistry::paramEntry(const InterfaceInfo& in
 
 void InvocationRegistry::setJournal(RegistryJournal* journal) {
     std::lock_guard lock(mutex_);
+    settle();
     journal_ = journal;
 }
 

@@ -9,11 +9,19 @@
 // replaces the operation's data; a repeated registerParamInfo replaces the
 // external name and option string and adds the flags; an operation naming an
 // interface that is not registered does nothing.
+//
+// A contract's document/literal service may be registered as a whole
+// (registerStaticDocumentLiteralService): the registry keeps the service's
+// static descriptors and makes its entries when it is first asked anything,
+// running the registrations queued until then in their order. Every answer is
+// the one the registrations made one by one would give; a module that loads
+// and unloads its contracts without anyone looking them up builds nothing.
 #include <mutex>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "platform/soap/interface_info.h"
@@ -22,6 +30,9 @@
 #include "platform/soap/registry_journal.h"
 
 namespace quelm::soap {
+
+struct ParameterPolicy;
+struct TypeRegistration;
 
 // A parameter of an operation, or its return element.
 struct ParamEntry {
@@ -103,12 +114,43 @@ public:
     // The journal must outlive the registry or be detached first.
     void setJournal(RegistryJournal* journal);
 
+    // Registers the service as registerDocumentLiteralService() does, kept as
+    // given until the registry is first asked anything (see above): the
+    // descriptor, the policy and the type table must live as long as the
+    // registry. With a journal attached the service is registered at once,
+    // each call recorded.
+    void registerStaticDocumentLiteralService(const InterfaceInfo& info, const ParameterPolicy& policy,
+                                              std::span<const TypeRegistration> types);
+
 private:
+    // A registration waiting for the registry's first answer: a whole
+    // service, or one call with its arguments.
+    struct QueuedService {
+        const InterfaceInfo* info;
+        const ParameterPolicy* policy;
+        std::span<const TypeRegistration> types;
+    };
+    struct QueuedCall {
+        RegistryOperation operation;
+        const InterfaceInfo* info;
+        std::vector<std::string> texts;  // the call's text arguments in order
+        XmlFlags flags = 0;
+        InvokeOption option = InvokeOption::ioDefault;
+    };
+    using Queued = std::variant<QueuedService, QueuedCall>;
+
+    // Runs the queued registrations in order (under the lock).
+    void settle() const;
+    void runQueued(const Queued& queued);
+    bool queueing() const { return !queue_.empty(); }
+
     InterfaceEntry* find(const InterfaceInfo& info);
     const InterfaceEntry* find(const InterfaceInfo& info) const;
     void record(RegistryOperation operation, const InterfaceInfo& info, std::vector<std::string> arguments);
 
-    mutable std::mutex mutex_;
+    // Recursive: a queued service is run through the public registrations.
+    mutable std::recursive_mutex mutex_;
+    std::vector<Queued> queue_;
     std::vector<InterfaceEntry> interfaces_;
     RegistryJournal* journal_ = nullptr;
 };

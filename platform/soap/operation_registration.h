@@ -49,6 +49,8 @@ void registerOperations(InvocationRegistry& registry, const InterfaceInfo& info,
 // it: RegisterInterface in the default service namespace with encoding
 // "utf-8", the default SOAP action (that namespace + "<Interface>/%operationName%"),
 // the invoke option ioDocument, then its operations (registerOperations).
+// InvocationRegistry::registerStaticDocumentLiteralService registers a
+// contract's static service the same way when the registry is first asked.
 void registerDocumentLiteralService(InvocationRegistry& registry, const InterfaceInfo& info,
                                     const ParameterPolicy& policy, std::span<const TypeRegistration> types);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/soap/option_strings.h"
+#include "platform/soap/registration_queue.h"
+#include "platform/soap/type_registration.h"
 
 namespace quelm::soap {
 
@@ -34,6 +36,11 @@ void RemotableTypeRegistry::registerXSClass(const ClassInfo& cls, std::string_vi
                           std::string(cls.name),
                           {std::string(uri), std::string(name), std::string(extName), isScalar ? "true" : "false",
                            std::string(multiRefName(multiRef))}});
+    if (queueing()) {
+        queue_.push_back(QueuedCall{RegistryOperation::RegisterXSClass, &cls, std::string(uri), std::string(name),
+                                    std::string(extName), isScalar, multiRef});
+        return;
+    }
     add(cls, uri, name, extName, isScalar, multiRef);
 }
 
@@ -43,6 +50,11 @@ void RemotableTypeRegistry::registerXSInfo(const TypeInfo& info, std::string_vie
     if (journal_)
         journal_->record({RegistryOperation::RegisterXSInfo, &info, std::string(info.name),
                           {std::string(uri), std::string(name), std::string(extName)}});
+    if (queueing()) {
+        queue_.push_back(QueuedCall{RegistryOperation::RegisterXSInfo, &info, std::string(uri), std::string(name),
+                                    std::string(extName)});
+        return;
+    }
     add(info, uri, name, extName, false, MultiRefOption::ocDefault);
 }
 
@@ -73,6 +85,11 @@ void RemotableTypeRegistry::registerExternalPropName(const ClassInfo& cls, std::
     if (journal_)
         journal_->record({RegistryOperation::RegisterExternalPropName, static_cast<const TypeInfo*>(&cls),
                           std::string(cls.name), {std::string(internalName), std::string(externalName)}});
+    if (queueing()) {
+        queue_.push_back(QueuedCall{RegistryOperation::RegisterExternalPropName, &cls, std::string(internalName),
+                                    std::string(externalName), {}});
+        return;
+    }
     if (TypeEntry* entry = firstEntryOf(cls))
         entry->propertyNames.push_back({std::string(internalName), std::string(externalName)});
 }
@@ -82,8 +99,67 @@ void RemotableTypeRegistry::unregisterScope(const ContractScope& scope) {
     unregisterScopes(scopes);
 }
 
+void RemotableTypeRegistry::registerStaticTable(std::span<const TypeRegistration> table) {
+    std::lock_guard lock(mutex_);
+    if (journal_) {
+        registerTypes(*this, table);  // each call recorded
+        return;
+    }
+    queue_.push_back(QueuedTable{table});
+}
+
+void RemotableTypeRegistry::settle() const {
+    if (queue_.empty()) return;
+    // Only a registry that has registered something has a queue: it is not
+    // a const object, whatever the look-up that asks.
+    auto& self = const_cast<RemotableTypeRegistry&>(*this);
+    runQueuedInOrder(self.queue_, [&self](const Queued& queued) { self.runQueued(queued); });
+}
+
+void RemotableTypeRegistry::runQueued(const Queued& queued) {
+    if (const auto* table = std::get_if<QueuedTable>(&queued)) {
+        registerTypes(*this, table->rows);
+        return;
+    }
+    const auto& call = std::get<QueuedCall>(queued);
+    switch (call.operation) {
+        case RegistryOperation::RegisterExternalPropName:
+            if (TypeEntry* entry = firstEntryOf(*call.info)) entry->propertyNames.push_back({call.first, call.second});
+            return;
+        case RegistryOperation::RegisterXSClass:
+            add(*call.info, call.first, call.second, call.third, call.isScalar, call.multiRef);
+            return;
+        default:
+            add(*call.info, call.first, call.second, call.third, false, MultiRefOption::ocDefault);
+            return;
+    }
+}
+
+bool RemotableTypeRegistry::dropQueued(std::span<const ContractScope* const> scopes) {
+    const auto inScope = [&](const TypeInfo& info) {
+        return std::find(scopes.begin(), scopes.end(), info.scope) != scopes.end();
+    };
+    // Whether each queued registration names the scopes' types alone, none of them, or both.
+    enum class Share { All, None, Some };
+    const auto shareOf = [&](const Queued& queued) {
+        if (const auto* call = std::get_if<QueuedCall>(&queued)) return inScope(*call->info) ? Share::All : Share::None;
+        const auto rows = std::get<QueuedTable>(queued).rows;
+        const auto inside = std::count_if(rows.begin(), rows.end(),
+                                          [&](const TypeRegistration& row) { return inScope(row.type()); });
+        if (inside == static_cast<std::ptrdiff_t>(rows.size())) return Share::All;
+        return inside == 0 ? Share::None : Share::Some;
+    };
+    if (std::any_of(queue_.begin(), queue_.end(), [&](const Queued& queued) { return shareOf(queued) == Share::Some; }))
+        return false;
+    // What the registrations of the scopes' types would have made leaves with
+    // them; the others touch none of it and stay queued in their order.
+    std::erase_if(queue_, [&](const Queued& queued) { return shareOf(queued) == Share::All; });
+    return true;
+}
+
 void RemotableTypeRegistry::unregisterScopes(std::span<const ContractScope* const> scopes) {
     std::lock_guard lock(mutex_);
+    if (!dropQueued(scopes)) settle();
     const auto inScope = [&](const TypeEntry& entry) {
         return std::find(scopes.begin(), scopes.end(), entry.info->scope) != scopes.end();
     };
@@ -148,12 +224,14 @@ const TypeEntry* RemotableTypeRegistry::firstEntryOf(const TypeInfo& info) const
 
 std::optional<XmlTypeName> RemotableTypeRegistry::typeToURI(const TypeInfo& info) const {
     std::lock_guard lock(mutex_);
+    settle();
     if (const TypeEntry* entry = firstEntryOf(info)) return XmlTypeName{entry->uri, entry->xmlName()};
     return std::nullopt;
 }
 
 const ClassInfo* RemotableTypeRegistry::uriToClass(std::string_view uri, std::string_view xmlName) const {
     std::lock_guard lock(mutex_);
+    settle();
     auto found = firstClassByXmlName_.find(xmlKey(uri, xmlName));
     if (found == firstClassByXmlName_.end()) return nullptr;
     return static_cast<const ClassInfo*>(entries_[found->second].info);
@@ -161,33 +239,39 @@ const ClassInfo* RemotableTypeRegistry::uriToClass(std::string_view uri, std::st
 
 const TypeInfo* RemotableTypeRegistry::uriToType(std::string_view uri, std::string_view xmlName) const {
     std::lock_guard lock(mutex_);
+    settle();
     auto found = firstTypeByXmlName_.find(xmlKey(uri, xmlName));
     return found == firstTypeByXmlName_.end() ? nullptr : entries_[found->second].info;
 }
 
 bool RemotableTypeRegistry::isRegistered(const TypeInfo& info) const {
     std::lock_guard lock(mutex_);
+    settle();
     return firstEntryOf(info) != nullptr;
 }
 
 std::vector<PropertyNameEntry> RemotableTypeRegistry::externalPropNames(const TypeInfo& info) const {
     std::lock_guard lock(mutex_);
+    settle();
     if (const TypeEntry* entry = firstEntryOf(info)) return entry->propertyNames;
     return {};
 }
 
 std::vector<TypeEntry> RemotableTypeRegistry::entries() const {
     std::lock_guard lock(mutex_);
+    settle();
     return entries_;
 }
 
 std::size_t RemotableTypeRegistry::size() const {
     std::lock_guard lock(mutex_);
+    settle();
     return entries_.size();
 }
 
 void RemotableTypeRegistry::setJournal(RegistryJournal* journal) {
     std::lock_guard lock(mutex_);
+    settle();
     journal_ = journal;
 }
 

@@ -9,12 +9,20 @@
 // a second registration of the same type under the same name is ignored (the
 // first stays in force); registerExternalPropName on a type that is not
 // registered does nothing, and a repeated one adds a second entry.
+//
+// A contract's static type table may be registered as a whole
+// (registerStaticTable): the registry keeps the table itself and makes its
+// entries when it is first asked anything, running the registrations queued
+// until then in their order. Every answer is the one the registrations made
+// one by one would give; a module that loads and unloads its contracts
+// without anyone looking them up builds nothing.
 #include <mutex>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 #include "platform/soap/class_info.h"
@@ -24,6 +32,8 @@
 namespace quelm::soap {
 
 enum class MultiRefOption { ocDefault, ocNoMultiRef, ocMultiRef };
+
+struct TypeRegistration;
 
 struct PropertyNameEntry {
     std::string internalName;  // the property
@@ -92,7 +102,34 @@ public:
     // The journal must outlive the registry or be detached first.
     void setJournal(RegistryJournal* journal);
 
+    // Registers the table's rows as registerTypes() does, the table kept as
+    // it is until the registry is first asked anything (see above): the
+    // table must live as long as the registry. With a journal attached the
+    // rows are registered at once, each call recorded.
+    void registerStaticTable(std::span<const TypeRegistration> table);
+
 private:
+    // A registration waiting for the registry's first answer: a whole table,
+    // or one call with its arguments.
+    struct QueuedTable {
+        std::span<const TypeRegistration> rows;
+    };
+    struct QueuedCall {
+        RegistryOperation operation;
+        const TypeInfo* info;
+        std::string first, second, third;  // uri, name, extName; internal, external name
+        bool isScalar = false;
+        MultiRefOption multiRef = MultiRefOption::ocDefault;
+    };
+    using Queued = std::variant<QueuedTable, QueuedCall>;
+
+    // Runs the queued registrations in order (under the lock).
+    void settle() const;
+    void runQueued(const Queued& queued);
+    // Removes the queued registrations of the scopes' types; false (nothing
+    // removed) when a queued table holds types of the scopes and others.
+    bool dropQueued(std::span<const ContractScope* const> scopes);
+    bool queueing() const { return !queue_.empty(); }
     void add(const TypeInfo& info, std::string_view uri, std::string_view name, std::string_view extName,
              bool isScalar, MultiRefOption multiRef);
     TypeEntry* firstEntryOf(const TypeInfo& info);
@@ -102,7 +139,9 @@ private:
     // from the indexes.
     void dropEntriesFrom(std::size_t first);
 
-    mutable std::mutex mutex_;
+    // Recursive: a queued table is run through the public registrations.
+    mutable std::recursive_mutex mutex_;
+    std::vector<Queued> queue_;
     std::vector<TypeEntry> entries_;
     // Descriptor -> indexes of its entries; "uri\nname" -> index of the first entry.
     std::unordered_map<const TypeInfo*, std::vector<std::size_t>> byType_;

@@ -51,7 +51,8 @@ struct TypeRegistration {
 // Registers every row in order: a class with RegisterXSClass (Name its own
 // name, ExtName the XML name where the two differ) followed directly by its
 // array item names (registerItemNames); any other type with RegisterXSInfo
-// (same name rule).
+// (same name rule). RemotableTypeRegistry::registerStaticTable registers a
+// contract's static table the same way when the registry is first asked.
 void registerTypes(RemotableTypeRegistry& registry, std::span<const TypeRegistration> table);
 
 // The row of `type`, or null when the table does not hold it.

@@ -7,8 +7,8 @@ namespace quelm::service_contracts::cargo::WSCargas {
 const soap::ParameterPolicy& parameterPolicy() { return kProviderParameterPolicy; }
 
 void registerContract(soap::Registries& registries) {
-    soap::registerDocumentLiteralService(registries.invocation, ICargas::info(), parameterPolicy(), typeRegistrations());
-    soap::registerTypes(registries.types, typeRegistrations());
+    registries.invocation.registerStaticDocumentLiteralService(ICargas::info(), parameterPolicy(), typeRegistrations());
+    registries.types.registerStaticTable(typeRegistrations());
 }
 
 }  // namespace quelm::service_contracts::cargo::WSCargas

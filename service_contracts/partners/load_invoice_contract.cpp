@@ -292,8 +292,8 @@ std::array<std::span<const soap::TypeRegistration>, 3> typeRegistrationSteps() {
 const soap::ParameterPolicy& parameterPolicy() { return kProviderParameterPolicy; }
 
 void registerContract(soap::Registries& registries) {
-    soap::registerDocumentLiteralService(registries.invocation, INFe::info(), parameterPolicy(), typeRegistrations());
-    for (const auto step : typeRegistrationSteps()) soap::registerTypes(registries.types, step);
+    registries.invocation.registerStaticDocumentLiteralService(INFe::info(), parameterPolicy(), typeRegistrations());
+    for (const auto step : typeRegistrationSteps()) registries.types.registerStaticTable(step);
 }
 
 }  // namespace quelm::service_contracts::partners::WSNFe

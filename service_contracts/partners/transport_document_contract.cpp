@@ -380,8 +380,8 @@ std::span<const soap::TypeRegistration> typeRegistrations() { return kTypes; }
 const soap::ParameterPolicy& parameterPolicy() { return kProviderParameterPolicy; }
 
 void registerContract(soap::Registries& registries) {
-    soap::registerDocumentLiteralService(registries.invocation, ICTe::info(), parameterPolicy(), typeRegistrations());
-    soap::registerTypes(registries.types, typeRegistrations());
+    registries.invocation.registerStaticDocumentLiteralService(ICTe::info(), parameterPolicy(), typeRegistrations());
+    registries.types.registerStaticTable(typeRegistrations());
 }
 
 }  // namespace quelm::service_contracts::partners::WSCTe

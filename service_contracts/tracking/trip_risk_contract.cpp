@@ -143,8 +143,8 @@ const soap::ParameterPolicy& parameterPolicy() {
 }
 
 void registerContract(soap::Registries& registries) {
-    soap::registerDocumentLiteralService(registries.invocation, ISMP::info(), parameterPolicy(), typeRegistrations());
-    soap::registerTypes(registries.types, typeRegistrations());
+    registries.invocation.registerStaticDocumentLiteralService(ISMP::info(), parameterPolicy(), typeRegistrations());
+    registries.types.registerStaticTable(typeRegistrations());
 }
 
 }  // namespace quelm::service_contracts::tracking::ApisulLog

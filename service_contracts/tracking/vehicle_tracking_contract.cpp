@@ -84,7 +84,7 @@ void registerContract(soap::Registries& registries) {
         registries.invocation.registerInterface(*httpBinding, nameSpace, "utf-8");
         registries.invocation.registerDefaultSOAPAction(*httpBinding, "");
     }
-    soap::registerTypes(registries.types, typeRegistrations());
+    registries.types.registerStaticTable(typeRegistrations());
 }
 
 }  // namespace quelm::service_contracts::tracking::WSIntegracaoRavex

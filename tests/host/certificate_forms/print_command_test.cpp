@@ -4,11 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "host/certificate_forms/print_command.h"
 #include "support/certificate_fixture.h"
+#include "support/scoped_env.h"
 
 namespace quelm::host {
 namespace {
@@ -123,6 +127,67 @@ TEST_F(PrintCommandTest, AReusedFolderHoldsTheNewPrintsPagesOnly) {
     std::getline(page, firstLine);
     EXPECT_EQ(firstLine.size(), 136u) << "the new print's page";
     EXPECT_TRUE(fs::exists(folder_ / "notas.txt"));
+}
+
+// A database that cannot be opened is the failure named when the module
+// cannot be loaded either, and a module that cannot be loaded stops the
+// print before it starts.
+TEST_F(PrintCommandTest, TheDatabaseFailsBeforeTheModuleAndTheModuleBeforeThePrint) {
+    const fs::path notAModule = folder_ / "libquelm_export.so";
+    std::ofstream(notAModule) << "not a shared library\n";
+    const quelm::testing_support::ScopedEnv module("QUELM_MODULE", notAModule.string());
+    const std::vector<std::string> print = {"--export", "ex_impressao_guia_transito_avulso_trevoral", "--load-list",
+                                            "700", "--document-kind", "0", "--out", (folder_ / "out").string()};
+
+    std::vector<std::string> noDatabase = {"--db", (folder_ / "none.db").string()};
+    noDatabase.insert(noDatabase.end(), print.begin(), print.end());
+    Outcome outcome = run(noDatabase);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.err.find("database file not found: " + (folder_ / "none.db").string()), std::string::npos)
+        << outcome.err;
+
+    std::vector<std::string> withDatabase = {"--db", database()};
+    withDatabase.insert(withDatabase.end(), print.begin(), print.end());
+    outcome = run(withDatabase);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.err.find("cannot load the module " + notAModule.string()), std::string::npos) << outcome.err;
+    EXPECT_TRUE(outcome.out.empty()) << outcome.out;
+    EXPECT_FALSE(fs::exists(folder_ / "out"));
+}
+
+// The preview is drawn while the module and the database go; its failure is
+// still the command's: no pages are shown, and the pages and the printer's
+// stream written before it stay, the earlier print's stream replaced.
+TEST_F(PrintCommandTest, APreviewThatCannotBeWrittenFailsThePrintBeforeThePagesAreShown) {
+    std::ofstream(folder_ / "print.prn") << "an earlier print's stream, longer than nothing\n";
+    fs::create_directory(folder_ / "print.pdf");
+    const Outcome outcome = run({"--db", database(), "--export", "ex_impressao_guia_transito_avulso_trevoral",
+                                 "--load-list", "700", "--document-kind", "0", "--out", folder_.string()});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.err.find("Cannot write the PDF preview " + (folder_ / "print.pdf").string()), std::string::npos)
+        << outcome.err;
+    EXPECT_EQ(outcome.out.find("==> RDprint1-page-001.txt <=="), std::string::npos) << outcome.out;
+    EXPECT_EQ(outcome.out.find("wrote "), std::string::npos) << outcome.out;
+    EXPECT_TRUE(fs::exists(folder_ / "RDprint1-page-001.txt"));
+    std::ifstream job(folder_ / "print.prn", std::ios::binary);
+    const std::string stream((std::istreambuf_iterator<char>(job)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(stream.find("an earlier print"), std::string::npos);
+    EXPECT_FALSE(stream.empty());
+}
+
+// A page that cannot be written fails the print and leaves no preview,
+// though the preview is drawn while the pages are written.
+TEST_F(PrintCommandTest, APageThatCannotBeWrittenLeavesNoPreview) {
+    fs::create_directory(folder_ / "RDprint1-page-001.txt");
+    const Outcome outcome = run({"--db", database(), "--export", "ex_impressao_guia_transito_avulso_trevoral",
+                                 "--load-list", "700", "--document-kind", "0", "--out", folder_.string()});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.err.find("Cannot write the file " + (folder_ / "RDprint1-page-001.txt").string()),
+              std::string::npos)
+        << outcome.err;
+    EXPECT_FALSE(fs::exists(folder_ / "print.pdf"));
+    EXPECT_FALSE(fs::exists(folder_ / "print.prn"));
+    EXPECT_TRUE(outcome.out.empty()) << outcome.out;
 }
 
 }  // namespace

@@ -94,5 +94,25 @@ TEST(TextTest, SmallHelpers) {
     EXPECT_EQ(QuotedStr("d'água"), "'d''água'");
 }
 
+// Each code point in as many bytes as UTF-8 takes for it, at the edges of
+// each length too.
+TEST(FromCodePoints, WritesEachCharacterInItsUtf8Bytes) {
+    const struct {
+        std::u32string codePoints;
+        std::string utf8;
+    } cases[] = {
+        {U"", ""},
+        {U"A\u007F", "A\x7F"},
+        {U"\u0080\u00E9\u07FF", "\xC2\x80\xC3\xA9\xDF\xBF"},
+        {U"\u0800\u20AC\uFFFF", "\xE0\xA0\x80\xE2\x82\xAC\xEF\xBF\xBF"},
+        {U"\U00010000\U0001D11E", "\xF0\x90\x80\x80\xF0\x9D\x84\x9E"},
+        {U"d'\u00E1gua \u20AC 1", "d'\xC3\xA1gua \xE2\x82\xAC 1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FromCodePoints(c.codePoints), c.utf8) << c.utf8;
+        EXPECT_EQ(ToCodePoints(c.utf8), c.codePoints) << c.utf8;
+    }
+}
+
 }  // namespace
 }  // namespace quelm

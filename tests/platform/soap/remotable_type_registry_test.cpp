@@ -3,6 +3,7 @@
 // unregistering a contract's scope.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "platform/soap/namespaces.h"
 #include "platform/soap/option_strings.h"
 #include "platform/soap/registries.h"
+#include "platform/soap/type_of.h"
+#include "platform/soap/type_registration.h"
+#include "support/registry_snapshot.h"
 
 namespace contract_a {
 namespace soap = quelm::soap;
@@ -159,6 +163,70 @@ TEST(RemotableTypeRegistry, ItemNamesNeedTheirClassRegistered) {
     EXPECT_EQ(calls[1].arguments,
               (std::vector<std::string>{kPessoas, "Pessoa2", "Pessoa", "false", "ocDefault"}));
     EXPECT_EQ(calls[2].arguments, (std::vector<std::string>{"Filhos", "[ArrayItemName=\"Pessoa\"]"}));
+}
+
+constexpr std::string_view kPessoasNamespace = "Dominio.ObjetosDeValor.Embarcador.Pessoas";
+constexpr soap::TypeRegistration kTableA[] = {
+    {&soap::typeOf<contract_a::Pessoa2>, soap::dataContract(kPessoasNamespace), "Pessoa"},
+    {&soap::typeOf<contract_a::ArrayOfstring>, soap::serializationArrays(), "ArrayOfstring"},
+};
+constexpr soap::TypeRegistration kTableB[] = {
+    {&soap::typeOf<contract_b::Pessoa2>, soap::dataContract(kPessoasNamespace), "Pessoa"},
+};
+// One table holding the types of both contracts.
+constexpr soap::TypeRegistration kTableAB[] = {
+    {&soap::typeOf<contract_b::Pessoa2>, soap::dataContract(kPessoasNamespace), "Pessoa"},
+    {&soap::typeOf<contract_a::Pessoa2>, soap::dataContract(kPessoasNamespace), "Pessoa"},
+};
+
+// Static tables wait for the first question, with the calls made after them
+// queued behind them; the answers are those of the same registrations made
+// at once (a journal attached), whichever contract leaves before anyone asks.
+TEST(RemotableTypeRegistry, StaticTablesAnswerAsTheirRowsRegisteredAtOnce) {
+    const auto& tipo = contract_a::enumInfo(contract_a::TipoPessoa{});
+    const auto separateTables = [&](soap::RemotableTypeRegistry& registry) {
+        registry.registerStaticTable(kTableB);
+        registry.registerStaticTable(kTableA);
+        registry.registerXSClass(contract_a::Pessoa2::classInfo(), "urn:other", "Pessoa2");  // same name: ignored
+        registry.registerXSInfo(tipo, kPessoas);
+        registry.registerExternalPropName(contract_a::Pessoa2::classInfo(), "Filhos", "[ArrayItemName=\"P\"]");
+        registry.registerXSClass(contract_b::Pessoa2::classInfo(), kPessoas, "Outra", "", true,
+                                 soap::MultiRefOption::ocMultiRef);
+    };
+    const auto oneTable = [&](soap::RemotableTypeRegistry& registry) {
+        registry.registerXSInfo(tipo, "urn:first");
+        registry.registerStaticTable(kTableAB);
+        registry.registerXSInfo(tipo, "urn:second", "TipoPessoa");  // same name: ignored
+    };
+    const std::vector<const soap::ContractScope*> removals[] = {
+        {}, {&contract_a::kContractScope}, {&contract_b::kContractScope},
+        {&contract_a::kContractScope, &contract_b::kContractScope}};
+    for (const auto& fill : {std::function<void(soap::RemotableTypeRegistry&)>(separateTables),
+                             std::function<void(soap::RemotableTypeRegistry&)>(oneTable)}) {
+        for (const auto& leaving : removals) {
+            SCOPED_TRACE(leaving.size());
+            soap::RegistryJournal journal;
+            soap::RemotableTypeRegistry atOnce;
+            atOnce.setJournal(&journal);
+            fill(atOnce);
+            atOnce.setJournal(nullptr);
+            ASSERT_GT(journal.size(), 3u);
+            atOnce.unregisterScopes(leaving);
+
+            soap::RemotableTypeRegistry kept;
+            fill(kept);
+            kept.unregisterScopes(leaving);
+            EXPECT_EQ(quelm::testing_support::typeRegistrySnapshot(kept),
+                      quelm::testing_support::typeRegistrySnapshot(atOnce));
+        }
+    }
+    // What the snapshots hold: the first registration of a name stays in force.
+    soap::RemotableTypeRegistry kept;
+    separateTables(kept);
+    EXPECT_EQ(kept.uriToClass(kPessoas, "Pessoa"), &contract_b::Pessoa2::classInfo());
+    EXPECT_EQ(kept.typeToURI(contract_a::Pessoa2::classInfo())->uri, kPessoas);
+    EXPECT_EQ(kept.externalPropNames(contract_a::Pessoa2::classInfo()).size(), 3u);
+    EXPECT_EQ(kept.size(), 5u);
 }
 
 TEST(RemotableTypeRegistry, OptionStringsAreWrittenInTheRuntimeForm) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/contract_journal_check.h"
+#include "support/registry_snapshot.h"
 #include "platform/soap/registries.h"
 #include "service_contracts/partners/bank_collection_field_maps.h"
 #include "service_contracts/registration/contract_registration.h"
@@ -127,6 +128,67 @@ TEST(ContractRegistration, UnloadRemovesTheModulesRegistrationsAndLoadRestoresTh
     EXPECT_EQ(registrationsOfModule(process), loaded);
     ASSERT_NE(maps::MapaTitulo(), nullptr);
     EXPECT_EQ(maps::MapaTitulo()->count(), 58u);
+}
+
+// The contracts register their static tables and services as they are and
+// the registries build them on the first question; the same registrations
+// made one call at a time (a journal attached) must give the same answers,
+// also when contracts leave before anyone asked, or after a first question
+// halfway through the load.
+TEST(ContractRegistration, RegistrationsKeptForTheFirstLookupAnswerAsTheCallsOneByOne) {
+    const auto scopeOf = [](std::string_view unitName) {
+        for (const auto& unit : contracts::contractUnits())
+            if (unit.unitName == unitName) return unit.scope;
+        return static_cast<const soap::ContractScope*>(nullptr);
+    };
+    std::vector<const soap::ContractScope*> everyScope;
+    for (const auto& unit : contracts::contractUnits())
+        if (unit.scope) everyScope.insert(everyScope.begin(), unit.scope);  // reverse load order, as at unload
+    const struct {
+        const char* name;
+        std::vector<const soap::ContractScope*> leaving;
+        bool askedHalfway;
+    } cases[] = {
+        {"all stay", {}, false},
+        {"all stay, asked halfway", {}, true},
+        {"the first leaves", {scopeOf("WSCargas")}, false},
+        {"one in the middle leaves", {scopeOf("WSCTe")}, false},
+        {"one in the middle leaves after a question", {scopeOf("WSMDFe")}, true},
+        {"the last two with registrations of their own leave", {scopeOf("WS_MDE"), scopeOf("WS_CEP")}, false},
+        {"all leave", everyScope, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        soap::RegistryJournal journal;
+        soap::Registries oneByOne;
+        oneByOne.attachJournal(&journal);
+        contracts::registerContracts(oneByOne);
+        oneByOne.attachJournal(nullptr);
+        oneByOne.unregisterScopes(c.leaving);
+
+        soap::Registries kept;
+        std::size_t unitsRegistered = 0;
+        for (const auto& unit : contracts::contractUnits()) {
+            if (!unit.registerContract) continue;
+            unit.registerContract(kept);
+            if (c.askedHalfway && ++unitsRegistered == 2) {
+                EXPECT_GT(kept.types.size(), 0u);
+            }
+        }
+        kept.unregisterScopes(c.leaving);
+
+        const auto expectedTypes = quelm::testing_support::typeRegistrySnapshot(oneByOne.types);
+        const auto expectedInterfaces = quelm::testing_support::invocationRegistrySnapshot(oneByOne.invocation);
+        EXPECT_EQ(quelm::testing_support::typeRegistrySnapshot(kept.types), expectedTypes);
+        EXPECT_EQ(quelm::testing_support::invocationRegistrySnapshot(kept.invocation), expectedInterfaces);
+        if (c.leaving.size() == everyScope.size()) {
+            EXPECT_EQ(kept.types.size(), 0u);
+            EXPECT_TRUE(kept.invocation.interfaces().empty());
+        } else {
+            EXPECT_GT(expectedTypes.size(), 1000u);
+            EXPECT_GT(expectedInterfaces.size(), 100u);
+        }
+    }
 }
 
 // Fills every owned slot of `object` one level deep (arrays: two objects and

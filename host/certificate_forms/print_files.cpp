@@ -1,0 +1,27 @@
+#include "host/certificate_forms/print_files.h"
+
+
+#include "platform/dotmatrix/escp_output.h"
+#include "platform/dotmatrix/fresh_file.h"
+#include "platform/dotmatrix/pdf_preview.h"
+#include "platform/dotmatrix/report_files.h"
+#include "platform/dotmatrix/text_report.h"
+
+namespace quelm::host {
+
+// The preview is drawn meanwhile and written only once the pages and the job are.
+PrintFiles::PrintFiles(const dotmatrix::TextReport& report, const std::filesystem::path& folder)
+    : pages_(report.pages()),
+      previewFile_(folder / "print.pdf"),
+      preview_([this] { return dotmatrix::drawPdfPreview(pages_, previewFile_); }) {
+    dotmatrix::removeTextPages(folder);
+    pageFiles_ = dotmatrix::writeTextPages(report, folder);
+    dotmatrix::writeFreshFile(folder / "print.prn", dotmatrix::renderEscP(report));
+}
+
+const std::vector<std::filesystem::path>& PrintFiles::finish() {
+    dotmatrix::writePdfPreviewFile(preview_.get(), previewFile_);
+    return pageFiles_;
+}
+
+}  // namespace quelm::host

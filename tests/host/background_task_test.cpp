@@ -1,0 +1,61 @@
+// A task offered to a thread: it runs once, whoever begins it; its failure
+// reaches get(); one nobody asks for is waited for or never begun.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "host/background_task.h"
+
+namespace quelm::host {
+namespace {
+
+TEST(BackgroundTask, RunsOnceAndHandsOverItsResultOrItsFailure) {
+    for (int round = 0; round < 50; ++round) {
+        std::atomic<int> runs = 0;
+        BackgroundTask<std::unique_ptr<std::string>> task([&runs] {
+            ++runs;
+            return std::make_unique<std::string>("drawn");
+        });
+        if (round % 2) std::this_thread::sleep_for(std::chrono::microseconds(200));  // begun by its thread, or not
+        EXPECT_EQ(*task.get(), "drawn");
+        EXPECT_EQ(runs, 1);
+    }
+    BackgroundTask<int> failing([]() -> int { throw std::runtime_error("cannot load"); });
+    EXPECT_THROW(
+        {
+            try {
+                failing.get();
+            } catch (const std::runtime_error& error) {
+                EXPECT_STREQ(error.what(), "cannot load");
+                throw;
+            }
+        },
+        std::runtime_error);
+}
+
+TEST(BackgroundTask, ATaskNobodyAsksForRunsAtMostOnceAndIsWaitedFor) {
+    for (int round = 0; round < 50; ++round) {
+        auto runs = std::make_shared<std::atomic<int>>(0);
+        auto finished = std::make_shared<std::atomic<bool>>(false);
+        {
+            BackgroundTask<int> task([runs, finished] {
+                ++*runs;
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+                *finished = true;
+                return 1;
+            });
+            if (round % 2) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        // Gone: either it never began, or it had finished when the object went.
+        EXPECT_EQ(*finished, *runs == 1);
+        EXPECT_LE(*runs, 1);
+    }
+}
+
+}  // namespace
+}  // namespace quelm::host
