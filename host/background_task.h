@@ -37,7 +37,7 @@ public:
         if (taken_) return;
         try {
             // Waited for, and its result freed here rather than on the thread.
-            std::optional<Result> result = shared_->wait();
+            [[maybe_unused]] std::optional<Result> result = shared_->wait();
         } catch (...) {
             // Nobody asked for the result: its failure goes with it.
         }
