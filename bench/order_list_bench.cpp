@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/demo_folder.h"
 #include "bench/process_run.h"
 #include "export_order/order_list_statements.h"
 #include "host/host_programs.h"
@@ -78,24 +79,12 @@ void copyRows(sqlite3* db, const std::string& table, const std::vector<std::stri
 // The grown demo database, made once per run in a scratch folder removed at
 // the end, with the configuration demo-db wrote for it.
 struct GrownDemo {
-    fs::path folder;
-    fs::path database;
+    DemoFolder demo{"quelm-order-list-bench"};
+    const fs::path& folder = demo.folder;
+    const fs::path& database = demo.database;
     int orders = 0;
 
-    GrownDemo() {
-        std::string pattern = (fs::temp_directory_path() / "quelm-order-list-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        folder = pattern;
-        database = folder / "grown.db";
-        ::setenv("QUELM_CONFIG", (folder / "module.ini").c_str(), 1);
-        ::setenv("QUELM_REGISTRY", (folder / "registry.ini").c_str(), 1);
-        runProcess({hostProgram(), "demo-db", "--db", database.string()});
-        grow();
-    }
-    ~GrownDemo() {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
+    GrownDemo() { grow(); }
 
     void grow() {
         sqlite3* db = nullptr;

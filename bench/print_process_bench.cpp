@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/demo_folder.h"
 #include "bench/process_run.h"
 
 namespace {
@@ -20,28 +21,9 @@ namespace fs = std::filesystem;
 
 constexpr int kRuns = 31;
 
-// The demo database and its configuration in a scratch folder removed at the end.
-struct DemoFolder {
-    fs::path folder;
-    fs::path database;
-
-    DemoFolder() {
-        std::string pattern = (fs::temp_directory_path() / "quelm-print-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        folder = pattern;
-        database = folder / "demo.db";
-        ::setenv("QUELM_CONFIG", (folder / "module.ini").c_str(), 1);
-        ::setenv("QUELM_REGISTRY", (folder / "registry.ini").c_str(), 1);
-        runProcess({hostProgram(), "demo-db", "--db", database.string()});
-    }
-    ~DemoFolder() {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-};
 
 void BM_PrintAgainstBareProcess(benchmark::State& state) {
-    static DemoFolder demo;
+    static DemoFolder demo("quelm-print-bench");
     const std::vector<std::string> print = {hostProgram(), "print", "--db", demo.database.string(), "--export",
                                             "ex_impressao_certificado_sanitario_calvoro", "--load-list", "9201",
                                             "--certificate-number", "2", "--set", "edVias=3", "--out",
