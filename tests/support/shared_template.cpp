@@ -20,8 +20,8 @@ namespace {
 
 // The build tree's binaries the process runs: the program and the shared
 // libraries loaded from the build tree.
-std::vector<std::string> buildBinaries() {
-    std::vector<std::string> binaries{fs::read_symlink("/proc/self/exe").string()};
+std::vector<std::string> buildBinaries(const fs::path& program) {
+    std::vector<std::string> binaries{program.string()};
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void* data) {
             const std::string_view path = info->dlpi_name ? info->dlpi_name : "";
@@ -32,9 +32,9 @@ std::vector<std::string> buildBinaries() {
     return binaries;
 }
 
-std::string fingerprint() {
+std::string fingerprint(const fs::path& program) {
     std::string identities;
-    for (const std::string& binary : buildBinaries()) {
+    for (const std::string& binary : buildBinaries(program)) {
         struct stat st {};
         if (::stat(binary.c_str(), &st) != 0) throw std::runtime_error("cannot stat " + binary);
         identities += binary + ':' + std::to_string(st.st_size) + ':' + std::to_string(st.st_mtim.tv_sec) + '.' +
@@ -80,8 +80,9 @@ void removeOlder(const fs::path& folder, const std::string& prefix, const fs::pa
 fs::path sharedTemplate(const std::string& name, const std::function<void(const fs::path&)>& build) {
     const fs::path folder = fs::path(QUELM_BINARY_DIR) / "tests" / "shared-templates";
     fs::create_directories(folder);
-    const std::string prefix = fs::read_symlink("/proc/self/exe").filename().string() + '-' + name + '-';
-    const fs::path file = folder / (prefix + fingerprint());
+    const fs::path program = fs::read_symlink("/proc/self/exe");
+    const std::string prefix = program.filename().string() + '-' + name + '-';
+    const fs::path file = folder / (prefix + fingerprint(program));
     const FileLock lock(folder / (prefix + "lock"));
     if (!fs::exists(file)) {
         build(file);
