@@ -80,15 +80,13 @@ void copyRows(sqlite3* db, const std::string& table, const std::vector<std::stri
 // the end, with the configuration demo-db wrote for it.
 struct GrownDemo {
     DemoFolder demo{"quelm-order-list-bench"};
-    const fs::path& folder = demo.folder;
-    const fs::path& database = demo.database;
     int orders = 0;
 
     GrownDemo() { grow(); }
 
     void grow() {
         sqlite3* db = nullptr;
-        check(sqlite3_open(database.c_str(), &db), db);
+        check(sqlite3_open(demo.database.c_str(), &db), db);
         check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
         copyRows(db, "QUELM_VEN.ORDEM_VENDA", {"ID_ORDEM_VENDA"});
         check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
@@ -103,7 +101,7 @@ struct GrownDemo {
 
     // A script of the host's window written into the folder.
     std::string script(const std::string& name, const std::string& text) const {
-        const fs::path path = folder / name;
+        const fs::path path = demo.folder / name;
         std::ofstream(path) << text;
         return path.string();
     }
@@ -128,7 +126,7 @@ struct InProcess {
 
     InProcess() {
         host::registerHostPrograms();
-        database = sql::Database::open(grown().database.string());
+        database = sql::Database::open(grown().demo.database.string());
         session = host::openHostSession(*database, {});
         db::Database* dataBase = db::findDatabase("Data_Base");
         if (!dataBase) throw std::runtime_error("the module's database Data_Base is missing");
@@ -164,18 +162,18 @@ int listedOrders(const char* situation) {
 
 void runWorkspace(benchmark::State& state, const std::string& scriptName, const std::string& lines,
                   const char* situation) {
-    GrownDemo& demo = grown();
+    GrownDemo& grownDemo = grown();
     const int rows = listedOrders(situation);
-    const std::string script = demo.script(
+    const std::string script = grownDemo.script(
         scriptName, "click B_OrdemVendaExportacao\n" + lines + "expect grdOVDBTableView1.RowCount " +
                         std::to_string(rows) + "\nclick B_Sair\n");
     std::vector<double> times, peaks;
     for (auto _ : state) {
-        ProcessRun run = runProcess({hostProgram(), "run", "--db", demo.database.string(), "--script", script});
+        ProcessRun run = runProcess({hostProgram(), "run", "--db", grownDemo.demo.database.string(), "--script", script});
         times.push_back(run.seconds);
         peaks.push_back(run.peakMegabytes);
     }
-    state.counters["orders"] = demo.orders;
+    state.counters["orders"] = grownDemo.orders;
     state.counters["rows"] = rows;
     state.counters["median_s"] = median(times);
     state.counters["peak_MB"] = median(peaks);
