@@ -1,5 +1,6 @@
 #pragma once
-// A task offered to a thread of its own, its result taken with get(). Whoever
+// A task offered to a thread of its own, started beside the caller (on
+// another processor, side_thread.h), its result taken with get(). Whoever
 // comes first runs it: the thread when it starts, or get() when the thread
 // has not begun it yet (a thread that waits for a processor, or none to be
 // had). Either way the task runs once, and never later than get(). A task
@@ -11,9 +12,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <system_error>
-#include <thread>
 #include <utility>
+
+#include "host/side_thread.h"
 
 namespace quelm::host {
 
@@ -22,15 +23,12 @@ class BackgroundTask {
 public:
     explicit BackgroundTask(std::function<Result()> task) : shared_(std::make_shared<Shared>()) {
         shared_->task = std::move(task);
-        try {
-            // The thread holds only the shared state, so it may outlive this
-            // object: a thread that starts late finds the task taken.
-            std::thread([shared = shared_] {
-                if (!shared->claimed.exchange(true)) shared->run();
-            }).detach();
-        } catch (const std::system_error&) {
-            // No thread: get() runs the task.
-        }
+        // The thread holds only the shared state, so it may outlive this
+        // object: a thread that starts late finds the task taken. With no
+        // thread to be had, get() runs the task.
+        startBesideCaller([shared = shared_] {
+            if (!shared->claimed.exchange(true)) shared->run();
+        });
     }
     ~BackgroundTask() {
         if (!shared_->claimed.exchange(true)) return;  // never begun: it never will be

@@ -2,6 +2,8 @@
 // reaches get(); one nobody asks for is waited for or never begun.
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -54,6 +56,36 @@ TEST(BackgroundTask, ATaskNobodyAsksForRunsAtMostOnceAndIsWaitedFor) {
         // Gone: either it never began, or it had finished when the object went.
         EXPECT_EQ(*finished, *runs == 1);
         EXPECT_LE(*runs, 1);
+    }
+}
+
+// A new thread is queued on its maker's processor: while the maker keeps
+// that processor, the task must still begin, elsewhere, at once, and may
+// then run on every processor the process may use.
+TEST(BackgroundTask, BeginsOnAnotherProcessorWhileTheCallerKeepsItsOwn) {
+    cpu_set_t allowed;
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    if (CPU_COUNT(&allowed) < 2) GTEST_SKIP() << "the process may use one processor only";
+    for (int round = 0; round < 10; ++round) {
+        const int callerProcessor = sched_getcpu();
+        std::atomic<int> taskProcessor = -1;
+        std::atomic<bool> mayRunEverywhere = false;
+        BackgroundTask<int> task([&] {
+            cpu_set_t own;
+            mayRunEverywhere = sched_getaffinity(0, sizeof own, &own) == 0 && CPU_EQUAL(&own, &allowed);
+            taskProcessor = sched_getcpu();
+            return 0;
+        });
+        // Busy, never blocking: a thread queued behind the caller would
+        // wait here for the scheduler's tick.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (taskProcessor == -1 && std::chrono::steady_clock::now() < giveUp) {
+        }
+        const int callerAfter = sched_getcpu();
+        task.get();
+        if (callerAfter != callerProcessor) continue;  // the caller moved: this round shows nothing
+        EXPECT_NE(taskProcessor, callerProcessor);
+        EXPECT_TRUE(mayRunEverywhere);
     }
 }
 
