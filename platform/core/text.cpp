@@ -59,17 +59,21 @@ bool isBlank(unsigned char c) { return c <= ' '; }
 }  // namespace
 
 std::u32string ToCodePoints(const std::string& s) {
-    std::u32string out;
-    out.reserve(s.size());
+    // Never more code points than bytes: written in place, cut to size last.
+    std::u32string out(s.size(), U'\0');
+    char32_t* at = out.data();
+    const size_t n = s.size();
     size_t i = 0;
-    while (i < s.size()) {
-        unsigned char b = static_cast<unsigned char>(s[i]);
+    while (i < n) {
+        const unsigned char b = static_cast<unsigned char>(s[i]);
+        if (b < 0x80) {
+            *at++ = b;
+            ++i;
+            continue;
+        }
         char32_t cp;
         size_t len;
-        if (b < 0x80) {
-            cp = b;
-            len = 1;
-        } else if ((b >> 5) == 6) {
+        if ((b >> 5) == 6) {
             cp = b & 0x1F;
             len = 2;
         } else if ((b >> 4) == 14) {
@@ -80,32 +84,25 @@ std::u32string ToCodePoints(const std::string& s) {
             len = 4;
         } else {
             // A stray byte stands for itself (Latin-1), so nothing is lost.
-            out.push_back(b);
+            *at++ = b;
             ++i;
             continue;
         }
-        if (i + len > s.size()) {
-            out.push_back(b);
-            ++i;
-            continue;
-        }
-        bool ok = true;
-        for (size_t k = 1; k < len; ++k) {
-            unsigned char cb = static_cast<unsigned char>(s[i + k]);
-            if ((cb >> 6) != 2) {
-                ok = false;
-                break;
-            }
+        bool ok = i + len <= n;
+        for (size_t k = 1; ok && k < len; ++k) {
+            const unsigned char cb = static_cast<unsigned char>(s[i + k]);
+            if ((cb >> 6) != 2) ok = false;
             cp = (cp << 6) | (cb & 0x3F);
         }
         if (!ok) {
-            out.push_back(b);
+            *at++ = b;
             ++i;
             continue;
         }
-        out.push_back(cp);
+        *at++ = cp;
         i += len;
     }
+    out.resize(static_cast<size_t>(at - out.data()));
     return out;
 }
 
@@ -115,6 +112,10 @@ std::string FromCodePoints(const std::u32string& s) {
     for (char32_t c : s) length += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
     std::string out(length, '\0');
     char* at = out.data();
+    if (length == s.size()) {
+        for (char32_t c : s) *at++ = static_cast<char>(c);  // all ASCII
+        return out;
+    }
     for (char32_t c : s) {
         if (c < 0x80) {
             *at++ = static_cast<char>(c);

@@ -77,21 +77,15 @@ std::string Lines::text() const {
 
 void Lines::setText(const std::string& text) {
     std::vector<std::string> parsed;
-    std::string current;
-    bool pending = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            parsed.push_back(std::move(current));
-            current.clear();
-            pending = false;
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            current += c;
-            pending = true;
-        }
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at < end) {
+        const char* lineEnd = at;
+        while (lineEnd < end && *lineEnd != '\r' && *lineEnd != '\n') ++lineEnd;
+        parsed.emplace_back(at, lineEnd);
+        if (lineEnd == end) break;
+        at = lineEnd + (*lineEnd == '\r' && lineEnd + 1 < end && lineEnd[1] == '\n' ? 2 : 1);
     }
-    if (pending) parsed.push_back(std::move(current));
     lines_ = std::move(parsed);
     changed();
 }

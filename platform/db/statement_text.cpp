@@ -46,12 +46,24 @@ void scan(const std::string& sql, OnCode onCode, OnQuoted onQuoted) {
     }
 }
 
+// Where the next character that may start a literal, a quoted name, a
+// comment or a parameter stands, from i on (the text's end when none).
+size_t nextMarked(const std::string& sql, size_t i) {
+    const size_t n = sql.size();
+    while (i < n) {
+        const char c = sql[i];
+        if (c == ':' || c == '\'' || c == '"' || c == '-' || c == '/') return i;
+        ++i;
+    }
+    return n;
+}
+
 }  // namespace
 
 std::vector<std::string> parameterNamesOf(const std::string& sql) {
     std::vector<std::string> names;
     scan(sql, [&](size_t i) -> size_t {
-        if (sql[i] != ':') return i + 1;
+        if (sql[i] != ':') return nextMarked(sql, i + 1);
         if (i + 1 < sql.size() && sql[i + 1] == ':') return i + 2;  // "::"
         size_t j = i + 1;
         while (j < sql.size() && isNameChar(static_cast<unsigned char>(sql[j]))) ++j;
