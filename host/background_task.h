@@ -1,10 +1,11 @@
 #pragma once
-// A task offered to a thread of its own, started beside the caller (on
-// another processor, side_thread.h), its result taken with get(). Whoever
-// comes first runs it: the thread when it starts, or get() when the thread
-// has not begun it yet (a thread that waits for a processor, or none to be
-// had). Either way the task runs once, and never later than get(). A task
-// not begun when the object goes never runs; one under way is waited for.
+// A task offered to a thread of its own, beside the caller (on the
+// process's other processors, side_thread.h), its result taken with get().
+// Whoever comes first runs it: the thread when it starts, or get() when the
+// thread has not begun it yet (a thread that waits for a processor, or none
+// to be had). Either way the task runs once, and never later than get(). A
+// task not begun when the object goes never runs; one under way is waited
+// for.
 #include <atomic>
 #include <condition_variable>
 #include <exception>

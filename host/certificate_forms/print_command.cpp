@@ -17,7 +17,6 @@
 #include "platform/core/format.h"
 #include "platform/core/text.h"
 #include "platform/dotmatrix/error_message_box.h"
-#include "platform/dotmatrix/text_grid.h"
 #include "platform/ui/message_service.h"
 
 namespace quelm::host {
@@ -136,14 +135,11 @@ struct PrintOutcome {
 
     // Waits for the preview, shows the pages as the files hold them, then
     // raises the first failure: the preview's, the print's, the release's.
-    // The pages are put in text while the preview may still be drawn.
     void finish(const fs::path& out) {
         if (files) {
-            std::vector<std::string> shown;
-            for (const dotmatrix::ReportPage& page : files->pages()) shown.push_back(dotmatrix::renderTextGrid(page));
-            const std::vector<fs::path>& pages = files->finish();
-            for (size_t i = 0; i < pages.size() && i < shown.size(); ++i)
-                std::cout << "==> " << pages[i].filename().string() << " <==\n" << shown[i];
+            const std::vector<dotmatrix::TextPageFile>& pages = files->finish();
+            for (const dotmatrix::TextPageFile& page : pages)
+                std::cout << "==> " << page.path.filename().string() << " <==\n" << page.text;
             std::cout << "wrote " << pages.size() << " page(s), print.prn and print.pdf in " << out.string() << '\n';
         }
         if (failure) std::rethrow_exception(failure);

@@ -15,11 +15,11 @@ PrintFiles::PrintFiles(const dotmatrix::TextReport& report, const std::filesyste
       previewFile_(folder / "print.pdf"),
       preview_([this] { return dotmatrix::drawPdfPreview(pages_, previewFile_); }) {
     dotmatrix::removeTextPages(folder);
-    pageFiles_ = dotmatrix::writeTextPages(report, folder);
+    pageFiles_ = dotmatrix::writeTextPageFiles(report, folder);
     dotmatrix::writeFreshFile(folder / "print.prn", dotmatrix::renderEscP(report));
 }
 
-const std::vector<std::filesystem::path>& PrintFiles::finish() {
+const std::vector<dotmatrix::TextPageFile>& PrintFiles::finish() {
     dotmatrix::writePdfPreviewFile(preview_.get(), previewFile_);
     return pageFiles_;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/background_task.h"
+#include "platform/dotmatrix/report_files.h"
 #include "platform/dotmatrix/report_page.h"
 
 namespace quelm::dotmatrix {
@@ -32,16 +33,14 @@ public:
     PrintFiles& operator=(const PrintFiles&) = delete;
 
     // Waits for the preview (drawing it here when its thread has not begun),
-    // writes it and returns the text pages' paths in page order; once.
-    // EInOutError when the preview cannot be written.
-    const std::vector<std::filesystem::path>& finish();
-    // The report's pages as they were written.
-    const std::vector<dotmatrix::ReportPage>& pages() const { return pages_; }
+    // writes it and returns the text pages, their files with their texts, in
+    // page order; once. EInOutError when the preview cannot be written.
+    const std::vector<dotmatrix::TextPageFile>& finish();
 
 private:
     std::vector<dotmatrix::ReportPage> pages_;
     std::filesystem::path previewFile_;
-    std::vector<std::filesystem::path> pageFiles_;
+    std::vector<dotmatrix::TextPageFile> pageFiles_;
     BackgroundTask<std::string> preview_;  // last: it goes first, waiting for a drawing that reads the pages
 };
 

@@ -107,9 +107,10 @@ std::u32string ToCodePoints(const std::string& s) {
 }
 
 std::string FromCodePoints(const std::u32string& s) {
-    // The length first, then each character written in place.
-    size_t length = 0;
-    for (char32_t c : s) length += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    // The length first (one byte, and one more from each bound a character
+    // reaches), then each character written in place.
+    size_t length = s.size();
+    for (char32_t c : s) length += size_t{c >= 0x80} + size_t{c >= 0x800} + size_t{c >= 0x10000};
     std::string out(length, '\0');
     char* at = out.data();
     if (length == s.size()) {

@@ -62,15 +62,21 @@ std::string reportFileBase(const TextReport& report) {
     return base;
 }
 
-std::vector<std::filesystem::path> writeTextPages(const TextReport& report, const std::filesystem::path& folder) {
+std::vector<TextPageFile> writeTextPageFiles(const TextReport& report, const std::filesystem::path& folder) {
     ensureFolder(folder);
-    std::vector<std::filesystem::path> written;
+    std::vector<TextPageFile> written;
     for (const ReportPage& page : report.pages()) {
-        std::filesystem::path file = folder / textPageName(reportFileBase(report), page.number);
-        writeFreshFile(file, renderTextGrid(page));
+        TextPageFile file{folder / textPageName(reportFileBase(report), page.number), renderTextGrid(page)};
+        writeFreshFile(file.path, file.text);
         written.push_back(std::move(file));
     }
     return written;
+}
+
+std::vector<std::filesystem::path> writeTextPages(const TextReport& report, const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> paths;
+    for (TextPageFile& file : writeTextPageFiles(report, folder)) paths.push_back(std::move(file.path));
+    return paths;
 }
 
 std::filesystem::path writePrinterJob(const TextReport& report, const std::filesystem::path& folder) {

@@ -27,9 +27,17 @@ std::string reportFileBase(const TextReport& report);
 // EInOutError when a page file cannot be removed.
 void removeTextPages(const std::filesystem::path& folder);
 
+// A text page as written: its file and the text grid it holds.
+struct TextPageFile {
+    std::filesystem::path path;
+    std::string text;
+};
+
 // Writes one text grid per page into folder (created when missing) and
 // returns the paths in page order. EInOutError when a file cannot be written.
 std::vector<std::filesystem::path> writeTextPages(const TextReport& report, const std::filesystem::path& folder);
+// The same, returning each page's file with its text.
+std::vector<TextPageFile> writeTextPageFiles(const TextReport& report, const std::filesystem::path& folder);
 // Writes the ESC/P job into folder and returns its path. EInOutError on failure.
 std::filesystem::path writePrinterJob(const TextReport& report, const std::filesystem::path& folder);
 // Writes the PDF preview into folder and returns its path. EInOutError on failure.

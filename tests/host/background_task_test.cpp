@@ -59,33 +59,33 @@ TEST(BackgroundTask, ATaskNobodyAsksForRunsAtMostOnceAndIsWaitedFor) {
     }
 }
 
-// A new thread is queued on its maker's processor: while the maker keeps
-// that processor, the task must still begin, elsewhere, at once, and may
-// then run on every processor the process may use.
-TEST(BackgroundTask, BeginsOnAnotherProcessorWhileTheCallerKeepsItsOwn) {
+// A new thread is queued on its maker's processor: the task's thread runs
+// on the process's other processors, so that it never waits behind a
+// caller that goes on.
+TEST(BackgroundTask, RunsOnTheProcessorsOtherThanTheCallers) {
     cpu_set_t allowed;
     ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
     if (CPU_COUNT(&allowed) < 2) GTEST_SKIP() << "the process may use one processor only";
     for (int round = 0; round < 10; ++round) {
+        cpu_set_t expected = allowed;
         const int callerProcessor = sched_getcpu();
-        std::atomic<int> taskProcessor = -1;
-        std::atomic<bool> mayRunEverywhere = false;
+        ASSERT_GE(callerProcessor, 0);
+        CPU_CLR(callerProcessor, &expected);
+        std::atomic<int> onThread = 0;
+        cpu_set_t taskProcessors;
+        CPU_ZERO(&taskProcessors);
         BackgroundTask<int> task([&] {
-            cpu_set_t own;
-            mayRunEverywhere = sched_getaffinity(0, sizeof own, &own) == 0 && CPU_EQUAL(&own, &allowed);
-            taskProcessor = sched_getcpu();
+            sched_getaffinity(0, sizeof taskProcessors, &taskProcessors);
+            onThread = 1;
             return 0;
         });
-        // Busy, never blocking: a thread queued behind the caller would
-        // wait here for the scheduler's tick.
+        // Busy, never blocking, so that the thread begins the task.
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (taskProcessor == -1 && std::chrono::steady_clock::now() < giveUp) {
+        while (onThread == 0 && std::chrono::steady_clock::now() < giveUp) {
         }
-        const int callerAfter = sched_getcpu();
         task.get();
-        if (callerAfter != callerProcessor) continue;  // the caller moved: this round shows nothing
-        EXPECT_NE(taskProcessor, callerProcessor);
-        EXPECT_TRUE(mayRunEverywhere);
+        ASSERT_EQ(onThread, 1) << "the thread did not begin the task";
+        EXPECT_TRUE(CPU_EQUAL(&taskProcessors, &expected)) << "round " << round;
     }
 }
 
