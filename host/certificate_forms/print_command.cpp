@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "host/background_task.h"
 #include "host/certificate_forms/certificate_print.h"
 #include "host/certificate_forms/print_files.h"
 #include "host/database_file.h"
@@ -168,15 +169,23 @@ PrintOutcome print(const PrintCommandLine& line, const ModuleLibrary& module) {
 }
 
 // Runs the print with the module bound to a host session on the database.
-// The preview is drawn while the module, the session and the database go.
+// The module loads on a thread of its own while the database and the
+// session open here: its load stays in the module and the platform's
+// registries, their opening in the SQL layer. A database that cannot be
+// opened still fails the print before a module that cannot be loaded (the
+// module then goes unused). The preview is drawn while the module, the
+// session and the database go.
 PrintOutcome runPrint(const PrintCommandLine& line, const char* argv0) {
     registerHostPrograms();
+    BackgroundTask<std::unique_ptr<ModuleLibrary>> loading(
+        [file = findModule({}, programFile(argv0), {})] { return std::make_unique<ModuleLibrary>(file); });
     std::shared_ptr<sql::Database> database = openExistingDatabase(line.database);
     HostSessionSettings settings;
     if (line.request.company) settings.company = *line.request.company;
     std::unique_ptr<sql::Session> session = openHostSession(*database, settings);
 
-    const ModuleLibrary module(findModule({}, programFile(argv0), {}));
+    const std::unique_ptr<ModuleLibrary> loaded = loading.get();  // goes before the session and the database
+    const ModuleLibrary& module = *loaded;
     SessionParameters parameters;
     parameters.defaultCompany = settings.company;
     parameters.serverName = line.database;
