@@ -86,6 +86,15 @@ TEST_F(SmallForm, TextPagesAreWrittenOneFilePerPage) {
     std::string secondPage = "PAGINA 2  \n";
     for (int line = 2; line <= 6; ++line) secondPage += blankLine;
     EXPECT_EQ(readFile(files[1]), secondPage);
+
+    // Written again with their texts: each text is what its file holds.
+    const auto withTexts = writeTextPageFiles(report, folder);
+    ASSERT_EQ(withTexts.size(), 2u);
+    for (size_t i = 0; i < withTexts.size(); ++i) {
+        EXPECT_EQ(withTexts[i].path, files[i]);
+        EXPECT_EQ(withTexts[i].text, readFile(files[i]));
+    }
+    EXPECT_EQ(withTexts[1].text, secondPage);
     std::filesystem::remove_all(folder.parent_path());
 }
 
