@@ -87,7 +87,9 @@ TEST_F(FinancePages, EachPageLoadsItsListsOnceForTheOrderAndThePaymentOrdersEver
         for (int round = 1; round <= 3; ++round)
             for (const auto& [page, lists] : pages) {
                 show(detail, *page);
-                if (page == &detail.tabOrdensPagamento) EXPECT_EQ(counters[lists[0]]->opens, round) << row;
+                if (page == &detail.tabOrdensPagamento) {
+                    EXPECT_EQ(counters[lists[0]]->opens, round) << row;
+                }
             }
         for (const auto& [page, lists] : pages)
             for (db::Query* list : lists) {
