@@ -124,16 +124,18 @@ public:
     double pesoCaixas() const { return PesoCaixas; }
 
 private:
+    // What became of one label.
+    enum class LabelMove { Moved, Refused, Gone };
     // What the moves of one transfer came to.
     struct Moved {
         int labels = 0;
         int refusedLabels = 0;
         double weight = 0;
         double refusedWeight = 0;
-        int ticksGone = 0;  // ticked labels no longer in the origin at the move
+        int labelsGone = 0;  // labels no longer in the origin at the move
+        // Counts one label of the given weight.
+        void count(LabelMove move, double labelWeight);
     };
-    // What became of one label.
-    enum class LabelMove { Moved, Refused, Gone };
 
     // True when the company is released to produce the order; any error
     // counts as false.

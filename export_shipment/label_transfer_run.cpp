@@ -242,16 +242,28 @@ TF_OrdemVendaExportacaoTransferenciaEtq::LabelMove TF_OrdemVendaExportacaoTransf
     return Q_ExecutaTransferencia.rowsAffected() > 0 ? LabelMove::Moved : LabelMove::Gone;
 }
 
+// A label gone is one another session took since the list was read again
+// (by quantity and weight) or one ticked that left the origin (ticked).
+void TF_OrdemVendaExportacaoTransferenciaEtq::Moved::count(LabelMove move, double labelWeight) {
+    switch (move) {
+        case LabelMove::Moved:
+            ++labels;
+            weight += labelWeight;
+            break;
+        case LabelMove::Refused:
+            ++refusedLabels;
+            refusedWeight += labelWeight;
+            break;
+        case LabelMove::Gone: ++labelsGone; break;
+    }
+}
+
 TF_OrdemVendaExportacaoTransferenciaEtq::Moved TF_OrdemVendaExportacaoTransferenciaEtq::transfereQuantidade(
     db::Query& lista, double destino) {
     Moved moved;
     filtraProduto(lista);
     for (lista.first(); moved.labels < QuantidadeCaixas && !lista.eof(); lista.next()) {
-        switch (moveLabel(lista, destino)) {
-            case LabelMove::Moved: ++moved.labels; break;
-            case LabelMove::Refused: ++moved.refusedLabels; break;
-            case LabelMove::Gone: break;  // taken by another session since the list was read again
-        }
+        moved.count(moveLabel(lista, destino), 0);
     }
     return moved;
 }
@@ -262,17 +274,7 @@ TF_OrdemVendaExportacaoTransferenciaEtq::Moved TF_OrdemVendaExportacaoTransferen
     filtraProduto(lista);
     for (lista.first(); moved.weight < PesoCaixas && !lista.eof(); lista.next()) {
         const double peso = lista.fieldByName("PESO_LIQUIDO").asFloat();
-        switch (moveLabel(lista, destino)) {
-            case LabelMove::Moved:
-                ++moved.labels;
-                moved.weight += peso;
-                break;
-            case LabelMove::Refused:
-                ++moved.refusedLabels;
-                moved.refusedWeight += peso;
-                break;
-            case LabelMove::Gone: break;  // taken by another session since the list was read again
-        }
+        moved.count(moveLabel(lista, destino), peso);
     }
     return moved;
 }
@@ -291,11 +293,7 @@ TF_OrdemVendaExportacaoTransferenciaEtq::Moved TF_OrdemVendaExportacaoTransferen
         if (lista.fieldByName("SELECIONADO").asInteger() != 1) continue;
         if (!vendidos.contains(lista.fieldByName("CODIGO_PRODUTO").asFloat()))
             throw Exception(kProdutoForaDaOrdemDestino);
-        switch (moveLabel(lista, destino)) {
-            case LabelMove::Moved: ++moved.labels; break;
-            case LabelMove::Refused: ++moved.refusedLabels; break;
-            case LabelMove::Gone: ++moved.ticksGone; break;
-        }
+        moved.count(moveLabel(lista, destino), 0);
     }
     return moved;
 }
@@ -338,8 +336,8 @@ std::string TF_OrdemVendaExportacaoTransferenciaEtq::faltaram(const Moved& moved
             if (moved.weight >= PesoCaixas) return {};
             return "\r\rForam solicitados " + FloatToStr(PesoCaixas) + " Kg´s" + kOrigemSemOutrasEtiquetas;
         default:
-            if (moved.ticksGone == 0) return {};
-            return "\r\r" + FloatToStr(moved.ticksGone) + kSelecionadasForaDaOrigem;
+            if (moved.labelsGone == 0) return {};
+            return "\r\r" + FloatToStr(moved.labelsGone) + kSelecionadasForaDaOrigem;
     }
 }
 
