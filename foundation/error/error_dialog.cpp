@@ -64,7 +64,9 @@ void TF_Erro::Translate(Component*, const std::exception& E) {
     if (dynamic_cast<const EAbort*>(&E)) return;
     const std::string message = E.what();
     try {
-        if (dynamic_cast<const db::ERecordChanged*>(&E)) {
+        if (dynamic_cast<const db::ERecordRemoved*>(&E)) {
+            ui::messageBox(kRecordRemovedMessage, kWarningCaption, ui::MessageKind::Warning);
+        } else if (dynamic_cast<const db::ERecordChanged*>(&E)) {
             ui::messageBox(kRecordChangedMessage, kWarningCaption, ui::MessageKind::Warning);
         } else if (message.find(kOnlineAccountingTag) == std::string::npos) {
             showTranslated(message);

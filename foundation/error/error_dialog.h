@@ -33,6 +33,11 @@ inline constexpr const char* kOnlineAccountingTag = "CTB_ONLINE";
 inline constexpr const char* kRecordChangedMessage =
     "ATENÇÃO! Este registro foi alterado por outro usuário depois que foi aberto. "
     "Nada foi gravado: feche a tela e abra o registro novamente.";
+// Shown (a warning) when a save is refused because another user removed the
+// record since it was opened (db::ERecordRemoved): nothing was written.
+inline constexpr const char* kRecordRemovedMessage =
+    "ATENÇÃO! Este registro foi excluído por outro usuário depois que foi aberto. "
+    "Nada foi gravado: feche a tela e abra o registro novamente.";
 
 class TF_Erro : public ui::Form {
 public:
@@ -53,7 +58,9 @@ public:
     //  - a silent abort is ignored;
     //  - a save refused because another user changed the record since it
     //    was read (db::ERecordChanged) shows kRecordChangedMessage in a
-    //    warning box (".:: Advertência ::."), not the dialog;
+    //    warning box (".:: Advertência ::."), not the dialog; one refused
+    //    because another user removed the record (db::ERecordRemoved)
+    //    shows kRecordRemovedMessage the same way;
     //  - a message without "CTB_ONLINE": sMensagemTecnica := the message,
     //    Memo1 := mensagem_erro of it on "Data_Base", the dialog shown
     //    modally; when the database cannot translate it (no session, an

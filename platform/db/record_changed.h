@@ -3,6 +3,8 @@
 // changed the row since the dataset read it (the save would have overwritten
 // what that session wrote). Nothing of the change was written; the dataset
 // keeps it pending, as after any failed write.
+// ERecordRemoved, one of them: another session deleted the row meanwhile, so
+// the save would have written nothing.
 #include <string>
 
 #include "platform/core/exceptions.h"
@@ -12,17 +14,27 @@ namespace quelm::db {
 class ERecordChanged : public EDatabaseError {
 public:
     // table: the row's table; column: the first column found changed.
-    ERecordChanged(std::string table, std::string column)
-        : EDatabaseError("Record changed by another user: " + table + " (" + column + ")"),
-          table_(std::move(table)),
-          column_(std::move(column)) {}
+    ERecordChanged(const std::string& table, const std::string& column)
+        : ERecordChanged("Record changed by another user: " + table + " (" + column + ")", table, column) {}
 
     const std::string& table() const { return table_; }
+    // Empty for a row that was removed.
     const std::string& column() const { return column_; }
+
+protected:
+    ERecordChanged(const std::string& message, const std::string& table, const std::string& column)
+        : EDatabaseError(message), table_(table), column_(column) {}
 
 private:
     std::string table_;
     std::string column_;
+};
+
+class ERecordRemoved : public ERecordChanged {
+public:
+    // table: the row's table.
+    explicit ERecordRemoved(const std::string& table)
+        : ERecordChanged("Record removed by another user: " + table, table, "") {}
 };
 
 }  // namespace quelm::db

@@ -129,7 +129,9 @@ void checkRowUnchanged(const RowChange& change, const ModifiedRow& row, const Pa
         statement->bind(name, toStatementValue(parameter(name)));
     statement->execute();
     const sql::NlsSettings& nls = session.nls();
+    bool found = false;
     while (statement->next()) {
+        found = true;
         const int64_t rowid = statement->value(0).toInt64();
         for (size_t i = 0; i < columns.size(); ++i) {
             const int index = static_cast<int>(i) + 1;
@@ -143,6 +145,7 @@ void checkRowUnchanged(const RowChange& change, const ModifiedRow& row, const Pa
             throw ERecordChanged(column.table.empty() ? row.table : column.table, columns[i]->column);
         }
     }
+    if (!found) throw ERecordRemoved(row.table);
 }
 
 }  // namespace quelm::db

@@ -13,7 +13,9 @@
 //    host program, an earlier save: Session::holdsOwnWrite).
 // Columns written from an expression are not compared. The row is read
 // holding the write lock, so nobody writes between the check and the write.
-// A row the condition no longer finds is left to the write.
+// A row the condition no longer finds was removed by another session (or
+// its key changed): the save is refused (ERecordRemoved), as it would
+// write nothing.
 #include <functional>
 #include <optional>
 #include <string>
@@ -56,7 +58,9 @@ const Field* newValueField(const RowChange& change, const std::string& parameter
 
 // Raises ERecordChanged (the table and the first column found changed)
 // when a row that row's condition finds holds, in a compared column,
-// neither of the values above. parameter gives the condition's parameters.
+// neither of the values above, and ERecordRemoved (the table) when the
+// condition finds no row. Nothing is checked for a statement that compares
+// no column. parameter gives the condition's parameters.
 void checkRowUnchanged(const RowChange& change, const ModifiedRow& row, const ParameterValue& parameter,
                        sql::Session& session);
 

@@ -72,6 +72,32 @@ TEST_F(OrderSavedByTwoSessions, TheLaterSaveIsRefusedAndTheOtherUsersForwardingA
     EXPECT_EQ(queueRows(), queued);  // the save's queue row went with it
 }
 
+TEST_F(OrderSavedByTwoSessions, AnOrderTheOtherUserDeletedIsRefusedNotSavedAsNothing) {
+    const int64_t queued = queueRows();
+    services().messages.queue({std::nullopt, std::string(foundation::kRecordRemovedMessage), 0});
+    withDetail(kChinaOrderRow, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
+        // Both opened the order; the other user deletes it, then this user
+        // changes the consignee and the invoice's booking and saves.
+        otherUserRuns("DELETE FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 1");
+        detail.orderField("CODIGO_CONSIGNATARIO").setAsInteger(104);
+        ASSERT_TRUE(detail.Q_Invoice.locate("ID_INVOICE", Variant(61)));
+        detail.Q_Invoice.edit();
+        detail.Q_Invoice.fieldByName("NUMERO_RESERVA").setAsString("RES-9");
+        EXPECT_FALSE(clickGrava(detail));
+        ASSERT_FALSE(services().messages.shown().empty());
+        const ui::MessageBox& box = services().messages.shown().back();
+        EXPECT_EQ(box.kind, ui::MessageKind::Warning);
+        EXPECT_EQ(box.text, foundation::kRecordRemovedMessage);
+        EXPECT_EQ(detail.modalResult(), ui::ModalResult::None);
+        EXPECT_EQ(detail.MainTable->state(), db::DatasetState::Edit);
+        EXPECT_EQ(detail.orderField("CODIGO_CONSIGNATARIO").asInteger(), 104);
+        EXPECT_EQ(detail.Q_Invoice.fieldByName("NUMERO_RESERVA").asString(), "RES-9");
+    });
+    EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 1"), 0);
+    EXPECT_EQ(rows(kShipAndBooking), "MSC ALINA:;");  // the invoice's row not written either
+    EXPECT_EQ(queueRows(), queued);
+}
+
 TEST_F(OrderSavedByTwoSessions, AChildRowTheOtherUserChangedRefusesTheWholeSave) {
     withDetail(kChinaOrderRow, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
         otherUserRuns("UPDATE QUELM_VEN.INVOICE SET NOME_NAVIO = 'MSC BIANCA' WHERE ID_INVOICE = 61");

@@ -87,14 +87,26 @@ TEST_F(ErrorDialogTest, AnApplicationErrorShowsItsOwnTextAndTheOkButtonCloses) {
     EXPECT_EQ(shown, "Pedido bloqueado");
 }
 
-TEST_F(ErrorDialogTest, ASaveRefusedOverAnotherUsersChangeIsAWarningNotTheDialog) {
-    services.messages.queue({std::nullopt, std::string(kRecordChangedMessage), 0});
-    application().handleException(
-        std::make_exception_ptr(db::ERecordChanged("QUELM_VEN.ORDEM_VENDA", "CODIGO_DESPACHANTE")));
-    EXPECT_TRUE(services.modal.shownForms().empty());
-    ASSERT_EQ(services.messages.shown().size(), 1u);
-    EXPECT_EQ(services.messages.shown()[0].kind, ui::MessageKind::Warning);
-    EXPECT_EQ(services.messages.shown()[0].caption, ".:: Advertência ::.");
+TEST_F(ErrorDialogTest, ASaveRefusedOverAnotherUsersChangeOrRemovalIsAWarningNotTheDialog) {
+    const struct {
+        std::exception_ptr refusal;
+        const char* message;
+    } cases[] = {
+        {std::make_exception_ptr(db::ERecordChanged("QUELM_VEN.ORDEM_VENDA", "CODIGO_DESPACHANTE")),
+         kRecordChangedMessage},
+        {std::make_exception_ptr(db::ERecordRemoved("QUELM_VEN.ORDEM_VENDA_ITEM")), kRecordRemovedMessage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        services.messages.clear();
+        services.messages.queue({std::nullopt, std::string(c.message), 0});
+        application().handleException(c.refusal);
+        EXPECT_TRUE(services.modal.shownForms().empty());
+        ASSERT_EQ(services.messages.shown().size(), 1u);
+        EXPECT_EQ(services.messages.shown()[0].kind, ui::MessageKind::Warning);
+        EXPECT_EQ(services.messages.shown()[0].caption, ".:: Advertência ::.");
+        EXPECT_EQ(services.messages.shown()[0].text, c.message);
+    }
 }
 
 TEST_F(ErrorDialogTest, CopyingAnEmptyMemoStillWritesBothHeaders) {

@@ -91,6 +91,30 @@ TEST_F(ChangedRowsTest, AColumnTheSaveWritesChangedByAnotherSessionRefusesTheSav
     }
 }
 
+TEST_F(ChangedRowsTest, ARowAnotherSessionRemovedRefusesTheSaveInsteadOfWritingNothing) {
+    const std::string city = committedValue("SELECT CIDADE FROM QUELM.CLIENTE WHERE ID_CLIENTE = 1").toString();
+    clients->open();
+    other->execute("DELETE FROM QUELM.CLIENTE WHERE ID_CLIENTE = 2");
+    ASSERT_TRUE(clients->locate("ID_CLIENTE", Variant(2)));
+    clients->edit();
+    clients->fieldByName("NOME").setAsString("Renomeado");
+    clients->post();
+    host->startTransaction();
+    host->execute("UPDATE QUELM.CLIENTE SET CIDADE = 'Miranda' WHERE ID_CLIENTE = 1");
+    try {
+        clients->applyUpdates();
+        ADD_FAILURE() << "the save went through";
+    } catch (const ERecordRemoved& refused) {
+        EXPECT_EQ(refused.table(), "QUELM.CLIENTE");
+        EXPECT_NE(std::string(refused.what()).find("removed by another user"), std::string::npos) << refused.what();
+    }
+    host->rollback();
+    EXPECT_TRUE(clients->updatesPending());
+    EXPECT_EQ(clients->fieldByName("NOME").asString(), "Renomeado");
+    EXPECT_EQ(committedValue("SELECT COUNT(*) FROM QUELM.CLIENTE WHERE ID_CLIENTE = 2").toInt64(), 0);
+    EXPECT_EQ(committedValue("SELECT CIDADE FROM QUELM.CLIENTE WHERE ID_CLIENTE = 1").toString(), city);
+}
+
 TEST_F(ChangedRowsTest, WhatTheSaveDoesNotOverwriteNeverRefusesIt) {
     update.modifySql().setText(
         "UPDATE QUELM.CLIENTE SET NOME = :NOME, CIDADE = :CIDADE WHERE ID_CLIENTE = :OLD_ID_CLIENTE");

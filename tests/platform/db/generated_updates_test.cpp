@@ -6,6 +6,7 @@
 #include "db_fixture.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/connection.h"
+#include "platform/db/record_changed.h"
 
 namespace quelm::db::testing {
 namespace {
@@ -99,8 +100,8 @@ TEST_F(GeneratedUpdatesTest, WithoutAKeyOrWhenTheRowIsGoneTheApplyFails) {
     try {
         clients.applyUpdates();
         FAIL() << "an update that finds no row must not pass as written";
-    } catch (const EDatabaseError& e) {
-        EXPECT_NE(std::string(e.what()).find("0 rows"), std::string::npos) << e.what();
+    } catch (const ERecordRemoved& e) {
+        EXPECT_EQ(e.table(), "QUELM.CLIENTE");
     }
     EXPECT_TRUE(clients.updatesPending());
 }
