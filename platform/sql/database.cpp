@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 #include "platform/core/text.h"
 #include "platform/sql/emitter.h"
@@ -96,6 +98,17 @@ Database::Database() : impl_(std::make_unique<Impl>()) {}
 Database::~Database() = default;
 
 namespace {
+
+// The connection's authorizer: while Session::Impl::acquire prepares a text,
+// notes a write of a table that is not in the connection's temporary schema
+// (set once, as setting an authorizer expires every prepared statement).
+int noteFileWrite(void* session, int action, const char*, const char*, const char* database, const char*) {
+    bool* noted = static_cast<Session::Impl*>(session)->writesNoted;
+    if (noted && (action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE) &&
+        (!database || std::strcmp(database, "temp") != 0))
+        *noted = true;
+    return SQLITE_OK;
+}
 
 [[noreturn]] void refuseFile(const std::string& path, const std::string& reason) {
     raiseOracle(ora::CannotOpenDatabase, "could not open the database " + path + ": " + reason);
@@ -200,6 +213,7 @@ std::unique_ptr<Session> Database::openSession(const SessionOptions& options) {
     impl->exec("PRAGMA foreign_keys=ON");
     impl->exec("PRAGMA synchronous=NORMAL");
     registerOracleFunctions(db, impl.get());
+    sqlite3_set_authorizer(db, &noteFileWrite, impl.get());
     impl->ownWrites.watch(db);
     impl->createSessionTables();
     impl->sessionTablesMade = true;
@@ -251,21 +265,26 @@ void Session::Impl::createSessionTables() {
 
 void Session::Impl::prepareWrite() {
     // Outside a transaction the statement takes the write lock as it starts
-    // and waits for it by itself; a transaction that already writes holds it.
+    // and waits for it by itself; a transaction that already writes holds it;
+    // one that has not read the file yet takes it (and waits) as it writes.
     if (sqlite3_get_autocommit(db) || sqlite3_txn_state(db, "main") != SQLITE_TXN_READ) return;
     holdWriteLock();
 }
 
 void Session::Impl::holdWriteLock() {
     if (sqlite3_get_autocommit(db) || sqlite3_txn_state(db, "main") == SQLITE_TXN_WRITE) return;
+    // A cursor still reading the transaction's data keeps it.
+    for (sqlite3_stmt* st = sqlite3_next_stmt(db, nullptr); st; st = sqlite3_next_stmt(db, st))
+        if (sqlite3_stmt_busy(st)) return;
+    // Rows written into the global temporary tables are the transaction's
+    // own: ending it to start again would commit them.
+    if (sqlite3_txn_state(db, "temp") == SQLITE_TXN_WRITE && takeWriteLockInPlace()) return;
     // A transaction that has only read keeps the snapshot of its first read,
     // and SQLite refuses at once to turn a snapshot into a write while
     // another connection writes or has written since. Nothing has been
-    // written yet, so the transaction starts again on the latest committed
-    // data, holding the write lock (waited for up to the busy timeout). A
-    // cursor still reading the snapshot keeps it.
-    for (sqlite3_stmt* st = sqlite3_next_stmt(db, nullptr); st; st = sqlite3_next_stmt(db, st))
-        if (sqlite3_stmt_busy(st)) return;
+    // written to the file yet, so the transaction starts again on the latest
+    // committed data, holding the write lock (waited for up to the busy
+    // timeout).
     exec("COMMIT");
     const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
@@ -273,6 +292,24 @@ void Session::Impl::holdWriteLock() {
     if (blockDepth > 0) exec("SAVEPOINT plsql_block");
     // Still inside the caller's transaction, then the clear error.
     if (rc != SQLITE_OK) raiseSqliteError(db, rc);
+}
+
+bool Session::Impl::takeWriteLockInPlace() {
+    // A write that changes nothing opens the file's write transaction. While
+    // the transaction reads, SQLite does not wait for another writer by
+    // itself: it is asked again until the busy timeout.
+    const std::string claim = std::string("UPDATE \"") + kSequencesTable + "\" SET NAME = NAME WHERE 0 = 1";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(0, options.busyTimeoutMs));
+    auto pause = std::chrono::milliseconds(1);
+    for (;;) {
+        const int rc = sqlite3_exec(db, claim.c_str(), nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) return true;
+        const int extended = sqlite3_extended_errcode(db);
+        if (extended == SQLITE_BUSY_SNAPSHOT) return false;
+        if ((rc & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() >= deadline) raiseSqliteError(db, rc);
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(25));
+    }
 }
 
 void Session::Impl::raiseStepError(int rc, const char* sqliteSql) {
@@ -294,12 +331,17 @@ sqlite3_stmt* Session::Impl::acquire(const std::string& sqliteSql, StatementPool
         st = pool->idle.back();
         pool->idle.pop_back();
     } else {
+        bool writesFile = false;
+        writesNoted = &writesFile;
         int rc = sqlite3_prepare_v3(db, sqliteSql.c_str(), static_cast<int>(sqliteSql.size()),
                                     SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+        writesNoted = nullptr;
         if (rc != SQLITE_OK) {
             sqlite3_finalize(st);
             raiseStepError(rc);
         }
+        // A sequence value is drawn by updating the file's sequences table.
+        pool->writesFile = writesFile || sqliteSql.find("ORA_NEXTVAL(") != std::string::npos;
     }
     ++pool->inUse;
     return st;

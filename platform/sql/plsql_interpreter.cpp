@@ -467,8 +467,8 @@ private:
     }
 
     void dml(const Translation& t) {
-        s_.prepareWrite();
         Cursor c(s_, t.sql);
+        if (c.pool->writesFile) s_.prepareWrite();
         bindAll(c.st, t);
         s_.pendingError = nullptr;
         while (c.step()) {

@@ -43,6 +43,11 @@ struct Database::Impl {
 struct StatementPool {
     std::vector<sqlite3_stmt*> idle;
     int inUse = 0;
+    // The text writes a table of the file (or draws a sequence value, kept
+    // in the file), not only the session's copies of the global temporary
+    // tables: only such a write needs the file's write lock. Known once the
+    // text was prepared.
+    bool writesFile = false;
 };
 
 struct Session::Impl {
@@ -57,6 +62,9 @@ struct Session::Impl {
     bool roleEnabled = false;
     // What this connection itself has written (Session::holdsOwnWrite).
     OwnWrites ownWrites;
+
+    // While acquire prepares a text: set when the text writes the file.
+    bool* writesNoted = nullptr;
 
     // An error raised inside a SQLite function, re-raised when the step fails.
     std::exception_ptr pendingError;
@@ -91,14 +99,23 @@ struct Session::Impl {
     // Makes the session's own copy of each global temporary table that has
     // none yet (at open, and after a change of schema).
     void createSessionTables();
-    // Called before a statement that writes: a transaction that has only
-    // read so far is moved onto the latest data with the write lock, waiting
-    // for another writer up to the busy timeout (ORA-00054 after it).
+    // Called before a statement that writes the file (StatementPool::
+    // writesFile; a write of the global temporary tables alone takes no lock
+    // of the file and waits for nobody): a transaction that has only read
+    // the file so far is moved onto the latest data with the write lock,
+    // waiting for another writer up to the busy timeout (ORA-00054 after it).
     void prepareWrite();
     // The open transaction holds the write lock on the latest committed
     // data: one that has not written yet starts again with the lock
-    // (Session::holdWriteLock).
+    // (Session::holdWriteLock). One that wrote the global temporary tables
+    // takes the lock where it stands, waiting for another writer as above;
+    // only when the file changed since it read it (the lock cannot be taken
+    // on that old data) does it start again, keeping what it wrote in those
+    // tables as written.
     void holdWriteLock();
+    // The write lock taken inside the open transaction without ending it;
+    // false when the transaction's data is older than the latest commit.
+    bool takeWriteLockInPlace();
     // Raises the pending error of a function, or the SQLite error as an
     // Oracle-style error (sqliteSql: the statement that failed, when known).
     [[noreturn]] void raiseStepError(int rc, const char* sqliteSql = nullptr);

@@ -154,5 +154,99 @@ TEST_F(ConcurrentWritersTest, AfterTheBusyTimeoutTheWriteFailsWithResourceBusy) 
     holder->rollback();
 }
 
+// The session's own rows, in a global temporary table, are written at once
+// while another connection holds the file's write lock: alone, after the
+// transaction read the file, in a PL/SQL block; the file itself is still
+// waited for.
+TEST_F(ConcurrentWritersTest, TheSessionsTemporaryRowsNeverWaitForAnotherWriter) {
+    session_->execute("CREATE GLOBAL TEMPORARY TABLE QUELM.LISTA (CHAVE NUMBER, NUMERO NUMBER) ON COMMIT PRESERVE ROWS");
+    std::unique_ptr<Session> holder = db_.database().openSession();
+    holder->startTransaction();
+    holder->execute("INSERT INTO QUELM.MOVIMENTO (ID, ORIGEM) VALUES (1, 'PRIMEIRO')");
+
+    SessionOptions options;
+    options.busyTimeoutMs = 2000;
+    std::unique_ptr<Session> session = db_.database().openSession(options);
+    const struct {
+        const char* how;
+        bool transaction;
+        const char* statement;
+    } writes[] = {
+        {"a statement alone", false, "INSERT INTO QUELM.LISTA (CHAVE, NUMERO) VALUES (1, 10)"},
+        {"in a transaction that read the file", true, "DELETE FROM QUELM.LISTA WHERE CHAVE = 1"},
+        {"a PL/SQL block", false,
+         "BEGIN DELETE FROM QUELM.LISTA; INSERT INTO QUELM.LISTA (CHAVE, NUMERO) VALUES (2, 20); END;"},
+    };
+    for (const auto& write : writes) {
+        SCOPED_TRACE(write.how);
+        if (write.transaction) {
+            session->startTransaction();
+            queryRows(*session, "SELECT COUNT(*) FROM QUELM.MOVIMENTO");
+        }
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_NO_THROW(session->execute(write.statement));
+        if (write.transaction) EXPECT_NO_THROW(session->commit());
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+    }
+    EXPECT_EQ(queryValue(*session, "SELECT SUM(NUMERO) FROM QUELM.LISTA").toInt64(), 20);
+
+    // A write of the file after the temporary rows waits for the holder up
+    // to the timeout; the rollback takes the temporary rows back too.
+    session->startTransaction();
+    queryRows(*session, "SELECT COUNT(*) FROM QUELM.MOVIMENTO");
+    session->execute("INSERT INTO QUELM.LISTA (CHAVE, NUMERO) VALUES (3, 30)");
+    const auto started = std::chrono::steady_clock::now();
+    try {
+        session->execute("INSERT INTO QUELM.MOVIMENTO (ID, ORIGEM) VALUES (2, 'SEGUNDO')");
+        ADD_FAILURE() << "the write of the file did not wait for the lock";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.code(), 54) << e.what();
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 1500ms);
+    ASSERT_TRUE(session->inTransaction());
+    session->rollback();
+    EXPECT_EQ(queryValue(*session, "SELECT SUM(NUMERO) FROM QUELM.LISTA").toInt64(), 20);
+    holder->rollback();
+}
+
+// A transaction that wrote temporary rows and then writes the file: what it
+// wrote stays one change, written or taken back whole.
+TEST_F(ConcurrentWritersTest, TemporaryRowsAndTheFilesRowsOfOneTransactionGoTogether) {
+    session_->execute("CREATE GLOBAL TEMPORARY TABLE QUELM.LISTA (CHAVE NUMBER, NUMERO NUMBER) ON COMMIT PRESERVE ROWS");
+    for (bool commit : {false, true}) {
+        SCOPED_TRACE(commit ? "committed" : "rolled back");
+        session_->startTransaction();
+        queryRows(*session_, "SELECT COUNT(*) FROM QUELM.MOVIMENTO");
+        session_->execute("INSERT INTO QUELM.LISTA (CHAVE, NUMERO) VALUES (1, 10)");
+        session_->execute("INSERT INTO QUELM.MOVIMENTO (ID, ORIGEM) VALUES (1, 'PRIMEIRO')");
+        if (commit) session_->commit();
+        else session_->rollback();
+        EXPECT_EQ(queryValue(*session_, "SELECT COUNT(*) FROM QUELM.LISTA").toInt64(), commit ? 1 : 0);
+        EXPECT_EQ(queryValue(*session_, "SELECT COUNT(*) FROM QUELM.MOVIMENTO").toInt64(), commit ? 1 : 0);
+    }
+
+    // Another writer that commits while this transaction waits for the lock:
+    // the write lands on the latest data once the lock is let go.
+    std::unique_ptr<Session> holder = db_.database().openSession();
+    holder->startTransaction();
+    holder->execute("INSERT INTO QUELM.MOVIMENTO (ID, ORIGEM) VALUES (2, 'OUTRA')");
+    std::shared_ptr<Database> database = db_.shared();
+    auto waiting = std::async(std::launch::async, [database] {
+        std::unique_ptr<Session> session = database->openSession();
+        session->startTransaction();
+        queryRows(*session, "SELECT COUNT(*) FROM QUELM.MOVIMENTO");
+        session->execute("INSERT INTO QUELM.LISTA (CHAVE, NUMERO) VALUES (3, 30)");
+        session->execute("INSERT INTO QUELM.MOVIMENTO (ID, ORIGEM) VALUES (3, 'ESTA')");
+        const int64_t seen = queryValue(*session, "SELECT COUNT(*) FROM QUELM.MOVIMENTO").toInt64();
+        session->commit();
+        return seen;
+    });
+    EXPECT_EQ(waiting.wait_for(300ms), std::future_status::timeout);
+    holder->commit();
+    ASSERT_EQ(waiting.wait_for(10s), std::future_status::ready);
+    EXPECT_EQ(waiting.get(), 3);
+    EXPECT_EQ(queryValue(*session_, "SELECT COUNT(*) FROM QUELM.MOVIMENTO").toInt64(), 3);
+}
+
 }  // namespace
 }  // namespace quelm::sql::testing
