@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -114,9 +116,30 @@ int noteFileWrite(void* session, int action, const char*, const char*, const cha
     raiseOracle(ora::CannotOpenDatabase, "could not open the database " + path + ": " + reason);
 }
 
-sqlite3* openConnection(const std::string& path, int flags) {
+// The file as SQLite opens it: its path, or, for a file read as it stands,
+// a URI that tells SQLite the file does not change (no lock, no
+// shared-memory file beside it).
+std::string fileName(const std::string& path, bool asItStands) {
+    if (!asItStands) return path;
+    std::string uri = "file:";
+    static const char* kHex = "0123456789ABCDEF";
+    for (const unsigned char c : std::filesystem::absolute(path).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+int openFlags(int access, bool asItStands) { return asItStands ? access | SQLITE_OPEN_URI : access; }
+
+sqlite3* openConnection(const std::string& path, int flags, bool asItStands = false) {
     sqlite3* conn = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &conn, flags, nullptr);
+    int rc = sqlite3_open_v2(fileName(path, asItStands).c_str(), &conn, openFlags(flags, asItStands), nullptr);
     if (rc != SQLITE_OK) {
         std::string msg = conn ? sqlite3_errmsg(conn) : sqlite3_errstr(rc);
         sqlite3_close(conn);
@@ -126,21 +149,41 @@ sqlite3* openConnection(const std::string& path, int flags) {
     return conn;
 }
 
-// True when the file holds this layer's own tables; an error when it is not
-// a database at all. Only reads.
-bool holdsSystemTables(sqlite3* conn, const std::string& path) {
-    sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v2(conn, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1", -1, &st,
-                                nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, kSequencesTable, -1, SQLITE_STATIC);
-        rc = sqlite3_step(st);
+// What the first read of a file found.
+struct FirstRead {
+    int rc = SQLITE_OK;     // SQLITE_ROW or SQLITE_DONE when the file could be read
+    std::string message;    // SQLite's, when it could not
+    bool systemTables = false;
+    bool readable() const { return rc == SQLITE_ROW || rc == SQLITE_DONE; }
+    // Refused because the file may not be written (SQLite could not make or
+    // open what it needs beside it), not for what the file holds.
+    bool refusedAsReadOnly() const {
+        const int primary = rc & 0xff;
+        return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN;
     }
-    const bool found = rc == SQLITE_ROW;
-    const std::string msg = sqlite3_errmsg(conn);
+};
+
+// Whether the file holds this layer's own tables. Only reads.
+FirstRead readFirst(sqlite3* conn) {
+    FirstRead read;
+    sqlite3_stmt* st = nullptr;
+    read.rc = sqlite3_prepare_v2(conn, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1", -1, &st,
+                                 nullptr);
+    if (read.rc == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, kSequencesTable, -1, SQLITE_STATIC);
+        read.rc = sqlite3_step(st);
+    }
+    read.systemTables = read.rc == SQLITE_ROW;
+    read.message = sqlite3_errmsg(conn);
     sqlite3_finalize(st);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) refuseFile(path, "it is not a database of this system (" + msg + ")");
-    return found;
+    return read;
+}
+
+// True when a write-ahead log beside the file holds changes the file itself
+// does not have yet.
+bool logHoldsChanges(const std::string& path) {
+    struct stat info {};
+    return ::stat((path + "-wal").c_str(), &info) == 0 && info.st_size > 0;
 }
 
 }  // namespace
@@ -174,18 +217,37 @@ std::shared_ptr<Database> Database::open(const std::string& path) {
     if (::stat(path.c_str(), &info) != 0) return create(path);
     if (info.st_size == 0) refuseFile(path, "the file is empty, not a database of this system");
     std::shared_ptr<Database> db(new Database());
-    db->impl_->path = path;
+    Impl& impl = *db->impl_;
+    impl.path = path;
     // Read-only: a file marked so (no write permission for anyone, which
     // also holds for the superuser) or one this process may not write.
-    db->impl_->readOnly = (info.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
-    sqlite3* conn = openConnection(path, db->impl_->readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
-    try {
-        if (!holdsSystemTables(conn, path)) refuseFile(path, "it is not a database of this system");
-    } catch (...) {
+    impl.readOnly = (info.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+    const int access = impl.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    sqlite3* conn = openConnection(path, access);
+    FirstRead read = readFirst(conn);
+    if (impl.readOnly && read.refusedAsReadOnly()) {
+        // The file's write-ahead log is shared through a file beside it,
+        // which a folder this user may not write cannot hold. Without
+        // changes in a log the file itself holds every committed change and
+        // is read as it stands (as from a read-only medium); with them,
+        // SQLite cannot read it here.
         sqlite3_close(conn);
-        throw;
+        if (logHoldsChanges(path))
+            refuseFile(path, "the database is read-only here and cannot be read: its write-ahead log (" + path +
+                                 "-wal) holds changes that can only be read through a shared-memory file beside it (" +
+                                 path + "-shm), which this user may not make or open in that folder (" +
+                                 read.message + ")");
+        impl.readAsItStands = true;
+        conn = openConnection(path, access, true);
+        read = readFirst(conn);
     }
     sqlite3_close(conn);
+    if (!read.readable()) {
+        if (read.refusedAsReadOnly())
+            refuseFile(path, "the database is read-only here and cannot be read (" + read.message + ")");
+        refuseFile(path, "it is not a database of this system (" + read.message + ")");
+    }
+    if (!read.systemTables) refuseFile(path, "it is not a database of this system");
     return db;
 }
 
@@ -198,7 +260,8 @@ std::unique_ptr<Session> Database::openSession(const SessionOptions& options) {
     impl->database = shared_from_this();
     impl->options = options;
     const int access = impl_->readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-    int rc = sqlite3_open_v2(impl_->path.c_str(), &impl->db, access | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(fileName(impl_->path, impl_->readAsItStands).c_str(), &impl->db,
+                             openFlags(access | SQLITE_OPEN_NOMUTEX, impl_->readAsItStands), nullptr);
     if (rc != SQLITE_OK) {
         std::string msg = impl->db ? sqlite3_errmsg(impl->db) : sqlite3_errstr(rc);
         raiseOracle(12154, "could not open the database " + impl_->path + ": " + msg);

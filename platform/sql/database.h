@@ -78,8 +78,14 @@ public:
     // A file that exists must be a database of this layer: an empty file or
     // another program's file is refused (EDatabaseError, ORA-12154 naming
     // the reason) and left exactly as it was. A file marked read-only (or
-    // one this process may not write) opens read-only: sessions read, nothing is written, and a write
-    // fails with ORA-16000. EDatabaseError when the file cannot be opened.
+    // one this process may not write) opens read-only: sessions read,
+    // nothing is written, and a write fails with ORA-16000. Such a file in a
+    // folder this process may not write either (a read-only share or
+    // medium), which cannot hold the shared-memory file of its write-ahead
+    // log, is read as it stands when no log beside it holds changes (what
+    // another program writes into it later is not looked for); with such a
+    // log it cannot be read, and the refusal says the database is read-only
+    // and why. EDatabaseError when the file cannot be opened.
     static std::shared_ptr<Database> open(const std::string& path);
     // Makes a new database in a missing or empty file (WAL journal, this
     // layer's own tables and DUAL); a file that holds data is refused.

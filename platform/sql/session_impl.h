@@ -22,6 +22,9 @@ namespace quelm::sql {
 struct Database::Impl {
     std::string path;
     bool readOnly = false;  // the file may not be written: sessions only read
+    // Read-only in a folder that cannot hold the log's shared-memory file:
+    // the file is read as it stands, without locks (Database::open).
+    bool readAsItStands = false;
     Catalogue catalogue;
     std::atomic<uint64_t> generation{0};
 

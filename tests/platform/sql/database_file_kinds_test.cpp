@@ -1,13 +1,19 @@
 // Opening files: another program's SQLite file, an empty file and a text
 // file are refused and left as they were; a read-only database answers
-// queries and refuses writes.
+// queries and refuses writes, also in a folder its user may not write.
+#include <grp.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -114,6 +120,143 @@ TEST(DatabaseFileKinds, AReadOnlyDatabaseAnswersQueriesAndRefusesWrites) {
     session.reset();
     database.reset();
     EXPECT_EQ(bytesOf(file), before);
+}
+
+// What a user other than the superuser (nobody) gets from body: as the
+// superuser, body runs in a child process that became that user; nullopt
+// when it could not.
+std::optional<std::string> asAnotherUser(const std::function<std::string()>& body) {
+    if (::geteuid() != 0) return body();
+    int channel[2];
+    if (::pipe(channel) != 0) return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(60);
+        ::close(channel[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+        std::string answer;
+        try {
+            answer = body();
+        } catch (const std::exception& e) {
+            answer = std::string("error: ") + e.what();
+        }
+        if (::write(channel[1], answer.data(), answer.size()) < 0) ::_exit(4);
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    std::string answer;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<size_t>(n));
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return answer;
+}
+
+// Opens the file, reads the table, tries a write: what each answered.
+std::string readAndWrite(const fs::path& file) {
+    std::shared_ptr<Database> database = Database::open(file.string());
+    auto session = database->openSession();
+    std::string answer = "count " + queryValue(*session, "SELECT COUNT(*) FROM QUELM.T").toString();
+    try {
+        session->execute("INSERT INTO QUELM.T (X) VALUES (9)");
+        answer += "; written";
+    } catch (const EDatabaseError& e) {
+        answer += "; ORA-" + std::to_string(e.code());
+    }
+    return answer;
+}
+
+// A process that writes the rows and ends without closing the database, as
+// a writer still working or killed does: its log (and, unless removed, the
+// log's shared-memory file) stays beside the file.
+void leaveRowsInTheLog(const fs::path& file, int rows) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) ::_exit(1);
+        sqlite3_exec(db, "PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr);
+        for (int i = 0; i < rows; ++i)
+            if (sqlite3_exec(db, "INSERT INTO \"QUELM.T\" (X) VALUES (8)", nullptr, nullptr, nullptr) != SQLITE_OK)
+                ::_exit(2);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// Lets every user pass through a folder (the test process's private
+// temporary folder) while it lives; its mode comes back after.
+class PassableFolder {
+public:
+    explicit PassableFolder(const fs::path& folder) : folder_(folder) {
+        struct stat info {};
+        if (::stat(folder_.c_str(), &info) == 0) mode_ = info.st_mode & 07777;
+        ::chmod(folder_.c_str(), mode_ | 0011);
+    }
+    ~PassableFolder() { ::chmod(folder_.c_str(), mode_); }
+    PassableFolder(const PassableFolder&) = delete;
+    PassableFolder& operator=(const PassableFolder&) = delete;
+
+private:
+    fs::path folder_;
+    mode_t mode_ = 0700;
+};
+
+TEST(DatabaseFileKinds, AReadOnlyDatabaseInAReadOnlyFolderIsReadOrRefusedAsReadOnly) {
+    ScratchFolder scratch;
+    ::chmod(scratch.path().c_str(), 0755);
+    PassableFolder parent(scratch.path().parent_path());
+    const struct {
+        const char* name;
+        int rowsInTheLog;       // left by a writer that did not close
+        bool withSharedMemory;  // the log's shared-memory file kept beside it
+        const char* answer;     // what the other user gets
+    } cases[] = {
+        {"a file closed by its last writer", 0, false, "count 1; ORA-16000"},
+        {"a log and its shared memory left by a writer", 2, true, "count 3; ORA-16000"},
+        {"a log without its shared memory", 2, false,
+         "error: ORA-12154: could not open the database {file}: the database is read-only here and cannot be "
+         "read: its write-ahead log ({file}-wal) holds changes that can only be read through a shared-memory "
+         "file beside it ({file}-shm), which this user may not make or open in that folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = scratch.path() / std::to_string(&c - cases);
+        fs::create_directory(folder);
+        const fs::path file = folder / "arquivo.db";
+        {
+            auto session = Database::open(file.string())->openSession();
+            session->execute("CREATE TABLE QUELM.T (X NUMBER)");
+            session->execute("INSERT INTO QUELM.T (X) VALUES (7)");
+        }
+        if (c.rowsInTheLog > 0) leaveRowsInTheLog(file, c.rowsInTheLog);
+        if (!c.withSharedMemory) fs::remove(folder / "arquivo.db-shm");
+        for (const auto& entry : fs::directory_iterator(folder)) ::chmod(entry.path().c_str(), 0444);
+        ::chmod(folder.c_str(), 0555);
+        const std::set<std::string> before = [&] {
+            std::set<std::string> names;
+            for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+            return names;
+        }();
+        const std::string bytes = bytesOf(file);
+        const std::optional<std::string> answer = asAnotherUser([&file] { return readAndWrite(file); });
+        if (!answer) {
+            ::chmod(folder.c_str(), 0755);
+            GTEST_SKIP() << "run as the superuser, and the test could not become another user";
+        }
+        std::string expected = c.answer;
+        for (size_t at; (at = expected.find("{file}")) != std::string::npos;) expected.replace(at, 6, file.string());
+        EXPECT_EQ(answer->substr(0, expected.size()), expected) << *answer;
+        // Nothing of the folder changed.
+        std::set<std::string> after;
+        for (const auto& entry : fs::directory_iterator(folder)) after.insert(entry.path().filename().string());
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(bytesOf(file), bytes);
+        ::chmod(folder.c_str(), 0755);
+    }
 }
 
 }  // namespace
