@@ -41,12 +41,12 @@ protected:
         foundation::InstallErrorHandler();
         return application().run([&detail] { detail.B_Grava.click(); });
     }
-    void expectRefusalShown() {
+    void expectRefusalShown(const char* message = foundation::kRecordChangedMessage) {
         ASSERT_FALSE(services().messages.shown().empty());
         const ui::MessageBox& box = services().messages.shown().back();
         EXPECT_EQ(box.kind, ui::MessageKind::Warning);
         EXPECT_EQ(box.caption, foundation::kWarningCaption);
-        EXPECT_EQ(box.text, foundation::kRecordChangedMessage);
+        EXPECT_EQ(box.text, message);
     }
 
     int64_t queueRows() { return count("SELECT COUNT(*) FROM QUELM_VEN.INTEGRACAO_ZOZU"); }
@@ -84,10 +84,7 @@ TEST_F(OrderSavedByTwoSessions, AnOrderTheOtherUserDeletedIsRefusedNotSavedAsNot
         detail.Q_Invoice.edit();
         detail.Q_Invoice.fieldByName("NUMERO_RESERVA").setAsString("RES-9");
         EXPECT_FALSE(clickGrava(detail));
-        ASSERT_FALSE(services().messages.shown().empty());
-        const ui::MessageBox& box = services().messages.shown().back();
-        EXPECT_EQ(box.kind, ui::MessageKind::Warning);
-        EXPECT_EQ(box.text, foundation::kRecordRemovedMessage);
+        expectRefusalShown(foundation::kRecordRemovedMessage);
         EXPECT_EQ(detail.modalResult(), ui::ModalResult::None);
         EXPECT_EQ(detail.MainTable->state(), db::DatasetState::Edit);
         EXPECT_EQ(detail.orderField("CODIGO_CONSIGNATARIO").asInteger(), 104);
