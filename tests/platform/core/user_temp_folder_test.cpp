@@ -88,7 +88,8 @@ public:
         close(hold[0]);
         hold_ = hold[1];
         char buffer[512];
-        for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) folder_.append(buffer, static_cast<size_t>(n));
+        for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;)
+            folder_.append(buffer, static_cast<size_t>(n));
         close(report[0]);
         if (!keepRunning) end();
     }
@@ -206,8 +207,8 @@ TEST(SessionTempFolder, ASessionRemovesOnlyTheFoldersOfEndedSessionsUnchangedFor
     const std::string ownStart = std::regex_replace(ownFolder.filename().string(),
                                                     std::regex("session-[0-9]+-([0-9]+)-.*"), "$1");
     const std::string dead = std::to_string(ended.pid());
-    const fs::path reused =
-        makePrivate("session-" + std::to_string(getpid()) + "-" + std::to_string(std::stoull(ownStart) + 1) + "-Reuse1");
+    const std::string otherStart = std::to_string(std::stoull(ownStart) + 1);
+    const fs::path reused = makePrivate("session-" + std::to_string(getpid()) + "-" + otherStart + "-Reuse1");
     const fs::path unnamedStart = makePrivate("session-" + dead + "-Old123");
     // A session folder holding a link to a folder elsewhere: the folder
     // goes, what the link names stays.
