@@ -6,7 +6,6 @@
 // document, and each session's folder keeps its own after the session ended.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +15,8 @@
 #include "platform/core/user_temp_folder.h"
 #include "support/background_host.h"
 #include "support/docx_files.h"
+#include "support/scoped_env.h"
+#include "support/scratch_folder.h"
 #include "support/smtp_test_server.h"
 
 namespace quelm::export_shipment {
@@ -35,6 +36,10 @@ std::vector<std::string> MailedDeclaration(const ReceivedMail& mail, const fs::p
 TEST(TwoSessionsDocuments, EachRecipientGetsItsOwnInvoicesDocument) {
     SmtpTestServer server({}, "compras@huaxin.cn");
     ScratchFolder folder;
+    // A temporary folder of the test's own: the sessions' folders are the
+    // only ones in it.
+    ScratchFolder temp;
+    ScopedEnv tmpdir("TMPDIR", temp.path().string());
     DocumentsDemo demo(folder, server.port());
     fs::create_directories(folder / "first");
     fs::create_directories(folder / "second");
@@ -75,7 +80,7 @@ TEST(TwoSessionsDocuments, EachRecipientGetsItsOwnInvoicesDocument) {
     std::vector<std::vector<std::string>> kept;
     for (const auto& entry : fs::directory_iterator(UserTempFolder())) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind("session-", 0) != 0 || name.rfind("session-" + std::to_string(getpid()) + "-", 0) == 0) continue;
+        if (name.rfind("session-", 0) != 0) continue;
         const fs::path declaration = entry.path() / "declaracao_embarque.docx";
         ASSERT_TRUE(fs::is_regular_file(declaration)) << declaration;
         kept.push_back(docxParagraphs(declaration.string()));
