@@ -86,6 +86,7 @@ void TF_OrdemVendaImpressao::ImprimeFichasTecnicas(bool preview) {
     sheet->edtProdutoExit(&sheet->edtProduto);
     for (products.first(); !products.eof(); products.next())
         foundation::InsereClausulaIn(1, products.fieldByName("SEQUENCIAL_PRODUTO").value());
+    sheet->printsSelection = true;
     sheet->ckbLayoutComercial.setChecked(false);
     sheet->ckbLayoutExportacao.setChecked(true);
     (preview ? sheet->B_Visualiza : sheet->B_Imprime).click();

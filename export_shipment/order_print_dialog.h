@@ -39,8 +39,9 @@ public:
     // The export layout of every product of the detail's Q_Produto (opened
     // for the current order when closed or holding another order's items): key 1 of QUELM.CLAUSULA_IN
     // cleared and filled with the products, the first one in the sheet's
-    // product field; previewed or printed as preview says. The sheet form is
-    // freed also when it fails.
+    // product field, the sheet told to print that selection
+    // (printsSelection); previewed or printed as preview says. The sheet
+    // form is freed also when it fails.
     void ImprimeFichasTecnicas(bool preview);
 
     // The layout the configuration chooses, with its rows opened for the

@@ -193,6 +193,8 @@ report::Report& TF_RFichaTecnica::reportFor(const std::string& layout) {
         return ppReportFiscal.report();
     }
     Q_ProdutoPrincipal.close();
+    // One product's sheet prints that product alone.
+    if (!printsSelection) foundation::LimpaClausulaIn(1);
     Q_ProdutoPrincipal.paramByName("CODIGO_EMPRESA").setValue(foundation::GetEmpresa());
     Q_ProdutoPrincipal.paramByName("SEQUENCIAL_PRODUTO").setValue(vSequencialProduto);
     Q_ProdutoPrincipal.open();

@@ -5,11 +5,15 @@
 // previews and "&Imprime" prints one report per ticked layout, in the
 // panel's order: the main report (technical_sheet_report.h) in the
 // commercial, export, factory and research layouts, the fiscal report for
-// "Layout Fiscal". The main report prints the chosen product and every
-// product under key 1 of QUELM.CLAUSULA_IN, one group each by product code.
+// "Layout Fiscal". The main report prints the chosen product alone, or,
+// for a caller that asks for it (printsSelection), the chosen product and
+// every product under key 1 of QUELM.CLAUSULA_IN, one group each by
+// product code.
 //
 // Other forms drive it without showing it: they set the product and the
-// layouts and click a button, or call gerarPDF.
+// layouts and click a button, or call gerarPDF. The item dialog asks for
+// its item's product, the order print dialog for every product of the
+// order.
 #include <string>
 
 #include "foundation/num_edit.h"
@@ -71,6 +75,12 @@ public:
     Variant vSequencialProduto = Variant(0);
     // The layout being printed: "C", "E", "F", "P" or "I".
     std::string tipoRelatorio;
+    // True when the caller put the products to print with the chosen one
+    // under key 1 of QUELM.CLAUSULA_IN (the order print dialog does). False,
+    // as created: the sheet is the chosen product's alone, and key 1 is
+    // cleared before the main report opens its products, so that what
+    // another command left there is not printed.
+    bool printsSelection = false;
 
     // ---- handlers ------------------------------------------------------
     // The print dialog's creation, then habilitaPesquisaProduto(true).
@@ -115,7 +125,9 @@ public:
     // (technical_sheet_layouts.h); any other letter only reopens Q_Produto.
     void AbreSecoesLayout(const std::string& layout);
 
-    // The report of a layout letter with its rows opened.
+    // The report of a layout letter with its rows opened (key 1 of
+    // QUELM.CLAUSULA_IN cleared first for the main report unless
+    // printsSelection).
     report::Report& reportFor(const std::string& layout);
 
 private:

@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/core/ended_session_folders.h"
 #include "platform/core/exceptions.h"
 
 namespace quelm {
@@ -34,25 +35,15 @@ bool IsPrivateFolder(const std::string& path) {
            (info.st_mode & 0777) == 0700;
 }
 
-// The session folders this process made, removed when it ends normally.
-// A child made by fork() inherits the list but removes nothing of it.
-class SessionFolders {
+// This process's session folder.
+class SessionFolder {
 public:
-    ~SessionFolders() {
-        if (getpid() != owner_) return;
-        for (const std::string& folder : made_) {
-            std::error_code ignored;
-            std::filesystem::remove_all(folder, ignored);
-        }
-    }
-
     std::string current() {
         const std::lock_guard<std::mutex> lock(mutex_);
         const std::string parent = UserTempFolder();
         if (getpid() != owner_) {
-            // A forked child: its parent's folders are not its own.
+            // A forked child: its parent's folder is not its own.
             owner_ = getpid();
-            made_.clear();
             current_.clear();
         }
         if (current_.empty() || current_.rfind(parent, 0) != 0 || !IsPrivateFolder(current_)) current_ = make(parent);
@@ -60,18 +51,17 @@ public:
     }
 
 private:
-    std::string make(const std::string& parent) {
-        std::string pattern = parent + "session-" + std::to_string(getpid()) + "-XXXXXX";
+    static std::string make(const std::string& parent) {
+        RemoveEndedSessionFolders(parent);
+        const std::string pattern = SessionFolderPattern(parent);
         std::vector<char> name(pattern.begin(), pattern.end());
         name.push_back('\0');
         if (!mkdtemp(name.data())) Refuse(pattern, std::strerror(errno));
-        made_.emplace_back(name.data());
-        return made_.back();
+        return name.data();
     }
 
     std::mutex mutex_;
     pid_t owner_ = getpid();
-    std::vector<std::string> made_;
     std::string current_;
 };
 
@@ -90,8 +80,8 @@ std::string UserTempFolder() {
 }
 
 std::string SessionTempFolder() {
-    static SessionFolders folders;
-    return folders.current();
+    static SessionFolder folder;
+    return folder.current();
 }
 
 }  // namespace quelm

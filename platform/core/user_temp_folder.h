@@ -9,9 +9,32 @@
 // writes and reads again later under a fixed name (a filled model, the
 // report to mail) go into the session's own folder inside it, so that
 // another session of the same user never replaces them meanwhile.
+//
+// What becomes of the session folders:
+// - A session's folder and its files stay when the session ends: a viewer
+//   or word processor the session handed a file to may still show or edit
+//   it after the user closed the host.
+// - Before a session makes its own folder, it removes the folders of the
+//   sessions whose process no longer runs and whose content (the folder
+//   itself and everything in it) was all last changed (modified) more than
+//   7 days ago (kEndedSessionFolderDays).
+// - A session's process counts as running while a process of that id runs
+//   that started when the session's did (the folder's name records the
+//   process's start); for a folder whose name records no start, while a
+//   process of that id of the user runs. When that cannot be told, it
+//   counts as running.
+// - Only the user's own private session folders are removed: a folder of
+//   this user, mode 0700, named as a session folder, holding nothing of
+//   another user. Anything else (a symbolic link, a file, a folder of
+//   another name, owner or mode) is left as it is, and no symbolic link is
+//   ever followed.
 #include <string>
 
 namespace quelm {
+
+// How long the content of an ended session's folder stays unchanged before
+// a later session removes the folder.
+inline constexpr int kEndedSessionFolderDays = 7;
 
 // The folder with a trailing "/", made when missing (and its mode narrowed
 // to 0700 when it is the user's own). Raises quelm::Exception naming the
@@ -20,10 +43,13 @@ namespace quelm {
 std::string UserTempFolder();
 
 // This process's own folder inside UserTempFolder(), with a trailing "/":
-// "session-<process id>-<random>", made (mode 0700) on first use and made
-// again when it has gone (or TMPDIR names another place, or the process is
-// a child made by fork() since). Every folder made is removed, with what it
-// holds, when the process ends normally. Raises quelm::Exception as
+// "session-<process id>-<process start>-<random>" ("session-<process
+// id>-<random>" where the system does not tell the process's start), made
+// (mode 0700) on first use and made again when it has gone (or TMPDIR names
+// another place, or the process is a child made by fork() since). Each time
+// it makes a folder it first removes the folders of ended sessions as the
+// rules above say (a failure there leaves them and is not reported). The
+// folder stays when the process ends. Raises quelm::Exception as
 // UserTempFolder does, or naming the folder when it cannot be made.
 std::string SessionTempFolder();
 

@@ -1,7 +1,8 @@
 // The printing demo script played by quelm-host run on the demo database:
 // a technical sheet previewed from the item dialog, then the second
 // company's China order printed with its products' sheets, through the
-// [print] settings as scripts/demo.sh does.
+// [print] settings as scripts/demo.sh does, and one of its items' own sheet
+// previewed after that (the script checks it is one page).
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,14 +1,17 @@
 // The order print dialog with the products' technical sheets: the order
 // report followed by the export layout of every product of the order, from
-// the preview and from the print button, and an order without products.
+// the preview and from the print button, an item's own sheet previewed from
+// its dialog after them, and an order without products.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "export_order/order_item_dialog.h"
 #include "export_shipment/order_print_dialog.h"
 #include "export_shipment/technical_sheet_print_form.h"
 #include "foundation/print/report_preview_form.h"
@@ -119,6 +122,46 @@ TEST_F(OrderPrintSheetsTest, PrintingPutsTheOrderReportAndTheSheetsInOneJob) {
     EXPECT_EQ(texts[0].find("FICHA TÉCNICA"), std::string::npos);
     EXPECT_EQ(SheetGroups(texts), (std::vector<std::string>{"1001", "1002", "1003"}));
     EXPECT_EQ(selection(), (std::vector<int64_t>{1, 2, 3}));
+}
+
+TEST_F(OrderPrintSheetsTest, AnItemsSheetAfterTheOrdersSheetsHoldsItsOwnProductOnly) {
+    // The sheet's link is on the item dialog's short panel.
+    execute("UPDATE QUELM.CONFIG_QUELM SET ATIVA_CAD_PRODUTO_SUPRIMENTO = 1");
+    execute("UPDATE QUELM_VEN.PARAMETRO_EXPORTACAO SET UTILIZA_ESPECIFICACAO_PRODUTO = 1 WHERE CODIGO_EMPRESA = 1");
+    const std::vector<std::string> everyProduct{"1001", "1002", "1003"};
+    withDetail(kChinaOrderRow, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
+        EXPECT_EQ(SheetGroups(preview(2).at(1)), everyProduct);
+
+        // ALCATRA's item dialog, "Visualizar Ficha Técnica".
+        std::vector<std::string> itemSheet;
+        detail.PageControl1.setActivePage(&detail.TabProdutos);
+        detail.PageControl1Change(&detail.PageControl1);
+        services().modal.expect("F_OrdemVendaExportacaoDetalheProduto", [&](ui::Form& shown) {
+            auto& dialog = static_cast<TF_OrdemVendaExportacaoDetalheProduto&>(shown);
+            EXPECT_TRUE(dialog.pnlEspecificacaoResumida.visible());
+            services().modal.expect("F_Preview", [&](ui::Form& form) {
+                auto& previewer = static_cast<foundation::ReportPreviewForm&>(form);
+                const report::Document& document = previewer.ppViewer1.viewer().document();
+                for (int page = 0; page < document.pageCount(); ++page) itemSheet.push_back(document.pageText(page));
+                previewer.B_Sair.click();
+            });
+            dialog.lblVisualizarFichaTecnica.click();
+            if (detail.Q_Produto.isEditing()) detail.Q_Produto.cancel();
+            shown.setModalResult(ui::ModalResult::Cancel);
+        });
+        ASSERT_TRUE(detail.Q_Produto.locate("ID_ORDEM_VENDA_ITEM", Variant(2)));
+        detail.SpeedButton8.click();
+        EXPECT_EQ(services().modal.pendingScripts(), 0);
+        EXPECT_EQ(SheetGroups(itemSheet), (std::vector<std::string>{"1002"}));
+        std::set<std::string> codes;
+        const std::regex code("Código Produto:\\s+([0-9]+)");
+        for (const std::string& page : itemSheet)
+            for (std::sregex_iterator it(page.begin(), page.end(), code), end; it != end; ++it) codes.insert((*it)[1]);
+        EXPECT_EQ(codes, (std::set<std::string>{"1002"}));
+
+        // The print dialog's run again: every product of the order.
+        EXPECT_EQ(SheetGroups(preview(2).at(1)), everyProduct);
+    });
 }
 
 TEST_F(OrderPrintSheetsTest, AnOrderWithoutProductsEndsWithTheSheetsWarning) {

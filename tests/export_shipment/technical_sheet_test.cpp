@@ -358,8 +358,10 @@ TEST_F(TechnicalSheetTest, CommercialAndFiscalPreviewOneAfterTheOther) {
 
 TEST_F(TechnicalSheetTest, ThreeProductsPrintInProductCodeOrder) {
     PrintToFile printing("quelm-technical-sheet-test.pdf");
+    // The products the caller put under key 1 print with the chosen one.
     foundation::InsereClausulaIn(1, Variant(3));
     foundation::InsereClausulaIn(1, Variant(2));
+    sheet().printsSelection = true;
     choose(1001);
     tickOnly(&sheet().ckbLayoutPD);
     sheet().B_Imprime.click();
@@ -414,10 +416,15 @@ TEST_F(TechnicalSheetTest, TheFiscalSheet) {
 
 TEST_F(TechnicalSheetTest, GerarPdfWritesIntoThePrivateFolder) {
     execute("INSERT INTO QUELM_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (123, 4123, 'COXAO')");
+    // What another command left under key 1 is not printed with it.
+    foundation::InsereClausulaIn(1, Variant(2));
     const std::string path = sheet().gerarPDF(Variant(123), 1);
     EXPECT_EQ(path, SessionTempFolder() + "Produto123.pdf");
-    EXPECT_GE(testing_support::pdfPageCount(path), 1);
+    const int pages = testing_support::pdfPageCount(path);
+    EXPECT_GE(pages, 1);
     EXPECT_NE(testing_support::pdfPageText(path, 1).find("4123"), std::string::npos);
+    for (int page = 1; page <= pages; ++page)
+        EXPECT_EQ(testing_support::pdfPageText(path, page).find("1002"), std::string::npos) << page;
     std::filesystem::remove(path);
     EXPECT_THROW(sheet().gerarPDF(Variant(123), 5), Exception);
     execute("DELETE FROM QUELM_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = 123");

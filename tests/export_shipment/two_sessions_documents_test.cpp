@@ -3,11 +3,11 @@
 // invoices of the China order. Staged so that the second session fills and
 // mails its document while the first session's mail waits at the server
 // with its own document filled: each recipient gets its own invoice's
-// document, and no session's folder is left behind.
+// document, and each session's folder keeps its own after the session ended.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -15,6 +15,8 @@
 #include "platform/core/user_temp_folder.h"
 #include "support/background_host.h"
 #include "support/docx_files.h"
+#include "support/scoped_env.h"
+#include "support/scratch_folder.h"
 #include "support/smtp_test_server.h"
 
 namespace quelm::export_shipment {
@@ -34,6 +36,10 @@ std::vector<std::string> MailedDeclaration(const ReceivedMail& mail, const fs::p
 TEST(TwoSessionsDocuments, EachRecipientGetsItsOwnInvoicesDocument) {
     SmtpTestServer server({}, "compras@huaxin.cn");
     ScratchFolder folder;
+    // A temporary folder of the test's own: the sessions' folders are the
+    // only ones in it.
+    ScratchFolder temp;
+    ScopedEnv tmpdir("TMPDIR", temp.path().string());
     DocumentsDemo demo(folder, server.port());
     fs::create_directories(folder / "first");
     fs::create_directories(folder / "second");
@@ -69,12 +75,20 @@ TEST(TwoSessionsDocuments, EachRecipientGetsItsOwnInvoicesDocument) {
         EXPECT_THAT(body, ::testing::IsSupersetOf(expected[i].declaration));
     }
 
-    // Both sessions ended normally: their folders went with them.
+    // Both sessions ended normally: each one's folder still holds the
+    // declaration it filled, for the word processor it was handed to.
+    std::vector<std::vector<std::string>> kept;
     for (const auto& entry : fs::directory_iterator(UserTempFolder())) {
         const std::string name = entry.path().filename().string();
-        EXPECT_FALSE(name.rfind("session-", 0) == 0 && name.rfind("session-" + std::to_string(getpid()) + "-", 0) != 0)
-            << name;
+        if (name.rfind("session-", 0) != 0) continue;
+        const fs::path declaration = entry.path() / "declaracao_embarque.docx";
+        ASSERT_TRUE(fs::is_regular_file(declaration)) << declaration;
+        kept.push_back(docxParagraphs(declaration.string()));
     }
+    ASSERT_EQ(kept.size(), 2u);
+    const bool firstIs001 = std::find(kept[0].begin(), kept[0].end(), "Invoice: 001/26") != kept[0].end();
+    EXPECT_THAT(kept[firstIs001 ? 0 : 1], ::testing::IsSupersetOf(expected[0].declaration));
+    EXPECT_THAT(kept[firstIs001 ? 1 : 0], ::testing::IsSupersetOf(expected[1].declaration));
 }
 
 }  // namespace

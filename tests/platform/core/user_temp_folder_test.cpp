@@ -1,17 +1,23 @@
 // The user's private working folder: made 0700 under TMPDIR, narrowed when
 // it is the user's own, refused when it is a link or not a folder. Each
 // process's own folder inside it: private, its own in a forked child too,
-// made again when gone, removed when the process ends.
+// made again when gone, kept with its files when the process ends; a
+// session that makes its folder removes those of ended sessions unchanged
+// for more than a week, and nothing else.
 #include "platform/core/user_temp_folder.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <sys/wait.h>
-
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <regex>
+#include <stdexcept>
 
 #include "platform/core/exceptions.h"
 #include "support/scoped_env.h"
@@ -54,32 +60,88 @@ TEST(UserTempFolder, ALinkOrAFileInItsPlaceIsRefused) {
     EXPECT_THROW(UserTempFolder(), Exception);
 }
 
-// What a child process says SessionTempFolder() is, before it exits
-// normally (static objects ended).
-std::string ChildSessionFolder() {
-    int ends[2];
-    if (pipe(ends) != 0) return "";
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        const std::string folder = SessionTempFolder();
-        { std::ofstream(folder + "relatorio.pdf") << "%PDF"; }
-        if (write(ends[1], folder.data(), folder.size()) < 0) _exit(2);
-        close(ends[1]);
-        exit(0);
+// A session in a process of its own (a child of the test): it makes its
+// folder and writes a document into it; then it ends through exit(), its
+// static objects ended, or, kept running, when end() is called.
+class ChildSession {
+public:
+    static constexpr const char* kDocument = "relatorio.pdf";
+    static constexpr const char* kContent = "%PDF-1.4 relatório da sessão";
+
+    explicit ChildSession(bool keepRunning = false) {
+        int report[2], hold[2];
+        if (pipe(report) != 0 || pipe(hold) != 0) throw std::runtime_error("pipe failed");
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(report[0]);
+            close(hold[1]);
+            const std::string folder = SessionTempFolder();
+            { std::ofstream(folder + kDocument) << kContent; }
+            if (write(report[1], folder.data(), folder.size()) < 0) _exit(2);
+            close(report[1]);
+            if (keepRunning)
+                for (char c; read(hold[0], &c, 1) > 0;) {
+                }
+            exit(0);
+        }
+        close(report[1]);
+        close(hold[0]);
+        hold_ = hold[1];
+        char buffer[512];
+        for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;)
+            folder_.append(buffer, static_cast<size_t>(n));
+        close(report[0]);
+        if (!keepRunning) end();
     }
-    close(ends[1]);
-    std::string folder;
-    char buffer[512];
-    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;) folder.append(buffer, static_cast<size_t>(n));
-    close(ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    return folder;
+    ~ChildSession() { end(); }
+    ChildSession(const ChildSession&) = delete;
+    ChildSession& operator=(const ChildSession&) = delete;
+
+    // The session's folder, with a trailing "/".
+    const std::string& folder() const { return folder_; }
+    pid_t pid() const { return pid_; }
+
+    // Lets the session end and waits for it; true when it ended normally.
+    bool end() {
+        if (hold_ >= 0) close(hold_);
+        hold_ = -1;
+        if (pid_ > 0 && !ended_) {
+            int status = 0;
+            waitpid(pid_, &status, 0);
+            ended_ = true;
+            exitedNormally_ = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        return exitedNormally_;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int hold_ = -1;
+    bool ended_ = false;
+    bool exitedNormally_ = false;
+    std::string folder_;
+};
+
+std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST(SessionTempFolder, EachProcessHasItsOwnPrivateFolderRemovedWhenItEnds) {
+// Sets the last change of path (a link itself, not what it names) to days ago.
+void SetChanged(const fs::path& path, double days) {
+    const auto seconds = static_cast<time_t>(days * 24 * 60 * 60);
+    const timespec when{std::time(nullptr) - seconds, 0};
+    const timespec times[2] = {when, when};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+// Sets the last change of a folder and everything in it to days ago.
+void Age(const fs::path& folder, double days) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) SetChanged(entry.path(), days);
+    SetChanged(folder, days);
+}
+
+TEST(SessionTempFolder, EachProcessHasItsOwnPrivateFolderThatOutlivesIt) {
     ScratchFolder temp;
     ScopedEnv tmpdir("TMPDIR", temp.path().string());
     const std::string folder = SessionTempFolder();
@@ -89,21 +151,110 @@ TEST(SessionTempFolder, EachProcessHasItsOwnPrivateFolderRemovedWhenItEnds) {
     EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
     EXPECT_EQ(SessionTempFolder(), folder);
 
-    // Another process (here a child of this one) writes under the same
-    // names into a folder of its own, which goes when it ends.
-    const std::string other = ChildSessionFolder();
-    ASSERT_FALSE(other.empty());
-    EXPECT_NE(other, folder);
-    EXPECT_EQ(other.rfind(UserTempFolder() + "session-", 0), 0u) << other;
-    EXPECT_FALSE(fs::exists(other));
-    EXPECT_FALSE(fs::exists(folder + "relatorio.pdf"));
-    EXPECT_TRUE(fs::is_directory(folder));
+    // Another session (a child process) writes under the same name into a
+    // folder of its own and ends: folder and document stay, for the
+    // program the document was handed to.
+    ChildSession other;
+    EXPECT_TRUE(other.end());
+    ASSERT_FALSE(other.folder().empty());
+    EXPECT_NE(other.folder(), folder);
+    // Its name records the process and when it started.
+    EXPECT_EQ(fs::path(other.folder()).parent_path().parent_path().string() + "/", UserTempFolder());
+    EXPECT_TRUE(std::regex_match(fs::path(other.folder()).parent_path().filename().string(),
+                                 std::regex("session-" + std::to_string(other.pid()) + "-[0-9]+-[A-Za-z0-9]{6}")))
+        << other.folder();
+    EXPECT_EQ(fs::status(other.folder()).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(Read(other.folder() + ChildSession::kDocument), ChildSession::kContent);
+    EXPECT_FALSE(fs::exists(folder + ChildSession::kDocument));
 
     // Gone (a cleaner took it): made again.
     fs::remove_all(folder);
     const std::string again = SessionTempFolder();
     EXPECT_NE(again, folder);
     EXPECT_TRUE(fs::is_directory(again));
+}
+
+TEST(SessionTempFolder, ASessionRemovesOnlyTheFoldersOfEndedSessionsUnchangedForAWeek) {
+    ScratchFolder temp;
+    ScopedEnv tmpdir("TMPDIR", temp.path().string());
+    const fs::path user = UserTempFolder();
+    auto folderOf = [](const std::string& withSlash) { return fs::path(withSlash).parent_path(); };
+    auto makePrivate = [&](const std::string& name, int mode = 0700) {
+        const fs::path folder = user / name;
+        fs::create_directory(folder);
+        chmod(folder.c_str(), static_cast<mode_t>(mode));
+        std::ofstream(folder / "documento.docx") << "docx";
+        return folder;
+    };
+
+    // Ended sessions: one unchanged for 8 days, one whose declaration was
+    // saved 6 days ago.
+    ChildSession ended;
+    ChildSession edited;
+    const fs::path endedFolder = folderOf(ended.folder()), editedFolder = folderOf(edited.folder());
+    Age(endedFolder, 8);
+    std::ofstream(editedFolder / "declaracao.docx") << "editada";
+    Age(editedFolder, 8);
+    SetChanged(editedFolder / "declaracao.docx", 6);
+    // Running sessions: a child and this process, unchanged for 8 days.
+    ChildSession running(true);
+    const fs::path runningFolder = folderOf(running.folder()), ownFolder = folderOf(SessionTempFolder());
+    std::ofstream(ownFolder / "anexo.jpg") << "JPEG";
+    Age(runningFolder, 8);
+    Age(ownFolder, 8);
+    // This process's id given earlier to a process that started at another
+    // time; an ended session's folder of the naming without the start.
+    const std::string ownStart = std::regex_replace(ownFolder.filename().string(),
+                                                    std::regex("session-[0-9]+-([0-9]+)-.*"), "$1");
+    const std::string dead = std::to_string(ended.pid());
+    const std::string otherStart = std::to_string(std::stoull(ownStart) + 1);
+    const fs::path reused = makePrivate("session-" + std::to_string(getpid()) + "-" + otherStart + "-Reuse1");
+    const fs::path unnamedStart = makePrivate("session-" + dead + "-Old123");
+    // A session folder holding a link to a folder elsewhere: the folder
+    // goes, what the link names stays.
+    fs::create_directory(temp / "elsewhere");
+    std::ofstream(temp / "elsewhere" / "importante.txt") << "fica";
+    Age(temp / "elsewhere", 8);
+    const fs::path withLink = makePrivate("session-" + dead + "-1-Links1");
+    fs::create_directory_symlink(temp / "elsewhere", withLink / "pasta");
+    for (const fs::path& folder : {reused, unnamedStart, withLink}) Age(folder, 8);
+
+    // Not the user's private session folders, all unchanged for 8 days.
+    const fs::path link = user / ("session-" + dead + "-1-Link01");
+    fs::create_directory_symlink(temp / "elsewhere", link);
+    const fs::path otherName = makePrivate("documentos");
+    const fs::path file = user / ("session-" + dead + "-1-File01");
+    std::ofstream(file) << "arquivo";
+    const fs::path openMode = makePrivate("session-" + dead + "-1-Mode01", 0755);
+    const fs::path otherOwner = makePrivate("session-" + dead + "-1-Owner1");
+    const bool chowned = chown(otherOwner.c_str(), 65534, 65534) == 0 &&
+                         chown((otherOwner / "documento.docx").c_str(), 65534, 65534) == 0;
+    for (const fs::path& each : {otherName, openMode, otherOwner}) Age(each, 8);
+    SetChanged(link, 8);
+    SetChanged(file, 8);
+
+    // A later session starts and makes its folder.
+    ChildSession later;
+    EXPECT_TRUE(later.end());
+
+    EXPECT_FALSE(fs::exists(endedFolder));
+    EXPECT_FALSE(fs::exists(reused));
+    EXPECT_FALSE(fs::exists(unnamedStart));
+    EXPECT_FALSE(fs::exists(withLink));
+    EXPECT_EQ(Read(temp / "elsewhere" / "importante.txt"), "fica");
+    EXPECT_EQ(Read(editedFolder / "declaracao.docx"), "editada");
+    EXPECT_EQ(Read(editedFolder / ChildSession::kDocument), ChildSession::kContent);
+    EXPECT_EQ(Read(runningFolder / ChildSession::kDocument), ChildSession::kContent);
+    EXPECT_EQ(Read(ownFolder / "anexo.jpg"), "JPEG");
+    EXPECT_EQ(Read(later.folder() + ChildSession::kDocument), ChildSession::kContent);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Read(otherName / "documento.docx"), "docx");
+    EXPECT_EQ(Read(file), "arquivo");
+    EXPECT_EQ(Read(openMode / "documento.docx"), "docx");
+    if (chowned) {
+        EXPECT_EQ(Read(otherOwner / "documento.docx"), "docx");
+    }
+    EXPECT_TRUE(running.end());
 }
 
 TEST(SessionTempFolder, FollowsTheSystemTemporaryFolder) {
