@@ -27,7 +27,9 @@ const ColumnInfo* Emitter::targetColumn(const Target& t, const Identifier& col) 
 
 // A value stored into a column: converted as Oracle converts it, and
 // checked against the column's size (ORA-12899) or precision (ORA-01438),
-// numbers rounded to the column's scale, dates to the second.
+// numbers rounded to the column's scale, dates to the second. A column of no
+// precision keeps a number in its form (oracle_number.h); one that holds
+// integers or texts takes a wide number as its nearest double.
 Typed Emitter::assignValue(Typed v, const ColumnInfo* column) {
     if (!column) return v;
     expectType(v, *column);
@@ -40,10 +42,14 @@ Typed Emitter::assignValue(Typed v, const ColumnInfo* column) {
             if (column->precision > 0)
                 v.sql = "ORA_COLUMN_NUMBER(" + v.sql + ", " + std::to_string(column->precision) + ", " +
                         std::to_string(std::max(column->scale, 0)) + ", " + name + ")";
+            else if (column->type == ColumnType::Integer)
+                v.sql = approximated(v);  // an integer column holds no wide number
             break;
         case ColumnType::Text:
             if (column->size > 0)
                 v.sql = "ORA_COLUMN_TEXT(" + v.sql + ", " + std::to_string(column->size) + ", " + name + ")";
+            else
+                v.sql = approximated(v);
             break;
         case ColumnType::Date: v.sql = "ORA_COLUMN_DATE(" + v.sql + ")"; break;
         default: break;
