@@ -78,7 +78,25 @@ std::string Emitter::insert(const Insert& ins) {
             raiseOracleAt(q.columns.size() < columns.size() ? 947 : 913,
                           q.columns.size() < columns.size() ? "not enough values" : "too many values",
                           ins.select->pos);
-        return sql + " " + q.sql;
+        // A value that may be wide is stored as its column keeps it (as a
+        // VALUES list stores it); the others go in as the query gives them.
+        const std::string rows = quoteIdentifier("$INSERTED");
+        std::string names, values;
+        bool converted = false;
+        for (size_t i = 0; i < q.columns.size(); ++i) {
+            const std::string name = quoteIdentifier(std::to_string(i + 1));
+            Typed v;
+            v.sql = rows + "." + name;
+            v.type = q.columns[i];
+            if (mayBeWide(v) && i < columns.size()) {
+                v = assignValue(v, columns[i]);
+                converted = converted || v.sql != rows + "." + name;
+            }
+            names += (i ? ", " : "") + name;
+            values += (i ? ", " : "") + v.sql;
+        }
+        if (!converted) return sql + " " + q.sql;
+        return sql + " WITH " + rows + "(" + names + ") AS (" + q.sql + ") SELECT " + values + " FROM " + rows;
     }
     if (!columns.empty() && ins.values.size() != columns.size())
         raiseOracleAt(ins.values.size() < columns.size() ? 947 : 913,

@@ -18,11 +18,17 @@ constexpr int kNarrowDigits = 15;        // a double holds every decimal of this
 const double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-Int128 powerOfTen(int n) {
-    Int128 p = 1;
-    for (int i = 0; i < n; ++i) p *= 10;
-    return p;
-}
+// 10^0 to 10^38.
+struct PowersOfTen {
+    Int128 at[kNumberDigits + 1];
+    constexpr PowersOfTen() : at() {
+        at[0] = 1;
+        for (int i = 1; i <= kNumberDigits; ++i) at[i] = at[i - 1] * 10;
+    }
+};
+constexpr PowersOfTen kPowers;
+
+Int128 powerOfTen(int n) { return kPowers.at[n]; }
 
 Int128 magnitude(Int128 v) { return v < 0 ? -v : v; }
 
@@ -31,6 +37,16 @@ Int128 magnitude(Int128 v) { return v < 0 ? -v : v; }
 // Drops the zeros after the last significant digit.
 Decimal normalized(Decimal d) {
     if (d.coefficient == 0) return Decimal{};
+    if (d.coefficient >= INT64_MIN && d.coefficient <= INT64_MAX) {
+        // The common case in 64 bits, which divide faster.
+        int64_t c = static_cast<int64_t>(d.coefficient);
+        while (c % 10 == 0) {
+            c /= 10;
+            --d.scale;
+        }
+        d.coefficient = c;
+        return d;
+    }
     while (d.coefficient % 10 == 0) {
         d.coefficient /= 10;
         --d.scale;
@@ -57,12 +73,9 @@ int exponentOf(const Decimal& d) { return digitCount(d.coefficient) - d.scale; }
 }  // namespace
 
 int digitCount(Int128 coefficient) {
-    Int128 v = magnitude(coefficient);
+    const Int128 v = magnitude(coefficient);
     int n = 1;
-    while (v >= 10) {
-        v /= 10;
-        ++n;
-    }
+    while (n <= kNumberDigits && v >= kPowers.at[n]) ++n;
     return n;
 }
 
