@@ -227,6 +227,70 @@ TEST_F(NumberPrecisionAndRange, RatesCompareSortSumAndAverageExactly) {
     for (const auto& t : totals) EXPECT_EQ(exact(value(t.query)), t.oracle) << t.query;
 }
 
+// What statements make of a rate keeps its digits: arithmetic, the number
+// functions, TO_CHAR with and without a model, a PL/SQL variable, and an
+// insert from a query (which rounds a money column to its cents).
+TEST_F(NumberPrecisionAndRange, WhatStatementsMakeOfARateKeepsItsDigits) {
+    insertLiteral(1, "1234567890.12345678");
+    const struct {
+        const char* expression;
+        const char* oracle;
+    } cases[] = {
+        {"VALOR + 0.00000001", "1234567890.12345679"},
+        {"VALOR - 1234567890", "0.12345678"},
+        {"VALOR * 10", "12345678901.2345678"},
+        {"VALOR / 2", "617283945.06172839"},
+        {"-VALOR", "-1234567890.12345678"},
+        {"ABS(-VALOR)", "1234567890.12345678"},
+        {"NVL(VALOR, 0)", "1234567890.12345678"},
+        {"ROUND(VALOR, 4)", "1234567890.1235"},
+        {"TRUNC(VALOR, 7)", "1234567890.1234567"},
+        {"ROUND(VALOR)", "1234567890"},
+        {"CEIL(VALOR)", "1234567891"},
+        {"FLOOR(-VALOR)", "-1234567891"},
+        {"MOD(VALOR, 1)", "0.12345678"},
+        {"GREATEST(VALOR, 1234567890.12345677)", "1234567890.12345678"},
+        {"LEAST(VALOR, 1234567890.12345679)", "1234567890.12345678"},
+        {"TO_NUMBER(TO_CHAR(VALOR))", "1234567890.12345678"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(exact(value(std::string("SELECT ") + c.expression + " FROM QUELM_FIN.COTACAO_INDICE")), c.oracle)
+            << c.expression;
+    const struct {
+        const char* expression;
+        const char* oracle;
+    } texts[] = {
+        {"TO_CHAR(VALOR)", "1234567890,12345678"},
+        {"VALOR || ''", "1234567890,12345678"},
+        {"TO_CHAR(VALOR, 'FM9999999999D99999999')", "1234567890,12345678"},
+        {"TO_CHAR(VALOR, '9G999G999G999D9999')", " 1.234.567.890,1235"},
+        {"TO_CHAR(-VALOR, '9999999999D999999999')", "-1234567890,123456780"},
+        {"TO_CHAR(VALOR, '9.999999999EEEE')", " 1.234567890E+09"},
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(value(std::string("SELECT ") + t.expression + " FROM QUELM_FIN.COTACAO_INDICE").toString(), t.oracle)
+            << t.expression;
+
+    exec("DECLARE\n"
+         "  taxa NUMBER;\n"
+         "BEGIN\n"
+         "  SELECT VALOR INTO taxa FROM QUELM_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = 1;\n"
+         "  taxa := taxa + 0.00000001;\n"
+         "  IF taxa > 1234567890.12345678 THEN\n"
+         "    INSERT INTO QUELM_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (2, SYSDATE, taxa);\n"
+         "  END IF;\n"
+         "END;");
+    EXPECT_EQ(column("SELECT VALOR FROM QUELM_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = 2"), "1234567890.12345679");
+
+    exec("INSERT INTO QUELM_FIN.CONTRATO_CAMBIO (ID_CONTRATO_CAMBIO, NUMERO_CONTRATO, VALOR_CAMBIO, VALOR_CONTRATO) "
+         "SELECT CODIGO_INDICE, 'CC-' || CODIGO_INDICE, VALOR, VALOR * 3 FROM QUELM_FIN.COTACAO_INDICE "
+         "WHERE CODIGO_INDICE = 1");
+    EXPECT_EQ(column("SELECT VALOR_CAMBIO FROM QUELM_FIN.CONTRATO_CAMBIO"), "1234567890.12345678");
+    // 3703703670.37037034 in cents.
+    EXPECT_EQ(column("SELECT VALOR_CONTRATO FROM QUELM_FIN.CONTRATO_CAMBIO"), "3703703670.37");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM QUELM_FIN.CONTRATO_CAMBIO WHERE VALOR_CONTRATO > 3703703670.36").toInt(), 1);
+}
+
 // One past the column's precision (after rounding to its 8 decimals) is
 // refused with ORA-01438, written from a literal or a bound value, and
 // nothing is written; a value rounded within it is kept rounded.
