@@ -201,7 +201,8 @@ Typed mod(Emitter& em, const BuiltinFunction&, const Expr& e, Scope& scope) {
 Typed absoluteValue(Emitter& em, const BuiltinFunction&, const Expr& e, Scope& scope) {
     arity(e, 1, 1);
     std::vector<Typed> a = em.arguments(e, scope);
-    return call(mayBeWide(a[0]) ? "ORA_ABS" : "abs", a, isNumeric(a[0].type.type) ? a[0].type.type : ColumnType::Number);
+    const ColumnType type = isNumeric(a[0].type.type) ? a[0].type.type : ColumnType::Number;
+    return call(mayBeWide(a[0]) ? "ORA_ABS" : "abs", a, type);
 }
 
 Typed signOf(Emitter& em, const BuiltinFunction&, const Expr& e, Scope& scope) {

@@ -41,17 +41,6 @@ std::optional<Int128> scaledUp(Int128 coefficient, int by) {
     return out;
 }
 
-// Brings a and b to one scale (the finer one); false when that does not fit.
-bool align(Decimal& a, Decimal& b) {
-    Decimal& coarse = a.scale < b.scale ? a : b;
-    const int target = std::max(a.scale, b.scale);
-    auto c = scaledUp(coarse.coefficient, target - coarse.scale);
-    if (!c) return false;
-    coarse.coefficient = *c;
-    coarse.scale = target;
-    return true;
-}
-
 // The double nearest to the decimal, checked against the NUMBER range.
 double checkedDouble(const Decimal& d) {
     const double v = nearestDouble(d);
@@ -89,7 +78,7 @@ OracleNumber combine(Operation op, const OracleNumber& a, const OracleNumber& b)
             return approximately(op, a, b);
         r.scale = x->scale + y->scale;
     } else {
-        if (!align(*x, *y)) return approximately(op, a, b);
+        if (!alignDecimals(*x, *y)) return approximately(op, a, b);
         const Int128 other = op == Operation::Add ? y->coefficient : -y->coefficient;
         if (__builtin_add_overflow(x->coefficient, other, &r.coefficient)) return approximately(op, a, b);
         r.scale = x->scale;
@@ -149,7 +138,7 @@ void DecimalTotal::add(const OracleNumber& value, int sign) {
         if (auto d = decimalOf(value)) {
             Decimal total{coefficient_, scale_};
             Int128 sum;
-            if (align(total, *d) && !__builtin_add_overflow(total.coefficient, sign * d->coefficient, &sum)) {
+            if (alignDecimals(total, *d) && !__builtin_add_overflow(total.coefficient, sign * d->coefficient, &sum)) {
                 coefficient_ = sum;
                 scale_ = total.scale;
                 return;

@@ -508,20 +508,6 @@ ORA_FUNCTION(oraFloor) {
     });
 }
 
-// Brings a and b to one scale (the finer one); false when that does not fit 38 digits.
-bool alignScales(Decimal& a, Decimal& b) {
-    Decimal& coarse = a.scale < b.scale ? a : b;
-    const int by = std::max(a.scale, b.scale) - coarse.scale;
-    if (by > kNumberDigits) return coarse.coefficient == 0;
-    __int128 p = 1;
-    for (int i = 0; i < by; ++i) p *= 10;
-    __int128 out;
-    if (__builtin_mul_overflow(coarse.coefficient, p, &out)) return false;
-    coarse.coefficient = out;
-    coarse.scale += by;
-    return true;
-}
-
 ORA_FUNCTION(oraMod) {
     guarded(ctx, [&] {
         const NlsSettings& nls = nlsOf(ctx);
@@ -539,7 +525,8 @@ ORA_FUNCTION(oraMod) {
         if (a->isWide || b->isWide) {
             // The remainder of the exact values (the dividend's sign).
             std::optional<Decimal> x = decimalOf(*a), y = decimalOf(*b);
-            if (x && y && alignScales(*x, *y)) return resultNumber(ctx, exactNumber(Decimal{x->coefficient % y->coefficient, x->scale}, true));
+            if (x && y && alignDecimals(*x, *y))
+                return resultNumber(ctx, exactNumber(Decimal{x->coefficient % y->coefficient, x->scale}, true));
         }
         double x = a->value(), y = b->value();
         double r = x - y * std::trunc(x / y);

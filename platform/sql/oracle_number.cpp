@@ -1,5 +1,6 @@
 #include "platform/sql/oracle_number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -166,6 +167,18 @@ std::optional<Decimal> decimalOf(const OracleNumber& n) {
     if (n.isInteger) return Decimal{n.integer, 0};
     if (n.isWide) return n.wide;
     return decimalOf(n.real);
+}
+
+bool alignDecimals(Decimal& a, Decimal& b) {
+    Decimal& coarse = a.scale < b.scale ? a : b;
+    const int by = std::max(a.scale, b.scale) - coarse.scale;
+    if (coarse.coefficient != 0) {
+        Int128 out;
+        if (by > kNumberDigits || __builtin_mul_overflow(coarse.coefficient, powerOfTen(by), &out)) return false;
+        coarse.coefficient = out;
+    }
+    coarse.scale += by;
+    return true;
 }
 
 Decimal roundDecimal(const Decimal& d, int decimals, bool truncate) {

@@ -78,6 +78,10 @@ double nearestDouble(const Decimal& d);
 // The number of digits of the coefficient (1 for 0).
 int digitCount(__int128 coefficient);
 
+// Brings a and b to one scale (the finer one); false when a coefficient
+// would not fit 128 bits.
+bool alignDecimals(Decimal& a, Decimal& b);
+
 // d rounded (half away from zero) or truncated to decimals places
 // (negative: to tens, hundreds, ...).
 Decimal roundDecimal(const Decimal& d, int decimals, bool truncate);

@@ -79,12 +79,14 @@ void bindValue(sqlite3_stmt* stmt, int index, const Variant& value, ColumnType e
             else sqlite3_bind_double(stmt, index, boundNumber(value.toDouble()));
             return;
         case VarType::Decimal: {
-            if (expected == ColumnType::Date) return (void)sqlite3_bind_double(stmt, index, storedDate(value.toDouble()));
+            if (expected == ColumnType::Date)
+                return (void)sqlite3_bind_double(stmt, index, storedDate(value.toDouble()));
             std::optional<OracleNumber> n = numberOfDecimal(value);
             if (!n) raiseOracle(ora::InvalidNumber, "invalid number");
             if (expected == ColumnType::Text) {
                 const std::string text = numberText(*n, nls);
-                return (void)sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+                return;
             }
             bindExpectedNumber(stmt, index, *n, expected);
             return;
