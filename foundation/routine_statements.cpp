@@ -15,6 +15,7 @@ std::string inClauseColumnLine(const Variant& valor) {
         case VarType::Single:
         case VarType::Double:
         case VarType::Currency:
+        case VarType::Decimal:
         case VarType::UInt8:
             return "NUMERO ) ";
         case VarType::Date:

@@ -54,6 +54,8 @@ std::string formatField(const Variant& value, sql::ColumnType type) {
         case VarType::Double:
         case VarType::Currency:
             return plainNumber(value.toDouble());
+        case VarType::Decimal:
+            return std::string(value.decimalText());  // every digit the database keeps
         default:
             break;
     }

@@ -2,7 +2,8 @@
 // The text form in which quelm-host prints query results: a header line of
 // the column names, then one line per row; fields separated by a tab; NULL as
 // an empty field; numbers in plain form with "." as the decimal point, no
-// thousands separators and at most 15 significant digits; dates as "dd/mm/yyyy hh:mm:ss"; blobs as
+// thousands separators and at most 15 significant digits (all the digits of a
+// number the database keeps exactly with more); dates as "dd/mm/yyyy hh:mm:ss"; blobs as
 // "[BLOB n bytes]". Inside texts a backslash, a tab, a line feed and a
 // carriage return are written as "\\", "\t", "\n" and "\r", so every row
 // stays one line.

@@ -11,6 +11,7 @@
 
 #include "platform/core/exceptions.h"
 #include "platform/core/format.h"
+#include "platform/core/format_settings.h"
 #include "platform/core/text.h"
 
 namespace quelm {
@@ -156,6 +157,7 @@ const char* VarTypeName(VarType type) {
         case VarType::Single: return "Single";
         case VarType::Double: return "Double";
         case VarType::Currency: return "Currency";
+        case VarType::Decimal: return "Decimal";
         case VarType::Date: return "Date";
         case VarType::String: return "String";
         case VarType::UString: return "UString";
@@ -209,6 +211,12 @@ Variant Variant::currency(double v) {
     return result;
 }
 
+Variant Variant::decimal(std::string_view plainText) {
+    Variant result;
+    result.setText(VarType::Decimal, plainText);
+    return result;
+}
+
 Variant Variant::ansiString(std::string v) {
     Variant result;
     result.setText(VarType::String, v);
@@ -242,7 +250,8 @@ Variant Variant::object(std::shared_ptr<void> obj) {
 bool Variant::isIntegerKind() const { return isSignedKind(type()) || isUnsignedKind(type()); }
 
 bool Variant::isFloatKind() const {
-    return type() == VarType::Single || type() == VarType::Double || type() == VarType::Currency;
+    return type() == VarType::Single || type() == VarType::Double || type() == VarType::Currency ||
+           type() == VarType::Decimal;
 }
 
 std::string Variant::toString() const {
@@ -259,6 +268,12 @@ std::string Variant::toString() const {
         }
         case VarType::Double: return FloatToStr(floatValue());
         case VarType::Currency: return CurrToStr(floatValue());
+        case VarType::Decimal: {
+            std::string digits(text());
+            for (char& c : digits)
+                if (c == '.') c = formatSettings().decimalSeparator;
+            return digits;
+        }
         case VarType::Date: return DateTimeToStr(floatValue());
         case VarType::String:
         case VarType::UString: return std::string(text());
@@ -278,6 +293,7 @@ double Variant::toDouble() const {
         case VarType::Double:
         case VarType::Currency:
         case VarType::Date: return floatValue();
+        case VarType::Decimal: return std::strtod(std::string(text()).c_str(), nullptr);
         case VarType::String:
         case VarType::UString: {
             const std::string text(this->text());
@@ -403,6 +419,7 @@ bool Variant::operator==(const Variant& other) const {
     }
     if (type() == VarType::Object || other.type() == VarType::Object)
         return type() == other.type() && toObject() == other.toObject();
+    if (type() == VarType::Decimal && other.type() == VarType::Decimal) return text() == other.text();
     if (isIntegerKind() && other.isIntegerKind()) {
         bool negA = isSignedKind(type()) && signedValue() < 0;
         bool negB = isSignedKind(other.type()) && other.signedValue() < 0;

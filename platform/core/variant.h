@@ -33,6 +33,7 @@ enum class VarType : uint8_t {
     Single,
     Double,
     Currency,  // fixed point, four decimals
+    Decimal,   // an exact decimal number of more digits than a double holds (the platform's FMTBcd)
     Date,      // TDateTime
     String,    // the single-byte text kind
     UString,   // the Unicode text kind (the default for text)
@@ -92,6 +93,13 @@ public:
     static Variant uint64(uint64_t v);
     static Variant single(float v);
     static Variant currency(double v);  // rounded to four decimals
+    // An exact decimal, given as its plain text: an optional "-", the digits,
+    // "." before the decimals, no exponent, no zero after the last decimal
+    // and none before the first digit but the one of "0." ("-1234567890.12345678",
+    // "0.00000001"). The database layer makes one for a NUMBER of more
+    // significant digits than a double holds. Two Decimals are equal when
+    // their texts are.
+    static Variant decimal(std::string_view plainText);
     static Variant date(TDateTime v);
     static Variant ansiString(std::string v);
     static Variant array(Array items);
@@ -110,19 +118,26 @@ public:
     // Null or Empty (the platform's VarIsNull-or-unassigned test).
     bool isNullOrEmpty() const { return isNull() || isEmpty(); }
     bool isIntegerKind() const;
-    bool isFloatKind() const;  // Single, Double, Currency
+    bool isFloatKind() const;  // Single, Double, Currency, Decimal
     bool isNumeric() const { return isIntegerKind() || isFloatKind(); }
     bool isText() const { return type() == VarType::String || type() == VarType::UString; }
     // The bytes of a text kind, valid while this Variant holds them (copies
     // of a longer text share them); empty for the other kinds.
     std::string_view textView() const { return isText() ? text() : std::string_view(); }
+    // The plain text of a Decimal ("-1234567890.12345678"), valid while this
+    // Variant holds it; empty for the other kinds.
+    std::string_view decimalText() const {
+        return type() == VarType::Decimal ? text() : std::string_view();
+    }
 
     // Texts up to this many bytes are kept inside the value itself.
     static constexpr size_t kInlineText = 14;
 
-    // VarToStr: Null/Empty give "".
+    // VarToStr: Null/Empty give ""; a Decimal gives all its digits with the
+    // decimal separator of the settings ("1234567890,12345678").
     std::string toString() const;
-    // To a number; text is read with the workstation settings ("12,5" = 12.5).
+    // To a number; text is read with the workstation settings ("12,5" = 12.5);
+    // a Decimal gives the double nearest to it.
     // Null, arrays, objects and text that is no number raise EConvertError;
     // Empty gives 0, True gives -1, a date gives its day count.
     double toDouble() const;

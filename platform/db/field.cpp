@@ -63,6 +63,8 @@ std::string Field::asString() const {
     switch (dataType_) {
         case FieldType::Float:
         case FieldType::Currency:
+            // A decimal of more digits than a double holds shows them all.
+            if (v.type() == VarType::Decimal) return v.toString();
             return FloatToStr(v.toDouble());
         case FieldType::BCD:
             return CurrToStr(v.toDouble());

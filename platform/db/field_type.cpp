@@ -62,6 +62,7 @@ FieldType fieldTypeOfValue(const Variant& value) {
         case VarType::Single: return FieldType::Float;
         case VarType::Double: return FieldType::Float;
         case VarType::Currency: return FieldType::Currency;
+        case VarType::Decimal: return FieldType::Float;
         case VarType::Date: return FieldType::DateTime;
         case VarType::String: return FieldType::Blob;
         case VarType::UString: return FieldType::String;
@@ -108,7 +109,8 @@ Variant toFieldValue(FieldType type, const Variant& value) {
             if (value.type() == VarType::Int64) return value;
             return Variant::int64(value.toInt64());
         case FieldType::Float:
-            if (value.type() == VarType::Double) return value;
+            // A decimal of more digits than a double holds stays exact.
+            if (value.type() == VarType::Double || value.type() == VarType::Decimal) return value;
             return Variant(value.toDouble());
         case FieldType::Currency:
         case FieldType::BCD:

@@ -11,6 +11,7 @@ Variant toStatementValue(const Variant& value) {
             return Variant::int64(value.toBool() ? 1 : 0);
         case VarType::Int64:
         case VarType::Double:
+        case VarType::Decimal:
         case VarType::Date:
         case VarType::String:
         case VarType::UString:

@@ -190,8 +190,10 @@ public:
     // binds as NULL (Oracle's rule). A text bound where the statement
     // compares or stores it as a number or a date is converted with the
     // session's NLS settings at execute (ORA-01722 / ORA-018xx when it is not
-    // one). An ansiString binds as a blob where a BLOB is expected (or when it
-    // is not valid UTF-8). Unknown names raise EDatabaseError (ORA-01036).
+    // one). A Decimal binds exactly, a double beyond the NUMBER range raises
+    // ORA-01426 at execute. An ansiString binds as a blob where a BLOB is
+    // expected (or when it is not valid UTF-8). Unknown names raise
+    // EDatabaseError (ORA-01036).
     virtual void bind(const std::string& name, const Variant& value) = 0;
     // Every parameter back to unbound (NULL).
     virtual void clearBindings() = 0;
@@ -209,8 +211,9 @@ public:
     // catalogue and the expression).
     virtual int columnCount() const = 0;
     virtual const ColumnInfo& column(int index) const = 0;
-    // The current row's value (Null, Int64, Double, UString, Date, or an
-    // ansiString holding the bytes of a blob).
+    // The current row's value (Null, Int64, Double, UString, Date, a Decimal
+    // for a number of more digits than a double holds, or an ansiString
+    // holding the bytes of a blob).
     virtual Variant value(int index) const = 0;
     // Every value of the current row into row (resized to columnCount()), as
     // value() reads them. Reading row after row into one vector, a text a

@@ -27,7 +27,9 @@ const ColumnInfo* Emitter::targetColumn(const Target& t, const Identifier& col) 
 
 // A value stored into a column: converted as Oracle converts it, and
 // checked against the column's size (ORA-12899) or precision (ORA-01438),
-// numbers rounded to the column's scale, dates to the second.
+// numbers rounded to the column's scale, dates to the second. A column of no
+// precision keeps a number in its form (oracle_number.h); one that holds
+// integers or texts takes a wide number as its nearest double.
 Typed Emitter::assignValue(Typed v, const ColumnInfo* column) {
     if (!column) return v;
     expectType(v, *column);
@@ -40,10 +42,14 @@ Typed Emitter::assignValue(Typed v, const ColumnInfo* column) {
             if (column->precision > 0)
                 v.sql = "ORA_COLUMN_NUMBER(" + v.sql + ", " + std::to_string(column->precision) + ", " +
                         std::to_string(std::max(column->scale, 0)) + ", " + name + ")";
+            else if (column->type == ColumnType::Integer)
+                v.sql = approximated(v);  // an integer column holds no wide number
             break;
         case ColumnType::Text:
             if (column->size > 0)
                 v.sql = "ORA_COLUMN_TEXT(" + v.sql + ", " + std::to_string(column->size) + ", " + name + ")";
+            else
+                v.sql = approximated(v);
             break;
         case ColumnType::Date: v.sql = "ORA_COLUMN_DATE(" + v.sql + ")"; break;
         default: break;
@@ -72,7 +78,25 @@ std::string Emitter::insert(const Insert& ins) {
             raiseOracleAt(q.columns.size() < columns.size() ? 947 : 913,
                           q.columns.size() < columns.size() ? "not enough values" : "too many values",
                           ins.select->pos);
-        return sql + " " + q.sql;
+        // A value that may be wide is stored as its column keeps it (as a
+        // VALUES list stores it); the others go in as the query gives them.
+        const std::string rows = quoteIdentifier("$INSERTED");
+        std::string names, values;
+        bool converted = false;
+        for (size_t i = 0; i < q.columns.size(); ++i) {
+            const std::string name = quoteIdentifier(std::to_string(i + 1));
+            Typed v;
+            v.sql = rows + "." + name;
+            v.type = q.columns[i];
+            if (mayBeWide(v) && i < columns.size()) {
+                v = assignValue(v, columns[i]);
+                converted = converted || v.sql != rows + "." + name;
+            }
+            names += (i ? ", " : "") + name;
+            values += (i ? ", " : "") + v.sql;
+        }
+        if (!converted) return sql + " " + q.sql;
+        return sql + " WITH " + rows + "(" + names + ") AS (" + q.sql + ") SELECT " + values + " FROM " + rows;
     }
     if (!columns.empty() && ins.values.size() != columns.size())
         raiseOracleAt(ins.values.size() < columns.size() ? 947 : 913,

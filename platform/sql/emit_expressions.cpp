@@ -3,10 +3,14 @@
 // conversions (a text compared with or stored into a number or a date is
 // converted; a date used as text takes the session's date format). Calls go
 // to the built-in functions or to the host programs.
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
+#include "platform/core/exceptions.h"
 #include "platform/sql/emitter_internal.h"
+#include "platform/sql/number_storage.h"
+#include "platform/sql/oracle_format.h"
 
 namespace quelm::sql::emit {
 
@@ -71,11 +75,7 @@ Typed Emitter::coerce(Typed v, ColumnType target) {
 Typed Emitter::expr(const Expr& e, Scope& scope) {
     switch (e.kind) {
         case ExprKind::Null: return Typed{"NULL", typeOf(ColumnType::Unknown), false, -1, true};
-        case ExprKind::Number: {
-            bool integral = e.text.find_first_of(".eE") == std::string::npos;
-            return Typed{e.text, typeOf(integral ? ColumnType::Integer : ColumnType::Number), false,
-                         -1, true};
-        }
+        case ExprKind::Number: return number(e);
         case ExprKind::String: {
             ColumnInfo c = typeOf(ColumnType::Text);
             return Typed{quoteLiteral(e.text), c, false, -1, true};
@@ -98,7 +98,11 @@ Typed Emitter::expr(const Expr& e, Scope& scope) {
             Typed a = expr(*e.args[0], scope);
             if (e.text == "NOT") return Typed{"(NOT " + a.sql + ")", typeOf(ColumnType::Integer)};
             if (e.text == "-") {
-                Typed t{"(-" + a.sql + ")", a.type};
+                Typed t = a;
+                t.isParameter = false;
+                t.slot = -1;
+                // A wide number is negated exactly (SQLite's minus knows no BLOB).
+                t.sql = mayBeWide(a) ? "ORA_SUB(0, " + a.sql + ")" : "(-" + a.sql + ")";
                 t.type.table.clear();
                 t.type.column.clear();
                 return t;
@@ -114,10 +118,20 @@ Typed Emitter::expr(const Expr& e, Scope& scope) {
             Typed hi = expr(*e.args[2], scope);
             expectType(v, lo.type); expectType(v, hi.type);
             expectType(lo, v.type); expectType(hi, v.type);
-            lo = coerce(lo, v.type.type);
-            hi = coerce(hi, v.type.type);
-            return Typed{"(" + v.sql + (e.negated ? " NOT" : "") + " BETWEEN " + lo.sql + " AND " +
-                             hi.sql + ")",
+            v = withExpectedType(v);
+            lo = withExpectedType(coerce(lo, v.type.type));
+            hi = withExpectedType(coerce(hi, v.type.type));
+            std::string sv = v.sql, slo = lo.sql, shi = hi.sql;
+            if (mayBeWide(v) || ((mayBeWide(lo) || mayBeWide(hi)) && (!isConstant(lo) || !isConstant(hi)))) {
+                // Ordered on the sort keys, as comparison() does.
+                sv = sortKey(sv);
+                slo = sortKey(slo);
+                shi = sortKey(shi);
+            } else {
+                slo = approximated(lo);
+                shi = approximated(hi);
+            }
+            return Typed{"(" + sv + (e.negated ? " NOT" : "") + " BETWEEN " + slo + " AND " + shi + ")",
                          typeOf(ColumnType::Integer)};
         }
         case ExprKind::InList: {
@@ -190,6 +204,47 @@ Typed Emitter::expr(const Expr& e, Scope& scope) {
     raiseOracleAt(ora::MissingExpression, "missing expression", e.pos);
 }
 
+Typed Emitter::number(const Expr& e) {
+    // The literal's exact value: its form decides the text SQLite is given.
+    NlsSettings dot;
+    dot.decimalCharacter = '.';
+    dot.groupCharacter = ',';
+    OracleNumber n;
+    try {
+        n = parseNumber(e.text, nullptr, dot);
+    } catch (const EDatabaseError& error) {
+        raiseOracleAt(error.code(), error.code() == 1426 ? "numeric overflow" : "invalid number", e.pos);
+    }
+    Typed t;
+    t.isLiteral = true;
+    const bool integral = e.text.find_first_of(".eE") == std::string::npos;
+    t.type = typeOf(integral && n.isInteger ? ColumnType::Integer : ColumnType::Number);
+    t.narrow = !n.isWide;
+    // SQLite reads the literal's own text as before; a number it would not
+    // read as it is (a wide one, 0 for one below 1E-130) is written in its form.
+    const bool zero = n.isInteger ? n.integer == 0 : !n.isWide && n.real == 0;
+    const bool underflow = zero && e.text.find_first_of("123456789") != std::string::npos;
+    t.sql = n.isWide || underflow || (integral && !n.isInteger) ? numberLiteral(n) : e.text;
+    return t;
+}
+
+Typed Emitter::withExpectedType(Typed v) const {
+    if (v.isParameter && v.slot >= 0) v.type = typeOf(slots_[v.slot].expected);
+    return v;
+}
+
+std::string Emitter::comparison(Typed a, const std::string& op, Typed b) {
+    a = withExpectedType(a);
+    b = withExpectedType(b);
+    const bool ordering = op != "=" && op != "<>";
+    // Equal numbers have one form (oracle_number.h): SQLite's = holds.
+    const bool wa = mayBeWide(a), wb = mayBeWide(b);
+    if (!ordering || (!wa && !wb)) return "(" + a.sql + " " + op + " " + b.sql + ")";
+    if (!wb && isConstant(a)) return "(" + approximated(a) + " " + op + " " + b.sql + ")";
+    if (!wa && isConstant(b)) return "(" + a.sql + " " + op + " " + approximated(b) + ")";
+    return "(" + sortKey(a.sql) + " " + op + " " + sortKey(b.sql) + ")";
+}
+
 // A value used as text: dates take the session's date format.
 std::string Emitter::textOf(const Typed& v) {
     if (v.type.type == ColumnType::Date && !v.isParameter)
@@ -218,7 +273,7 @@ Typed Emitter::binary(const Expr& e, Scope& scope) {
         expectType(b, a.type);
         a = coerce(a, b.type.type);
         b = coerce(b, a.type.type);
-        return Typed{"(" + a.sql + " " + op + " " + b.sql + ")", typeOf(ColumnType::Integer)};
+        return Typed{comparison(a, op, b), typeOf(ColumnType::Integer)};
     }
     ColumnType ta = a.type.type, tb = b.type.type;
     ColumnType result = ColumnType::Number;
@@ -237,7 +292,8 @@ Typed Emitter::binary(const Expr& e, Scope& scope) {
         if (isNumeric(tb) || tb == ColumnType::Date) a = coerce(a, ColumnType::Number);
         if (decimalArithmetic(ta, tb, result))
             return Typed{(op == "+" ? "ORA_ADD(" : "ORA_SUB(") + a.sql + ", " + b.sql + ")", typeOf(result)};
-        return Typed{"(" + a.sql + " " + op + " " + b.sql + ")", typeOf(result)};
+        // Day counts and integers: SQLite's own arithmetic.
+        return Typed{"(" + approximated(a) + " " + op + " " + approximated(b) + ")", typeOf(result)};
     }
     if (op == "*") {
         result = (ta == ColumnType::Integer && tb == ColumnType::Integer) ? ColumnType::Integer
@@ -293,8 +349,16 @@ Typed Emitter::cast(const Expr& e, Scope& scope) {
             if (v.type.type == ColumnType::Text) return Typed{"ORA_TO_DATE(" + v.sql + ", NULL, NULL)", info};
             return Typed{v.sql, info};
         case ColumnType::Integer:
-            return Typed{"ORA_ROUND(ORA_TO_NUMBER(" + v.sql + ", NULL, NULL), NULL, 'N')", info};
-        case ColumnType::Number: return Typed{"ORA_TO_NUMBER(" + v.sql + ", NULL, NULL)", info};
+        case ColumnType::Number: {
+            const std::string number = "ORA_TO_NUMBER(" + v.sql + ", NULL, NULL)";
+            // NUMBER(p,s) keeps what a column of the type keeps (ORA-01438 past it).
+            if (info.precision > 0)
+                return Typed{"ORA_COLUMN_NUMBER(" + number + ", " + std::to_string(info.precision) + ", " +
+                                 std::to_string(std::max(info.scale, 0)) + ", '')",
+                             info};
+            if (info.type == ColumnType::Integer) return Typed{"ORA_ROUND(" + number + ", NULL, 'N')", info};
+            return Typed{number, info};
+        }
         case ColumnType::Text: {
             std::string text = v.type.type == ColumnType::Date || isNumeric(v.type.type)
                                    ? "ORA_TO_CHAR(" + v.sql + ", NULL, " + kindLetter(v.type.type) + ", NULL)"

@@ -67,6 +67,9 @@ Typed plainCall(Emitter& em, const BuiltinFunction& f, const Expr& e, Scope& sco
 Typed aggregateCall(Emitter& em, const BuiltinFunction& f, const Expr& e, Scope& scope) {
     const std::string& name = e.name[0].text;
     std::vector<Typed> a = em.arguments(e, scope);
+    // MIN and MAX of numbers that may be wide: the least or greatest sort key.
+    const bool byKey = (name == "MIN" || name == "MAX") && a.size() == 1 && mayBeWide(a[0]);
+    if (byKey) a[0].sql = sortKey(a[0].sql);
     std::string out = std::string(f.sqlName ? f.sqlName : name.c_str()) + "(";
     if (e.countStar) out += "*";
     if (e.distinct) out += "DISTINCT ";
@@ -75,9 +78,15 @@ Typed aggregateCall(Emitter& em, const BuiltinFunction& f, const Expr& e, Scope&
     if (e.over) out += em.windowClause(*e.over, scope);
     else if (f.kind == BuiltinFunction::Kind::Analytic)
         raiseOracleAt(ora::MissingExpression, "OVER expected after " + name, e.pos);
+    if (byKey) out = "ORA_UNKEY(" + out + ")";
     ColumnInfo type;
     if (f.result != ColumnType::Unknown) type = typeOf(f.result);
     else if (!a.empty()) type = valueType(a[0].type);
+    // A sum has as many digits as it takes.
+    if (name == "SUM" && type.type == ColumnType::Number) {
+        type.precision = 0;
+        type.scale = -1;
+    }
     if (a.size() < f.minArgs || a.size() > f.maxArgs)
         raiseOracleAt(909, "invalid number of arguments for " + name, e.pos);
     return Typed{out, type};
@@ -192,7 +201,14 @@ Typed mod(Emitter& em, const BuiltinFunction&, const Expr& e, Scope& scope) {
 Typed absoluteValue(Emitter& em, const BuiltinFunction&, const Expr& e, Scope& scope) {
     arity(e, 1, 1);
     std::vector<Typed> a = em.arguments(e, scope);
-    return call("abs", a, isNumeric(a[0].type.type) ? a[0].type.type : ColumnType::Number);
+    const ColumnType type = isNumeric(a[0].type.type) ? a[0].type.type : ColumnType::Number;
+    return call(mayBeWide(a[0]) ? "ORA_ABS" : "abs", a, type);
+}
+
+Typed signOf(Emitter& em, const BuiltinFunction&, const Expr& e, Scope& scope) {
+    arity(e, 1, 1);
+    std::vector<Typed> a = em.arguments(e, scope);
+    return call(mayBeWide(a[0]) ? "ORA_SIGN" : "sign", a, ColumnType::Integer);
 }
 
 Typed toChar(Emitter& em, const BuiltinFunction&, const Expr& e, Scope& scope) {
@@ -290,9 +306,13 @@ BuiltinFunction aggregate(ColumnType result, size_t minArgs = 0, size_t maxArgs 
     return {BuiltinFunction::Kind::Aggregate, aggregateCall, sqlName, minArgs, maxArgs, result};
 }
 
-// POWER, SQRT, ...: computed in floating point, kept as NUMBER keeps them.
+// POWER, SQRT, ...: computed in floating point (on the nearest doubles of
+// wide numbers), kept as NUMBER keeps them.
 Typed floatingCall(Emitter& em, const BuiltinFunction& f, const Expr& e, Scope& scope) {
-    Typed t = plainCall(em, f, e, scope);
+    arity(e, f.minArgs, f.maxArgs);
+    std::vector<Typed> a = em.arguments(e, scope);
+    for (Typed& arg : a) arg.sql = approximated(arg);
+    Typed t = call(f.sqlName, a, f.result);
     t.sql = "ORA_NUMBER(" + t.sql + ")";
     return t;
 }
@@ -340,7 +360,7 @@ const std::unordered_map<std::string_view, BuiltinFunction>& builtins() {
         {"FLOOR", plain("ORA_FLOOR", 1, 1, C::Integer)},
         {"MOD", own(mod)},
         {"ABS", own(absoluteValue)},
-        {"SIGN", plain("sign", 1, 1, C::Integer)},
+        {"SIGN", own(signOf)},
         {"POWER", floating("power", 2)},
         {"SQRT", floating("sqrt", 1)},
         {"EXP", floating("exp", 1)},
@@ -365,7 +385,7 @@ const std::unordered_map<std::string_view, BuiltinFunction>& builtins() {
         {"REPLACE", own(replace)},
         {"TRANSLATE", plain("ORA_TRANSLATE", 3, 3, C::Text, true)},
         {"CHR", plain("ORA_CHR", 1, 1, C::Text)},
-        {"ASCII", plain("unicode", 1, 1, C::Integer)},
+        {"ASCII", plain("ORA_ASCII", 1, 1, C::Integer, true)},
         {"GREATEST", own(greatestOrLeast)},
         {"LEAST", own(greatestOrLeast)},
         // Dates.

@@ -2,6 +2,7 @@
 // (+) outer joins become LEFT JOINs (inner tables first, each outer-joined
 // table once the tables its conditions name are placed), ROWNUM limits
 // become LIMIT, and ROWNUM in the select list becomes ROW_NUMBER().
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <set>
@@ -21,6 +22,18 @@ struct WhereParts {
 namespace {
 
 // Splits a condition into its AND-ed parts.
+// An output column as a sort term: its sort key when it may hold a wide number.
+std::string outputColumnTerm(const ColumnInfo& c, const std::string& term) {
+    return mayBeWide(c) ? sortKey(quoteIdentifier(c.name)) : term;
+}
+
+// An output column by position (a term as the text gives it when out of range).
+std::string outputColumnTerm(const std::string& position, const std::vector<ColumnInfo>& columns) {
+    const size_t at = static_cast<size_t>(std::atoi(position.c_str()));
+    if (at < 1 || at > columns.size()) return position;
+    return outputColumnTerm(columns[at - 1], position);
+}
+
 // ORDER BY terms naming output columns (by name or position), or none when a
 // term is anything else.
 std::optional<std::string> outputColumnOrder(const std::vector<OrderItem>& orderBy,
@@ -31,10 +44,10 @@ std::optional<std::string> outputColumnOrder(const std::vector<OrderItem>& order
         const Expr& x = *o.expr;
         std::string term;
         if (x.kind == ExprKind::Number) {
-            term = x.text;
+            term = outputColumnTerm(x.text, columns);
         } else if (x.kind == ExprKind::Name) {
             for (const ColumnInfo& c : columns)
-                if (nameMatches(c.name, false, x.name.back())) term = quoteIdentifier(c.name);
+                if (nameMatches(c.name, false, x.name.back())) term = outputColumnTerm(c, quoteIdentifier(c.name));
         }
         if (term.empty()) return std::nullopt;
         out += (i ? ", " : "") + term + (o.descending ? " DESC" : "") +
@@ -106,11 +119,11 @@ std::string compoundOrderBy(const std::vector<OrderItem>& orderBy, const std::ve
         std::string term;
         const Expr& x = *o.expr;
         if (x.kind == ExprKind::Number) {
-            term = x.text;
+            term = outputColumnTerm(x.text, columns);
         } else if (x.kind == ExprKind::Name) {
             const Identifier& last = x.name.back();
             for (const ColumnInfo& c : columns)
-                if (nameMatches(c.name, false, last)) term = quoteIdentifier(c.name);
+                if (nameMatches(c.name, false, last)) term = outputColumnTerm(c, quoteIdentifier(c.name));
             if (term.empty())
                 raiseOracleAt(ora::InvalidIdentifier, "\"" + nameText(x.name) + "\": invalid identifier", x.pos);
         } else {
@@ -203,7 +216,12 @@ QueryResult Emitter::select(const Select& sel, Scope* parent) {
         }
         result.sql += part.sql;
     }
-    if (!sel.orderBy.empty() && compound) result.sql += " ORDER BY " + compoundOrderBy(sel.orderBy, result.columns);
+    if (!sel.orderBy.empty() && compound) {
+        const std::string order = compoundOrderBy(sel.orderBy, result.columns);
+        // A sort key is an expression, which a compound query's ORDER BY may not name.
+        if (order.find("ORA_KEY(") != std::string::npos) result.sql = "SELECT * FROM (" + result.sql + ")";
+        result.sql += " ORDER BY " + order;
+    }
     if (!limit.empty()) result.sql += " LIMIT " + limit;
     result.sql = with + result.sql;
     return result;
@@ -221,13 +239,20 @@ std::string Emitter::orderList(const std::vector<OrderItem>& items, Scope& scope
                 if (nameMatches(c.name, false, x.name[0])) {
                     // A name of the select list: the output column (Oracle
                     // prefers it over a column of the tables).
-                    term = quoteIdentifier(c.name);
+                    term = outputColumnTerm(c, quoteIdentifier(c.name));
                     done = true;
                     break;
                 }
             }
         }
-        if (!done) term = expr(x, scope).sql;
+        if (!done && allowAliases && scope.selectColumns && x.kind == ExprKind::Number) {
+            term = outputColumnTerm(x.text, *scope.selectColumns);
+            done = true;
+        }
+        if (!done) {
+            const Typed t = expr(x, scope);
+            term = mayBeWide(t) ? sortKey(t.sql) : t.sql;
+        }
         out += (i ? ", " : "") + term;
         if (o.descending) out += " DESC";
         bool nullsFirst = o.nullsFirst.value_or(o.descending);  // Oracle: NULLs sort high

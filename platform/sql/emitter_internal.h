@@ -29,6 +29,7 @@ struct Typed {
     bool isParameter = false;
     int slot = -1;
     bool isLiteral = false;
+    bool narrow = false;  // a number literal of at most 15 digits (never wide)
 };
 
 inline ColumnInfo typeOf(ColumnType t) {
@@ -38,6 +39,26 @@ inline ColumnInfo typeOf(ColumnType t) {
 }
 
 inline bool isNumeric(ColumnType t) { return t == ColumnType::Integer || t == ColumnType::Number; }
+
+// True when a value of the type may be a wide number (oracle_number.h),
+// which SQLite's own ordering, negation and functions do not know: a NUMBER
+// of no declared precision or of one above 15 (a column, a sum, a result of
+// arithmetic, a bound value). Integers, dates, texts, columns of a precision
+// up to 15 and short literals never are.
+inline bool mayBeWide(const ColumnInfo& type) {
+    return type.type == ColumnType::Number && (type.precision <= 0 || type.precision > 15);
+}
+inline bool mayBeWide(const Typed& t) { return !t.narrow && mayBeWide(t.type); }
+
+// A value the statement gives once (a literal or a bound value).
+inline bool isConstant(const Typed& t) { return t.isLiteral || t.isParameter; }
+
+// The value in a form SQLite's own ordering and arithmetic know: a wide
+// number as its nearest double.
+inline std::string approximated(const Typed& t) { return mayBeWide(t) ? "ORA_APPROX(" + t.sql + ")" : t.sql; }
+
+// The value as a key that sorts as the number does.
+inline std::string sortKey(const std::string& sql) { return "ORA_KEY(" + sql + ")"; }
 
 // The kind argument of ORA_TO_CHAR, ORA_TRUNC and ORA_ROUND for a value type.
 inline const char* kindLetter(ColumnType t) {
@@ -153,6 +174,13 @@ public:
     Typed coerce(Typed v, ColumnType target);
     // A value used as text: dates take the session's date format.
     std::string textOf(const Typed& v);
+    // A parameter takes the type expected for it since it was emitted.
+    Typed withExpectedType(Typed v) const;
+    // a op b for a comparison operator (=, <>, <, >, <=, >=): SQLite's own
+    // where neither side may be wide or the one that may is given once (as
+    // its nearest double), else on the sort keys.
+    std::string comparison(Typed a, const std::string& op, Typed b);
+    Typed number(const ast::Expr& e);
     Typed binary(const ast::Expr& e, Scope& scope);
     Typed caseExpr(const ast::Expr& e, Scope& scope);
     Typed cast(const ast::Expr& e, Scope& scope);

@@ -1,15 +1,17 @@
 #pragma once
 // NUMBER arithmetic with decimal results, as the database computes it.
 //
-// Values travel as SQLite integers (exact, 64 bits) or doubles. A double
-// stands for the shortest decimal that reads back as it (0.1 is 0.1, not
-// 0.1000000000000000055...), so every decimal of up to 15 significant
-// digits is represented exactly. Sums, differences and products are worked
-// out exactly on those decimals and handed back as the double nearest to the
-// exact result: 0.1 + 0.2 gives the double of 0.3, 100.1 - 100 - 0.1 gives
-// 0. Quotients are worked to at least 22 significant digits. Whole operands
-// give a whole result while it fits 64 bits. A result beyond the NUMBER
-// range (an absolute value of 1e126 or more) raises ORA-01426.
+// Values come in the forms of oracle_number.h: integers, doubles standing
+// for the shortest decimal that reads back as them (0.1 is 0.1, not
+// 0.1000000000000000055...), and exact wide numbers. Sums, differences and
+// products are worked out exactly on those decimals and handed back in the
+// form of the exact result: 0.1 + 0.2 gives the double of 0.3, 100.1 - 100 -
+// 0.1 gives 0, 1234567890.12345678 + 0.00000001 the wide 1234567890.12345679.
+// A quotient that ends is exact too; one that does not is worked to at least
+// 18 significant digits and handed back as the nearest double. Whole
+// operands give a whole result while it fits 64 bits. Past 38 digits of
+// coefficient the operation is done in floating point. A result beyond the
+// NUMBER range (an absolute value of 1e126 or more) raises ORA-01426.
 #include <cstdint>
 
 #include "platform/sql/oracle_format.h"
@@ -40,9 +42,10 @@ public:
     void add(const OracleNumber& value, int sign = 1);
     // The number of values added and not taken away.
     int64_t count() const { return count_; }
-    // SUM: whole when every value is whole and it fits 64 bits.
+    // SUM: whole when every value is whole and it fits 64 bits; exact (in
+    // the wide form when it needs it) while it fits 38 digits.
     OracleNumber sum() const;
-    // AVG: the sum divided by the count, as a double (count() must not be 0).
+    // AVG: the sum divided by the count, as a fraction (count() must not be 0).
     OracleNumber average() const;
 
 private:

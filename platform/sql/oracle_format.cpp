@@ -105,6 +105,18 @@ std::string numberText(double value, const NlsSettings& nls) {
     return s;
 }
 
+std::string numberText(const OracleNumber& n, const NlsSettings& nls) {
+    if (n.isInteger) return std::to_string(n.integer);
+    if (!n.isWide) return numberText(n.real, nls);
+    std::string s = plainText(n.wide);
+    // Oracle writes no zero before the decimal point: ".5", "-.5".
+    if (s.rfind("0.", 0) == 0) s.erase(0, 1);
+    else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+    for (char& c : s)
+        if (c == '.') c = nls.decimalCharacter;
+    return s;
+}
+
 NlsSettings withNlsParameter(const NlsSettings& nls, const std::string& parameter) {
     NlsSettings out = nls;
     std::string up = UpperCase(parameter);
@@ -239,17 +251,10 @@ std::string withSign(std::string body, bool negative, size_t lead, const NumberM
 // away from zero on the number's decimal digits) and "E" with the signed
 // exponent of at least two digits; 0 is 0 with exponent +00. Digit
 // positions before the first are blanks of padding.
-std::string formatScientific(double value, const NumberModel& m) {
+std::string formatScientific(std::string all, int exponent, bool negative, const NumberModel& m) {
     const int significant = static_cast<int>(m.fractionPart.size()) + 1;
-    const double magnitude = std::fabs(clean(value));
     std::string digits(static_cast<size_t>(significant), '0');
-    int exponent = 0;
-    if (magnitude != 0 && std::isfinite(magnitude)) {
-        // The number's 15 decimal digits: d.dddddddddddddde±x.
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.14e", magnitude);
-        std::string all = std::string(1, buf[0]) + std::string(buf + 2, 14);
-        exponent = std::atoi(std::strchr(buf, 'e') + 1);
+    if (!all.empty()) {
         if (significant < static_cast<int>(all.size())) {
             const bool up = all[significant] >= '5';
             all.resize(significant);
@@ -267,39 +272,45 @@ std::string formatScientific(double value, const NumberModel& m) {
         }
         all.resize(static_cast<size_t>(significant), '0');
         digits = all;
+    } else {
+        exponent = 0;
     }
     std::string body(1, digits[0]);
     if (m.hasDecimal) body += m.decimalChar + digits.substr(1);
     const std::string power = std::to_string(std::abs(exponent));
     body += std::string(exponent < 0 ? "E-" : "E+") + (power.size() < 2 ? "0" : "") + power;
-    const bool negative = value < 0 && magnitude != 0;
-    return withSign(body, negative, m.integerPart.size() - 1, m);
+    return withSign(body, negative && !all.empty(), m.integerPart.size() - 1, m);
 }
 
-}  // namespace
+// A double's 15 decimal digits (d.dddddddddddddde±x) in scientific notation.
+std::string formatScientific(double value, const NumberModel& m) {
+    const double magnitude = std::fabs(clean(value));
+    if (magnitude == 0 || !std::isfinite(magnitude)) return formatScientific("", 0, false, m);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", magnitude);
+    return formatScientific(std::string(1, buf[0]) + std::string(buf + 2, 14), std::atoi(std::strchr(buf, 'e') + 1),
+                            value < 0, m);
+}
 
-std::string formatNumber(double value, const std::string& format, const NlsSettings& nls) {
-    NumberModel m = parseNumberModel(format, nls);
-    if (m.scientific) return formatScientific(value, m);
-    int fractionDigits = static_cast<int>(m.fractionPart.size());
-    double rounded = roundNumber(value, fractionDigits);
-    bool negative = rounded < 0;
-    double magnitude = std::fabs(rounded);
+// The digits of a number's magnitude rounded to the model's decimals: the
+// integer digits ("" for 0) and exactly that many decimals.
+struct FixedDigits {
+    bool negative = false;
+    bool zero = false;
+    std::string integer;
+    std::string fraction;
+};
 
-    // Digits of the integer and the fraction.
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.*f", fractionDigits, magnitude);
-    std::string digits = buf;
-    std::string intDigits = digits.substr(0, digits.find('.'));
-    std::string fracDigits = fractionDigits > 0 ? digits.substr(digits.find('.') + 1) : "";
-    if (intDigits == "0") intDigits.clear();
-
+std::string layoutNumber(const FixedDigits& f, const NumberModel& m, const std::string& format,
+                         const NlsSettings& nls) {
+    const std::string& intDigits = f.integer;
+    const std::string& fracDigits = f.fraction;
     int slots = 0;
     for (char c : m.integerPart)
         if (c == '9' || c == '0') ++slots;
     size_t width = format.size() + 1 - (m.fm ? 2 : 0);
     if (static_cast<int>(intDigits.size()) > slots) return std::string(width, '#');
-    if (m.blankZero && rounded == 0) return std::string(m.fm ? 0 : width, ' ');
+    if (m.blankZero && f.zero) return std::string(m.fm ? 0 : width, ' ');
 
     // Integer part: right to left over the model; zeros from the leftmost 0.
     size_t firstZero = m.integerPart.find('0');
@@ -322,29 +333,117 @@ std::string formatNumber(double value, const std::string& format, const NlsSetti
             integer.insert(integer.begin(), anyDigitLeft ? (c == 'G' ? nls.groupCharacter : ',') : ' ');
         }
     }
+    const int fractionDigits = static_cast<int>(m.fractionPart.size());
     // Zero with no fraction shows one 0 in the units position.
     if (intDigits.empty() && fractionDigits == 0 && !integer.empty() && integer.back() == ' ')
         integer.back() = '0';
 
     std::string fraction;
     if (m.hasDecimal) {
-        std::string f = fracDigits;
+        std::string fd = fracDigits;
         if (m.fm) {
             // FM drops trailing zeros that stand on 9 positions.
-            int keep = static_cast<int>(f.size());
-            while (keep > 0 && f[keep - 1] == '0' && m.fractionPart[keep - 1] == '9') --keep;
-            f.resize(keep);
+            int keep = static_cast<int>(fd.size());
+            while (keep > 0 && fd[keep - 1] == '0' && m.fractionPart[keep - 1] == '9') --keep;
+            fd.resize(keep);
         }
-        fraction = std::string(1, m.decimalChar) + f;
+        fraction = std::string(1, m.decimalChar) + fd;
     }
 
     // Leading blanks belong to the sign position's padding.
     size_t lead = 0;
     while (lead < integer.size() && integer[lead] == ' ') ++lead;
-    return withSign(integer.substr(lead) + fraction, negative, lead, m);
+    return withSign(integer.substr(lead) + fraction, f.negative, lead, m);
+}
+
+}  // namespace
+
+std::string formatNumber(double value, const std::string& format, const NlsSettings& nls) {
+    NumberModel m = parseNumberModel(format, nls);
+    if (m.scientific) return formatScientific(value, m);
+    int fractionDigits = static_cast<int>(m.fractionPart.size());
+    double rounded = roundNumber(value, fractionDigits);
+    FixedDigits f;
+    f.negative = rounded < 0;
+    f.zero = rounded == 0;
+    // Digits of the integer and the fraction.
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.*f", fractionDigits, std::fabs(rounded));
+    std::string digits = buf;
+    f.integer = digits.substr(0, digits.find('.'));
+    f.fraction = fractionDigits > 0 ? digits.substr(digits.find('.') + 1) : "";
+    if (f.integer == "0") f.integer.clear();
+    return layoutNumber(f, m, format, nls);
+}
+
+std::string formatNumber(const OracleNumber& n, const std::string& format, const NlsSettings& nls) {
+    if (!n.isWide) return formatNumber(n.value(), format, nls);
+    NumberModel m = parseNumberModel(format, nls);
+    std::string digits = plainText(Decimal{n.wide.coefficient < 0 ? -n.wide.coefficient : n.wide.coefficient, 0});
+    if (m.scientific)
+        return formatScientific(digits, digitCount(n.wide.coefficient) - n.wide.scale - 1, n.wide.coefficient < 0, m);
+    const int fractionDigits = static_cast<int>(m.fractionPart.size());
+    Decimal rounded = roundDecimal(n.wide, fractionDigits, false);
+    FixedDigits f;
+    f.negative = rounded.coefficient < 0;
+    f.zero = rounded.coefficient == 0;
+    if (f.negative) rounded.coefficient = -rounded.coefficient;
+    // At exactly the model's decimals: the integer digits, then the fraction.
+    std::string all = plainText(Decimal{rounded.coefficient, 0});
+    if (rounded.scale < fractionDigits) all += std::string(static_cast<size_t>(fractionDigits - rounded.scale), '0');
+    if (all.size() < static_cast<size_t>(fractionDigits) + 1)
+        all.insert(0, static_cast<size_t>(fractionDigits) + 1 - all.size(), '0');
+    f.integer = all.substr(0, all.size() - fractionDigits);
+    f.fraction = all.substr(all.size() - fractionDigits);
+    if (f.integer == "0") f.integer.clear();
+    return layoutNumber(f, m, format, nls);
 }
 
 // ---- TO_NUMBER ---------------------------------------------------------------
+
+namespace {
+
+// The exact value of digits with an optional '.' and an 'e' exponent
+// ("123.45", "1e-7"): its first 38 significant digits, rounded half away
+// from zero on the next one.
+Decimal decimalOfText(const std::string& plain, bool negative) {
+    Decimal d;
+    int kept = 0;
+    bool afterPoint = false, dropping = false;
+    size_t i = 0;
+    for (; i < plain.size() && plain[i] != 'e'; ++i) {
+        const char c = plain[i];
+        if (c == '.') {
+            afterPoint = true;
+            continue;
+        }
+        const int digit = c - '0';
+        if (kept == 0 && digit == 0) {
+            if (afterPoint) ++d.scale;
+            continue;
+        }
+        if (kept < kNumberDigits) {
+            d.coefficient = d.coefficient * 10 + digit;
+            ++kept;
+            if (afterPoint) ++d.scale;
+            continue;
+        }
+        if (!dropping && digit >= 5) ++d.coefficient;  // the first digit dropped rounds
+        dropping = true;
+        if (!afterPoint) --d.scale;
+    }
+    if (i < plain.size()) {
+        // The exponent, held within a range far beyond NUMBER's.
+        long exponent = std::strtol(plain.c_str() + i + 1, nullptr, 10);
+        exponent = std::max(-100000L, std::min(100000L, exponent));
+        d.scale -= static_cast<int>(exponent);
+    }
+    if (negative) d.coefficient = -d.coefficient;
+    return d;
+}
+
+}  // namespace
+
 
 OracleNumber parseNumber(const std::string& text, const std::string* format, const NlsSettings& nls) {
     NlsSettings effective = nls;
@@ -411,14 +510,7 @@ OracleNumber parseNumber(const std::string& text, const std::string* format, con
         n.real = static_cast<double>(n.integer);
         return n;
     }
-    double v = std::strtod(plain.c_str(), nullptr);
-    if (negative) v = -v;
-    if (v == std::trunc(v) && std::fabs(v) < 9e18) {
-        n.isInteger = true;
-        n.integer = static_cast<int64_t>(v);
-    }
-    n.real = v;
-    return n;
+    return exactNumber(decimalOfText(plain, negative), true);
 }
 
 // ---- date format models -------------------------------------------------------

@@ -8,28 +8,27 @@
 
 #include "platform/core/datetime.h"
 #include "platform/sql/database.h"
+#include "platform/sql/oracle_number.h"
 
 namespace quelm::sql {
 
-// A number as Oracle holds it here: an integer when it has no fraction.
-struct OracleNumber {
-    bool isInteger = false;
-    int64_t integer = 0;
-    double real = 0;
-    double value() const { return isInteger ? static_cast<double>(integer) : real; }
-};
-
 // The number's text without a format (TO_CHAR(n), implicit conversion):
-// "12,5", ",5", "-,5" with the decimal character of the settings.
+// "12,5", ",5", "-,5" with the decimal character of the settings; every
+// digit of a wide number.
 std::string numberText(double value, const NlsSettings& nls);
+std::string numberText(const OracleNumber& n, const NlsSettings& nls);
 
 // TO_CHAR(n, format): Oracle's number format model (9 0 G D , . S MI PR $ FM
 // B, and EEEE for scientific notation: "9.99EEEE" gives " 1.23E+02").
-// Overflow gives "#" characters. ORA-01481 for an unknown model.
+// Overflow gives "#" characters. ORA-01481 for an unknown model. A wide
+// number is rounded on its exact digits.
 std::string formatNumber(double value, const std::string& format, const NlsSettings& nls);
+std::string formatNumber(const OracleNumber& n, const std::string& format, const NlsSettings& nls);
 
-// TO_NUMBER(text[, format]): ORA-01722 when the text is not a number (an
-// exponent is read without a format or with an EEEE one).
+// TO_NUMBER(text[, format]): the exact number (oracle_number.h), an integer
+// when it is whole and within 64 bits. ORA-01722 when the text is not a
+// number (an exponent is read without a format or with an EEEE one),
+// ORA-01426 when it is 1E126 or more in magnitude.
 OracleNumber parseNumber(const std::string& text, const std::string* format, const NlsSettings& nls);
 
 // Dates in the database count forward from 30/12/1899: the day is

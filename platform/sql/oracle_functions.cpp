@@ -14,9 +14,11 @@
 #include "platform/core/text.h"
 #include "platform/sql/identifiers.h"
 #include "platform/sql/number_arithmetic.h"
+#include "platform/sql/number_storage.h"
 #include "platform/sql/oracle_error.h"
 #include "platform/sql/oracle_format.h"
 #include "platform/sql/session_impl.h"
+#include "platform/sql/stored_form.h"
 
 namespace quelm::sql {
 namespace {
@@ -30,32 +32,25 @@ const NlsSettings& nlsOf(sqlite3_context* ctx) { return sessionOf(ctx).options.n
 std::optional<OracleNumber> numberArg(sqlite3_value* v, const NlsSettings& nls) {
     switch (sqlite3_value_type(v)) {
         case SQLITE_NULL: return std::nullopt;
-        case SQLITE_INTEGER: {
-            OracleNumber n;
-            n.isInteger = true;
-            n.integer = sqlite3_value_int64(v);
-            n.real = static_cast<double>(n.integer);
-            return n;
-        }
-        case SQLITE_FLOAT: {
-            OracleNumber n;
-            n.real = sqlite3_value_double(v);
-            return n;
-        }
+        case SQLITE_INTEGER: return wholeNumber(sqlite3_value_int64(v));
+        case SQLITE_FLOAT: return realNumber(sqlite3_value_double(v));
         case SQLITE_TEXT: {
             std::string text(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
             if (text.empty()) return std::nullopt;
             // A text that SQLite wrote for a number (from a column) reads with '.'.
             try {
                 return parseNumber(text, nullptr, nls);
-            } catch (const EDatabaseError&) {
+            } catch (const EDatabaseError& e) {
+                if (e.code() != ora::InvalidNumber) throw;
                 NlsSettings dot = nls;
                 dot.decimalCharacter = '.';
                 dot.groupCharacter = ',';
                 return parseNumber(text, nullptr, dot);
             }
         }
-        default: raiseOracle(ora::InvalidNumber, "invalid number");
+        default:
+            if (auto n = wideNumber(v)) return n;
+            raiseOracle(ora::InvalidNumber, "invalid number");
     }
 }
 
@@ -71,6 +66,7 @@ std::optional<std::string> textArg(sqlite3_value* v, const NlsSettings& nls) {
         case SQLITE_INTEGER: return std::to_string(sqlite3_value_int64(v));
         case SQLITE_FLOAT: return numberText(sqlite3_value_double(v), nls);
         default: {
+            if (auto n = wideNumber(v)) return numberText(*n, nls);
             std::string s(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
             if (s.empty()) return std::nullopt;
             return s;
@@ -84,7 +80,7 @@ std::optional<int64_t> intArg(sqlite3_value* v, const NlsSettings& nls) {
     return n->isInteger ? n->integer : static_cast<int64_t>(std::trunc(n->real));
 }
 
-void resultNumber(sqlite3_context* ctx, double v) {
+void resultWhenWhole(sqlite3_context* ctx, double v) {
     if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 9.2e18)
         sqlite3_result_int64(ctx, static_cast<int64_t>(v));
     else
@@ -138,10 +134,7 @@ ORA_FUNCTION(oraConcat) {
 
 // ---- NUMBER arithmetic: decimal results (number_arithmetic.h) --------------------
 
-void resultOracleNumber(sqlite3_context* ctx, const OracleNumber& n) {
-    if (n.isInteger) sqlite3_result_int64(ctx, n.integer);
-    else sqlite3_result_double(ctx, n.real);
-}
+void resultOracleNumber(sqlite3_context* ctx, const OracleNumber& n) { resultNumber(ctx, n); }
 
 // ORA_ADD, ORA_SUB, ORA_MUL, ORA_DIV (a, b): NULL when either is NULL.
 template <OracleNumber (*Operation)(const OracleNumber&, const OracleNumber&)>
@@ -160,6 +153,57 @@ ORA_FUNCTION(oraNumber) {
     guarded(ctx, [&] {
         if (sqlite3_value_type(argv[0]) != SQLITE_FLOAT) return sqlite3_result_value(ctx, argv[0]);
         sqlite3_result_double(ctx, checkedNumber(sqlite3_value_double(argv[0])));
+    });
+}
+
+// ---- numbers that may be wide (oracle_number.h) ------------------------------
+
+// ORA_KEY(x): the sort key of a number (NULL for NULL); ORA_UNKEY(key): the
+// number again. Comparisons, ORDER BY, MIN and MAX of a value that may be
+// wide go through them.
+ORA_FUNCTION(oraKey) {
+    guarded(ctx, [&] {
+        auto n = numberArg(argv[0], nlsOf(ctx));
+        if (!n) return sqlite3_result_null(ctx);
+        const std::string key = numberKey(*n);
+        sqlite3_result_blob(ctx, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    });
+}
+
+ORA_FUNCTION(oraUnkey) {
+    guarded(ctx, [&] {
+        if (sqlite3_value_type(argv[0]) != SQLITE_BLOB) return sqlite3_result_value(ctx, argv[0]);
+        const std::string_view key(static_cast<const char*>(sqlite3_value_blob(argv[0])),
+                                   static_cast<size_t>(sqlite3_value_bytes(argv[0])));
+        auto n = numberOfKey(key);
+        if (!n) raiseOracle(ora::InvalidNumber, "invalid number");
+        resultNumber(ctx, *n);
+    });
+}
+
+// ORA_APPROX(x): a wide number as the nearest double, any other value as it
+// is (a bound value compared with a column that holds no wide numbers, an
+// operand of date arithmetic or of a floating-point function).
+ORA_FUNCTION(oraApprox) {
+    if (auto n = wideNumber(argv[0])) return sqlite3_result_double(ctx, n->real);
+    sqlite3_result_value(ctx, argv[0]);
+}
+
+// ORA_ABS(x) and ORA_SIGN(x) of a number that may be wide.
+ORA_FUNCTION(oraAbs) {
+    guarded(ctx, [&] {
+        auto n = numberArg(argv[0], nlsOf(ctx));
+        if (!n) return sqlite3_result_null(ctx);
+        if (compareNumbers(*n, wholeNumber(0)) >= 0) return resultNumber(ctx, *n);
+        resultNumber(ctx, subtractNumbers(wholeNumber(0), *n));
+    });
+}
+
+ORA_FUNCTION(oraSign) {
+    guarded(ctx, [&] {
+        auto n = numberArg(argv[0], nlsOf(ctx));
+        if (!n) return sqlite3_result_null(ctx);
+        sqlite3_result_int(ctx, compareNumbers(*n, wholeNumber(0)));
     });
 }
 
@@ -298,6 +342,7 @@ ORA_FUNCTION(oraCurrval) {
 
 void resultVariant(sqlite3_context* ctx, const Variant& v) {
     if (v.isNullOrEmpty()) return sqlite3_result_null(ctx);
+    if (auto n = numberOfDecimal(v)) return resultNumber(ctx, *n);
     if (v.type() == VarType::Boolean) return sqlite3_result_int(ctx, v.toBool() ? 1 : 0);
     if (v.isIntegerKind()) return sqlite3_result_int64(ctx, v.toInt64());
     if (v.isFloatKind() || v.type() == VarType::Date) return sqlite3_result_double(ctx, v.toDouble());
@@ -369,10 +414,8 @@ ORA_FUNCTION(oraToChar) {
             return resultText(ctx, formatDate(*v, format ? *format : nls.dateFormat, nls));
         }
         auto n = numberArg(argv[0], nls);
-        if (!format) {
-            return resultText(ctx, n->isInteger ? std::to_string(n->integer) : numberText(n->real, nls));
-        }
-        resultText(ctx, formatNumber(n->value(), *format, nls));
+        if (!format) return resultText(ctx, numberText(*n, nls));
+        resultText(ctx, formatNumber(*n, *format, nls));
     });
 }
 
@@ -382,13 +425,10 @@ ORA_FUNCTION(oraToNumber) {
         NlsSettings nls = nlsOf(ctx);
         if (argc > 2)
             if (auto p = formatArg(argv[2])) nls = withNlsParameter(nls, *p);
-        int type = sqlite3_value_type(argv[0]);
-        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) return sqlite3_result_value(ctx, argv[0]);
+        if (storedNumber(argv[0])) return sqlite3_result_value(ctx, argv[0]);
         std::string text(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])), sqlite3_value_bytes(argv[0]));
         auto format = argc > 1 ? formatArg(argv[1]) : std::nullopt;
-        OracleNumber n = parseNumber(text, format ? &*format : nullptr, nls);
-        if (n.isInteger) sqlite3_result_int64(ctx, n.integer);
-        else sqlite3_result_double(ctx, n.real);
+        resultNumber(ctx, parseNumber(text, format ? &*format : nullptr, nls));
     });
 }
 
@@ -396,9 +436,7 @@ ORA_FUNCTION(oraToDate) {
     guarded(ctx, [&] {
         if (isNull(argv[0])) return sqlite3_result_null(ctx);
         const NlsSettings& nls = nlsOf(ctx);
-        int type = sqlite3_value_type(argv[0]);
-        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
-            return sqlite3_result_double(ctx, sqlite3_value_double(argv[0]));
+        if (auto n = storedNumber(argv[0])) return sqlite3_result_double(ctx, n->value());
         std::string text(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])), sqlite3_value_bytes(argv[0]));
         auto format = formatArg(argv[1]);
         // TO_DATE(text, format, 'NLS_DATE_LANGUAGE = ...') reads month and day
@@ -432,8 +470,9 @@ void truncOrRound(sqlite3_context* ctx, sqlite3_value** argv, bool round) {
             digits = static_cast<int>(*d);
         }
         if (n->isInteger && digits >= 0) return sqlite3_result_int64(ctx, n->integer);
+        if (n->isWide) return resultNumber(ctx, exactNumber(roundDecimal(n->wide, digits, !round), digits <= 0));
         double r = round ? roundNumber(n->real, digits) : truncNumber(n->real, digits);
-        if (digits <= 0) resultNumber(ctx, r);
+        if (digits <= 0) resultWhenWhole(ctx, r);
         else sqlite3_result_double(ctx, r);
     });
 }
@@ -441,12 +480,21 @@ void truncOrRound(sqlite3_context* ctx, sqlite3_value** argv, bool round) {
 ORA_FUNCTION(oraTrunc) { truncOrRound(ctx, argv, false); }
 ORA_FUNCTION(oraRound) { truncOrRound(ctx, argv, true); }
 
+// CEIL (towards 1) and FLOOR (towards -1) of a wide number, whose last
+// decimal is never 0: it has a fraction when it has decimals.
+OracleNumber wholePart(const Decimal& d, int towards) {
+    Decimal whole = roundDecimal(d, 0, true);
+    if (d.scale > 0 && (towards > 0) == (d.coefficient > 0)) whole.coefficient += towards;
+    return exactNumber(whole, true);
+}
+
 ORA_FUNCTION(oraCeil) {
     guarded(ctx, [&] {
         auto n = numberArg(argv[0], nlsOf(ctx));
         if (!n) return sqlite3_result_null(ctx);
         if (n->isInteger) return sqlite3_result_int64(ctx, n->integer);
-        resultNumber(ctx, std::ceil(roundNumber(n->real, 12)));
+        if (n->isWide) return resultNumber(ctx, wholePart(n->wide, 1));
+        resultWhenWhole(ctx, std::ceil(roundNumber(n->real, 12)));
     });
 }
 
@@ -455,7 +503,8 @@ ORA_FUNCTION(oraFloor) {
         auto n = numberArg(argv[0], nlsOf(ctx));
         if (!n) return sqlite3_result_null(ctx);
         if (n->isInteger) return sqlite3_result_int64(ctx, n->integer);
-        resultNumber(ctx, std::floor(roundNumber(n->real, 12)));
+        if (n->isWide) return resultNumber(ctx, wholePart(n->wide, -1));
+        resultWhenWhole(ctx, std::floor(roundNumber(n->real, 12)));
     });
 }
 
@@ -473,9 +522,15 @@ ORA_FUNCTION(oraMod) {
             if (b->integer == -1) return sqlite3_result_int64(ctx, 0);
             return sqlite3_result_int64(ctx, a->integer % b->integer);
         }
+        if (a->isWide || b->isWide) {
+            // The remainder of the exact values (the dividend's sign).
+            std::optional<Decimal> x = decimalOf(*a), y = decimalOf(*b);
+            if (x && y && alignDecimals(*x, *y))
+                return resultNumber(ctx, exactNumber(Decimal{x->coefficient % y->coefficient, x->scale}, true));
+        }
         double x = a->value(), y = b->value();
         double r = x - y * std::trunc(x / y);
-        resultNumber(ctx, truncNumber(r, 12) == 0 ? 0 : r);
+        resultWhenWhole(ctx, truncNumber(r, 12) == 0 ? 0 : r);
     });
 }
 
@@ -489,14 +544,19 @@ ORA_FUNCTION(oraGreatestLeast) {
                 best = i;
                 continue;
             }
-            int ta = sqlite3_value_numeric_type(argv[i]), tb = sqlite3_value_numeric_type(argv[best]);
+            sqlite3_value_numeric_type(argv[i]);
+            sqlite3_value_numeric_type(argv[best]);
+            const std::optional<OracleNumber> x = storedNumber(argv[i]), y = storedNumber(argv[best]);
             int cmp;
-            if ((ta == SQLITE_INTEGER || ta == SQLITE_FLOAT) && (tb == SQLITE_INTEGER || tb == SQLITE_FLOAT)) {
-                double x = sqlite3_value_double(argv[i]), y = sqlite3_value_double(argv[best]);
-                cmp = x < y ? -1 : x > y ? 1 : 0;
+            if (x && y) {
+                cmp = compareNumbers(*x, *y);
             } else {
-                cmp = std::strcmp(reinterpret_cast<const char*>(sqlite3_value_text(argv[i])),
-                                  reinterpret_cast<const char*>(sqlite3_value_text(argv[best])));
+                // Texts by their bytes, a CHR(0) among them.
+                const std::string_view a(reinterpret_cast<const char*>(sqlite3_value_text(argv[i])),
+                                         static_cast<size_t>(sqlite3_value_bytes(argv[i])));
+                const std::string_view b(reinterpret_cast<const char*>(sqlite3_value_text(argv[best])),
+                                         static_cast<size_t>(sqlite3_value_bytes(argv[best])));
+                cmp = a.compare(b);
             }
             if (greatest ? cmp > 0 : cmp < 0) best = i;
         }
@@ -528,7 +588,7 @@ ORA_FUNCTION(oraMonthsBetween) {
         auto a = doubleArg(argv[0], nls);
         auto b = doubleArg(argv[1], nls);
         if (!a || !b) return sqlite3_result_null(ctx);
-        resultNumber(ctx, monthsBetween(*a, *b));
+        resultWhenWhole(ctx, monthsBetween(*a, *b));
     });
 }
 
@@ -551,31 +611,14 @@ ORA_FUNCTION(oraColumnNumber) {
     guarded(ctx, [&] {
         auto n = numberArg(argv[0], nlsOf(ctx));
         if (!n) return sqlite3_result_null(ctx);
-        int precision = sqlite3_value_int(argv[1]);
-        int scale = sqlite3_value_int(argv[2]);
-        auto tooLarge = [] { raiseOracle(1438, "value larger than specified precision allowed for this column"); };
-        const int wholeDigits = precision - scale;
-        if (n->isInteger) {
-            // Whole numbers compare exactly (a double cannot tell 10^18 - 1 from 10^18).
-            if (wholeDigits <= 18) {
-                int64_t limit = 1;
-                for (int i = 0; i < std::max(wholeDigits, 0); ++i) limit *= 10;
-                if (n->integer >= limit || n->integer <= -limit) tooLarge();
-            } else if (std::fabs(static_cast<double>(n->integer)) >= std::pow(10.0, wholeDigits)) {
-                tooLarge();
-            }
-            return sqlite3_result_int64(ctx, n->integer);
-        }
-        double v = roundNumber(n->real, scale);
-        if (std::fabs(v) >= std::pow(10.0, wholeDigits)) tooLarge();
-        resultNumber(ctx, v);
+        resultNumber(ctx, columnNumber(*n, sqlite3_value_int(argv[1]), sqlite3_value_int(argv[2])));
     });
 }
 
 ORA_FUNCTION(oraColumnText) {
     guarded(ctx, [&] {
         int type = sqlite3_value_type(argv[0]);
-        if (type == SQLITE_BLOB) return sqlite3_result_value(ctx, argv[0]);
+        if (type == SQLITE_BLOB && !wideNumber(argv[0])) return sqlite3_result_value(ctx, argv[0]);
         auto s = textArg(argv[0], nlsOf(ctx));
         if (!s) return sqlite3_result_null(ctx);
         int64_t size = sqlite3_value_int64(argv[1]);
@@ -830,11 +873,21 @@ ORA_FUNCTION(oraTranslate) {
     });
 }
 
+// ASCII(text): the code of the first character, 0 for CHR(0).
+ORA_FUNCTION(oraAscii) {
+    guarded(ctx, [&] {
+        auto s = textArg(argv[0], nlsOf(ctx));
+        if (!s) return sqlite3_result_null(ctx);
+        sqlite3_result_int64(ctx, static_cast<int64_t>(ToCodePoints(s->substr(0, 4))[0]));
+    });
+}
+
 ORA_FUNCTION(oraChr) {
     guarded(ctx, [&] {
         auto n = intArg(argv[0], nlsOf(ctx));
         if (!n) return sqlite3_result_null(ctx);
-        if (*n <= 0 || *n > 0x10FFFF) return sqlite3_result_null(ctx);
+        // CHR(0) is the character 0, one character like any other.
+        if (*n < 0 || *n > 0x10FFFF) return sqlite3_result_null(ctx);
         std::string s = FromCodePoints(std::u32string(1, static_cast<char32_t>(*n)));
         sqlite3_result_text(ctx, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
     });
@@ -846,8 +899,8 @@ ORA_FUNCTION(oraChr) {
 // first, one pair per key), joined by the separator.
 
 struct ListAggKey {
-    int type = SQLITE_NULL;
-    double number = 0;
+    int type = SQLITE_NULL;  // SQLITE_FLOAT for any number
+    OracleNumber number;
     std::string text;
 };
 
@@ -860,9 +913,9 @@ struct ListAggState {
 int compareKeys(const ListAggKey& a, const ListAggKey& b, bool nullsFirst) {
     bool an = a.type == SQLITE_NULL, bn = b.type == SQLITE_NULL;
     if (an || bn) return an == bn ? 0 : (an == nullsFirst ? -1 : 1);
-    bool anum = a.type == SQLITE_INTEGER || a.type == SQLITE_FLOAT;
-    bool bnum = b.type == SQLITE_INTEGER || b.type == SQLITE_FLOAT;
-    if (anum && bnum) return a.number < b.number ? -1 : a.number > b.number ? 1 : 0;
+    bool anum = a.type == SQLITE_FLOAT;
+    bool bnum = b.type == SQLITE_FLOAT;
+    if (anum && bnum) return compareNumbers(a.number, b.number);
     if (anum != bnum) return anum ? -1 : 1;
     return a.text.compare(b.text);
 }
@@ -888,8 +941,10 @@ void listAggStep(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
             ListAggKey k;
             k.type = sqlite3_value_type(argv[i]);
             if (k.type == SQLITE_TEXT && sqlite3_value_bytes(argv[i]) == 0) k.type = SQLITE_NULL;
-            if (k.type == SQLITE_INTEGER || k.type == SQLITE_FLOAT) k.number = sqlite3_value_double(argv[i]);
-            else if (k.type != SQLITE_NULL)
+            if (auto n = storedNumber(argv[i])) {
+                k.type = SQLITE_FLOAT;
+                k.number = *n;
+            } else if (k.type != SQLITE_NULL)
                 k.text.assign(reinterpret_cast<const char*>(sqlite3_value_text(argv[i])), sqlite3_value_bytes(argv[i]));
             keys.push_back(std::move(k));
         }
@@ -928,6 +983,7 @@ Variant toVariant(sqlite3_value* value) {
         case SQLITE_INTEGER: return Variant(static_cast<long long>(sqlite3_value_int64(value)));
         case SQLITE_FLOAT: return Variant(sqlite3_value_double(value));
         case SQLITE_BLOB:
+            if (auto n = wideNumber(value)) return numberVariant(*n);
             return Variant::ansiString(std::string(static_cast<const char*>(sqlite3_value_blob(value)),
                                                    sqlite3_value_bytes(value)));
         default: {
@@ -952,6 +1008,11 @@ void registerOracleFunctions(sqlite3* db, Session::Impl* session) {
         {"ORA_MUL", 2, numberOperator<multiplyNumbers>, true},
         {"ORA_DIV", 2, numberOperator<divideNumbers>, true},
         {"ORA_NUMBER", 1, oraNumber, true},
+        {"ORA_KEY", 1, oraKey, true},
+        {"ORA_UNKEY", 1, oraUnkey, true},
+        {"ORA_APPROX", 1, oraApprox, true},
+        {"ORA_ABS", 1, oraAbs, true},
+        {"ORA_SIGN", 1, oraSign, true},
         {"like", 2, oraLike, true},
         {"like", 3, oraLike, true},
         {"ORA_SYSDATE", 0, oraSysdate, false},
@@ -989,6 +1050,7 @@ void registerOracleFunctions(sqlite3* db, Session::Impl* session) {
         {"ORA_REPLACE", 3, oraReplace, true},
         {"ORA_TRANSLATE", 3, oraTranslate, true},
         {"ORA_CHR", 1, oraChr, true},
+        {"ORA_ASCII", 1, oraAscii, true},
         {"ORA_COLUMN_NUMBER", 4, oraColumnNumber, true},
         {"ORA_COLUMN_TEXT", 3, oraColumnText, true},
         {"ORA_COLUMN_DATE", 1, oraColumnDate, true},

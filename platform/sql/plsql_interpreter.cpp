@@ -395,13 +395,13 @@ private:
             case ColumnType::Integer:
             case ColumnType::Number:
                 if (v.isText()) {
-                    OracleNumber n = parseNumber(v.toString(), nullptr, nls);
-                    return n.isInteger ? Variant(static_cast<long long>(n.integer)) : Variant(n.real);
+                    return numberVariant(parseNumber(v.toString(), nullptr, nls));
                 }
                 if (v.type() == VarType::Date) return Variant(v.toDouble());
                 return v;
             case ColumnType::Text:
                 if (v.type() == VarType::Date) return Variant(formatDate(v.toDouble(), nls.dateFormat, nls));
+                if (auto exact = numberOfDecimal(v)) return Variant(numberText(*exact, nls));
                 if (v.isFloatKind()) return Variant(numberText(v.toDouble(), nls));
                 if (v.isIntegerKind() && v.type() != VarType::Boolean) return Variant(std::to_string(v.toInt64()));
                 if (v.isText() && v.toString().empty()) return Variant::null();

@@ -6,6 +6,7 @@
 
 #include "platform/core/text.h"
 #include "platform/sql/identifiers.h"
+#include "platform/sql/number_storage.h"
 #include "platform/sql/oracle_error.h"
 #include "platform/sql/oracle_format.h"
 #include "platform/sql/plsql_interpreter.h"
@@ -26,6 +27,20 @@ bool validUtf8(const std::string& s) {
         i += n + 1;
     }
     return true;
+}
+
+// A double bound as a number: ORA-01426 when it is not finite or beyond the
+// NUMBER range.
+double boundNumber(double v) {
+    if (!(std::fabs(v) < 1e126)) raiseOracle(1426, "numeric overflow");
+    return v;
+}
+
+// A number bound where one is expected: an integer place takes a wide
+// number as its nearest double (integers are compared by SQLite itself).
+void bindExpectedNumber(sqlite3_stmt* stmt, int index, const OracleNumber& n, ColumnType expected) {
+    if (n.isWide && expected == ColumnType::Integer) sqlite3_bind_double(stmt, index, n.real);
+    else bindNumber(stmt, index, n);
 }
 
 }  // namespace
@@ -61,8 +76,21 @@ void bindValue(sqlite3_stmt* stmt, int index, const Variant& value, ColumnType e
         case VarType::Currency:
             // A number keeps its value; only a date takes the stored form of a day.
             if (expected == ColumnType::Date) sqlite3_bind_double(stmt, index, storedDate(value.toDouble()));
-            else sqlite3_bind_double(stmt, index, value.toDouble());
+            else sqlite3_bind_double(stmt, index, boundNumber(value.toDouble()));
             return;
+        case VarType::Decimal: {
+            if (expected == ColumnType::Date)
+                return (void)sqlite3_bind_double(stmt, index, storedDate(value.toDouble()));
+            std::optional<OracleNumber> n = numberOfDecimal(value);
+            if (!n) raiseOracle(ora::InvalidNumber, "invalid number");
+            if (expected == ColumnType::Text) {
+                const std::string text = numberText(*n, nls);
+                sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+                return;
+            }
+            bindExpectedNumber(stmt, index, *n, expected);
+            return;
+        }
         case VarType::Date: sqlite3_bind_double(stmt, index, storedDate(value.toDouble())); return;
         case VarType::String: {
             std::string bytes = value.toString();
@@ -77,9 +105,7 @@ void bindValue(sqlite3_stmt* stmt, int index, const Variant& value, ColumnType e
             std::string text = value.toString();
             if (text.empty()) return (void)sqlite3_bind_null(stmt, index);  // Oracle: '' is NULL
             if (expected == ColumnType::Integer || expected == ColumnType::Number) {
-                OracleNumber n = parseNumber(text, nullptr, nls);
-                if (n.isInteger) sqlite3_bind_int64(stmt, index, n.integer);
-                else sqlite3_bind_double(stmt, index, n.real);
+                bindExpectedNumber(stmt, index, parseNumber(text, nullptr, nls), expected);
                 return;
             }
             if (expected == ColumnType::Date) {
@@ -98,7 +124,8 @@ void bindValue(sqlite3_stmt* stmt, int index, const Variant& value, ColumnType e
                 sqlite3_bind_int64(stmt, index, value.toInt64());
                 return;
             }
-            sqlite3_bind_text(stmt, index, value.toString().c_str(), -1, SQLITE_TRANSIENT);
+            const std::string text = value.toString();
+            sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
 }
 
@@ -132,6 +159,13 @@ void readColumn(sqlite3_stmt* stmt, int index, ColumnType type, Variant& into, R
         }
         case SQLITE_BLOB: {
             const char* p = static_cast<const char*>(sqlite3_value_blob(column));
+            if (type != ColumnType::Blob) {
+                if (auto n = wideNumber(p, sqlite3_value_bytes(column))) {
+                    if (type == ColumnType::Date) into = Variant::date(platformDate(checkedStoredDate(n->real)));
+                    else into = numberVariant(*n);
+                    return;
+                }
+            }
             assignText(VarType::String, std::string_view(p ? p : "", static_cast<size_t>(sqlite3_value_bytes(column))),
                        index, into, texts);
             return;

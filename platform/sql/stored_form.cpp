@@ -1,27 +1,32 @@
 #include "platform/sql/stored_form.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/exceptions.h"
+#include "platform/sql/oracle_error.h"
 #include "platform/sql/oracle_format.h"
 
 namespace quelm::sql {
 
 namespace {
 
+[[noreturn]] void tooLarge() { raiseOracle(1438, "value larger than specified precision allowed for this column"); }
+
 std::optional<Variant> storedNumber(const ColumnInfo& column, const Variant& value, const NlsSettings& nls) {
     OracleNumber number;
     if (value.isText()) {
         number = parseNumber(value.toString(), nullptr, nls);
+    } else if (auto exact = numberOfDecimal(value)) {
+        number = *exact;
     } else if (value.isIntegerKind()) {
-        number.isInteger = true;
-        number.integer = value.toInt64();
+        number = wholeNumber(value.toInt64());
     } else {
-        number.real = value.toDouble();
+        number = realNumber(value.toDouble());
     }
+    if (column.precision > 0) number = columnNumber(number, column.precision, std::max(column.scale, 0));
     if (number.isInteger) return Variant::int64(number.integer);
-    if (column.precision > 0) return Variant(roundNumber(number.real, std::max(column.scale, 0)));
-    return Variant(number.real);
+    return numberVariant(number);
 }
 
 std::optional<Variant> storedDateValue(const Variant& value, const NlsSettings& nls) {
@@ -31,6 +36,35 @@ std::optional<Variant> storedDateValue(const Variant& value, const NlsSettings& 
 }
 
 }  // namespace
+
+OracleNumber columnNumber(const OracleNumber& n, int precision, int scale) {
+    const int wholeDigits = precision - scale;
+    if (n.isInteger) {
+        if (precision <= 0) return n;
+        // Whole numbers compare exactly (a double cannot tell 10^18 - 1 from 10^18).
+        if (wholeDigits <= 18) {
+            int64_t limit = 1;
+            for (int i = 0; i < std::max(wholeDigits, 0); ++i) limit *= 10;
+            if (n.integer >= limit || n.integer <= -limit) tooLarge();
+        } else if (std::fabs(static_cast<double>(n.integer)) >= std::pow(10.0, wholeDigits)) {
+            tooLarge();
+        }
+        return n;
+    }
+    if (!n.isWide && precision > 0 && precision <= 15) {
+        const double v = roundNumber(n.real, scale);
+        if (std::fabs(v) >= std::pow(10.0, wholeDigits)) tooLarge();
+        if (v == std::trunc(v) && std::fabs(v) < 9.2e18) return wholeNumber(static_cast<int64_t>(v));
+        return realNumber(v);
+    }
+    const std::optional<Decimal> d = decimalOf(n);
+    if (!d) return n;
+    const Decimal rounded = precision > 0 ? roundDecimal(*d, scale, false) : *d;
+    if (precision > 0 && rounded.coefficient != 0 &&
+        digitCount(rounded.coefficient) - rounded.scale > wholeDigits)
+        tooLarge();
+    return exactNumber(rounded, true);
+}
 
 std::optional<Variant> storedForm(const ColumnInfo& column, const Variant& value, const NlsSettings& nls) {
     if (value.isNullOrEmpty() || (value.isText() && value.toString().empty())) return Variant::null();

@@ -6,6 +6,7 @@
 
 #include "platform/core/variant.h"
 #include "platform/sql/database.h"
+#include "platform/sql/oracle_number.h"
 
 namespace quelm::sql {
 
@@ -14,7 +15,16 @@ namespace quelm::sql {
 // of a NUMBER(p,s) column rounded to s decimals, a date to the whole second,
 // a text read as a number or a date with the settings where the column holds
 // one, Null for Null and an empty text; any other value as it is. nullopt
-// when the write would refuse the value (a text that is no number or date).
+// when the write would refuse the value (a text that is no number or date,
+// a number beyond the column's precision).
 std::optional<Variant> storedForm(const ColumnInfo& column, const Variant& value, const NlsSettings& nls);
+
+// The number a NUMBER(precision, scale) column keeps of n (precision 0: any
+// number): rounded (half away from zero) to scale decimals, a whole number
+// within 64 bits as an integer. A column of a precision up to 15 rounds a
+// double as it always has (free of binary noise); a wider one rounds the
+// decimal the double stands for, and a wide number exactly. ORA-01438 when
+// the rounded value has more integral digits than precision - scale.
+OracleNumber columnNumber(const OracleNumber& n, int precision, int scale);
 
 }  // namespace quelm::sql

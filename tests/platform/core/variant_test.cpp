@@ -158,6 +158,25 @@ TEST_F(VariantTest, CurrencyKeepsFourDecimals) {
 }
 
 
+// A decimal of more digits than a double holds keeps them all: as text with
+// the workstation's separator, through copies, and in equality with another
+// decimal; as a number it is the nearest double.
+TEST_F(VariantTest, ADecimalKeepsEveryDigit) {
+    const Variant rate = Variant::decimal("1234567890.12345678");
+    const Variant copy = rate;
+    EXPECT_EQ(copy.type(), VarType::Decimal);
+    EXPECT_TRUE(copy.isFloatKind());
+    EXPECT_EQ(copy.decimalText(), "1234567890.12345678");
+    EXPECT_EQ(copy.toString(), "1234567890,12345678");
+    EXPECT_EQ(copy.toDouble(), 1234567890.12345678);
+    EXPECT_EQ(copy.toInt64(), 1234567890);
+    EXPECT_EQ(copy, Variant::decimal("1234567890.12345678"));
+    EXPECT_NE(copy, Variant::decimal("1234567890.12345679"));
+    EXPECT_EQ(Variant::decimal("-0.5"), Variant(-0.5));
+    EXPECT_TRUE(Variant(1.5).decimalText().empty());
+}
+
+
 // Texts are kept inline up to a few bytes and in a shared block beyond: every
 // length keeps its bytes (a zero byte and UTF-8 included) through copies,
 // moves and assignments, and a value assigned over another lets it go.

@@ -1,0 +1,298 @@
+#include "platform/sql/oracle_number.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/sql/oracle_error.h"
+
+namespace quelm::sql {
+namespace {
+
+using Int128 = __int128;
+
+constexpr int kLargestExponent = 126;   // 1E126: the first magnitude beyond NUMBER
+constexpr int kSmallestExponent = -130;  // below 1E-130 NUMBER holds 0
+constexpr int kNarrowDigits = 15;        // a double holds every decimal of this many digits
+
+const double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// 10^0 to 10^38.
+struct PowersOfTen {
+    Int128 at[kNumberDigits + 1];
+    constexpr PowersOfTen() : at() {
+        at[0] = 1;
+        for (int i = 1; i <= kNumberDigits; ++i) at[i] = at[i - 1] * 10;
+    }
+};
+constexpr PowersOfTen kPowers;
+
+Int128 powerOfTen(int n) { return kPowers.at[n]; }
+
+Int128 magnitude(Int128 v) { return v < 0 ? -v : v; }
+
+[[noreturn]] void overflow() { raiseOracle(1426, "numeric overflow"); }
+
+// Drops the zeros after the last significant digit.
+Decimal normalized(Decimal d) {
+    if (d.coefficient == 0) return Decimal{};
+    if (d.coefficient >= INT64_MIN && d.coefficient <= INT64_MAX) {
+        // The common case in 64 bits, which divide faster.
+        int64_t c = static_cast<int64_t>(d.coefficient);
+        while (c % 10 == 0) {
+            c /= 10;
+            --d.scale;
+        }
+        d.coefficient = c;
+        return d;
+    }
+    while (d.coefficient % 10 == 0) {
+        d.coefficient /= 10;
+        --d.scale;
+    }
+    return d;
+}
+
+// The digits of a coefficient's magnitude.
+std::string digitsOf(Int128 v) {
+    Int128 rest = magnitude(v);
+    char text[48];
+    char* end = text + sizeof text;
+    char* p = end;
+    do {
+        *--p = static_cast<char>('0' + static_cast<int>(rest % 10));
+        rest /= 10;
+    } while (rest != 0);
+    return std::string(p, end);
+}
+
+// The place of a nonzero decimal's first digit: 10^(e-1) <= |d| < 10^e.
+int exponentOf(const Decimal& d) { return digitCount(d.coefficient) - d.scale; }
+
+}  // namespace
+
+int digitCount(Int128 coefficient) {
+    const Int128 v = magnitude(coefficient);
+    int n = 1;
+    while (n <= kNumberDigits && v >= kPowers.at[n]) ++n;
+    return n;
+}
+
+OracleNumber wholeNumber(int64_t value) {
+    OracleNumber n;
+    n.isInteger = true;
+    n.integer = value;
+    n.real = static_cast<double>(value);
+    return n;
+}
+
+OracleNumber realNumber(double value) {
+    OracleNumber n;
+    n.real = value;
+    return n;
+}
+
+double nearestDouble(const Decimal& d) {
+    if (d.coefficient == 0) return 0;
+    const Int128 size = magnitude(d.coefficient);
+    if (size < (Int128(1) << 53) && d.scale >= -22 && d.scale <= 22) {
+        // Both exact, so one rounding: the nearest double.
+        const double c = static_cast<double>(d.coefficient);
+        return d.scale >= 0 ? c / kExactPowers[d.scale] : c * kExactPowers[-d.scale];
+    }
+    const std::string text = (d.coefficient < 0 ? "-" : "") + digitsOf(d.coefficient) + "e" + std::to_string(-d.scale);
+    return std::strtod(text.c_str(), nullptr);
+}
+
+OracleNumber exactNumber(Decimal d, bool wholeAsInteger) {
+    d = normalized(d);
+    if (d.coefficient == 0) return wholeAsInteger ? wholeNumber(0) : realNumber(0);
+    int digits = digitCount(d.coefficient);
+    if (digits > kNumberDigits) {
+        d = normalized(roundDecimal(d, d.scale - (digits - kNumberDigits), false));
+        digits = digitCount(d.coefficient);
+    }
+    const int exponent = digits - d.scale;
+    if (exponent > kLargestExponent) overflow();
+    if (exponent <= kSmallestExponent) return wholeAsInteger ? wholeNumber(0) : realNumber(0);
+    if (d.scale <= 0 && exponent <= 19) {
+        Int128 whole = d.coefficient * powerOfTen(-d.scale);
+        if (whole >= INT64_MIN && whole <= INT64_MAX && (wholeAsInteger || digits > kNarrowDigits))
+            return wholeNumber(static_cast<int64_t>(whole));
+    }
+    if (digits <= kNarrowDigits) return realNumber(nearestDouble(d));
+    OracleNumber n;
+    n.isWide = true;
+    n.wide = d;
+    n.real = nearestDouble(d);
+    return n;
+}
+
+std::optional<Decimal> decimalOf(double v) {
+    if (v == 0) return Decimal{};
+    const double size = std::fabs(v);
+    if (!(size >= 1e-130 && size < 1e126)) return std::nullopt;
+    // Amounts and rates: the fewest decimal places that read back as v
+    // (c / 10^k is correctly rounded while c < 2^53).
+    if (size < 1e15 && size >= 1e-6) {
+        for (int k = 0; k <= 22; ++k) {
+            const double scaled = v * kExactPowers[k];
+            if (std::fabs(scaled) >= 9e15) break;
+            const double c = std::nearbyint(scaled);
+            if (c / kExactPowers[k] == v) return Decimal{static_cast<int64_t>(c), k};
+        }
+    }
+    // The shortest digits that read back as v: "-d.ddde+XX".
+    char text[40];
+    auto written = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific);
+    Decimal d;
+    int digits = 0;
+    const char* p = text;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    for (; p < written.ptr && *p != 'e'; ++p) {
+        if (*p == '.') continue;
+        d.coefficient = d.coefficient * 10 + (*p - '0');
+        ++digits;
+    }
+    const int exponent = p < written.ptr ? std::atoi(p + 1) : 0;
+    d.scale = digits - 1 - exponent;
+    if (negative) d.coefficient = -d.coefficient;
+    return d;
+}
+
+std::optional<Decimal> decimalOf(const OracleNumber& n) {
+    if (n.isInteger) return Decimal{n.integer, 0};
+    if (n.isWide) return n.wide;
+    return decimalOf(n.real);
+}
+
+bool alignDecimals(Decimal& a, Decimal& b) {
+    Decimal& coarse = a.scale < b.scale ? a : b;
+    const int by = std::max(a.scale, b.scale) - coarse.scale;
+    if (coarse.coefficient != 0) {
+        Int128 out;
+        if (by > kNumberDigits || __builtin_mul_overflow(coarse.coefficient, powerOfTen(by), &out)) return false;
+        coarse.coefficient = out;
+    }
+    coarse.scale += by;
+    return true;
+}
+
+Decimal roundDecimal(const Decimal& d, int decimals, bool truncate) {
+    if (d.scale <= decimals) return d;
+    const int drop = d.scale - decimals;
+    if (drop > kNumberDigits) return Decimal{0, decimals};  // |d| < 10^38 * 10^-scale, far below half a step
+    const Int128 step = powerOfTen(drop);
+    Int128 kept = d.coefficient / step;
+    const Int128 rest = d.coefficient % step;
+    if (!truncate && 2 * magnitude(rest) >= step) kept += d.coefficient < 0 ? -1 : 1;
+    return Decimal{kept, decimals};
+}
+
+std::string plainText(const Decimal& d) {
+    if (d.coefficient == 0) return "0";
+    std::string digits = digitsOf(d.coefficient);
+    std::string out = d.coefficient < 0 ? "-" : "";
+    if (d.scale <= 0) return out + digits + std::string(static_cast<size_t>(-d.scale), '0');
+    const int integral = static_cast<int>(digits.size()) - d.scale;
+    if (integral > 0) return out + digits.substr(0, integral) + "." + digits.substr(integral);
+    return out + "0." + std::string(static_cast<size_t>(-integral), '0') + digits;
+}
+
+std::optional<Decimal> parsePlain(std::string_view text) {
+    size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative) ++i;
+    std::string digits;
+    int point = -1;  // digits before the point
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && point < 0) point = static_cast<int>(digits.size());
+        else if (c >= '0' && c <= '9') digits += c;
+        else return std::nullopt;
+    }
+    if (digits.empty()) return std::nullopt;
+    Decimal d;
+    d.scale = point < 0 ? 0 : static_cast<int>(digits.size()) - point;
+    const size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return Decimal{};
+    digits.erase(0, first);
+    while (digits.back() == '0') {
+        digits.pop_back();
+        --d.scale;
+    }
+    if (digits.size() > static_cast<size_t>(kNumberDigits)) return std::nullopt;
+    for (char c : digits) d.coefficient = d.coefficient * 10 + (c - '0');
+    if (negative) d.coefficient = -d.coefficient;
+    return d;
+}
+
+int compareNumbers(const OracleNumber& a, const OracleNumber& b) {
+    if (a.isInteger && b.isInteger) return a.integer < b.integer ? -1 : a.integer > b.integer ? 1 : 0;
+    if (!a.isInteger && !a.isWide && !b.isInteger && !b.isWide) return a.real < b.real ? -1 : a.real > b.real ? 1 : 0;
+    const std::string x = numberKey(a), y = numberKey(b);
+    return x < y ? -1 : x > y ? 1 : 0;
+}
+
+// The key: a class byte (40 negative, 80 zero, C0 positive), the place of
+// the first digit in two bytes (E + 32768, high byte first), then the
+// digits; a negative number takes both complemented and ends in FF, so that
+// of two with the same first digits the one of more digits sorts first.
+std::string numberKey(const OracleNumber& n) {
+    std::optional<Decimal> found = decimalOf(n);
+    if (!found) {
+        // A double beyond the range (never stored): its sign and the widest place.
+        found = Decimal{n.real < 0 ? -1 : (n.real > 0 ? 1 : 0), -kLargestExponent};
+    }
+    const Decimal d = normalized(*found);
+    if (d.coefficient == 0) return std::string(1, '\x80');
+    const bool negative = d.coefficient < 0;
+    std::string digits = digitsOf(d.coefficient);
+    unsigned place = static_cast<unsigned>(exponentOf(d) + 32768);
+    if (negative) place = 0xFFFF - place;
+    std::string key;
+    key.reserve(digits.size() + 4);
+    key += negative ? '\x40' : '\xC0';
+    key += static_cast<char>(place >> 8);
+    key += static_cast<char>(place & 0xFF);
+    for (char c : digits) key += negative ? static_cast<char>('9' - c + '0') : c;
+    if (negative) key += '\xFF';
+    return key;
+}
+
+std::optional<OracleNumber> numberOfKey(std::string_view key) {
+    if (key.size() == 1 && key[0] == '\x80') return wholeNumber(0);
+    if (key.size() < 4) return std::nullopt;
+    const bool negative = key[0] == '\x40';
+    if (!negative && key[0] != '\xC0') return std::nullopt;
+    unsigned place = (static_cast<unsigned char>(key[1]) << 8) | static_cast<unsigned char>(key[2]);
+    if (negative) place = 0xFFFF - place;
+    const size_t end = negative ? key.size() - 1 : key.size();
+    Decimal d;
+    for (size_t i = 3; i < end; ++i) {
+        const int digit = negative ? '9' - key[i] : key[i] - '0';
+        if (digit < 0 || digit > 9 || i - 3 >= static_cast<size_t>(kNumberDigits)) return std::nullopt;
+        d.coefficient = d.coefficient * 10 + digit;
+    }
+    d.scale = static_cast<int>(end - 3) - (static_cast<int>(place) - 32768);
+    if (negative) d.coefficient = -d.coefficient;
+    return exactNumber(d, true);
+}
+
+Variant numberVariant(const OracleNumber& n) {
+    if (n.isInteger) return Variant(static_cast<long long>(n.integer));
+    if (n.isWide) return Variant::decimal(plainText(n.wide));
+    return Variant(n.real);
+}
+
+std::optional<OracleNumber> numberOfDecimal(const Variant& value) {
+    if (value.type() != VarType::Decimal) return std::nullopt;
+    std::optional<Decimal> d = parsePlain(value.decimalText());
+    if (!d) return std::nullopt;
+    return exactNumber(*d, false);
+}
+
+}  // namespace quelm::sql

@@ -1,0 +1,109 @@
+#pragma once
+// NUMBER as this layer holds it: the forms of a value, in statements and in
+// the file, and exact decimals.
+//
+// A NUMBER value takes one of three forms, a single one for each value, so
+// that SQLite finds equal numbers equal (=, IN, joins, GROUP BY, DISTINCT):
+//  - a whole number within 64 bits: a SQLite INTEGER;
+//  - a number of at most 15 significant digits: a SQLite REAL, the double
+//    nearest to it, which stands for the shortest decimal that reads back as
+//    the double (0.1 is 0.1, not 0.1000000000000000055...). Every column of
+//    a declared precision up to 15 (the money columns, NUMBER(15,2) and
+//    NUMBER(15,3)) holds only these, as it always has. Results worked out in
+//    floating point (POWER, EXP, a quotient that does not end) are REALs too;
+//  - an exact number of 16 to 38 significant digits, which no double holds
+//    (the NUMBER(18,8) rate 1234567890.12345678): the wide form, a SQLite
+//    BLOB of the two bytes FF 4E ("\xFFN") followed by the number's plain
+//    decimal text: "-" when negative, the digits, "." before the decimals,
+//    no exponent, no zero after the last decimal and none before the first
+//    digit but the one of "0." ("1234567890.12345678", "-0.00000000000000001234").
+// Literals, conversions (TO_NUMBER, a text bound where a number is
+// expected), Decimal values bound, sums, the results of +, -, * and of a /
+// that ends are exact to 38 significant digits (more are rounded to 38) and
+// take the wide form when they need it. A value stored into a NUMBER(p,s)
+// column is rounded to s decimals and checked against p (ORA-01438) exactly.
+// SQLite's own ordering and arithmetic do not know the wide form: the
+// translator compares, sorts and takes MIN and MAX of a value that may be
+// wide through its sort key (numberKey), and leaves values that cannot be
+// wide (columns of a precision up to 15, integers, dates) to SQLite as
+// before. A statement reads a wide number as a Decimal Variant.
+//
+// The range is Oracle's: a magnitude of 1E126 or more is ORA-01426 (numeric
+// overflow) where the number is made; below 1E-130 a number is 0.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/variant.h"
+
+namespace quelm::sql {
+
+// An exact decimal: coefficient * 10^-scale.
+struct Decimal {
+    __int128 coefficient = 0;
+    int scale = 0;
+};
+
+// A number in one of the three forms above.
+struct OracleNumber {
+    bool isInteger = false;  // the whole number integer
+    int64_t integer = 0;
+    double real = 0;     // the double; of a wide number, the nearest one
+    bool isWide = false;  // the exact number wide
+    Decimal wide;
+    double value() const { return isInteger ? static_cast<double>(integer) : real; }
+};
+
+// The most significant digits a number keeps exactly.
+constexpr int kNumberDigits = 38;
+
+OracleNumber wholeNumber(int64_t value);
+OracleNumber realNumber(double value);
+
+// The form of the exact value d (rounded to 38 significant digits): a whole
+// number within 64 bits is an integer when it has more than 15 digits, or
+// when wholeAsInteger; otherwise up to 15 digits a double, beyond them the
+// wide form. ORA-01426 at 1E126 or beyond; 0 below 1E-130.
+OracleNumber exactNumber(Decimal d, bool wholeAsInteger);
+
+// The exact decimal the number stands for (a double: the shortest decimal
+// that reads back as it); nullopt for a double beyond the NUMBER range.
+std::optional<Decimal> decimalOf(double value);
+std::optional<Decimal> decimalOf(const OracleNumber& n);
+
+// The double nearest to d (not checked against the range).
+double nearestDouble(const Decimal& d);
+
+// The number of digits of the coefficient (1 for 0).
+int digitCount(__int128 coefficient);
+
+// Brings a and b to one scale (the finer one); false when a coefficient
+// would not fit 128 bits.
+bool alignDecimals(Decimal& a, Decimal& b);
+
+// d rounded (half away from zero) or truncated to decimals places
+// (negative: to tens, hundreds, ...).
+Decimal roundDecimal(const Decimal& d, int decimals, bool truncate);
+
+// The plain decimal text of d as the wide form writes it.
+std::string plainText(const Decimal& d);
+// The decimal of a plain text ("-12.50", "0.001", "7"); nullopt for any
+// other text.
+std::optional<Decimal> parsePlain(std::string_view text);
+
+// Orders a and b exactly: negative, 0 or positive.
+int compareNumbers(const OracleNumber& a, const OracleNumber& b);
+
+// A key whose bytes sort (as SQLite compares BLOBs) as the numbers do, and
+// the number a key stands for (nullopt for bytes that are no key).
+std::string numberKey(const OracleNumber& n);
+std::optional<OracleNumber> numberOfKey(std::string_view key);
+
+// The number as a statement reads it: Int64, Double or Decimal.
+Variant numberVariant(const OracleNumber& n);
+// The number a Decimal Variant holds (in its form above); nullopt for any
+// other Variant or a text that is no plain decimal.
+std::optional<OracleNumber> numberOfDecimal(const Variant& value);
+
+}  // namespace quelm::sql

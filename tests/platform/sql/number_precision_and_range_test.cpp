@@ -1,0 +1,379 @@
+// NUMBER and CHR as Oracle keeps them, on the host's schema: an exchange-rate
+// column (NUMBER(18,8)) keeps every value it admits to its last digit,
+// written from a literal or a bound value, read back, compared, sorted,
+// summed and averaged, and refuses one past its precision; a number at or
+// beyond 1E126 is a numeric overflow where it is made, and nothing is
+// written; CHR(0) is a character like any other.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/database_file.h"
+#include "host/schema.h"
+#include "platform/core/exceptions.h"
+#include "platform/sql/database.h"
+#include "support/scratch_folder.h"
+#include "support/shared_template.h"
+
+namespace quelm::sql::testing {
+namespace {
+
+using Params = std::map<std::string, Variant>;
+
+// The values the rate column admits that the cases write: its largest and
+// smallest, the smallest step either side of zero, and 8 decimals after 1 to
+// 10 integral digits. Each with the text Oracle's TO_CHAR gives it (NLS
+// decimal character ",").
+struct Rate {
+    const char* digits;  // plain, as Oracle prints it with '.'
+    const char* toChar;
+};
+
+const std::vector<Rate> kRates = {
+    {"9999999999.99999999", "9999999999,99999999"},
+    {"-9999999999.99999999", "-9999999999,99999999"},
+    {"0.00000001", ",00000001"},
+    {"-0.00000001", "-,00000001"},
+    {"1.12345678", "1,12345678"},
+    {"12.12345678", "12,12345678"},
+    {"123.12345678", "123,12345678"},
+    {"1234.12345678", "1234,12345678"},
+    {"12345.12345678", "12345,12345678"},
+    {"123456.12345678", "123456,12345678"},
+    {"1234567.12345678", "1234567,12345678"},
+    {"12345678.12345678", "12345678,12345678"},
+    {"123456789.12345678", "123456789,12345678"},
+    {"1234567890.12345678", "1234567890,12345678"},
+};
+
+// The text a program types for the value (the session's decimal character).
+std::string typed(const std::string& digits) {
+    std::string out = digits;
+    for (char& c : out)
+        if (c == '.') c = ',';
+    return out;
+}
+
+// A number read back, as its exact plain decimal ('.' before the decimals).
+std::string exact(const Variant& v) {
+    if (v.isNullOrEmpty()) return "<null>";
+    if (v.type() == VarType::Decimal) return std::string(v.decimalText());
+    if (v.isIntegerKind()) return std::to_string(v.toInt64());
+    if (v.type() != VarType::Double) return "<" + std::string(VarTypeName(v.type())) + ">";
+    char buffer[400];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, v.toDouble(), std::chars_format::fixed).ptr;
+    return std::string(buffer, end);
+}
+
+class NumberPrecisionAndRange : public ::testing::Test {
+protected:
+    NumberPrecisionAndRange() {
+        static const std::filesystem::path schema =
+            testing_support::sharedTemplate("host_schema.db", [](const std::filesystem::path& path) {
+                host::createDatabaseFile(path, false, [](Session& session) { host::createSchema(session); });
+            });
+        std::filesystem::copy_file(schema, folder_.file("host.db"));
+        database_ = Database::open(folder_.file("host.db"));
+        session_ = database_->openSession();
+    }
+
+    std::vector<std::vector<Variant>> rows(const std::string& sql, const Params& params = {}) {
+        auto st = session_->prepare(sql);
+        for (const auto& [name, value] : params) st->bind(name, value);
+        st->execute();
+        std::vector<std::vector<Variant>> out;
+        while (st->next()) {
+            std::vector<Variant> row;
+            for (int i = 0; i < st->columnCount(); ++i) row.push_back(st->value(i));
+            out.push_back(std::move(row));
+        }
+        return out;
+    }
+    Variant value(const std::string& sql, const Params& params = {}) {
+        auto r = rows(sql, params);
+        EXPECT_EQ(r.size(), 1u) << sql;
+        return r.empty() ? Variant() : r[0][0];
+    }
+    // The first column of every row, exactly, as "a;b;c".
+    std::string column(const std::string& sql, const Params& params = {}) {
+        std::string out;
+        for (const auto& row : rows(sql, params)) out += (out.empty() ? "" : ";") + exact(row[0]);
+        return out;
+    }
+    void exec(const std::string& sql, const Params& params = {}) { session_->execute(sql, params); }
+    // The Oracle error number the statement raises, 0 when it runs.
+    int errorOf(const std::string& sql, const Params& params = {}) {
+        try {
+            rows(sql, params);
+            return 0;
+        } catch (const EDatabaseError& e) {
+            return e.code();
+        }
+    }
+
+    // A rate of index code on 01/01/2026.
+    static constexpr const char* kInsertBound =
+        "INSERT INTO QUELM_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) "
+        "VALUES (:CODIGO, TO_DATE('01/01/2026', 'DD/MM/YYYY'), :VALOR)";
+    void insertLiteral(int code, const std::string& digits) {
+        exec("INSERT INTO QUELM_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (" + std::to_string(code) +
+             ", TO_DATE('01/01/2026', 'DD/MM/YYYY'), " + digits + ")");
+    }
+    void insertAllRates() {
+        for (size_t i = 0; i < kRates.size(); ++i) insertLiteral(static_cast<int>(i + 1), kRates[i].digits);
+    }
+
+    testing_support::ScratchFolder folder_;
+    std::shared_ptr<Database> database_;
+    std::unique_ptr<Session> session_;
+};
+
+// Each value written three ways (a literal, the text a program binds, an
+// exact decimal bound) reads back to its last digit, as a value and through
+// TO_CHAR, and is found by = with a literal and with a bound value.
+TEST_F(NumberPrecisionAndRange, ARateColumnKeepsEveryValueItAdmitsToItsLastDigit) {
+    int code = 0;
+    for (const Rate& rate : kRates) {
+        SCOPED_TRACE(rate.digits);
+        const int first = code + 1;
+        insertLiteral(++code, rate.digits);
+        exec(kInsertBound, {{"CODIGO", ++code}, {"VALOR", typed(rate.digits)}});
+        exec(kInsertBound, {{"CODIGO", ++code}, {"VALOR", Variant::decimal(rate.digits)}});
+        const Params range = {{"DE", first}, {"ATE", code}};
+        EXPECT_EQ(column("SELECT VALOR FROM QUELM_FIN.COTACAO_INDICE WHERE CODIGO_INDICE BETWEEN :DE AND :ATE "
+                         "ORDER BY CODIGO_INDICE",
+                         range),
+                  std::string(rate.digits) + ";" + rate.digits + ";" + rate.digits);
+        for (const auto& row : rows("SELECT TO_CHAR(VALOR) FROM QUELM_FIN.COTACAO_INDICE "
+                                    "WHERE CODIGO_INDICE BETWEEN :DE AND :ATE",
+                                    range))
+            EXPECT_EQ(row[0].toString(), rate.toChar);
+        EXPECT_EQ(value(std::string("SELECT COUNT(*) FROM QUELM_FIN.COTACAO_INDICE WHERE VALOR = ") + rate.digits)
+                      .toInt(),
+                  3);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM QUELM_FIN.COTACAO_INDICE WHERE VALOR = :V",
+                        {{"V", Variant::decimal(rate.digits)}})
+                      .toInt(),
+                  3);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM QUELM_FIN.COTACAO_INDICE WHERE VALOR = :V", {{"V", typed(rate.digits)}})
+                      .toInt(),
+                  3);
+    }
+    // A cast to the column's type keeps the value too.
+    EXPECT_EQ(exact(value("SELECT CAST(1234567890.12345678 AS NUMBER(18,8)) FROM DUAL")), "1234567890.12345678");
+    EXPECT_EQ(exact(value("SELECT CAST(:V AS NUMBER(18,8)) FROM DUAL", {{"V", "1234567890,123456789"}})),
+              "1234567890.12345679");
+}
+
+// Comparisons tell values apart by their last decimal; ORDER BY, MIN, MAX,
+// SUM and AVG give Oracle's exact answers.
+TEST_F(NumberPrecisionAndRange, RatesCompareSortSumAndAverageExactly) {
+    insertAllRates();
+    const struct {
+        const char* condition;
+        int rows;  // of the 14 rates
+    } comparisons[] = {
+        {"VALOR < 1234567890.12345678", 12},
+        {"VALOR <= 1234567890.12345678", 13},
+        {"VALOR < 1234567890.12345679", 13},
+        {"VALOR > 1234567890.12345677", 2},
+        {"VALOR = 1234567890.12345679", 0},
+        {"VALOR > 9999999999.99999998", 1},
+        {"VALOR < -9999999999.99999998", 1},
+        {"VALOR BETWEEN 12345678.12345678 AND 123456789.12345678", 2},
+        {"VALOR > 0", 12},  // the ten, the largest and 0.00000001
+        {"VALOR < :V", 12},
+    };
+    for (const auto& c : comparisons) {
+        EXPECT_EQ(value(std::string("SELECT COUNT(*) FROM QUELM_FIN.COTACAO_INDICE WHERE ") + c.condition,
+                        std::string(c.condition).find(":V") == std::string::npos
+                            ? Params{}
+                            : Params{{"V", Variant::decimal("1234567890.12345678")}})
+                      .toInt(),
+                  c.rows)
+            << c.condition;
+    }
+    EXPECT_EQ(column("SELECT VALOR FROM QUELM_FIN.COTACAO_INDICE ORDER BY VALOR"),
+              "-9999999999.99999999;-0.00000001;0.00000001;1.12345678;12.12345678;123.12345678;1234.12345678;"
+              "12345.12345678;123456.12345678;1234567.12345678;12345678.12345678;123456789.12345678;"
+              "1234567890.12345678;9999999999.99999999");
+    EXPECT_EQ(column("SELECT VALOR FROM QUELM_FIN.COTACAO_INDICE WHERE VALOR > 1000000 ORDER BY VALOR DESC"),
+              "9999999999.99999999;1234567890.12345678;123456789.12345678;12345678.12345678;1234567.12345678");
+    EXPECT_EQ(column("SELECT MAX(VALOR) FROM QUELM_FIN.COTACAO_INDICE WHERE VALOR < 9999999999"),
+              "1234567890.12345678");
+    EXPECT_EQ(column("SELECT MIN(VALOR) FROM QUELM_FIN.COTACAO_INDICE WHERE VALOR > 12345678"),
+              "12345678.12345678");
+    const struct {
+        const char* query;
+        const char* oracle;
+    } totals[] = {
+        // 1 + 12 + ... + 1234567890 = 1371742095, and ten times 0.12345678.
+        {"SELECT SUM(VALOR) FROM QUELM_FIN.COTACAO_INDICE WHERE CODIGO_INDICE > 4", "1371742096.2345678"},
+        // The edges cancel out.
+        {"SELECT SUM(VALOR) FROM QUELM_FIN.COTACAO_INDICE", "1371742096.2345678"},
+        {"SELECT AVG(VALOR) FROM QUELM_FIN.COTACAO_INDICE WHERE CODIGO_INDICE > 4", "137174209.62345678"},
+        // 11234567890.12345677 / 2
+        {"SELECT AVG(VALOR) FROM QUELM_FIN.COTACAO_INDICE WHERE VALOR > 1000000000", "5617283945.061728385"},
+        {"SELECT SUM(VALOR) FROM QUELM_FIN.COTACAO_INDICE WHERE VALOR > 1000000000", "11234567890.12345677"},
+        {"SELECT SUM(VALOR) FROM QUELM_FIN.COTACAO_INDICE WHERE CODIGO_INDICE IN (1, 3)", "10000000000"},
+        {"SELECT SUM(VALOR) - 1371742096.2345678 FROM QUELM_FIN.COTACAO_INDICE", "0"},
+        {"SELECT MAX(VALOR) - MIN(VALOR) FROM QUELM_FIN.COTACAO_INDICE", "19999999999.99999998"},
+    };
+    for (const auto& t : totals) EXPECT_EQ(exact(value(t.query)), t.oracle) << t.query;
+}
+
+// What statements make of a rate keeps its digits: arithmetic, the number
+// functions, TO_CHAR with and without a model, a PL/SQL variable, and an
+// insert from a query (which rounds a money column to its cents).
+TEST_F(NumberPrecisionAndRange, WhatStatementsMakeOfARateKeepsItsDigits) {
+    insertLiteral(1, "1234567890.12345678");
+    const struct {
+        const char* expression;
+        const char* oracle;
+    } cases[] = {
+        {"VALOR + 0.00000001", "1234567890.12345679"},
+        {"VALOR - 1234567890", "0.12345678"},
+        {"VALOR * 10", "12345678901.2345678"},
+        {"VALOR / 2", "617283945.06172839"},
+        {"-VALOR", "-1234567890.12345678"},
+        {"ABS(-VALOR)", "1234567890.12345678"},
+        {"NVL(VALOR, 0)", "1234567890.12345678"},
+        {"ROUND(VALOR, 4)", "1234567890.1235"},
+        {"TRUNC(VALOR, 7)", "1234567890.1234567"},
+        {"ROUND(VALOR)", "1234567890"},
+        {"CEIL(VALOR)", "1234567891"},
+        {"FLOOR(-VALOR)", "-1234567891"},
+        {"MOD(VALOR, 1)", "0.12345678"},
+        {"GREATEST(VALOR, 1234567890.12345677)", "1234567890.12345678"},
+        {"LEAST(VALOR, 1234567890.12345679)", "1234567890.12345678"},
+        {"TO_NUMBER(TO_CHAR(VALOR))", "1234567890.12345678"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(exact(value(std::string("SELECT ") + c.expression + " FROM QUELM_FIN.COTACAO_INDICE")), c.oracle)
+            << c.expression;
+    const struct {
+        const char* expression;
+        const char* oracle;
+    } texts[] = {
+        {"TO_CHAR(VALOR)", "1234567890,12345678"},
+        {"VALOR || ''", "1234567890,12345678"},
+        {"TO_CHAR(VALOR, 'FM9999999999D99999999')", "1234567890,12345678"},
+        {"TO_CHAR(VALOR, '9G999G999G999D9999')", " 1.234.567.890,1235"},
+        {"TO_CHAR(-VALOR, '9999999999D999999999')", "-1234567890,123456780"},
+        {"TO_CHAR(VALOR, '9.999999999EEEE')", " 1.234567890E+09"},
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(value(std::string("SELECT ") + t.expression + " FROM QUELM_FIN.COTACAO_INDICE").toString(), t.oracle)
+            << t.expression;
+
+    exec("DECLARE\n"
+         "  taxa NUMBER;\n"
+         "BEGIN\n"
+         "  SELECT VALOR INTO taxa FROM QUELM_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = 1;\n"
+         "  taxa := taxa + 0.00000001;\n"
+         "  IF taxa > 1234567890.12345678 THEN\n"
+         "    INSERT INTO QUELM_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (2, SYSDATE, taxa);\n"
+         "  END IF;\n"
+         "END;");
+    EXPECT_EQ(column("SELECT VALOR FROM QUELM_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = 2"), "1234567890.12345679");
+
+    exec("INSERT INTO QUELM_FIN.CONTRATO_CAMBIO (ID_CONTRATO_CAMBIO, NUMERO_CONTRATO, VALOR_CAMBIO, VALOR_CONTRATO) "
+         "SELECT CODIGO_INDICE, 'CC-' || CODIGO_INDICE, VALOR, VALOR * 3 FROM QUELM_FIN.COTACAO_INDICE "
+         "WHERE CODIGO_INDICE = 1");
+    EXPECT_EQ(column("SELECT VALOR_CAMBIO FROM QUELM_FIN.CONTRATO_CAMBIO"), "1234567890.12345678");
+    // 3703703670.37037034 in cents.
+    EXPECT_EQ(column("SELECT VALOR_CONTRATO FROM QUELM_FIN.CONTRATO_CAMBIO"), "3703703670.37");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM QUELM_FIN.CONTRATO_CAMBIO WHERE VALOR_CONTRATO > 3703703670.36").toInt(), 1);
+}
+
+// One past the column's precision (after rounding to its 8 decimals) is
+// refused with ORA-01438, written from a literal or a bound value, and
+// nothing is written; a value rounded within it is kept rounded.
+TEST_F(NumberPrecisionAndRange, AValuePastTheColumnsPrecisionIsRefused) {
+    const char* tooLarge[] = {"10000000000", "-10000000000", "9999999999.999999995", "99999999999.9",
+                              "-9999999999.999999999"};
+    int code = 0;
+    for (const char* digits : tooLarge) {
+        SCOPED_TRACE(digits);
+        EXPECT_EQ(errorOf(std::string("INSERT INTO QUELM_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (") +
+                              std::to_string(++code) + ", SYSDATE, " + digits + ")"),
+                  1438);
+        EXPECT_EQ(errorOf(kInsertBound, {{"CODIGO", ++code}, {"VALOR", typed(digits)}}), 1438);
+        EXPECT_EQ(errorOf(kInsertBound, {{"CODIGO", ++code}, {"VALOR", Variant::decimal(digits)}}), 1438);
+        EXPECT_EQ(errorOf(std::string("SELECT CAST(") + digits + " AS NUMBER(18,8)) FROM DUAL"), 1438);
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM QUELM_FIN.COTACAO_INDICE").toInt(), 0);
+    insertLiteral(1, "9999999999.999999994");
+    insertLiteral(2, "0.000000005");
+    EXPECT_EQ(column("SELECT VALOR FROM QUELM_FIN.COTACAO_INDICE ORDER BY CODIGO_INDICE"),
+              "9999999999.99999999;0.00000001");
+}
+
+// ORA-01426 where the number is made: a literal, TO_NUMBER, a product, a
+// value bound or written into an unconstrained NUMBER column; nothing is
+// written. The largest numbers below 1E126 stay numbers.
+TEST_F(NumberPrecisionAndRange, ANumberAtOrBeyond1E126IsANumericOverflow) {
+    exec("INSERT INTO QUELM.QUELM_SESSION (NAME, N_VALUE) VALUES ('TAXA', 1E100)");
+    const struct {
+        const char* sql;
+        Params params;
+    } cases[] = {
+        {"SELECT 1E126 FROM DUAL", {}},
+        {"SELECT -1.5E200 FROM DUAL", {}},
+        {"SELECT TO_NUMBER('1e999') FROM DUAL", {}},
+        {"SELECT TO_NUMBER('-1E126') FROM DUAL", {}},
+        {"SELECT 1E125 * 10 FROM DUAL", {}},
+        {"SELECT :N FROM DUAL", {{"N", 1e300}}},
+        {"INSERT INTO QUELM.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 1E300)", {}},
+        {"INSERT INTO QUELM.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, TO_NUMBER('1e999'))", {}},
+        {"INSERT INTO QUELM.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, :N)", {{"N", 1e300}}},
+        {"INSERT INTO QUELM.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, :N)", {{"N", "1e999"}}},
+        {"INSERT INTO QUELM.QUELM_SESSION (NAME, N_VALUE) VALUES ('X', :N)", {{"N", -1e126}}},
+        {"UPDATE QUELM.QUELM_SESSION SET N_VALUE = N_VALUE * 1E26", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(errorOf(c.sql, c.params), 1426) << c.sql;
+    EXPECT_EQ(value("SELECT COUNT(*) FROM QUELM.CLAUSULA_IN").toInt(), 0);
+    EXPECT_EQ(column("SELECT N_VALUE FROM QUELM.QUELM_SESSION"), exact(Variant(1e100)));
+    EXPECT_EQ(value("SELECT 9.99E125 FROM DUAL").toDouble(), 9.99e125);
+    EXPECT_EQ(value("SELECT TO_NUMBER('-9,99E125') FROM DUAL").toDouble(), -9.99e125);
+    // Below 1E-130 a number is 0.
+    EXPECT_EQ(exact(value("SELECT 1E-131 FROM DUAL")), "0");
+}
+
+// CHR(0) is one character: it counts in LENGTH, stays in a concatenation
+// and in a stored text, and is the character a program binds in a text.
+TEST_F(NumberPrecisionAndRange, ChrZeroIsOneCharacterThatTextsKeep) {
+    const std::string nul("A\0B", 3);
+    const struct {
+        const char* expression;
+        Variant oracle;
+    } cases[] = {
+        {"LENGTH('A' || CHR(0) || 'B')", 3},
+        {"LENGTH(CHR(0))", 1},
+        {"CASE WHEN CHR(0) IS NULL THEN 1 ELSE 0 END", 0},
+        {"INSTR('A' || CHR(0) || 'B', CHR(0))", 2},
+        {"SUBSTR('A' || CHR(0) || 'B', 3)", "B"},
+        {"REPLACE('A' || CHR(0) || 'B', CHR(0), '-')", "A-B"},
+        {"ASCII(CHR(0))", 0},
+        {"'A' || CHR(0) || 'B'", Variant(nul)},
+        {"CONCAT('A', CHR(0))", Variant(std::string("A\0", 2))},
+        {"GREATEST('A' || CHR(0) || 'A', 'A' || CHR(0) || 'B')", Variant(nul)},
+    };
+    for (const auto& c : cases) {
+        const Variant v = value(std::string("SELECT ") + c.expression + " FROM DUAL");
+        EXPECT_EQ(v.toString(), c.oracle.toString()) << c.expression;
+    }
+    exec("INSERT INTO QUELM.QUELM_SESSION (NAME, C_VALUE) VALUES ('SQL', 'A' || CHR(0) || 'B')");
+    exec("INSERT INTO QUELM.QUELM_SESSION (NAME, C_VALUE) VALUES ('CAMPO', :C)", {{"C", Variant(nul)}});
+    EXPECT_EQ(value("SELECT C_VALUE FROM QUELM.QUELM_SESSION WHERE NAME = 'SQL'").toString(), nul);
+    EXPECT_EQ(value("SELECT LENGTH(C_VALUE) FROM QUELM.QUELM_SESSION WHERE NAME = 'CAMPO'").toInt(), 3);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM QUELM.QUELM_SESSION WHERE C_VALUE = 'A' || CHR(0) || 'B'").toInt(), 2);
+}
+
+}  // namespace
+}  // namespace quelm::sql::testing
