@@ -81,7 +81,6 @@ Translation translate(const std::vector<std::string>& parameters, EmitContext& c
     Translation t = emitPart(emitter);
     t.slots = emitter.takeSlots();
     t.parameterNames = parameters;
-    t.writes = t.kind == Translation::Kind::Dml || t.sql.find("ORA_NEXTVAL(") != std::string::npos;
     return t;
 }
 

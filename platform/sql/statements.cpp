@@ -250,7 +250,7 @@ public:
             bindValue(stmt_, static_cast<int>(i + 1), i < values_.size() ? values_[i] : Variant(),
                       slot.expected, nls);
         }
-        if (t_->writes && pool_->writesFile) session_.prepareWrite();
+        if (pool_->writesFile) session_.prepareWrite();
         session_.pendingError = nullptr;
         executed_ = true;
         if (t_->kind == Translation::Kind::Query) return;

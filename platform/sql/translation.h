@@ -28,8 +28,6 @@ struct Translation {
 
     // Query and DML: one SQLite statement. DDL: a script run in one savepoint.
     std::string sql;
-    // The statement writes: DML, or a query that draws a sequence value.
-    bool writes = false;
     std::vector<std::string> script;
     // DDL of sequences, run by the session itself.
     enum class SequenceAction { None, Create, Drop } sequenceAction = SequenceAction::None;
