@@ -193,10 +193,6 @@ bool RemoveContent(const OpenFolder& folder, int depth) {
     return true;
 }
 
-bool IsPrivateFolder(const struct stat& info) {
-    return S_ISDIR(info.st_mode) && info.st_uid == getuid() && (info.st_mode & 0777) == 0700;
-}
-
 void RemoveIfEnded(const OpenFolder& parent, const std::string& name, time_t cutoff) {
     const auto process = ParseFolderName(name);
     if (!process) return;
@@ -213,6 +209,10 @@ void RemoveIfEnded(const OpenFolder& parent, const std::string& name, time_t cut
 }
 
 }  // namespace
+
+bool IsPrivateFolder(const struct stat& info) {
+    return S_ISDIR(info.st_mode) && info.st_uid == getuid() && (info.st_mode & 0777) == 0700;
+}
 
 std::string SessionFolderPattern(const std::string& parent) {
     std::string pattern = parent + std::string(kPrefix) + std::to_string(getpid()) + "-";

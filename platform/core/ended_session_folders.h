@@ -2,9 +2,15 @@
 // The session folders inside the user's temporary folder: the name a
 // session gives its own, and the removal of the folders of ended sessions
 // (the rules are in user_temp_folder.h).
+#include <sys/stat.h>
+
 #include <string>
 
 namespace quelm {
+
+// True when info (of lstat or fstat) is of a folder of this user with mode
+// 0700: a private folder of the user's own.
+bool IsPrivateFolder(const struct stat& info);
 
 // The mkdtemp() pattern of this process's session folder inside parent
 // (parent ends in "/"): parent + "session-<process id>-<process start>-XXXXXX",

@@ -31,8 +31,7 @@ std::filesystem::path SystemTemp() {
 // True when path is a folder (not a link) of this user with mode 0700.
 bool IsPrivateFolder(const std::string& path) {
     struct stat info {};
-    return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
-           (info.st_mode & 0777) == 0700;
+    return lstat(path.c_str(), &info) == 0 && quelm::IsPrivateFolder(info);
 }
 
 // This process's session folder.
