@@ -21,7 +21,6 @@ struct WhereParts {
 
 namespace {
 
-// Splits a condition into its AND-ed parts.
 // An output column as a sort term: its sort key when it may hold a wide number.
 std::string outputColumnTerm(const ColumnInfo& c, const std::string& term) {
     return mayBeWide(c) ? sortKey(quoteIdentifier(c.name)) : term;
@@ -56,6 +55,7 @@ std::optional<std::string> outputColumnOrder(const std::vector<OrderItem>& order
     return out;
 }
 
+// Splits a condition into its AND-ed parts.
 void conjuncts(const Expr* e, std::vector<const Expr*>& out) {
     if (!e) return;
     if (e->kind == ExprKind::Binary && e->text == "AND") {

@@ -48,12 +48,9 @@ double checkedDouble(const Decimal& d) {
     return std::fabs(v) < kSmallest ? 0 : v;
 }
 
-OracleNumber whole(int64_t v) { return wholeNumber(v); }
-OracleNumber fractional(double v) { return realNumber(v); }
-
 // A result of whole operands: an integer while it fits 64 bits, else exact.
 OracleNumber wholeResult(Int128 v) {
-    if (v >= INT64_MIN && v <= INT64_MAX) return whole(static_cast<int64_t>(v));
+    if (v >= INT64_MIN && v <= INT64_MAX) return wholeNumber(static_cast<int64_t>(v));
     return exactNumber(Decimal{v, 0}, true);
 }
 
@@ -61,7 +58,7 @@ enum class Operation { Add, Subtract, Multiply };
 
 OracleNumber approximately(Operation op, const OracleNumber& a, const OracleNumber& b) {
     const double x = a.value(), y = b.value();
-    return fractional(checkedNumber(op == Operation::Add ? x + y : op == Operation::Subtract ? x - y : x * y));
+    return realNumber(checkedNumber(op == Operation::Add ? x + y : op == Operation::Subtract ? x - y : x * y));
 }
 
 OracleNumber combine(Operation op, const OracleNumber& a, const OracleNumber& b) {
@@ -109,11 +106,11 @@ OracleNumber multiplyNumbers(const OracleNumber& a, const OracleNumber& b) {
 OracleNumber divideNumbers(const OracleNumber& a, const OracleNumber& b) {
     if (b.value() == 0) raiseOracle(ora::DivisorIsZero, "divisor is equal to zero");
     if (a.isInteger && b.isInteger && b.integer != -1 && a.integer % b.integer == 0)
-        return whole(a.integer / b.integer);
+        return wholeNumber(a.integer / b.integer);
     auto x = decimalOf(a);
     auto y = decimalOf(b);
-    if (!x || !y || digitCount(y->coefficient) > 19) return fractional(checkedNumber(a.value() / b.value()));
-    if (digitCount(x->coefficient) > 37) return fractional(checkedNumber(a.value() / b.value()));
+    if (!x || !y || digitCount(y->coefficient) > 19 || digitCount(x->coefficient) > 37)
+        return realNumber(checkedNumber(a.value() / b.value()));
     // The dividend widened to 37 digits, so the quotient has at least 18
     // (the divisor has at most 19); the last one rounded half away from 0.
     const int widen = 37 - digitCount(x->coefficient);
@@ -124,7 +121,7 @@ OracleNumber divideNumbers(const OracleNumber& a, const OracleNumber& b) {
     if (remainder == 0) return exactNumber(q, false);
     if (2 * magnitude(remainder) >= magnitude(y->coefficient))
         q.coefficient += (dividend < 0) == (y->coefficient < 0) ? 1 : -1;
-    return fractional(checkedDouble(q));
+    return realNumber(checkedDouble(q));
 }
 
 // ---- SUM and AVG --------------------------------------------------------------
@@ -151,7 +148,7 @@ void DecimalTotal::add(const OracleNumber& value, int sign) {
 }
 
 OracleNumber DecimalTotal::sum() const {
-    if (inexact_) return fractional(checkedNumber(approximate_));
+    if (inexact_) return realNumber(checkedNumber(approximate_));
     Decimal total{coefficient_, scale_};
     if (fractionalCount_ == 0) {
         // Only whole values are left: drop the places a taken-away fraction left.
@@ -167,8 +164,8 @@ OracleNumber DecimalTotal::sum() const {
 }
 
 OracleNumber DecimalTotal::average() const {
-    const OracleNumber a = divideNumbers(sum(), whole(count_));
-    return a.isInteger ? fractional(a.real) : a;  // AVG reads as a fraction, as it always has
+    const OracleNumber a = divideNumbers(sum(), wholeNumber(count_));
+    return a.isInteger ? realNumber(a.real) : a;  // AVG reads as a fraction, as it always has
 }
 
 }  // namespace quelm::sql

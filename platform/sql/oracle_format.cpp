@@ -81,6 +81,20 @@ double truncNumber(double value, int digits) {
     return clean(std::trunc(scaled) / p);
 }
 
+namespace {
+
+// A number's plain text ("0.5", "-12.25") as Oracle writes it: no zero
+// before the decimal point (".5", "-.5"), the settings' decimal character.
+std::string oracleNumberText(std::string s, const NlsSettings& nls) {
+    if (s.rfind("0.", 0) == 0) s.erase(0, 1);
+    else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+    for (char& c : s)
+        if (c == '.') c = nls.decimalCharacter;
+    return s;
+}
+
+}  // namespace
+
 std::string numberText(double value, const NlsSettings& nls) {
     if (std::isnan(value)) return "Nan";
     if (std::isinf(value)) return value < 0 ? "-~" : "~";
@@ -97,24 +111,13 @@ std::string numberText(double value, const NlsSettings& nls) {
             if (s.back() == '.') s.pop_back();
         }
     }
-    // Oracle writes no zero before the decimal point: ".5", "-.5".
-    if (s.rfind("0.", 0) == 0) s.erase(0, 1);
-    else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
-    for (char& c : s)
-        if (c == '.') c = nls.decimalCharacter;
-    return s;
+    return oracleNumberText(std::move(s), nls);
 }
 
 std::string numberText(const OracleNumber& n, const NlsSettings& nls) {
     if (n.isInteger) return std::to_string(n.integer);
     if (!n.isWide) return numberText(n.real, nls);
-    std::string s = plainText(n.wide);
-    // Oracle writes no zero before the decimal point: ".5", "-.5".
-    if (s.rfind("0.", 0) == 0) s.erase(0, 1);
-    else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
-    for (char& c : s)
-        if (c == '.') c = nls.decimalCharacter;
-    return s;
+    return oracleNumberText(plainText(n.wide), nls);
 }
 
 NlsSettings withNlsParameter(const NlsSettings& nls, const std::string& parameter) {

@@ -134,8 +134,6 @@ ORA_FUNCTION(oraConcat) {
 
 // ---- NUMBER arithmetic: decimal results (number_arithmetic.h) --------------------
 
-void resultOracleNumber(sqlite3_context* ctx, const OracleNumber& n) { resultNumber(ctx, n); }
-
 // ORA_ADD, ORA_SUB, ORA_MUL, ORA_DIV (a, b): NULL when either is NULL.
 template <OracleNumber (*Operation)(const OracleNumber&, const OracleNumber&)>
 void numberOperator(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -144,7 +142,7 @@ void numberOperator(sqlite3_context* ctx, int, sqlite3_value** argv) {
         auto a = numberArg(argv[0], nls);
         auto b = numberArg(argv[1], nls);
         if (!a || !b) return sqlite3_result_null(ctx);
-        resultOracleNumber(ctx, Operation(*a, *b));
+        resultNumber(ctx, Operation(*a, *b));
     });
 }
 
@@ -237,7 +235,7 @@ void totalValue(sqlite3_context* ctx) {
     guarded(ctx, [&] {
         const DecimalTotal* total = totalOf(ctx, false);
         if (!total || total->count() == 0) return sqlite3_result_null(ctx);
-        resultOracleNumber(ctx, Average ? total->average() : total->sum());
+        resultNumber(ctx, Average ? total->average() : total->sum());
     });
 }
 
@@ -544,6 +542,7 @@ ORA_FUNCTION(oraGreatestLeast) {
                 best = i;
                 continue;
             }
+            // A text that reads as a number takes its numeric form first.
             sqlite3_value_numeric_type(argv[i]);
             sqlite3_value_numeric_type(argv[best]);
             const std::optional<OracleNumber> x = storedNumber(argv[i]), y = storedNumber(argv[best]);
