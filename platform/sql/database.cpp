@@ -135,11 +135,10 @@ std::string fileName(const std::string& path, bool asItStands) {
     return uri + "?immutable=1";
 }
 
-int openFlags(int access, bool asItStands) { return asItStands ? access | SQLITE_OPEN_URI : access; }
-
 sqlite3* openConnection(const std::string& path, int flags, bool asItStands = false) {
     sqlite3* conn = nullptr;
-    int rc = sqlite3_open_v2(fileName(path, asItStands).c_str(), &conn, openFlags(flags, asItStands), nullptr);
+    const int rc = sqlite3_open_v2(fileName(path, asItStands).c_str(), &conn,
+                                   asItStands ? flags | SQLITE_OPEN_URI : flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string msg = conn ? sqlite3_errmsg(conn) : sqlite3_errstr(rc);
         sqlite3_close(conn);
@@ -260,12 +259,7 @@ std::unique_ptr<Session> Database::openSession(const SessionOptions& options) {
     impl->database = shared_from_this();
     impl->options = options;
     const int access = impl_->readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-    int rc = sqlite3_open_v2(fileName(impl_->path, impl_->readAsItStands).c_str(), &impl->db,
-                             openFlags(access | SQLITE_OPEN_NOMUTEX, impl_->readAsItStands), nullptr);
-    if (rc != SQLITE_OK) {
-        std::string msg = impl->db ? sqlite3_errmsg(impl->db) : sqlite3_errstr(rc);
-        raiseOracle(12154, "could not open the database " + impl_->path + ": " + msg);
-    }
+    impl->db = openConnection(impl_->path, access | SQLITE_OPEN_NOMUTEX, impl_->readAsItStands);
     sqlite3* db = impl->db;
     sqlite3_busy_timeout(db, std::max(0, options.busyTimeoutMs));
     sqlite3_extended_result_codes(db, 1);
