@@ -208,16 +208,25 @@ void TF_OrdemCompraDiretaDetalheItemDistribuicao::dbObjCustoExit(Component*) {
     costObject.sql().setText(kCostObjectSql);
     costObject.paramByName("CODIGO_OBJETO_CUSTO").setAsFloat(objeto.asFloat());
     costObject.open();
-    // Both warnings let the exit go on; the line is checked again when saved.
+    // Both warnings bring the focus back to the cost object but let the exit
+    // go on (a click that left the field still runs); the line is checked
+    // again when saved.
     if (costObject.isEmpty()) {
         ui::messageBox(kCostObjectNotFound, kWarningCaption, ui::MessageKind::Warning);
+        returnFocusToCostObject();
         return;
     }
     if (costObject.fieldByName("ATIVO").asInteger() == 0) {
         ui::messageBox(kCostObjectInactive, kWarningCaption, ui::MessageKind::Warning);
+        returnFocusToCostObject();
         return;
     }
     descricao.setValue(costObject.fieldByName("DESCRICAO").value());
+}
+
+void TF_OrdemCompraDiretaDetalheItemDistribuicao::returnFocusToCostObject() {
+    // Not while the editor is being hidden: the exit of a closing form.
+    if (dbObjCusto.canFocus()) dbObjCusto.setFocus();
 }
 
 void TF_OrdemCompraDiretaDetalheItemDistribuicao::b_ObjCustoClick(Component*) {

@@ -70,6 +70,7 @@ private:
     void build();
     db::Dataset& line() const;
     void lockCostObject(bool locked);
+    void returnFocusToCostObject();
 
     TF_OrdemCompraDiretaDetalheItem& item_;
 };

@@ -8,10 +8,13 @@ bash "$ROOT/scripts/install-deps.sh"
 
 JOBS="${QUELM_JOBS:-$(nproc)}"
 export QUELM_JOBS="$JOBS"
+# Under CI (or with QUELM_WARNINGS_AS_ERRORS=1) a compiler warning fails the build.
+WERROR="${QUELM_WARNINGS_AS_ERRORS:-${CI:-0}}"
+case "$WERROR" in 0|false|OFF|off|"") WERROR=OFF ;; *) WERROR=ON ;; esac
 
 run_suite() {
   local build="$1"; shift
-  bash "$ROOT/scripts/build.sh" "$build" "$@"
+  bash "$ROOT/scripts/build.sh" "$build" -DQUELM_WARNINGS_AS_ERRORS="$WERROR" "$@"
   (cd "$build" && ctest --output-on-failure --parallel "$JOBS" --timeout 300)
 }
 
@@ -53,6 +56,14 @@ echo "== build and test (optimized, without debug information)"
 run_suite "$ROOT/build"
 run_shuffled "$ROOT/build"
 
+# A per-user or per-service temporary folder is private (0700); the tests
+# that share a folder with another user must hold there too.
+echo "== the SQL layer's tests in a private temporary folder"
+private_tmp="$(mktemp -d)"
+chmod 0700 "$private_tmp"
+(cd "$ROOT/build/tests" && TMPDIR="$private_tmp" ./test_platform_sql --gtest_brief=1)
+rm -rf "$private_tmp"
+
 if [ "${QUELM_SANITIZE_RUN:-${CI:-0}}" != "0" ] && [ "${QUELM_SANITIZE_RUN:-${CI:-0}}" != "false" ]; then
   echo "== build and test (AddressSanitizer + UndefinedBehaviorSanitizer)"
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
@@ -63,7 +74,8 @@ fi
 
 if [ "${QUELM_FUZZ_RUN:-${CI:-0}}" != "0" ] && [ "${QUELM_FUZZ_RUN:-${CI:-0}}" != "false" ] && command -v clang++ >/dev/null; then
   echo "== fuzz the SQL front end briefly (clang, libFuzzer)"
-  CC=clang CXX=clang++ cmake -S "$ROOT" -B "$ROOT/build-fuzz" -G Ninja -DQUELM_BENCH=OFF >/dev/null
+  CC=clang CXX=clang++ cmake -S "$ROOT" -B "$ROOT/build-fuzz" -G Ninja -DQUELM_BENCH=OFF \
+    -DQUELM_WARNINGS_AS_ERRORS="$WERROR" >/dev/null
   cmake --build "$ROOT/build-fuzz" --target sql_parser_fuzzer --parallel "$JOBS"
   (cd "$ROOT/build-fuzz" && ctest -R sql_parser_fuzz --output-on-failure)
 fi

@@ -168,7 +168,9 @@ TEST_F(ContainerTransfer, TheDestinationIsTheOrdersInvoiceOrTheOnlyOneOfItsNumbe
             Variant resolved;
             const bool accepted = attempt([&] { resolved = dialog->resolveDestination(); });
             EXPECT_EQ(accepted, c.resolved != 0) << c.typed << " " << lastError;
-            if (accepted) EXPECT_EQ(resolved.toInt64(), c.resolved) << c.typed;
+            if (accepted) {
+                EXPECT_EQ(resolved.toInt64(), c.resolved) << c.typed;
+            }
             EXPECT_EQ(dialog->edInvoice.text(), c.typed);
         }
     });

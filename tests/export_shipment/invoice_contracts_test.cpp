@@ -125,13 +125,6 @@ protected:
     }
 };
 
-std::string Totals(db::Query& totals) {
-    std::string shown;
-    for (const char* field : {"VALOR_ADIANTAMENTO", "VALOR_LIQUIDO", "VALOR_COMISSAO", "VALOR_TOTAL", "VALOR_SALDO"})
-        shown += totals.fieldByName(field).displayText() + " ";
-    return shown;
-}
-
 std::string Field(db::Dataset& rows, const char* field) { return rows.fieldByName(field).displayText(); }
 
 // The company group of a company: itself, its head and the head's branches;

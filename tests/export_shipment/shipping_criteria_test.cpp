@@ -194,7 +194,9 @@ TEST_F(ShippingCriteria, TheChecksOfACriterionAndTheQuantityLimit) {
                     const ui::MessageBox& box = services().messages.shown().back();
                     const bool datesReversed = c.refusal == export_shipment::kCriterionDatesReversed;
                     EXPECT_EQ(box.kind, datesReversed ? ui::MessageKind::Error : ui::MessageKind::Warning);
-                    if (!datesReversed) EXPECT_EQ(box.caption, kWarningCaption);
+                    if (!datesReversed) {
+                        EXPECT_EQ(box.caption, kWarningCaption);
+                    }
                     form.Q_CriterioExpedicao.cancel();
                 }
             }

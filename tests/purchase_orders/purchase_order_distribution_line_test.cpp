@@ -10,6 +10,10 @@
 #include "purchase_orders/cost_distribution_messages.h"
 #include "purchase_orders/distribution_line_form.h"
 #include "purchase_orders/purchase_order_item_form.h"
+#include "support/host_database.h"
+#include "support/host_program.h"
+#include "support/scoped_module_config.h"
+#include "support/scratch_folder.h"
 
 namespace quelm::purchase_orders {
 namespace {
@@ -465,6 +469,24 @@ TEST_F(DistributionLineTest, AReleasedListFreesTheItemEditorsOnceBeforeItsConnec
     EXPECT_EQ(F_OrdemCompraDiretaDetalheItem, nullptr);
     EXPECT_EQ(F_OrdemCompraDiretaDetalheItemDistribuicao, nullptr);
     EXPECT_EQ(foundation::Global_Library, nullptr);
+}
+
+// The cost object's warnings bring the focus back to the field, as the user
+// meets them on the demo data (the script checks the boxes and the focus);
+// the line is not kept.
+TEST(DistributionLineCostObject, ItsWarningsReturnTheFocusToTheField) {
+    using namespace quelm::testing_support;
+    HostDatabase demo(HostData::Demo);
+    ScratchFolder folder;
+    ScopedModuleConfig config;
+    const std::string lines = "SELECT * FROM QUELM_MAT.ITEM_COMPRA_CUSTO ORDER BY ID_ITEM_COMPRA_CUSTO";
+    const auto before = rows(*demo.plainSession(), lines);
+    const std::filesystem::path script =
+        std::filesystem::path(QUELM_SOURCE_DIR) / "tests/purchase_orders/scripts/cost_object_warnings.script";
+    const ProcessResult result =
+        runHost({"run", "--db", demo.file().string(), "--script", script.string()}, folder.path());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(rows(*demo.plainSession(), lines), before);
 }
 
 }  // namespace

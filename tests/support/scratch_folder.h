@@ -1,6 +1,6 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with
-// everything in it when the test is done.
+// A fresh folder under the system's temporary folder (or a given one),
+// removed with everything in it when the test is done.
 #include <stdlib.h>
 
 #include <filesystem>
@@ -13,8 +13,10 @@ namespace quelm::testing_support {
 
 class ScratchFolder {
 public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quelm-test-XXXXXX").string();
+    ScratchFolder() : ScratchFolder(std::filesystem::temp_directory_path()) {}
+    // A fresh folder under `parent` instead.
+    explicit ScratchFolder(const std::filesystem::path& parent) {
+        std::string pattern = (parent / "quelm-test-XXXXXX").string();
         std::vector<char> buffer(pattern.begin(), pattern.end());
         buffer.push_back('\0');
         if (!mkdtemp(buffer.data())) throw std::runtime_error("mkdtemp failed");

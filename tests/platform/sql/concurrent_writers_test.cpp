@@ -185,7 +185,9 @@ TEST_F(ConcurrentWritersTest, TheSessionsTemporaryRowsNeverWaitForAnotherWriter)
         }
         const auto started = std::chrono::steady_clock::now();
         EXPECT_NO_THROW(session->execute(write.statement));
-        if (write.transaction) EXPECT_NO_THROW(session->commit());
+        if (write.transaction) {
+            EXPECT_NO_THROW(session->commit());
+        }
         EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
     }
     EXPECT_EQ(queryValue(*session, "SELECT SUM(NUMERO) FROM QUELM.LISTA").toInt64(), 20);

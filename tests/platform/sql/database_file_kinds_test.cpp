@@ -187,28 +187,32 @@ void leaveRowsInTheLog(const fs::path& file, int rows) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
-// Lets every user pass through a folder (the test process's private
-// temporary folder) while it lives; its mode comes back after.
-class PassableFolder {
-public:
-    explicit PassableFolder(const fs::path& folder) : folder_(folder) {
+// True when a user other than the owner may pass through every folder from
+// the root down to `folder`.
+bool OthersCanPass(const fs::path& folder) {
+    for (fs::path at = folder;; at = at.parent_path()) {
         struct stat info {};
-        if (::stat(folder_.c_str(), &info) == 0) mode_ = info.st_mode & 07777;
-        ::chmod(folder_.c_str(), mode_ | 0011);
+        if (::stat(at.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || (info.st_mode & S_IXOTH) == 0) return false;
+        if (at == at.parent_path()) return true;
     }
-    ~PassableFolder() { ::chmod(folder_.c_str(), mode_); }
-    PassableFolder(const PassableFolder&) = delete;
-    PassableFolder& operator=(const PassableFolder&) = delete;
+}
 
-private:
-    fs::path folder_;
-    mode_t mode_ = 0700;
-};
+// A temporary folder in which a folder made for another user can be reached
+// by that user: the process's own (TMPDIR's) when the user may pass through
+// it, else the system's shared ones. A superuser's TMPDIR may well be a
+// private folder (per user or per service). nullopt when there is none.
+std::optional<fs::path> TemporaryFolderOthersReach() {
+    for (const fs::path& folder : {fs::temp_directory_path(), fs::path("/tmp"), fs::path("/var/tmp")})
+        if (OthersCanPass(folder) && ::access(folder.c_str(), W_OK) == 0) return folder;
+    return std::nullopt;
+}
 
 TEST(DatabaseFileKinds, AReadOnlyDatabaseInAReadOnlyFolderIsReadOrRefusedAsReadOnly) {
-    ScratchFolder scratch;
-    ::chmod(scratch.path().c_str(), 0755);
-    PassableFolder parent(scratch.path().parent_path());
+    const std::optional<fs::path> shared =
+        ::geteuid() == 0 ? TemporaryFolderOthersReach() : std::optional<fs::path>(fs::temp_directory_path());
+    if (!shared) GTEST_SKIP() << "no temporary folder here that another user may pass through";
+    ScratchFolder scratch(*shared);
+    ::chmod(scratch.path().c_str(), 0711);
     const struct {
         const char* name;
         int rowsInTheLog;       // left by a writer that did not close
