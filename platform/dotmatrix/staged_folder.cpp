@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <system_error>
+#include <tuple>
 #include <utility>
 
 #include "platform/core/exceptions.h"
@@ -83,9 +84,11 @@ StagedFolder::StagedFolder(fs::path target) : target_(outputFolder(target)) {
 
     const std::string own = target_.has_filename() ? target_.filename().string() : "print";
     const std::string prefix = "." + own.substr(0, kNameKept) + ".print-";
-    int failure = 0;
-    if (target_.has_filename() && besideIsOnItsMount(target_)) std::tie(private_, failure) = makePrivateFolder(above / prefix);
-    if (private_.empty() && fs::is_directory(target_, error)) std::tie(private_, failure) = makePrivateFolder(target_ / prefix);
+    int failure = ENOTDIR;  // a mount of its own that is no folder
+    if (target_.has_filename() && besideIsOnItsMount(target_))
+        std::tie(private_, failure) = makePrivateFolder(above / prefix);
+    if (private_.empty() && fs::is_directory(target_, error))
+        std::tie(private_, failure) = makePrivateFolder(target_ / prefix);
     if (private_.empty())
         throw EInOutError("Cannot make a folder for the print's files beside " + target_.string() + ": " +
                           systemError(failure));
