@@ -52,19 +52,13 @@ report::Report& TF_OrdemVendaImpressao::OrderReport() {
 void TF_OrdemVendaImpressao::B_VisualizaClick(Component* Sender) {
     report::Report& report = OrderReport();
     const bool preview = Sender == &B_Visualiza;
+    // One job: when the sheets fail, the order report is not printed either.
     foundation::PrintBatch batch;
     if (preview)
         Preview(Sender, report);
     else
         foundation::PrintModuleReport(report);
-    if (chkImpressaoFichaTecnica.checked()) {
-        try {
-            ImprimeFichasTecnicas(preview);
-        } catch (...) {
-            batch.print();
-            throw;
-        }
-    }
+    if (chkImpressaoFichaTecnica.checked()) ImprimeFichasTecnicas(preview);
     batch.print();
 }
 

@@ -31,8 +31,9 @@ public:
     // report of the current order, shown in a previewer (freed afterwards)
     // when Sender is B_Visualiza, printed (ModulePrintSettings) otherwise.
     // Then, with chkImpressaoFichaTecnica ticked, the products' sheets
-    // (ImprimeFichasTecnicas); the order report is printed also when they
-    // fail (the sheet's warnings end the command with a silent abort).
+    // (ImprimeFichasTecnicas). A print whose sheets fail prints nothing, the
+    // order report neither (the sheet's warnings end the command with a
+    // silent abort); a preview has shown the order report already.
     // Raises quelm::Exception when the order list or detail is not open.
     void B_VisualizaClick(Component* Sender) override;
 

@@ -68,7 +68,8 @@ public:
     void run();
 
     const PrintSetup& setup() const { return *setup_; }
-    // The component of the layout (pages stay after run, whatever happened).
+    // The component of the layout (pages stay after run, whatever happened;
+    // those of a failed print are not the host's to print).
     dotmatrix::TextReport& report();
     // The form of the print (nullptr for the other kind).
     TF_CertificadoInspecao* certificateForm() { return certificateForm_.get(); }

@@ -34,7 +34,8 @@ const char* const kPrintUsage =
     "                                    order grid; --set fills a control or working field of\n"
     "                                    the form by its name; --set DBGrid2=N,N... selects\n"
     "                                    exactly those orders in the grid, in that order (empty:\n"
-    "                                    none)\n";
+    "                                    none); a print that fails writes nothing and leaves DIR\n"
+    "                                    as it was\n";
 
 namespace {
 
@@ -130,7 +131,7 @@ fs::path programFile(const char* argv0) {
 // gone: its files (the preview may still be drawn), the print's own failure
 // and a failure of the module's release after it.
 struct PrintOutcome {
-    std::unique_ptr<PrintFiles> files;  // null: no pages
+    std::unique_ptr<PrintFiles> files;  // null: no pages, or the print failed
     std::exception_ptr failure;
     std::exception_ptr releaseFailure;
 
@@ -159,12 +160,13 @@ PrintOutcome print(const PrintCommandLine& line, const ModuleLibrary& module) {
     try {
         print.run();
     } catch (...) {
+        // A print that failed, before its pages or during them, prints
+        // nothing: the pages it queued are not written.
         outcome.failure = std::current_exception();
+        return outcome;
     }
-    if (print.certificateForm() || print.standaloneForm()) {
-        const dotmatrix::TextReport& report = print.report();
-        if (report.pageCount() > 0) outcome.files = std::make_unique<PrintFiles>(report, line.out);
-    }
+    const dotmatrix::TextReport& report = print.report();
+    if (report.pageCount() > 0) outcome.files = std::make_unique<PrintFiles>(report, line.out);
     return outcome;
 }
 

@@ -7,10 +7,12 @@
 //                    [--document-kind 0|1|2] [--set CONTROL=VALUE ...] --out DIR
 //
 // Writes DIR/<component>-page-NNN.txt (the text grid of each page),
-// DIR/print.prn (the ESC/P printer job) and DIR/print.pdf (the preview), and
-// shows the text pages on standard output. Exit status: 0 printed; 1 the
-// print failed or was refused (the message on standard error; the pages
-// queued before stay in the files); 2 a command-line error.
+// DIR/print.prn (the ESC/P printer job) and DIR/print.pdf (the preview), in
+// place of the page files of an earlier print there, and shows the text
+// pages on standard output. Exit status: 0 printed; 1 the print failed or
+// was refused, or its files could not be written (the message on standard
+// error; nothing is written or shown, and DIR stays as it was); 2 a
+// command-line error.
 
 namespace quelm::host {
 

@@ -25,8 +25,9 @@ std::string textPageName(const std::string& base, int page) {
     return base + "-page-" + number + ".txt";
 }
 
-// "<name>-page-NNN.txt" with at least three digits.
-bool isTextPageName(const std::string& name) {
+}  // namespace
+
+bool isTextPageFileName(const std::string& name) {
     static const std::string suffix = ".txt";
     if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
         return false;
@@ -38,19 +39,6 @@ bool isTextPageName(const std::string& name) {
     for (char c : digits)
         if (c < '0' || c > '9') return false;
     return true;
-}
-
-}  // namespace
-
-void removeTextPages(const std::filesystem::path& folder) {
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) return;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (!entry.is_regular_file(error) || !isTextPageName(entry.path().filename().string())) continue;
-        std::filesystem::remove(entry.path(), error);
-        if (error) throw EInOutError("Cannot remove the file " + entry.path().string() + ": " + error.message());
-    }
-    if (error) throw EInOutError("Cannot read the folder " + folder.string() + ": " + error.message());
 }
 
 std::string reportFileBase(const TextReport& report) {

@@ -21,11 +21,10 @@ struct ReportFiles {
 // The file-name base of a report.
 std::string reportFileBase(const TextReport& report);
 
-// Removes from folder every text page a report wrote there before (files
-// named "<name>-page-NNN.txt", any name), so that a folder that held an
-// earlier print ends with the pages of the next one only. Other files stay.
-// EInOutError when a page file cannot be removed.
-void removeTextPages(const std::filesystem::path& folder);
+// Whether a file name is that of a text page a report writes
+// ("<name>-page-NNN.txt", any name, at least three digits): the files of an
+// earlier print that a folder drops when the next print is put in it.
+bool isTextPageFileName(const std::string& name);
 
 // A text page as written: its file and the text grid it holds.
 struct TextPageFile {

@@ -18,6 +18,7 @@
 #include "order_report_support.h"
 #include "platform/core/exceptions.h"
 #include "platform/ui/screen.h"
+#include "support/file_content.h"
 #include "support/pdf_tools.h"
 #include "support/print_to_file.h"
 #include "support/technical_sheet_rows.h"
@@ -162,6 +163,21 @@ TEST_F(OrderPrintSheetsTest, AnItemsSheetAfterTheOrdersSheetsHoldsItsOwnProductO
         // The print dialog's run again: every product of the order.
         EXPECT_EQ(SheetGroups(preview(2).at(1)), everyProduct);
     });
+}
+
+TEST_F(OrderPrintSheetsTest, APrintWhoseSheetsFailPrintsNothing) {
+    database().session().execute("DELETE FROM QUELM_VEN.ORDEM_VENDA_ITEM WHERE ID_ORDEM_VENDA = 1");
+    PrintToFile printing((std::filesystem::temp_directory_path() / "quelm-order-sheets-test.pdf").string());
+    quelm::testing_support::writeFile(printing.file(), "an earlier print");
+    withDetail(kChinaOrderRow, [&](TF_OrdemVendaExportacaoDetalhe&) {
+        auto dialog = ui::makeForm<export_shipment::TF_OrdemVendaImpressao>();
+        dialog->chkImpressaoFichaTecnica.setChecked(true);
+        services().messages.queue(
+            {ui::MessageButton::Ok, std::string(export_shipment::kSheetProductRequired), 0});
+        EXPECT_THROW(dialog->B_Imprime.click(), EAbort);
+        EXPECT_EQ(services().messages.pendingAnswers(), 0);
+    });
+    EXPECT_TRUE(quelm::testing_support::readFile(printing.file()) == "an earlier print") << "an order report printed";
 }
 
 TEST_F(OrderPrintSheetsTest, AnOrderWithoutProductsEndsWithTheSheetsWarning) {

@@ -2,6 +2,7 @@
 // loaded, bound and released around one print.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -155,24 +156,31 @@ TEST_F(PrintCommandTest, TheDatabaseFailsBeforeTheModuleAndTheModuleBeforeThePri
     EXPECT_FALSE(fs::exists(folder_ / "out"));
 }
 
-// The preview is drawn while the module and the database go; its failure is
-// still the command's: no pages are shown, and the pages and the printer's
-// stream written before it stay, the earlier print's stream replaced.
+// The preview is drawn while the module and the database go; a preview that
+// cannot be put in place is still the command's failure: no pages are shown,
+// and the folder keeps the earlier print's page and stream, none of the
+// new print's files put in beside them.
 TEST_F(PrintCommandTest, APreviewThatCannotBeWrittenFailsThePrintBeforeThePagesAreShown) {
+    std::ofstream(folder_ / "RDprint1-page-001.txt") << "an earlier print's page\n";
     std::ofstream(folder_ / "print.prn") << "an earlier print's stream, longer than nothing\n";
     fs::create_directory(folder_ / "print.pdf");
     const Outcome outcome = run({"--db", database(), "--export", "ex_impressao_guia_transito_avulso_trevoral",
                                  "--load-list", "700", "--document-kind", "0", "--out", folder_.string()});
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_NE(outcome.err.find("Cannot write the PDF preview " + (folder_ / "print.pdf").string()), std::string::npos)
+    EXPECT_NE(outcome.err.find("Cannot write the file " + (folder_ / "print.pdf").string()), std::string::npos)
         << outcome.err;
     EXPECT_EQ(outcome.out.find("==> RDprint1-page-001.txt <=="), std::string::npos) << outcome.out;
     EXPECT_EQ(outcome.out.find("wrote "), std::string::npos) << outcome.out;
-    EXPECT_TRUE(fs::exists(folder_ / "RDprint1-page-001.txt"));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"RDprint1-page-001.txt", "print.pdf", "print.prn"}));
+    std::ifstream page(folder_ / "RDprint1-page-001.txt", std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>()),
+              "an earlier print's page\n");
     std::ifstream job(folder_ / "print.prn", std::ios::binary);
-    const std::string stream((std::istreambuf_iterator<char>(job)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(stream.find("an earlier print"), std::string::npos);
-    EXPECT_FALSE(stream.empty());
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(job)), std::istreambuf_iterator<char>()),
+              "an earlier print's stream, longer than nothing\n");
 }
 
 // A page that cannot be written fails the print and leaves no preview,
