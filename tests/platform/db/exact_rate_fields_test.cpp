@@ -104,8 +104,7 @@ TEST_F(ExactRateFieldsTest, MoneyWorkedOutOnFieldValuesIsExact) {
     rates->open();
     const ExactNumber rate = ExactNumber::of(rates->fieldByName("VALOR"));
     auto exact = [](const ExactNumber& n) { return n.value().toString(); };
-    // National values at the rate of 18 digits: doubles give 1234567890123,4568
-    // and 1234580235802,358.
+    // National values at the rate of 18 digits, which doubles cut to 17.
     EXPECT_EQ(exact(ExactNumber::of(Variant(1000.0)) * rate), "1234567890123,45678");
     EXPECT_EQ(exact(ExactNumber::parse("1000,01") * rate), "1234580235802,3580145678");
     EXPECT_EQ(ExactNumber::of(Variant(1000.01)).value().type(), VarType::Double);
