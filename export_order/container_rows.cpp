@@ -20,6 +20,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/text.h"
 #include "platform/db/custom_connection.h"
+#include "platform/db/exact_number.h"
 #include "platform/ui/message_service.h"
 
 namespace quelm::export_order {
@@ -318,19 +319,20 @@ void TF_OrdemVendaExportacaoDetalhe::recalculateInvoiceTotals(const Variant& inv
     if (invoiceId.isNullOrEmpty() || !Q_Invoice.active()) return;
     auto totals = OpenQuery(InvoiceTotalsSql(), {{"id_invoice", invoiceId},
                                                  {"utiliza_valor_base_fob", Variant(parameter("UTILIZA_VALOR_BASE_FOB"))}});
-    const double sale = totals->fieldByName("VALOR_TOTAL").asFloat();
-    const double notes = totals->fieldByName("VALOR_TOTAL_NF").asFloat();
-    const double freight = totals->fieldByName("VALOR_FRETE").asFloat();
+    const db::ExactNumber sale = db::ExactNumber::of(totals->fieldByName("VALOR_TOTAL"));
+    const db::ExactNumber notes = db::ExactNumber::of(totals->fieldByName("VALOR_TOTAL_NF"));
+    const db::ExactNumber freight = db::ExactNumber::of(totals->fieldByName("VALOR_FRETE"));
     // The invoice's row, left current as it was.
     const bool current = Q_Invoice.fieldByName("ID_INVOICE").value().toString() == invoiceId.toString();
     if (!current && Q_Invoice.isEditing()) return;
     const db::Bookmark back = Q_Invoice.bookmark();
     if (!current && !Q_Invoice.locate("ID_INVOICE", invoiceId)) return;
-    const db::Field& rate = Q_Invoice.fieldByName("VALOR_TAXA_CAMBIO");
-    const double national = notes > 0 ? notes : sale * (rate.isNull() ? 0.0 : rate.asFloat());
-    Q_Invoice.refreshValue(Q_Invoice.fieldByName("VALOR_MOEDA_VENDA"), Variant(sale));
-    Q_Invoice.refreshValue(Q_Invoice.fieldByName("VALOR_MOEDA_NACIONAL"), Variant(national));
-    Q_Invoice.refreshValue(Q_Invoice.fieldByName("VALOR_FRETE"), Variant(freight));
+    // Exact: the rate may have more digits than a double holds.
+    const db::ExactNumber national =
+        notes.toDouble() > 0 ? notes : sale * db::ExactNumber::of(Q_Invoice.fieldByName("VALOR_TAXA_CAMBIO"));
+    Q_Invoice.refreshValue(Q_Invoice.fieldByName("VALOR_MOEDA_VENDA"), sale.value());
+    Q_Invoice.refreshValue(Q_Invoice.fieldByName("VALOR_MOEDA_NACIONAL"), national.value());
+    Q_Invoice.refreshValue(Q_Invoice.fieldByName("VALOR_FRETE"), freight.value());
     if (!current && Q_Invoice.bookmarkValid(back)) Q_Invoice.gotoBookmark(back);
 }
 

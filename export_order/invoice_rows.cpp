@@ -19,6 +19,7 @@
 #include "platform/core/format.h"
 #include "platform/core/text.h"
 #include "platform/db/custom_connection.h"
+#include "platform/db/exact_number.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/message_service.h"
 
@@ -52,7 +53,13 @@ std::optional<std::string> TransportModeCode(const std::string& text) {
     return std::nullopt;
 }
 
-double NumberOrZero(const db::Field& field) { return field.isNull() ? 0.0 : field.asFloat(); }
+// The invoice's value in national currency: its sale value at its rate,
+// exact (the rate may have more digits than a double holds); Null reads 0.
+Variant NationalValue(const db::Dataset& invoice) {
+    return (db::ExactNumber::of(invoice.fieldByName("VALOR_MOEDA_VENDA")) *
+            db::ExactNumber::of(invoice.fieldByName("VALOR_TAXA_CAMBIO")))
+        .value();
+}
 
 // The field's value differs from the one stored.
 bool ChangedFromStored(const db::Field& field) {
@@ -223,9 +230,7 @@ void TF_OrdemVendaExportacaoDetalhe::lockInvoicingCompany(db::Dataset& invoice) 
 // ---- post --------------------------------------------------------------------------------
 
 void TF_OrdemVendaExportacaoDetalhe::Q_InvoiceBeforePost(db::Dataset& DataSet) {
-    db::Field& sale = DataSet.fieldByName("VALOR_MOEDA_VENDA");
-    DataSet.fieldByName("VALOR_MOEDA_NACIONAL")
-        .setAsFloat(NumberOrZero(sale) * NumberOrZero(DataSet.fieldByName("VALOR_TAXA_CAMBIO")));
+    DataSet.fieldByName("VALOR_MOEDA_NACIONAL").setValue(NationalValue(DataSet));
     if (auto code = TransportModeCode(DataSet.fieldByName("DESC_MODO_TRANSPORTE").asString()))
         DataSet.fieldByName("MODO_TRANSPORTE").setAsString(*code);
     if (DataSet.state() == db::DatasetState::Insert && parameter("NUMERACAO_AUTOMATICA_INVOICE") == 1)
@@ -308,10 +313,8 @@ void TF_OrdemVendaExportacaoDetalhe::DTVInvoiceVALOR_MOEDA_VENDAPropertiesValida
                                                                                   std::string& DisplayValue,
                                                                                   std::string&, bool&) {
     if (!Q_Invoice.isEditing()) return;
-    db::Field& sale = Q_Invoice.fieldByName("VALOR_MOEDA_VENDA");
-    sale.setAsString(DisplayValue);
-    Q_Invoice.fieldByName("VALOR_MOEDA_NACIONAL")
-        .setAsFloat(NumberOrZero(sale) * NumberOrZero(Q_Invoice.fieldByName("VALOR_TAXA_CAMBIO")));
+    Q_Invoice.fieldByName("VALOR_MOEDA_VENDA").setAsString(DisplayValue);
+    Q_Invoice.fieldByName("VALOR_MOEDA_NACIONAL").setValue(NationalValue(Q_Invoice));
 }
 
 // ---- the invoice editor ----------------------------------------------------------------------

@@ -995,6 +995,8 @@ private:
     // The grid's change of an item is refused (with the base's message)
     // when the user lacks the right; the item dialog checks its own.
     void checkGridRight(bool insert, bool update, bool remove);
+    // The item's VALOR_TOTAL := QUANTIDADE x VALOR_UNITARIO, exactly.
+    void setItemTotal(db::Dataset& item);
     class DeferWrites;
 
     // The child datasets whose rows the save writes.

@@ -12,6 +12,7 @@
 #include "export_order/order_finance_statements.h"
 #include "export_order/order_search.h"
 #include "foundation/global_routines.h"
+#include "platform/db/exact_number.h"
 #include "platform/core/exceptions.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/message_service.h"
@@ -112,8 +113,10 @@ void TF_OrdemVendaExportacaoDetalhe::Q_DescontoAfterPost(db::Dataset& DataSet) {
 
 void TF_OrdemVendaExportacaoDetalhe::computeDiscountNationalValue() {
     if (!Q_Desconto.isEditing()) return;
-    Q_Desconto.fieldByName("VALOR_MOEDA_NACIONAL")
-        .setAsFloat(Q_Desconto.fieldByName("VALOR").asFloat() * Q_Desconto.fieldByName("VALOR_TAXA_CAMBIO").asFloat());
+    // Exact: the rate may have more digits than a double holds.
+    const db::ExactNumber value = db::ExactNumber::of(Q_Desconto.fieldByName("VALOR"));
+    const db::ExactNumber rate = db::ExactNumber::of(Q_Desconto.fieldByName("VALOR_TAXA_CAMBIO"));
+    Q_Desconto.fieldByName("VALOR_MOEDA_NACIONAL").setValue((value * rate).value());
 }
 
 // ---- lookups -----------------------------------------------------------------------------------

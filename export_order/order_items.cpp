@@ -16,6 +16,7 @@
 #include "foundation/global_routines.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/format.h"
+#include "platform/db/exact_number.h"
 #include "platform/db/update_object.h"
 #include "platform/ui/form_declaration.h"
 #include "platform/ui/keys.h"
@@ -135,8 +136,17 @@ void TF_OrdemVendaExportacaoDetalhe::CalculaTotalProdutoOrdem() {
     if (!Q_Produto.isEditing()) return;
     auto field = [this](const char* name) -> db::Field& { return Q_Produto.fieldByName(name); };
     if (parameter("UTILIZA_VALOR_BASE_FOB") == 1)
-        field("VALOR_UNITARIO").setAsFloat(field("VALOR_UNITARIO_FOB").asFloat() + field("VALOR_FRETE").asFloat());
-    field("VALOR_TOTAL").setAsFloat(field("QUANTIDADE").asFloat() * field("VALOR_UNITARIO").asFloat());
+        field("VALOR_UNITARIO").setValue(
+            (db::ExactNumber::of(field("VALOR_UNITARIO_FOB")) + db::ExactNumber::of(field("VALOR_FRETE"))).value());
+    setItemTotal(Q_Produto);
+}
+
+void TF_OrdemVendaExportacaoDetalhe::setItemTotal(db::Dataset& item) {
+    // Exact, as the list works it out: the product may have more digits than a double holds.
+    item.fieldByName("VALOR_TOTAL")
+        .setValue((db::ExactNumber::of(item.fieldByName("QUANTIDADE")) *
+                   db::ExactNumber::of(item.fieldByName("VALOR_UNITARIO")))
+                      .value());
 }
 
 // ---- the item's events ----------------------------------------------------------------------------
@@ -187,7 +197,7 @@ void TF_OrdemVendaExportacaoDetalhe::Q_ProdutoBeforePost(db::Dataset& DataSet) {
     }
     field("SEQUENCIAL_PRODUTO").setValue(key);
     // 2. The total.
-    field("VALOR_TOTAL").setAsFloat(field("QUANTIDADE").asFloat() * field("VALOR_UNITARIO").asFloat());
+    setItemTotal(DataSet);
     // 3. The printing image must be one of products.
     if (!field("ID_IMAGEM_ETIQUETA").isNull() &&
         FirstValue(PrintingImageCountSql(), {{"ID_IMAGEM_ETIQUETA", field("ID_IMAGEM_ETIQUETA").value()}}).toDouble() ==

@@ -13,6 +13,7 @@
 #include "foundation/search/bound_search.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/text.h"
+#include "platform/db/exact_number.h"
 #include "platform/ui/grid_control.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/message_service.h"
@@ -318,8 +319,11 @@ void TF_OrdemVendaExportacaoDetalheInvoice::applicationValueValidate(std::string
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::applicationValueInReais() {
+    // Exact: the contract's rate may have more digits than a double holds.
     Q_Aplicacao.fieldByName("VALOR_REAIS")
-        .setAsFloat(Q_Aplicacao.fieldByName("VALOR").asFloat() * Q_Aplicacao.fieldByName("VALOR_TAXA").asFloat());
+        .setValue((db::ExactNumber::of(Q_Aplicacao.fieldByName("VALOR")) *
+                   db::ExactNumber::of(Q_Aplicacao.fieldByName("VALOR_TAXA")))
+                      .value());
 }
 
 }  // namespace quelm::export_shipment

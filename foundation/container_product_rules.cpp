@@ -8,6 +8,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/text.h"
 #include "platform/db/custom_connection.h"
+#include "platform/db/exact_number.h"
 #include "platform/ui/message_service.h"
 
 namespace quelm::foundation {
@@ -30,6 +31,16 @@ constexpr const char* kFobPriceNotOrdered =
 }
 
 double NumberOrZero(const db::Field& field) { return field.isNull() ? 0.0 : field.asFloat(); }
+
+// The amount a row's totals are priced on: the stuffed weight (weight rows)
+// or quantity, the ordered quantity while nothing was stuffed; exact, as
+// the totals work on it.
+db::ExactNumber BaseQuantity(const db::Dataset& row) {
+    auto number = [&row](const char* name) { return db::ExactNumber::of(row.fieldByName(name)); };
+    if (row.fieldByName("QUANTIDADE_EXPEDIDO").isNull() && row.fieldByName("PESO_EXPEDIDO").isNull())
+        return number("QUANTIDADE");
+    return number(row.fieldByName("TIPO_UNIDADE").asString() == "P" ? "PESO_EXPEDIDO" : "QUANTIDADE_EXPEDIDO");
+}
 
 // A field the dataset may lack (the invoices grid's rows carry no invoice).
 void SetIfPresent(db::Dataset& rows, const char* field, const Variant& value) {
@@ -114,22 +125,21 @@ void ContainerProductRules::CalculaTotalProduto() {
     db::Query& row = rows();
     if (!row.isEditing()) return;
     auto field = [&row](const char* name) -> db::Field& { return row.fieldByName(name); };
-    const bool nothingStuffed = field("QUANTIDADE_EXPEDIDO").isNull() && field("PESO_EXPEDIDO").isNull();
-    const double quantity = nothingStuffed                                ? NumberOrZero(field("QUANTIDADE"))
-                            : field("TIPO_UNIDADE").asString() == "P" ? NumberOrZero(field("PESO_EXPEDIDO"))
-                                                                        : NumberOrZero(field("QUANTIDADE_EXPEDIDO"));
-    const double discount = NumberOrZero(field("VALOR_DESCONTO_TRANSFERENCIA"));
-    const double price = NumberOrZero(field("VALOR"));
+    // Exact: a product of quantity and price may have more digits than a double holds.
+    auto number = [&field](const char* name) { return db::ExactNumber::of(field(name)); };
+    const db::ExactNumber quantity = BaseQuantity(row);
+    const db::ExactNumber discount = number("VALOR_DESCONTO_TRANSFERENCIA");
+    const db::ExactNumber price = number("VALOR");
     if (parameter("UTILIZA_VALOR_BASE_FOB") == 1) {
-        const double fob = NumberOrZero(field("VALOR_UNITARIO_FOB"));
-        field("VALOR_TOTAL_FOB").setAsFloat(quantity * fob);
-        field("VALOR_TOTAL_FOB_TRANSFERENCIA").setAsFloat((fob - discount) * quantity);
+        const db::ExactNumber fob = number("VALOR_UNITARIO_FOB");
+        field("VALOR_TOTAL_FOB").setValue((quantity * fob).value());
+        field("VALOR_TOTAL_FOB_TRANSFERENCIA").setValue(((fob - discount) * quantity).value());
     } else {
         field("VALOR_TOTAL_FOB").setAsFloat(0);
         field("VALOR_TOTAL_FOB_TRANSFERENCIA").setAsFloat(0);
     }
-    field("VALOR_TOTAL").setAsFloat(quantity * price);
-    field("VALOR_TOTAL_TRANSFERENCIA").setAsFloat((price - discount) * quantity);
+    field("VALOR_TOTAL").setValue((quantity * price).value());
+    field("VALOR_TOTAL_TRANSFERENCIA").setValue(((price - discount) * quantity).value());
 }
 
 bool ContainerProductRules::verificaValorCampoOVItem(double idOV, const std::string& codProduto,
@@ -188,11 +198,7 @@ void ContainerProductRules::beforePost(db::Dataset& DataSet) {
                       ? Variant::null()
                       : BuscaValor("quelm_ven.produto", "SEQUENCIAL_PRODUTO", "CODIGO_PRODUTO", "", code));
     // 2. The sale total on the stuffed amount of the unit, the ordered quantity while nothing was stuffed.
-    const bool nothingStuffed = field("QUANTIDADE_EXPEDIDO").isNull() && field("PESO_EXPEDIDO").isNull();
-    const double base = nothingStuffed                                ? NumberOrZero(field("QUANTIDADE"))
-                        : field("TIPO_UNIDADE").asString() == "P" ? NumberOrZero(field("PESO_EXPEDIDO"))
-                                                                    : NumberOrZero(field("QUANTIDADE_EXPEDIDO"));
-    field("VALOR_TOTAL").setAsFloat(base * NumberOrZero(field("VALOR")));
+    field("VALOR_TOTAL").setValue((BaseQuantity(DataSet) * db::ExactNumber::of(field("VALOR"))).value());
     // 3. The unit from its text.
     field("TIPO_UNIDADE").setAsString(field("DESCRICAO_TIPO_UNIDADE").asString() == "Peso" ? "P" : "U");
     // 4. A company that exists.

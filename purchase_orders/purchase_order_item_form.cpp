@@ -9,6 +9,7 @@
 #include "foundation/search/global_search_xe.h"
 #include "platform/core/application.h"
 #include "platform/core/exceptions.h"
+#include "platform/db/exact_number.h"
 #include "platform/ui/color.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/message_service.h"
@@ -16,7 +17,6 @@
 #include "purchase_orders/cost_distribution_statements.h"
 #include "purchase_orders/form_controls.h"
 #include "purchase_orders/distribution_line_form.h"
-#include "purchase_orders/money_rounding.h"
 #include "purchase_orders/payment_condition_statements.h"
 #include "purchase_orders/purchase_order_detail_form.h"
 #include "purchase_orders/purchase_order_list_form.h"
@@ -311,19 +311,22 @@ void TF_OrdemCompraDiretaDetalheItem::edtMaterialExit(Component*) {
 void TF_OrdemCompraDiretaDetalheItem::RecalculaItem() {
     db::Query& item = itemDataset();
     if (!detail_.permiteAlteracao || !item.isEditing()) return;
-    auto number = [&item](const char* name) { return item.fieldByName(name).asFloat(); };
-    const double subtotal = RoundCents(number("QUANTIDADE") * number("VALOR_UNITARIO"));
-    const double ipi = number("IPI");
+    // Exact, as the database works: quantity x price may have more digits than a double holds.
+    auto number = [&item](const char* name) { return db::ExactNumber::of(item.fieldByName(name)); };
+    const db::ExactNumber hundred(100);
+    const db::ExactNumber subtotal = (number("QUANTIDADE") * number("VALOR_UNITARIO")).rounded(2);
+    const db::ExactNumber ipi = number("IPI");
     if (item.fieldByName("TIPO_IPI").asString() != "V") {
-        item.fieldByName("VALOR_IPI").setAsFloat(RoundCents(ipi * subtotal / 100));
-        item.fieldByName("PERCENTUAL_IPI").setAsFloat(ipi);
+        item.fieldByName("VALOR_IPI").setValue((ipi * subtotal / hundred).rounded(2).value());
+        item.fieldByName("PERCENTUAL_IPI").setValue(ipi.value());
     } else {
         // A value over a subtotal of 0 has no percentage: 0.
-        item.fieldByName("PERCENTUAL_IPI").setAsFloat(subtotal == 0 ? 0 : RoundCents(ipi / subtotal * 100));
-        item.fieldByName("VALOR_IPI").setAsFloat(ipi);
+        item.fieldByName("PERCENTUAL_IPI")
+            .setValue(subtotal.toDouble() == 0 ? Variant(0.0) : (ipi / subtotal * hundred).rounded(2).value());
+        item.fieldByName("VALOR_IPI").setValue(ipi.value());
     }
     item.fieldByName("VALOR_TOTAL")
-        .setAsFloat(RoundCents(subtotal + number("ACRESCIMO_VALOR") - number("DESCONTO_VALOR")));
+        .setValue((subtotal + number("ACRESCIMO_VALOR") - number("DESCONTO_VALOR")).rounded(2).value());
 }
 
 void TF_OrdemCompraDiretaDetalheItem::rgAplicacaoExit(Component*) { ConfiguraDistribuicao(); }

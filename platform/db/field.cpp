@@ -6,6 +6,7 @@
 #include "platform/core/format.h"
 #include "platform/db/dataset.h"
 #include "platform/db/edit_mask.h"
+#include "platform/db/exact_number.h"
 #include "platform/db/file_bytes.h"
 
 namespace quelm::db {
@@ -98,7 +99,8 @@ void Field::setAsString(const std::string& text) {
             return;
         default:
             if (isFloatField(dataType_)) {
-                setValue(Variant(StrToFloat(text)));
+                // Every digit typed: a rate of 18 digits is no double.
+                setValue(ExactNumber::parse(text).value());
                 return;
             }
             if (isIntegerField(dataType_)) {

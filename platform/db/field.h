@@ -69,6 +69,8 @@ public:
     void clear() { setValue(Variant::null()); }
 
     std::string asString() const;
+    // Stores text read as the field's type; a float field reads all the
+    // digits typed (a number of more than a double holds becomes a Decimal).
     void setAsString(const std::string& text);
     int asInteger() const;
     void setAsInteger(int value);

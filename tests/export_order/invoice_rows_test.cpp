@@ -451,6 +451,11 @@ TEST_F(InvoiceRows, TheGridsTransportModeAndSaleValueFollowWhatIsTyped) {
         detail.DTVInvoiceVALOR_MOEDA_VENDAPropertiesValidate(&detail, display, text, error);
         EXPECT_DOUBLE_EQ(invoice.fieldByName("VALOR_MOEDA_NACIONAL").asFloat(), 1000.0);  // rate 5
         EXPECT_FALSE(error);
+        // At a rate of more digits than a double holds, to the last one.
+        invoice.fieldByName("VALOR_TAXA_CAMBIO").setAsString("1234567890,12345678");
+        display = "1000,01";
+        detail.DTVInvoiceVALOR_MOEDA_VENDAPropertiesValidate(&detail, display, text, error);
+        EXPECT_EQ(invoice.fieldByName("VALOR_MOEDA_NACIONAL").asString(), "1234580235802,3580145678");
         invoice.cancel();
         // Outside an edit the sale value is left alone.
         display = "300";

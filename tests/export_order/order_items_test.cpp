@@ -99,6 +99,22 @@ TEST_F(OrderItems, TypedPricesFootersAndFormatsWithoutFobMode) {
     EXPECT_DOUBLE_EQ(number("SELECT VALOR_UNITARIO FROM QUELM_VEN.ORDEM_VENDA_ITEM WHERE ID_ORDEM_VENDA_ITEM = 2"), 9.5);
 }
 
+TEST_F(OrderItems, TheTotalKeepsEveryDigitOfQuantityTimesPrice) {
+    database().session().execute("UPDATE QUELM_VEN.PARAMETRO_EXPORTACAO SET UTILIZA_VALOR_BASE_FOB = 0 "
+                                 "WHERE CODIGO_EMPRESA = 1");
+    withDetail(4, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
+        detail.PageControl1.setActivePage(&detail.TabProdutos);
+        detail.PageControl1Change(&detail.PageControl1);
+        ui::TableView& grid = detail.DTVProduto;
+        grid.focusRow(grid.rows().at(1));
+        grid.editCell(*grid.findColumn("Quantidade"), "123456789012,345");
+        grid.editCell(*grid.findColumn("Unitário Venda"), "1234567890,12345");
+        // 29 digits, as the list works it out; doubles keep 17.
+        EXPECT_EQ(detail.Q_Produto.fieldByName("VALOR_TOTAL").asString(), "152415787532386691205,62399025");
+        detail.Q_Produto.cancel();
+    });
+}
+
 // Posts order 1's first item (product 1001, three labels of 12,5 kg) after
 // change, reporting the box shown (if any) and what became of the item.
 struct PostCase {

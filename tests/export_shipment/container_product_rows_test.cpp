@@ -154,6 +154,20 @@ TEST_F(ContainerProductRows, TheTotalsOfARow) {
         ASSERT_TRUE(rows.locate("ID_CONTAINER_PRODUTO", Variant(1)));
         EXPECT_DOUBLE_EQ(rows.fieldByName("VALOR_TOTAL").asFloat(), 6.37);
     });
+    // Every digit of quantity x price, beyond what a double holds.
+    withProducts(kProductContainer, [&](TF_OrdemVendaExportacaoDetalhe&, TF_OrdemVendaExportacaoDetalheContainer& editor) {
+        db::Query& rows = editor.Q_ContainerProduto;
+        ASSERT_TRUE(rows.locate("ID_CONTAINER_PRODUTO", Variant(1)));
+        rows.edit();
+        for (const char* stuffed : {"QUANTIDADE_EXPEDIDO", "PESO_EXPEDIDO"}) rows.fieldByName(stuffed).clear();
+        rows.fieldByName("QUANTIDADE").setAsString("123456789012,345");
+        rows.fieldByName("VALOR").setAsString("1234567890,12345");
+        rows.fieldByName("VALOR_DESCONTO_TRANSFERENCIA").setAsString("0,05");
+        editor.CalculaTotalProduto();
+        EXPECT_EQ(rows.fieldByName("VALOR_TOTAL").asString(), "152415787532386691205,62399025");
+        EXPECT_EQ(rows.fieldByName("VALOR_TOTAL_TRANSFERENCIA").asString(), "152415787526213851755,00674025");
+        rows.cancel();
+    });
     // Browsing: nothing is computed.
     withProducts(kProductContainer, [&](TF_OrdemVendaExportacaoDetalhe&, TF_OrdemVendaExportacaoDetalheContainer& editor) {
         EXPECT_NO_THROW(editor.CalculaTotalProduto());

@@ -240,6 +240,12 @@ TEST_F(InvoiceContracts, ValueInReaisFollowsTheValueAndTheContractAtOnce) {
             EXPECT_EQ(Field(rows, "VALOR_REAIS"), step[1].first);
         }
         EXPECT_EQ(grid.cellText(grid.focusedRow(), *grid.findColumn("Valor")), "1.000,00");
+        // A contract's rate of more digits than a double holds: to the last one.
+        database().session().execute(
+            "UPDATE QUELM_FIN.CONTRATO_CAMBIO SET VALOR_CAMBIO = 1234567890.12345678 WHERE ID_CONTRATO_CAMBIO = 15");
+        grid.userEditCell("Contrato Câmbio", "150001  ");
+        grid.userEditCell("Valor", "1000,01");
+        EXPECT_EQ(rows.fieldByName("VALOR_REAIS").asString(), "1234580235802,3580145678");
     });
 }
 

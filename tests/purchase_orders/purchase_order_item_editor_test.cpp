@@ -75,6 +75,9 @@ TEST_F(ItemEditorTest, TheItemIsWorkedOutFromItsValuesWhenTheUserLeavesThem) {
         {"value", "$", "3", "33,333", "5", "0", "0", "100,00", "100|5|5"},
         {"value over nothing", "$", "0", "10", "5", "0", "0", "0,00", "0|5|0"},
         {"surcharge and discount, IPI and ST outside", "%", "10", "10", "10", "7,5", "2,25", "105,25", "105,25|10|10"},
+        // Exact cents where a relative nudge of the product passes them.
+        {"ten billion", "%", "1000000", "10000,00001", "0", "0", "0", "10.000.000.010,00", "10000000010|0|0"},
+        {"a half cent", "%", "3", "0,335", "10", "0", "0", "1,01", "1,01|,1|10"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
