@@ -272,6 +272,12 @@ void Dataset::refreshValue(Field& field, const Variant& value) {
     notify(Notice::RecordChanged, &field);
 }
 
+bool Dataset::valuesDiffer(const Variant* values, const Variant* stored) const {
+    for (int column = 0; column < rowWidth_; ++column)
+        if (!(values[column] == stored[column])) return true;
+    return false;
+}
+
 bool Dataset::fieldModified(const Field& field) const {
     if (!isEditing() || (readingRow_ && readingValues_ != editBuffer_.data())) return false;
     return field.column_ >= 0 && field.column_ < static_cast<int>(editWritten_.size()) &&
@@ -678,7 +684,9 @@ void Dataset::postRecord() {
 void Dataset::postEdit() {
     Row* row = currentRow();
     if (!row) error("Record not found");
-    if (!modified_) return;
+    // Fields written with the values the row holds change nothing: there is
+    // nothing to write, and the row keeps its update status.
+    if (!modified_ || !valuesDiffer(editBuffer_.data(), row->values)) return;
     if (!cachedUpdates_) {
         writeChange(RowChange(*this, UpdateKind::Modify, editBuffer_.data(), row->values));
     } else if (row->status == UpdateStatus::Unmodified) {
@@ -797,7 +805,9 @@ void Dataset::applyUpdates() {
     for (Row* row : pendingRows()) {
         switch (row->status) {
             case UpdateStatus::Modified:
-                changes.push_back(RowChange(*this, UpdateKind::Modify, row->values, row->original->data()));
+                // Changed back to what is stored: nothing to write.
+                if (valuesDiffer(row->values, row->original->data()))
+                    changes.push_back(RowChange(*this, UpdateKind::Modify, row->values, row->original->data()));
                 break;
             case UpdateStatus::Inserted:
                 changes.push_back(RowChange(*this, UpdateKind::Insert, row->values, nullptr));
