@@ -684,11 +684,11 @@ void Dataset::postRecord() {
 void Dataset::postEdit() {
     Row* row = currentRow();
     if (!row) error("Record not found");
-    // Fields written with the values the row holds change nothing: there is
-    // nothing to write, and the row keeps its update status.
-    if (!modified_ || !valuesDiffer(editBuffer_.data(), row->values)) return;
+    if (!modified_) return;
     if (!cachedUpdates_) {
-        writeChange(RowChange(*this, UpdateKind::Modify, editBuffer_.data(), row->values));
+        // Fields written with the values the row holds: nothing to write.
+        if (valuesDiffer(editBuffer_.data(), row->values))
+            writeChange(RowChange(*this, UpdateKind::Modify, editBuffer_.data(), row->values));
     } else if (row->status == UpdateStatus::Unmodified) {
         row->original = std::make_unique<std::vector<Variant>>(row->values, row->values + rowWidth_);
         row->status = UpdateStatus::Modified;
@@ -805,7 +805,8 @@ void Dataset::applyUpdates() {
     for (Row* row : pendingRows()) {
         switch (row->status) {
             case UpdateStatus::Modified:
-                // Changed back to what is stored: nothing to write.
+                // Posted with what is stored (written with its own values,
+                // or changed back): nothing to write.
                 if (valuesDiffer(row->values, row->original->data()))
                     changes.push_back(RowChange(*this, UpdateKind::Modify, row->values, row->original->data()));
                 break;

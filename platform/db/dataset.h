@@ -18,10 +18,11 @@
 //    applyUpdates writes them; without, each post or delete is written at once
 //    (inside the connection's transaction when one is open, committed by
 //    itself otherwise);
-//  - a post that leaves every value of the row as it was (fields written
-//    with the values they held) is no change: nothing is written or kept,
-//    and a cached change that was changed back to the stored values is not
-//    written by applyUpdates. So saving what was not changed reaches no
+//  - a change that leaves every value of the row as stored (fields written
+//    with the values they held, or changed and changed back) has nothing to
+//    write: a post without cached updates writes nothing, and applyUpdates
+//    skips such a cached row (which counts as posted and pending until
+//    commitUpdates all the same). So saving what was not changed reaches no
 //    database statement: it takes no write lock and cannot be refused for
 //    one (another session writing, a read-only database).
 // Events are reassignable slots; each receives the dataset.
@@ -224,7 +225,7 @@ public:
     UpdateStatus updateStatus() const;
     // Writes the pending changes in the order they were made (a row being
     // edited is posted first); a changed row that holds its stored values
-    // again is skipped, and with nothing to write nothing is run. Inside the connection's open transaction when
+    // is skipped, and with nothing to write nothing is run. Inside the connection's open transaction when
     // there is one; otherwise in a transaction of its own that it commits, so
     // a failure writes nothing. On failure the changes stay pending and the
     // error is raised. The changes stay in the cache until commitUpdates.
