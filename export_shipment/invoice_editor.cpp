@@ -487,10 +487,11 @@ void TF_OrdemVendaExportacaoDetalheInvoice::B_NovoClick(Component* Sender) {
 void TF_OrdemVendaExportacaoDetalheInvoice::B_SairClick(Component* Sender) {
     setActiveControl(nullptr);
     // Only a change is saved: a user who may not update leaves an untouched
-    // row without a refusal.
+    // row without a refusal. After a save refused because another user
+    // changed or removed the invoice, the close question decides instead.
     if (Parametro_ZOZU == 0 && MainTable && MainTable->active() &&
         (foundation::RegistroAlterado(MainTable) || MainTable->updatesPending()))
-        Grava();
+        saveBeforeLeaving();
     foundation::TF_DetailGrid5::B_SairClick(Sender);
 }
 

@@ -200,7 +200,9 @@ public:
     void B_GravaClick(Component* Sender) override;
     void B_NovoClick(Component* Sender) override;
     // The active control cleared; with Parametro_ZOZU 0 a changed row is
-    // saved as Grava saves it (rights, one transaction); then closed as the
+    // saved as Grava saves it (rights, one transaction), unless its last
+    // save was refused because another user changed or removed the invoice
+    // (then the close question of the base decides); then closed as the
     // base does.
     void B_SairClick(Component* Sender) override;
     // Item 0 "M" "Marítimo", 1 "A" "Aéreo", else "R" "Rodoviário"; then the captions.

@@ -9,6 +9,7 @@
 #include "platform/core/text.h"
 #include "platform/db/field_type.h"
 #include "platform/db/query.h"
+#include "platform/sql/oracle_error.h"
 
 namespace quelm::foundation {
 
@@ -110,6 +111,13 @@ double nextValue(Twin twin, const std::string& sequence) {
         query->sql().setText(NextValueSql(trimmed));
         query->open();
         return query->fieldByName("SEQUENCIAL").asFloat();
+    } catch (const EDatabaseError& failure) {
+        // Drawing a value writes the sequences table of the database file,
+        // so it waits for another session's write like any save and, after
+        // the busy timeout, fails as a save does: that error is the user's
+        // to read (the database is busy), not a missing sequence.
+        if (failure.code() == sql::ora::ResourceBusy) throw;
+        std::throw_with_nested(Exception("Sequence " + trimmed + " não existe!"));
     } catch (const std::exception&) {
         std::throw_with_nested(Exception("Sequence " + trimmed + " não existe!"));
     }

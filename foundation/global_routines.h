@@ -63,9 +63,16 @@ Variant GetConfig(const std::string& column);
 // The session's current company (QUELM.PKG_QUELM.GET_EMPRESA) as an integer.
 Variant GetEmpresa();
 
-// The next value of the sequence (its name trimmed of blanks). Any failure
+// The next value of the sequence (its name trimmed of blanks). A failure
+// (a sequence that does not exist, no privilege, a lost session, any other)
 // raises quelm::Exception "Sequence <name> não existe!" (the database's
-// error nested in it).
+// error nested in it), with one exception: a busy database. In the host's
+// database a sequence's next value never waits for another session; here
+// it is drawn by a write to the database file, which waits for another
+// session's write up to the busy timeout and then fails with ORA-00054.
+// That error is raised unchanged (EDatabaseError, code 54), so the user
+// reads that the database is busy, as after any save it makes wait, and
+// not that the sequence is missing. The newer twin does the same.
 double GetSequencia(const std::string& sequence);
 
 // The database server's date and time (SYSDATE).

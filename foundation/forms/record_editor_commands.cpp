@@ -4,6 +4,7 @@
 #include "foundation/forms/tool_bar.h"
 #include "platform/core/event.h"
 #include "platform/core/exceptions.h"
+#include "platform/db/record_changed.h"
 #include "platform/ui/message_service.h"
 
 namespace quelm::foundation {
@@ -63,6 +64,7 @@ std::function<void()> RecordEditorCommands::commitHook(bool deleted) {
 
 void RecordEditorCommands::NovoRegistro(db::Query& MTable) {
     MainTable = &MTable;
+    refusedByAnotherUser_ = false;
     readRights();
     restoreRecordedStates();
     SaveObjectsNow = false;
@@ -73,6 +75,7 @@ void RecordEditorCommands::NovoRegistro(db::Query& MTable) {
 
 void RecordEditorCommands::AlteraRegistro(db::Query& MTable) {
     MainTable = &MTable;
+    refusedByAnotherUser_ = false;
     readRights();
     if (!form_.onShow && !SavedObjects.empty()) form_.onShow = SavedObjects.front().OnShow;
     // A user who may update (again) gets back what an earlier read-only
@@ -97,6 +100,7 @@ void RecordEditorCommands::ExcluiRegistro(db::Query& MTable, bool Pergunta, ui::
 
 void RecordEditorCommands::ConsultaRegistro(db::Query& MTable) {
     MainTable = &MTable;
+    refusedByAnotherUser_ = false;
     ShowModalForConsultation(form_, {{B_Grava, Grava1}, {B_Novo, Novo1}});
 }
 
@@ -123,13 +127,31 @@ void RecordEditorCommands::Cancela() {
     db::Query& table = requireMainTable();
     table.cancel();
     table.cancelUpdates();
+    refusedByAnotherUser_ = false;
 }
 
 void RecordEditorCommands::Grava() {
     db::Query& table = requireMainTable();
     checkRightToSave(table);
-    SaveRowInTransaction(table, ConnectionOf(table, generation_.connectionProperty), commitHook(false),
-                         [this] { Altera(); });
+    try {
+        SaveRowInTransaction(table, ConnectionOf(table, generation_.connectionProperty), commitHook(false),
+                             [this] { Altera(); });
+    } catch (const db::ERecordChanged&) {
+        refusedByAnotherUser_ = true;
+        throw;
+    }
+    refusedByAnotherUser_ = false;
+}
+
+void RecordEditorCommands::saveBeforeLeaving() {
+    if (refusedByAnotherUser_) return;
+    try {
+        Grava();
+    } catch (const db::ERecordChanged&) {
+        // Raised before the base save was reached (a descendant's own step).
+        refusedByAnotherUser_ = true;
+        throw;
+    }
 }
 
 void RecordEditorCommands::ExecutaOnExit() { RunFocusedExitHandler(form_); }

@@ -132,14 +132,15 @@ public:
     // ---- row operations --------------------------------------------------------
     virtual void Novo();     // MainTable in insert state
     virtual void Altera();   // MainTable in edit state
-    virtual void Cancela();  // every cached update of MainTable discarded
+    virtual void Cancela();  // every cached update of MainTable discarded (a noted refusal with them)
     // Saves MainTable: refused against the rights (see above); a transaction
     // on its connection when none is open; post, apply, OnCommit(false)
     // where the generation calls it, commit whatever transaction is open. On
     // failure the open transaction is rolled back, the row put back in edit
-    // state with its values and the error raised again. Afterwards the
-    // applied updates leave the cache. Raises quelm::Exception when
-    // MainTable is not set.
+    // state with its values and the error raised again (a refusal because
+    // another user changed or removed the row is noted, see
+    // saveRefusedByAnotherUser). Afterwards the applied updates leave the
+    // cache. Raises quelm::Exception when MainTable is not set.
     virtual void Grava();
     // The focused data edit posts its text and runs its exit handler exactly
     // once; the handler and the focus come back afterwards.
@@ -184,6 +185,18 @@ protected:
     // form open with the data unsaved. Always true here.
     virtual bool SaveOnCloseAllowed() { return true; }
 
+    // For an editor whose exit writes what is pending before it closes:
+    // saves (Grava) unless the row's last save was refused because another
+    // user changed or removed the row since it was read. Then nothing is
+    // tried, and the close that follows asks the close question (No
+    // discards, Yes tries once more), so the user can always leave. A
+    // refusal of this save is noted the same way and raised.
+    void saveBeforeLeaving();
+    // True from a save refused because another user changed or removed the
+    // row (db::ERecordChanged) until a save goes through, the changes are
+    // discarded (Cancela) or an entry operation opens a row again.
+    bool saveRefusedByAnotherUser() const { return refusedByAnotherUser_; }
+
     // The questions, in the words the generation asks them.
     virtual std::string deleteQuestion() const = 0;
     virtual std::string closeQuestion() const = 0;
@@ -199,6 +212,7 @@ private:
     TSavedObjects SavedObjects;
     int SavedObjectsCount = 0;
     bool SaveObjectsNow = false;
+    bool refusedByAnotherUser_ = false;
 };
 
 }  // namespace quelm::foundation

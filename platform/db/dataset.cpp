@@ -272,6 +272,12 @@ void Dataset::refreshValue(Field& field, const Variant& value) {
     notify(Notice::RecordChanged, &field);
 }
 
+bool Dataset::valuesDiffer(const Variant* values, const Variant* stored) const {
+    for (int column = 0; column < rowWidth_; ++column)
+        if (!(values[column] == stored[column])) return true;
+    return false;
+}
+
 bool Dataset::fieldModified(const Field& field) const {
     if (!isEditing() || (readingRow_ && readingValues_ != editBuffer_.data())) return false;
     return field.column_ >= 0 && field.column_ < static_cast<int>(editWritten_.size()) &&
@@ -680,7 +686,9 @@ void Dataset::postEdit() {
     if (!row) error("Record not found");
     if (!modified_) return;
     if (!cachedUpdates_) {
-        writeChange(RowChange(*this, UpdateKind::Modify, editBuffer_.data(), row->values));
+        // Fields written with the values the row holds: nothing to write.
+        if (valuesDiffer(editBuffer_.data(), row->values))
+            writeChange(RowChange(*this, UpdateKind::Modify, editBuffer_.data(), row->values));
     } else if (row->status == UpdateStatus::Unmodified) {
         row->original = std::make_unique<std::vector<Variant>>(row->values, row->values + rowWidth_);
         row->status = UpdateStatus::Modified;
@@ -797,7 +805,10 @@ void Dataset::applyUpdates() {
     for (Row* row : pendingRows()) {
         switch (row->status) {
             case UpdateStatus::Modified:
-                changes.push_back(RowChange(*this, UpdateKind::Modify, row->values, row->original->data()));
+                // Posted with what is stored (written with its own values,
+                // or changed back): nothing to write.
+                if (valuesDiffer(row->values, row->original->data()))
+                    changes.push_back(RowChange(*this, UpdateKind::Modify, row->values, row->original->data()));
                 break;
             case UpdateStatus::Inserted:
                 changes.push_back(RowChange(*this, UpdateKind::Insert, row->values, nullptr));

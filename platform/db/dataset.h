@@ -17,7 +17,14 @@
 //  - with cached updates, posts and deletes are kept in the dataset until
 //    applyUpdates writes them; without, each post or delete is written at once
 //    (inside the connection's transaction when one is open, committed by
-//    itself otherwise).
+//    itself otherwise);
+//  - a change that leaves every value of the row as stored (fields written
+//    with the values they held, or changed and changed back) has nothing to
+//    write: a post without cached updates writes nothing, and applyUpdates
+//    skips such a cached row (which counts as posted and pending until
+//    commitUpdates all the same). So saving what was not changed reaches no
+//    database statement: it takes no write lock and cannot be refused for
+//    one (another session writing, a read-only database).
 // Events are reassignable slots; each receives the dataset.
 #include <cstdint>
 #include <functional>
@@ -217,7 +224,8 @@ public:
     bool updatesPending() const;
     UpdateStatus updateStatus() const;
     // Writes the pending changes in the order they were made (a row being
-    // edited is posted first). Inside the connection's open transaction when
+    // edited is posted first); a changed row that holds its stored values
+    // is skipped, and with nothing to write nothing is run. Inside the connection's open transaction when
     // there is one; otherwise in a transaction of its own that it commits, so
     // a failure writes nothing. On failure the changes stay pending and the
     // error is raised. The changes stay in the cache until commitUpdates.
@@ -327,6 +335,9 @@ private:
     bool hasColumn(int column) const { return column >= 0 && column < rowWidth_; }
     void writeField(Field& field, Variant value);
     bool fieldModified(const Field& field) const;
+    // True when a value of the row differs from the stored one (of the same
+    // column): a change that has something to write.
+    bool valuesDiffer(const Variant* values, const Variant* stored) const;
 
     void appendRow(Variant* values);
     Row* currentRow();

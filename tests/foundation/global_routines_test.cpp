@@ -136,6 +136,30 @@ TEST_F(GlobalRoutinesTest, GetSequenciaDrawsNumbersAndNamesAMissingSequence) {
     EXPECT_EQ(GetSequenciaXE("QUELM.SQ_NOTIFICACAO"), first + 2);
 }
 
+// Drawing a number writes the database file: while another session holds a
+// write for longer than the busy timeout, both twins fail with the busy
+// database's own error, not with the missing sequence's message.
+TEST_F(GlobalRoutinesTest, GetSequenciaLetsABusyDatabaseSayItIsBusy) {
+    createGlobalLibrary();
+    auto writer = host_->plainSession();
+    writer->startTransaction();
+    writer->execute("UPDATE QUELM_FIS.EMPRESA SET RAZAO_SOCIAL = RAZAO_SOCIAL WHERE CODIGO_EMPRESA = 2");
+    for (bool newer : {false, true}) {
+        SCOPED_TRACE(newer ? "newer twin" : "older twin");
+        try {
+            newer ? GetSequenciaXE("QUELM.SQ_NOTIFICACAO") : GetSequencia("QUELM.SQ_NOTIFICACAO");
+            ADD_FAILURE() << "no error";
+        } catch (const EDatabaseError& error) {
+            EXPECT_EQ(error.code(), 54);
+            EXPECT_STREQ(error.what(),
+                         "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired");
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+    writer->rollback();
+}
+
 TEST_F(GlobalRoutinesTest, InsereClausulaInChoosesTheColumnByTheValuesKind) {
     InsereClausulaIn(0, 4711.0);
     InsereClausulaIn(0, Variant::int16(12));

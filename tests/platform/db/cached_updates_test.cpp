@@ -229,6 +229,50 @@ TEST_F(CachedUpdatesTest, SaveAndRollbackInTheCallersTransactionKeepsTheTypedVal
     EXPECT_DOUBLE_EQ(committedPrice(10), 100);
 }
 
+// Saving a row whose values are what it holds (fields written with their
+// own values, or changed and changed back) has nothing to write: it reaches
+// no statement, so it neither waits for another session's write nor fails
+// for it, inside the caller's transaction as a record editor saves.
+TEST_F(CachedUpdatesTest, SavingWhatWasNotChangedWritesNothingAndWaitsForNobody) {
+    const struct {
+        const char* name;
+        bool cached;
+        std::vector<double> prices;  // posted one after the other
+        bool pendingAfterPost;  // a posted row counts as a change until it is applied
+    } cases[] = {
+        {"fields written with their own values", true, {100}, true},
+        {"changed and changed back", true, {111, 100}, true},
+        {"fields written with their own values, no cache", false, {100}, false},
+    };
+    auto writer = database->openSession();
+    writer->startTransaction();
+    writer->execute("UPDATE QUELM.CLIENTE SET NOME = NOME WHERE ID_CLIENTE = 4");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        orderQuery->close();
+        orderQuery->setCachedUpdates(c.cached);
+        orderQuery->open();
+        dataBase->startTransaction();
+        EXPECT_NO_THROW({
+            for (double price : c.prices) {
+                orderQuery->edit();
+                orderQuery->fieldByName("VALOR").setAsFloat(price);
+                orderQuery->fieldByName("SITUACAO").setAsString("A");
+                orderQuery->post();
+            }
+            EXPECT_EQ(orderQuery->updatesPending(), c.pendingAfterPost);
+            if (c.cached) orderQuery->applyUpdates();
+            dataBase->commit();
+        });
+        if (dataBase->inTransaction()) dataBase->rollback();
+        if (c.cached) orderQuery->commitUpdates();
+        EXPECT_FALSE(orderQuery->updatesPending());
+        EXPECT_DOUBLE_EQ(orderQuery->fieldByName("VALOR").asFloat(), 100);
+    }
+    writer->rollback();
+    EXPECT_DOUBLE_EQ(committedPrice(10), 100);
+}
+
 // A computed value shown with the row (a total the form recomputes) is set
 // without becoming a change: nothing is pending and nothing is written, also
 // on a row that has a change of its own.
