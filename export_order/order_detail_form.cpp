@@ -639,13 +639,9 @@ void TF_OrdemVendaExportacaoDetalhe::prepareTempFolder() {
     std::filesystem::path temp = std::filesystem::temp_directory_path(error);
     if (error) temp = "/tmp";
     TempDir = (temp / "").string();
-    // The session's own folder; when it cannot be used, the files that
-    // need it report why.
-    try {
-        TempQuelm = SessionTempFolder();
-    } catch (const Exception&) {
-        TempQuelm.clear();
-    }
+    // The session's own folder, made when a file is first written into it
+    // (a file that cannot be written there reports why).
+    TempQuelm = SessionTempFolderName();
 }
 
 // ---- pages ----------------------------------------------------------------------------

@@ -283,7 +283,7 @@ public:
     // ---- fields --------------------------------------------------------------------------
     std::string TempDir;    // the system's temporary path
     // The session's own folder in the user's private working folder
-    // (SessionTempFolder), made when the form shows; empty when it cannot be used.
+    // (SessionTempFolderName), made when a file is first written into it.
     std::string TempQuelm;
     bool obrigaInformarProforma = false;  // the order must name a proforma
     double empresaMatriz = 0;             // head company of the order's company

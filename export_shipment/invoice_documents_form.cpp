@@ -190,7 +190,7 @@ void TF_OrdemVendaExportacaoDocumentos::reopenLists() {
 
 void TF_OrdemVendaExportacaoDocumentos::FormShow(Component* Sender) {
     foundation::TF_Single_Form5::FormShow(Sender);
-    TempQuelm = SessionTempFolder();
+    TempQuelm = SessionTempFolderName();
     const Variant order = currentOrder();
     openInvoices(order);
     openDocuments(order, Q_Invoices.fieldByName("ID_INVOICE").value());
@@ -513,6 +513,7 @@ void TF_OrdemVendaExportacaoDocumentos::GeraDocumentoRelatorio() {
     AssignParameters(CurrentReportID);
     if (ComboBox1.text() != kDestinoImpressora) {
         NomeArquivo = TempQuelm + kReportFileName;
+        MakeSessionTempFolderFor(NomeArquivo);
         report::exportReportToPdf(*CurrentReport, NomeArquivo);
         return;
     }

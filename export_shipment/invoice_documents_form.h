@@ -18,7 +18,7 @@
 // document is opened for the user (the word processor, started and waited
 // for) and logged; for "E-mail" each goes to an e-mail dialog instead, and
 // nothing is logged. Files are written into the session's own folder
-// (SessionTempFolder), where no other session of the user replaces them. A
+// (SessionTempFolderName, made with the first), where no other session of the user replaces them. A
 // failure ends the sending at that document: the rows logged before it stay.
 //
 // A report template is stored text (docs/report-templates.md) fed by the
@@ -154,7 +154,8 @@ public:
 
     // ---- state --------------------------------------------------------------------
     bool sending() const { return executando; }
-    // The session's folder, with a trailing "/".
+    // The session's folder, with a trailing "/" (made when a file is first
+    // written into it).
     const std::string& tempFolder() const { return TempQuelm; }
     // The file of the last document produced.
     const std::string& lastDocumentFile() const { return NomeArquivo; }

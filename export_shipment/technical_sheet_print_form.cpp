@@ -269,8 +269,9 @@ std::string TF_RFichaTecnica::gerarPDF(const Variant& produto, int layout) {
         throw Exception("Layout de ficha técnica inválido: " + std::to_string(layout));
     setSequencialProduto(produto);
     report::Report& report = reportFor(kLayoutNumbers[static_cast<size_t>(layout)]);
+    const report::Document document = report::generateDocument(report);
     const std::string path = SessionTempFolder() + "Produto" + produto.toString() + ".pdf";
-    report::writePdf(report::generateDocument(report), path);
+    report::writePdf(document, path);
     return path;
 }
 

@@ -54,6 +54,7 @@ std::string WriteStoredFile(std::string folder, const std::string& storedName, c
     if (folder.empty()) folder = SessionTempFolder();
     if (folder.back() != '/') folder += '/';
     const std::string path = folder + name;
+    MakeSessionTempFolderFor(path);
     const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (file < 0) throw EInOutError("Não foi possível gravar " + path + ": " + std::strerror(errno));
     bool written = fchmod(file, 0600) == 0;

@@ -16,7 +16,8 @@ std::string StoredFileName(const std::string& storedName);
 // extension (case-insensitive) and by its first bytes.
 bool IsExecutableFile(const std::string& name, const std::string& content);
 
-// Writes content into folder (the session's own folder when empty) under
+// Writes content into folder (the session's own folder when empty; that
+// folder is made first when missing, also when folder names it) under
 // StoredFileName(storedName), replacing a file of that name
 // (a link of that name is refused, not followed), readable and writable by
 // the user only and never executable. Returns the path written. EInOutError

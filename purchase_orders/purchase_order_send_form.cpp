@@ -339,7 +339,7 @@ void TF_OrdemCompraDiretaEnviar::b_EnviarClick(Component*) {
 
     if (algumEmail &&
         ui::messageDlg(kMailQuestion, ui::MessageKind::Confirmation, ui::buttons::YesNo) == ui::ModalResult::Yes) {
-        const std::string arquivo = SessionTempFolder() + kOrderPdfName;
+        const std::string arquivo = SessionTempFolderName() + kOrderPdfName;
         for (Q_Fornecedor.first(); !Q_Fornecedor.eof(); Q_Fornecedor.next()) {
             if (!Marcado(Q_Fornecedor) || Impresso(Q_Fornecedor)) continue;
             Q_Dados_Empresa.close();
@@ -352,6 +352,7 @@ void TF_OrdemCompraDiretaEnviar::b_EnviarClick(Component*) {
                           Q_Fornecedor.fieldByName("ANO_ORDEM_COMPRA").asFloat());
             if (!Q_Relatorio.isEmpty()) {
                 AjustaColunasParcelas();
+                MakeSessionTempFolderFor(arquivo);
                 ImprimeArquivoPdf(arquivo);
             }
 

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <mutex>
 #include <system_error>
-#include <vector>
 
 #include "platform/core/ended_session_folders.h"
 #include "platform/core/exceptions.h"
@@ -34,40 +33,61 @@ bool IsPrivateFolder(const std::string& path) {
     return lstat(path.c_str(), &info) == 0 && quelm::IsPrivateFolder(info);
 }
 
+// The user's private folder, with a trailing "/", neither made nor checked.
+std::string UserTempFolderPath() { return (SystemTemp() / ("QUELM-" + std::to_string(getuid()))).string() + "/"; }
+
 // This process's session folder.
 class SessionFolder {
 public:
-    std::string current() {
+    std::string name() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return pathIn(UserTempFolderPath()) + "/";
+    }
+
+    std::string made() {
         const std::lock_guard<std::mutex> lock(mutex_);
         const std::string parent = UserTempFolder();
-        if (getpid() != owner_) {
-            // A forked child: its parent's folder is not its own.
-            owner_ = getpid();
-            current_.clear();
-        }
-        if (current_.empty() || current_.rfind(parent, 0) != 0 || !IsPrivateFolder(current_)) current_ = make(parent);
-        return current_ + "/";
+        const std::string folder = pathIn(parent);
+        if (!IsPrivateFolder(folder)) make(parent, folder);
+        return folder + "/";
     }
 
 private:
-    static std::string make(const std::string& parent) {
+    // The folder's path in parent (which ends in "/").
+    std::string pathIn(const std::string& parent) {
+        if (getpid() != owner_ || name_.empty()) {
+            // A forked child: its parent's folder is not its own.
+            owner_ = getpid();
+            name_ = SessionFolderName();
+        }
+        return parent + name_;
+    }
+
+    static void make(const std::string& parent, const std::string& folder) {
         RemoveEndedSessionFolders(parent);
-        const std::string pattern = SessionFolderPattern(parent);
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        if (!mkdtemp(name.data())) Refuse(pattern, std::strerror(errno));
-        return name.data();
+        if (mkdir(folder.c_str(), 0700) != 0) {
+            if (errno != EEXIST) Refuse(folder, std::strerror(errno));
+        } else if (chmod(folder.c_str(), 0700) != 0) {
+            Refuse(folder, std::strerror(errno));
+        }
+        if (!IsPrivateFolder(folder)) Refuse(folder, "outro arquivo ocupa o seu nome");
     }
 
     std::mutex mutex_;
-    pid_t owner_ = getpid();
-    std::string current_;
+    pid_t owner_ = 0;
+    std::string name_;
 };
+
+SessionFolder& ThisSession() {
+    static SessionFolder folder;
+    return folder;
+}
 
 }  // namespace
 
 std::string UserTempFolder() {
-    const std::string folder = (SystemTemp() / ("QUELM-" + std::to_string(getuid()))).string();
+    std::string folder = UserTempFolderPath();
+    folder.pop_back();
     if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) Refuse(folder, std::strerror(errno));
     struct stat info {};
     if (lstat(folder.c_str(), &info) != 0) Refuse(folder, std::strerror(errno));
@@ -78,9 +98,13 @@ std::string UserTempFolder() {
     return folder + "/";
 }
 
-std::string SessionTempFolder() {
-    static SessionFolder folder;
-    return folder.current();
+std::string SessionTempFolderName() { return ThisSession().name(); }
+
+std::string SessionTempFolder() { return ThisSession().made(); }
+
+void MakeSessionTempFolderFor(const std::string& path) {
+    const std::string folder = SessionTempFolderName();
+    if (path.compare(0, folder.size(), folder) == 0) SessionTempFolder();
 }
 
 }  // namespace quelm

@@ -11,13 +11,15 @@
 // another session of the same user never replaces them meanwhile.
 //
 // What becomes of the session folders:
+// - A session's folder is made when the session first writes a file into
+//   it: a session that hands no file over leaves no folder.
 // - A session's folder and its files stay when the session ends: a viewer
 //   or word processor the session handed a file to may still show or edit
 //   it after the user closed the host.
 // - Before a session makes its own folder, it removes the folders of the
-//   sessions whose process no longer runs and whose content (the folder
-//   itself and everything in it) was all last changed (modified) more than
-//   7 days ago (kEndedSessionFolderDays).
+//   sessions whose process no longer runs and that are empty (at once), or
+//   whose content (the folder itself and everything in it) was all last
+//   changed (modified) more than 7 days ago (kEndedSessionFolderDays).
 // - A session's process counts as running while a process of that id runs
 //   that started when the session's did (the folder's name records the
 //   process's start); for a folder whose name records no start, while a
@@ -28,6 +30,9 @@
 //   another user. Anything else (a symbolic link, a file, a folder of
 //   another name, owner or mode) is left as it is, and no symbolic link is
 //   ever followed.
+// - The removal stays on the file system of the user's folder: a session
+//   folder that holds a mount point (another file system mounted in it, or
+//   a bind mount of the same one), or is one, is kept whole.
 #include <string>
 
 namespace quelm {
@@ -42,15 +47,29 @@ inline constexpr int kEndedSessionFolderDays = 7;
 // user, or cannot be made.
 std::string UserTempFolder();
 
-// This process's own folder inside UserTempFolder(), with a trailing "/":
-// "session-<process id>-<process start>-<random>" ("session-<process
-// id>-<random>" where the system does not tell the process's start), made
-// (mode 0700) on first use and made again when it has gone (or TMPDIR names
-// another place, or the process is a child made by fork() since). Each time
-// it makes a folder it first removes the folders of ended sessions as the
-// rules above say (a failure there leaves them and is not reported). The
-// folder stays when the process ends. Raises quelm::Exception as
-// UserTempFolder does, or naming the folder when it cannot be made.
+// This process's own folder inside UserTempFolder(), with a trailing "/",
+// as it is named whether it is made yet or not: "session-<process
+// id>-<process start>-<random>" ("session-<process id>-<random>" where the
+// system does not tell the process's start). The name stays for the
+// process's life; it is another where TMPDIR names another place, or in a
+// child made by fork() since. Makes nothing and checks nothing: the folder
+// is made when the first file is written into it (SessionTempFolder,
+// MakeSessionTempFolderFor).
+std::string SessionTempFolderName();
+
+// The same folder, made (mode 0700) when missing, also when it has gone
+// since. Call it right before writing a file into it. Each time it makes
+// the folder it first removes the folders of ended sessions as the rules
+// above say (a failure there leaves them and is not reported). The folder
+// stays when the process ends. Raises quelm::Exception as UserTempFolder
+// does, or naming the folder when it cannot be made or something else
+// stands under its name.
 std::string SessionTempFolder();
+
+// Called right before a file is written at path: when path lies in this
+// process's own folder (as SessionTempFolderName() names it), makes that
+// folder as SessionTempFolder() does; any other path is left alone. Raises
+// as SessionTempFolder does.
+void MakeSessionTempFolderFor(const std::string& path);
 
 }  // namespace quelm

@@ -169,17 +169,16 @@ TEST_F(OrderDetail, FobColumnsAndIntegrationFollowTheCompany) {
 
 TEST_F(OrderDetail, ShowsTheTemporaryFolderAndClosesTheInvoiceListsOnLeaving) {
     TF_OrdemVendaExportacaoDetalhe* detail = nullptr;
+    const bool folderMade = std::filesystem::exists(SessionTempFolderName());
     services().modal.expect("F_OrdemVendaExportacao", [&](ui::Form& list) {
         auto& form = static_cast<TF_OrdemVendaExportacao&>(list);
         detail = form.F_OrdemVendaExportacaoDetalhe;
         services().modal.expect("F_OrdemVendaExportacaoDetalhe", [&](ui::Form& shown) {
             auto& d = static_cast<TF_OrdemVendaExportacaoDetalhe&>(shown);
             EXPECT_TRUE(d.Q_Invoice.active());
-            // The user's private folder.
-            EXPECT_EQ(d.TempQuelm, SessionTempFolder());
-            EXPECT_TRUE(std::filesystem::is_directory(d.TempQuelm));
-            EXPECT_EQ(std::filesystem::status(d.TempQuelm).permissions() & std::filesystem::perms::all,
-                      std::filesystem::perms::owner_all);
+            // The session's own folder, made only when a file is written into it.
+            EXPECT_EQ(d.TempQuelm, SessionTempFolderName());
+            EXPECT_EQ(std::filesystem::exists(d.TempQuelm), folderMade);
             EXPECT_EQ(d.numeroProformaOld, "P-PROD");
             EXPECT_DOUBLE_EQ(d.empresaMatriz, 1);
             EXPECT_TRUE(d.obrigaInformarProforma);

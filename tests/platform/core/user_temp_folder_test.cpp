@@ -1,8 +1,9 @@
 // The user's private working folder: made 0700 under TMPDIR, narrowed when
 // it is the user's own, refused when it is a link or not a folder. Each
-// process's own folder inside it: private, its own in a forked child too,
-// made again when gone, kept with its files when the process ends; a
-// session that makes its folder removes those of ended sessions unchanged
+// process's own folder inside it: named before it is made, made with the
+// first file, private, its own in a forked child too, made again when
+// gone, kept with its files when the process ends; a session that makes
+// its folder removes those of ended sessions that are empty or unchanged
 // for more than a week, and nothing else.
 #include "platform/core/user_temp_folder.h"
 
@@ -20,6 +21,7 @@
 #include <stdexcept>
 
 #include "platform/core/exceptions.h"
+#include "support/aged_files.h"
 #include "support/scoped_env.h"
 #include "support/scratch_folder.h"
 
@@ -27,7 +29,9 @@ namespace quelm {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::Age;
 using testing_support::ScopedEnv;
+using testing_support::SetChanged;
 using testing_support::ScratchFolder;
 
 std::string OwnName() { return "QUELM-" + std::to_string(getuid()); }
@@ -61,14 +65,15 @@ TEST(UserTempFolder, ALinkOrAFileInItsPlaceIsRefused) {
 }
 
 // A session in a process of its own (a child of the test): it makes its
-// folder and writes a document into it; then it ends through exit(), its
-// static objects ended, or, kept running, when end() is called.
+// folder and writes a document into it (or writes nothing); then it ends
+// through exit(), its static objects ended, or, kept running, when end() is
+// called.
 class ChildSession {
 public:
     static constexpr const char* kDocument = "relatorio.pdf";
     static constexpr const char* kContent = "%PDF-1.4 relatório da sessão";
 
-    explicit ChildSession(bool keepRunning = false) {
+    explicit ChildSession(bool keepRunning = false, bool writes = true) {
         int report[2], hold[2];
         if (pipe(report) != 0 || pipe(hold) != 0) throw std::runtime_error("pipe failed");
         pid_ = fork();
@@ -76,7 +81,7 @@ public:
             close(report[0]);
             close(hold[1]);
             const std::string folder = SessionTempFolder();
-            { std::ofstream(folder + kDocument) << kContent; }
+            if (writes) std::ofstream(folder + kDocument) << kContent;
             if (write(report[1], folder.data(), folder.size()) < 0) _exit(2);
             close(report[1]);
             if (keepRunning)
@@ -127,20 +132,6 @@ std::string Read(const fs::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Sets the last change of path (a link itself, not what it names) to days ago.
-void SetChanged(const fs::path& path, double days) {
-    const auto seconds = static_cast<time_t>(days * 24 * 60 * 60);
-    const timespec when{std::time(nullptr) - seconds, 0};
-    const timespec times[2] = {when, when};
-    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
-}
-
-// Sets the last change of a folder and everything in it to days ago.
-void Age(const fs::path& folder, double days) {
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) SetChanged(entry.path(), days);
-    SetChanged(folder, days);
-}
-
 TEST(SessionTempFolder, EachProcessHasItsOwnPrivateFolderThatOutlivesIt) {
     ScratchFolder temp;
     ScopedEnv tmpdir("TMPDIR", temp.path().string());
@@ -167,14 +158,36 @@ TEST(SessionTempFolder, EachProcessHasItsOwnPrivateFolderThatOutlivesIt) {
     EXPECT_EQ(Read(other.folder() + ChildSession::kDocument), ChildSession::kContent);
     EXPECT_FALSE(fs::exists(folder + ChildSession::kDocument));
 
-    // Gone (a cleaner took it): made again.
+    // Gone (a cleaner took it): made again under its name.
     fs::remove_all(folder);
-    const std::string again = SessionTempFolder();
-    EXPECT_NE(again, folder);
-    EXPECT_TRUE(fs::is_directory(again));
+    EXPECT_EQ(SessionTempFolder(), folder);
+    EXPECT_TRUE(fs::is_directory(folder));
 }
 
-TEST(SessionTempFolder, ASessionRemovesOnlyTheFoldersOfEndedSessionsUnchangedForAWeek) {
+TEST(SessionTempFolder, IsNamedBeforeItIsMadeAndMadeWithTheFirstFileWrittenIntoIt) {
+    ScratchFolder temp;
+    ScopedEnv tmpdir("TMPDIR", temp.path().string());
+    const std::string named = SessionTempFolderName();
+    EXPECT_EQ(named.rfind((temp / OwnName()).string() + "/session-" + std::to_string(getpid()) + "-", 0), 0u)
+        << named;
+    EXPECT_FALSE(fs::exists(named));
+    // A file elsewhere makes nothing.
+    MakeSessionTempFolderFor((temp / "outro.pdf").string());
+    EXPECT_FALSE(fs::exists(named));
+    MakeSessionTempFolderFor(named + "relatorio.pdf");
+    EXPECT_TRUE(fs::is_directory(named));
+    EXPECT_EQ(fs::status(named).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(SessionTempFolder(), named);
+    EXPECT_EQ(SessionTempFolderName(), named);
+
+    // Something else under its name is refused, not written through.
+    fs::remove(named);
+    fs::create_directory(temp / "elsewhere");
+    fs::create_directory_symlink(temp / "elsewhere", fs::path(named).parent_path());
+    EXPECT_THROW(MakeSessionTempFolderFor(named + "relatorio.pdf"), Exception);
+}
+
+TEST(SessionTempFolder, ASessionRemovesOnlyTheFoldersOfEndedSessionsEmptyOrUnchangedForAWeek) {
     ScratchFolder temp;
     ScopedEnv tmpdir("TMPDIR", temp.path().string());
     const fs::path user = UserTempFolder();
@@ -196,8 +209,12 @@ TEST(SessionTempFolder, ASessionRemovesOnlyTheFoldersOfEndedSessionsUnchangedFor
     std::ofstream(editedFolder / "declaracao.docx") << "editada";
     Age(editedFolder, 8);
     SetChanged(editedFolder / "declaracao.docx", 6);
-    // Running sessions: a child and this process, unchanged for 8 days.
+    // An ended session that wrote nothing into its folder, just now.
+    ChildSession emptyEnded(false, false);
+    // Running sessions: a child and this process, unchanged for 8 days, and
+    // a child that has not written into its folder yet.
     ChildSession running(true);
+    ChildSession emptyRunning(true, false);
     const fs::path runningFolder = folderOf(running.folder()), ownFolder = folderOf(SessionTempFolder());
     std::ofstream(ownFolder / "anexo.jpg") << "JPEG";
     Age(runningFolder, 8);
@@ -238,6 +255,8 @@ TEST(SessionTempFolder, ASessionRemovesOnlyTheFoldersOfEndedSessionsUnchangedFor
     EXPECT_TRUE(later.end());
 
     EXPECT_FALSE(fs::exists(endedFolder));
+    EXPECT_FALSE(fs::exists(emptyEnded.folder()));
+    EXPECT_TRUE(fs::is_directory(emptyRunning.folder()));
     EXPECT_FALSE(fs::exists(reused));
     EXPECT_FALSE(fs::exists(unnamedStart));
     EXPECT_FALSE(fs::exists(withLink));
@@ -254,6 +273,8 @@ TEST(SessionTempFolder, ASessionRemovesOnlyTheFoldersOfEndedSessionsUnchangedFor
     if (chowned) {
         EXPECT_EQ(Read(otherOwner / "documento.docx"), "docx");
     }
+    // The later child holds the earlier one's end of the pipe: it goes first.
+    EXPECT_TRUE(emptyRunning.end());
     EXPECT_TRUE(running.end());
 }
 
