@@ -12,6 +12,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/format_settings.h"
 #include "platform/core/text.h"
+#include "platform/core/variant.h"
 
 namespace quelm {
 namespace {
@@ -181,8 +182,7 @@ SectionLayout analyse(const std::string& section) {
     return layout;
 }
 
-DecimalDigits roundFor(const SectionLayout& layout, double value) {
-    DecimalDigits d = toDecimal(value, kDoublePrecision);
+DecimalDigits roundFor(const SectionLayout& layout, DecimalDigits d) {
     if (layout.scientific) {
         int significant = layout.intPlaceholders + layout.fracPlaceholders;
         roundDigits(d, significant > 0 ? significant : 1);
@@ -593,17 +593,16 @@ bool atEnd(const std::string& s, size_t i) {
     return i >= s.size();
 }
 
-}  // namespace
-
-std::string FormatFloat(const std::string& pattern, double value) {
-    if (!std::isfinite(value)) return nonFiniteText(value);
-    if (pattern.empty()) return FloatToStr(value);
+// FormatFloat's sections applied to a number given as its decimal digits;
+// general text (the fallback beyond 18 integer digits) from fallback.
+template <typename GeneralText>
+std::string formatDigits(const std::string& pattern, const DecimalDigits& value, GeneralText fallback) {
     const std::vector<std::string> sections = splitSections(pattern);
     auto usable = [&](size_t index) { return index < sections.size() && !sections[index].empty(); };
 
     size_t index = 0;
-    if (value < 0 && usable(1)) index = 1;
-    if (value == 0 && usable(2)) index = 2;
+    if (value.negative && usable(1)) index = 1;
+    if (value.isZero() && usable(2)) index = 2;
     SectionLayout layout = analyse(sections[index]);
     DecimalDigits number = roundFor(layout, value);
     if (number.isZero() && index != 2) {
@@ -612,11 +611,65 @@ std::string FormatFloat(const std::string& pattern, double value) {
         layout = analyse(sections[index]);
         number = DecimalDigits{};
     }
-    if (!layout.scientific && number.exponent > 18) return FloatToStr(value);
+    if (!layout.scientific && number.exponent > 18) return fallback();
     std::string out;
     if (index == 0 && number.negative) out += '-';
     out += applySection(sections[index], layout, number);
     return out;
+}
+
+// The digits of a plain decimal text ("-1234567890.12345678"); nullopt for
+// any other text.
+std::optional<DecimalDigits> digitsOfPlainText(std::string_view text) {
+    DecimalDigits d;
+    size_t i = 0;
+    if (i < text.size() && text[i] == '-') {
+        d.negative = true;
+        ++i;
+    }
+    int integerDigits = 0;
+    bool point = false, anyDigit = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+        anyDigit = true;
+        if (d.digits.empty() && c == '0') {
+            // A leading zero: before the point it counts for nothing, after
+            // it moves the first significant digit one place down.
+            if (point) --d.exponent;
+            continue;
+        }
+        d.digits += c;
+        if (!point) ++integerDigits;
+    }
+    if (!anyDigit) return std::nullopt;
+    if (!d.digits.empty() && integerDigits > 0) d.exponent = integerDigits;
+    normalize(d);
+    return d;
+}
+
+}  // namespace
+
+std::string FormatFloat(const std::string& pattern, double value) {
+    if (!std::isfinite(value)) return nonFiniteText(value);
+    if (pattern.empty()) return FloatToStr(value);
+    return formatDigits(pattern, toDecimal(value, kDoublePrecision), [value] { return FloatToStr(value); });
+}
+
+std::string FormatDecimal(const std::string& pattern, std::string_view plainText) {
+    const std::optional<DecimalDigits> digits = digitsOfPlainText(plainText);
+    const double approximate = std::strtod(std::string(plainText).c_str(), nullptr);
+    if (!digits || pattern.empty()) return FormatFloat(pattern, approximate);
+    return formatDigits(pattern, *digits, [approximate] { return FloatToStr(approximate); });
+}
+
+std::string FormatFloat(const std::string& pattern, const Variant& value) {
+    if (value.type() == VarType::Decimal) return FormatDecimal(pattern, value.decimalText());
+    return FormatFloat(pattern, value.toDouble());
 }
 
 std::string FormatDateTime(const std::string& pattern, TDateTime value) {

@@ -4,10 +4,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/datetime.h"
 
 namespace quelm {
+
+class Variant;
 
 // FormatFloat: formats with a pattern of the platform ("#.##", ",0.00",
 // "00", ",0.000;- ,0.000", ",0.00;(,0.00)", "###,###,##0.00", "Total:,0",
@@ -22,6 +25,13 @@ namespace quelm {
 // zero is written by the zero section (else the first) without a sign, so
 // "#.##" gives "" for 0 and for -0.004. An empty pattern is FloatToStr.
 std::string FormatFloat(const std::string& pattern, double value);
+// The same pattern applied to an exact decimal given as its plain text
+// ("-1234580235802.3580145678", as a Decimal variant holds it), rounded
+// half away from zero on all its digits instead of a double's 15. A text
+// that is not such a number is formatted as the double it reads as.
+std::string FormatDecimal(const std::string& pattern, std::string_view plainText);
+// A Decimal value formatted on its digits, any other as FormatFloat(double).
+std::string FormatFloat(const std::string& pattern, const Variant& value);
 
 // FormatDateTime: "dd/mm/yyyy hh:mm:ss", "yymmdd", "DD", "YY", "YYYY", "HH:MM",
 // "d", "m", "mmm", "mmmm", "ddd", "dddd", "h", "n", "nn", "s", "ss", "zzz",

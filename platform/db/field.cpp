@@ -161,7 +161,7 @@ std::string Field::displayText() const {
     Variant v = value();
     if (v.isNullOrEmpty()) return {};
     if (isNumericField(dataType_)) {
-        if (!displayFormat.empty()) return FormatFloat(displayFormat, v.toDouble());
+        if (!displayFormat.empty()) return FormatFloat(displayFormat, v);
         return asString();
     }
     if (isDateTimeField(dataType_)) {

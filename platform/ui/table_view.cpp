@@ -355,7 +355,7 @@ std::string TableView::cellText(int row, const GridColumn& column) const {
     if (!source_ || !source_->isActive()) return {};
     if (!column.displayFormat().empty()) {
         const Variant value = source_->value(row, column.fieldName());
-        if (value.isNumeric()) return FormatFloat(column.displayFormat(), value.toDouble());
+        if (value.isNumeric()) return FormatFloat(column.displayFormat(), value);
     }
     return source_->displayText(row, column.fieldName());
 }
@@ -484,7 +484,7 @@ Variant TableView::summarize(const SummaryItem& item, const std::vector<int>& ro
 std::string TableView::summaryText(const SummaryItem& item, const Variant& value) const {
     if (value.isNullOrEmpty()) return "";
     if (item.format.empty()) return FloatToStr(value.toDouble());
-    return FormatFloat(item.format, value.toDouble());
+    return FormatFloat(item.format, value);
 }
 
 Variant TableView::footerSummaryValue(int index) const {

@@ -6,6 +6,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/format.h"
 #include "platform/core/format_settings.h"
+#include "platform/core/variant.h"
 
 namespace quelm {
 namespace {
@@ -86,6 +87,35 @@ TEST_F(FormatFloatTest, PatternsUnderBrazilianSettings) {
     for (const auto& c : cases)
         EXPECT_EQ(FormatFloat(c.pattern, c.value), c.expected)
             << "pattern \"" << c.pattern << "\" value " << c.value;
+}
+
+// An exact decimal is rounded on all its digits, not on the 15 of the
+// double nearest to it.
+TEST_F(FormatFloatTest, ExactDecimalsKeepEveryDigit) {
+    const struct {
+        const char* pattern;
+        const char* plainText;
+        const char* expected;
+    } cases[] = {
+        {",0.000", "1234580235802.3580145678", "1.234.580.235.802,358"},
+        {",0.000", "1234567890123.45678", "1.234.567.890.123,457"},
+        {",0.00000000", "1234567890.12345678", "1.234.567.890,12345678"},
+        {"0.000000", "1234567890123.45", "1234567890123,450000"},
+        {",0.00", "-99999999999999999.995", "-100.000.000.000.000.000,00"},
+        {",0.00;(,0.00)", "-12345678901234.5678", "(12.345.678.901.234,57)"},
+        {"#.##", "-0.004", ""},
+        {"0.0000", "0.00005", "0,0001"},
+        {"0.00", "0.05", "0,05"},
+        {"00", "7", "07"},
+        {",0", "100000000000000001", "100.000.000.000.000.001"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatDecimal(c.pattern, c.plainText), c.expected)
+            << "pattern \"" << c.pattern << "\" value " << c.plainText;
+        EXPECT_EQ(FormatFloat(c.pattern, Variant::decimal(c.plainText)), c.expected) << c.plainText;
+    }
+    // Any other value is formatted as the double it holds.
+    EXPECT_EQ(FormatFloat(",0.000", Variant(1234.5)), "1.234,500");
 }
 
 TEST_F(FormatFloatTest, SeparatorsFollowTheSettings) {
