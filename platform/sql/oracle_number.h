@@ -10,23 +10,27 @@
 //    the double (0.1 is 0.1, not 0.1000000000000000055...). Every column of
 //    a declared precision up to 15 (the money columns, NUMBER(15,2) and
 //    NUMBER(15,3)) holds only these, as it always has. Results worked out in
-//    floating point (POWER, EXP, a quotient that does not end) are REALs too;
+//    floating point (SQRT, EXP, POWER with a fractional exponent) are REALs
+//    too;
 //  - an exact number of 16 to 38 significant digits, which no double holds
 //    (the NUMBER(18,8) rate 1234567890.12345678): the wide form, a SQLite
 //    BLOB of the two bytes FF 4E ("\xFFN") followed by the number's plain
 //    decimal text: "-" when negative, the digits, "." before the decimals,
 //    no exponent, no zero after the last decimal and none before the first
 //    digit but the one of "0." ("1234567890.12345678", "-0.00000000000000001234").
+//
 // Literals, conversions (TO_NUMBER, a text bound where a number is
-// expected), Decimal values bound, sums, the results of +, -, * and of a /
-// that ends are exact to 38 significant digits (more are rounded to 38) and
-// take the wide form when they need it. A value stored into a NUMBER(p,s)
+// expected), Decimal values bound, sums, the results of +, -, *, / and of
+// POWER with a whole exponent are exact to 38 significant digits (a result
+// of more digits, a quotient that does not end, is rounded half away from
+// zero to 38) and take the wide form when they need it; whole operands give
+// a whole result beyond 64 bits too. A value stored into a NUMBER(p,s)
 // column is rounded to s decimals and checked against p (ORA-01438) exactly.
 // SQLite's own ordering and arithmetic do not know the wide form: the
 // translator compares, sorts and takes MIN and MAX of a value that may be
 // wide through its sort key (numberKey), and leaves values that cannot be
-// wide (columns of a precision up to 15, integers, dates) to SQLite as
-// before. A statement reads a wide number as a Decimal Variant.
+// wide (columns of a precision up to 15, dates) to SQLite as before. A
+// statement reads a wide number as a Decimal Variant.
 //
 // The range is Oracle's: a magnitude of 1E126 or more is ORA-01426 (numeric
 // overflow) where the number is made; below 1E-130 a number is 0.
