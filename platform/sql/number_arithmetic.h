@@ -2,8 +2,8 @@
 // NUMBER arithmetic with decimal results, as the database computes it.
 //
 // Values come in the forms of oracle_number.h: integers, doubles standing
-// for the shortest decimal that reads back as them (0.1 is 0.1, not
-// 0.1000000000000000055...), and exact wide numbers. Sums, differences, products and quotients are
+// for their 15-digit decimal (0.1 is 0.1, not 0.1000000000000000055...),
+// and exact wide numbers. Sums, differences, products and quotients are
 // worked out on those decimals, exactly while the result has at most 38
 // significant digits and rounded half away from zero to 38 when it has more
 // (a quotient that does not end: 1 / 3 is 0.33333333333333333333333333333333333333),

@@ -154,6 +154,17 @@ ORA_FUNCTION(oraNumber) {
     });
 }
 
+// ORA_STORED(x): a value read from a column that may hold wide numbers, a
+// REAL as the REAL of the decimal it stands for (oracle_number.h); any other
+// value as it is.
+ORA_FUNCTION(oraStored) {
+    if (sqlite3_value_type(argv[0]) != SQLITE_FLOAT) return sqlite3_result_value(ctx, argv[0]);
+    const double v = sqlite3_value_double(argv[0]);
+    const double canonical = canonicalReal(v);
+    if (canonical == v) return sqlite3_result_value(ctx, argv[0]);
+    sqlite3_result_double(ctx, canonical);
+}
+
 // ORA_POWER(base, exponent): NULL when either is NULL or the power is no
 // real number.
 ORA_FUNCTION(oraPower) {
@@ -357,7 +368,8 @@ void resultVariant(sqlite3_context* ctx, const Variant& v) {
     if (auto n = numberOfDecimal(v)) return resultNumber(ctx, *n);
     if (v.type() == VarType::Boolean) return sqlite3_result_int(ctx, v.toBool() ? 1 : 0);
     if (v.isIntegerKind()) return sqlite3_result_int64(ctx, v.toInt64());
-    if (v.isFloatKind() || v.type() == VarType::Date) return sqlite3_result_double(ctx, v.toDouble());
+    if (v.type() == VarType::Date) return sqlite3_result_double(ctx, v.toDouble());
+    if (v.isFloatKind()) return sqlite3_result_double(ctx, canonicalReal(v.toDouble()));
     if (v.type() == VarType::String) {
         std::string bytes = v.toString();
         return sqlite3_result_blob(ctx, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
@@ -1008,6 +1020,7 @@ void registerOracleFunctions(sqlite3* db, Session::Impl* session) {
         {"ORA_MUL", 2, numberOperator<multiplyNumbers>, true},
         {"ORA_DIV", 2, numberOperator<divideNumbers>, true},
         {"ORA_NUMBER", 1, oraNumber, true},
+        {"ORA_STORED", 1, oraStored, true},
         {"ORA_POWER", 2, oraPower, true},
         {"ORA_KEY", 1, oraKey, true},
         {"ORA_UNKEY", 1, oraUnkey, true},

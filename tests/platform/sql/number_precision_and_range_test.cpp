@@ -5,8 +5,10 @@
 // beyond 1E126 is a numeric overflow where it is made, and nothing is
 // written; CHR(0) is a character like any other. Results are Oracle's:
 // quotients and averages to 38 significant digits, whole results beyond 64
-// bits exact, POWER with a whole exponent exact.
+// bits exact, POWER with a whole exponent exact, format models on the
+// decimal; a REAL an older file holds stands for one decimal everywhere.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <charconv>
 #include <filesystem>
@@ -157,6 +159,30 @@ protected:
     void expectTexts(const std::vector<Expected>& cases, const char* from) {
         for (const Expected& c : cases)
             EXPECT_EQ(value("SELECT " + c.expression + " FROM " + from).toString(), c.oracle) << c.expression;
+    }
+
+    // Runs SQL on the file straight with SQLite, bypassing the layer, as an
+    // older program wrote it.
+    void writeStraight(const std::string& sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(folder_.file("host.db").c_str(), &db), SQLITE_OK);
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(db);
+    }
+    // The value SQL reads straight from the file.
+    double readStraight(const std::string& sql) {
+        sqlite3* db = nullptr;
+        double v = 0;
+        if (sqlite3_open(folder_.file("host.db").c_str(), &db) == SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+                v = sqlite3_column_double(st, 0);
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return v;
     }
 
     testing_support::ScratchFolder folder_;
@@ -513,6 +539,107 @@ TEST_F(NumberPrecisionAndRange, PowerWithAWholeExponentIsExact) {
                   {"POWER(VALOR, 2.0) - VALOR * VALOR", "0"}},
                  "QUELM_FIN.COTACAO_INDICE");
     EXPECT_EQ(errorOf("SELECT POWER(10, 126) FROM DUAL"), 1426);
+}
+
+// TO_CHAR with a format model formats the decimal a number stands for:
+// digits past a double's are zeros, never binary noise.
+TEST_F(NumberPrecisionAndRange, FormatModelsShowTheDecimalNotItsDouble) {
+    exec("INSERT INTO QUELM_FIN.CONTRATO_CAMBIO (ID_CONTRATO_CAMBIO, NUMERO_CONTRATO, VALOR_CONTRATO) "
+         "VALUES (1, 'CC-1', 1234567890123.45)");
+    expectTexts({
+                    {"TO_CHAR(0.1, 'FM0D00000000000000000000')", "0,10000000000000000000"},
+                    {"TO_CHAR(123456789012.345, '999999999999D000000')", " 123456789012,345000"},
+                    {"TO_CHAR(VALOR_CONTRATO, '9999999999999D999999')", " 1234567890123,450000"},
+                    {"TO_CHAR(VALOR_CONTRATO, 'FM9G999G999G999G990D000000')", "1.234.567.890.123,450000"},
+                    {"TO_CHAR(VALOR_CONTRATO / 3, '999999999999D99999999999999999999')",
+                     " 411522630041,15000000000000000000"},
+                    {"TO_CHAR(1 / 3, 'FM0D' || RPAD('9', 40, '9'))", "0,33333333333333333333333333333333333333"},
+                    {"TO_CHAR(2.675, 'FM990D00')", "2,68"},
+                    {"TO_CHAR(9E60, RPAD('9', 61, '9'))", " 9" + std::string(60, '0')},
+                    {"TO_CHAR(1E125 * 9, '9.99EEEE')", " 9.00E+125"},
+                    {"TO_CHAR(0.1 + 0.2, '0D00000000000000000000')", " 0,30000000000000000000"},
+                },
+                "QUELM_FIN.CONTRATO_CAMBIO");
+    // The text of a number near the top of the range: its digits, no binary noise.
+    expectTexts({
+                    {"TO_CHAR(1E125 + 1E125)", "2" + std::string(125, '0')},
+                    {"TO_CHAR(1E125 * 9)", "9" + std::string(125, '0')},
+                    {"1E125 * 9 || ''", "9" + std::string(125, '0')},
+                },
+                "DUAL");
+}
+
+// A file written before the wide form holds the double nearest to a rate
+// of 18 digits, written here straight with SQLite. It stands for one
+// decimal, the 15 significant digits the layer prints (1234567890.12346),
+// in arithmetic, comparisons, grouping, joins, TO_CHAR and what a statement
+// reads; a statement that writes it back writes that decimal.
+TEST_F(NumberPrecisionAndRange, ARealAnOlderFileHoldsStandsForOneDecimal) {
+    writeStraight(
+        "INSERT INTO \"QUELM_FIN.COTACAO_INDICE\" (CODIGO_INDICE, DATA, VALOR) VALUES "
+        "(1, 46023, 1234567890.12345678), (2, 46023, 0.30000000000000004), (3, 46023, 1234567890.12345678);"
+        "INSERT INTO \"QUELM_FIN.CONTRATO_CAMBIO\" (ID_CONTRATO_CAMBIO, NUMERO_CONTRATO, VALOR_CAMBIO) "
+        "VALUES (1, 'CC-1', 1234567890.12345678);");
+    insertLiteral(4, "1234567890.12346");
+    const char* one = "QUELM_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = 1";
+    expectValues({
+                     {"VALOR", "1234567890.12346"},
+                     {"VALOR * 1", "1234567890.12346"},
+                     {"VALOR + 0.00000001", "1234567890.12346001"},
+                     {"VALOR - 1234567890", "0.12346"},
+                     {"VALOR / 2", "617283945.06173"},
+                     {"ROUND(VALOR, 4)", "1234567890.1235"},
+                     {"CEIL(VALOR * 100000)", "123456789012346"},
+                     {"MAX(VALOR)", "1234567890.12346"},
+                 },
+                 one);
+    expectTexts({
+                    {"TO_CHAR(VALOR)", "1234567890,12346"},
+                    {"TO_CHAR(VALOR * 1)", "1234567890,12346"},
+                    {"VALOR || ''", "1234567890,12346"},
+                    {"TO_CHAR(VALOR, 'FM9999999999D99999999')", "1234567890,12346"},
+                    {"TO_CHAR(VALOR, '9999999999D99999999')", " 1234567890,12346000"},
+                },
+                one);
+    const struct {
+        const char* sql;
+        int count;
+    } counts[] = {
+        {"SELECT COUNT(*) FROM QUELM_FIN.COTACAO_INDICE WHERE VALOR = VALOR * 1", 4},
+        {"SELECT COUNT(*) FROM QUELM_FIN.COTACAO_INDICE WHERE VALOR = 1234567890.12346", 3},
+        {"SELECT COUNT(*) FROM QUELM_FIN.COTACAO_INDICE WHERE VALOR > 1234567890.12346", 0},
+        {"SELECT COUNT(*) FROM QUELM_FIN.COTACAO_INDICE WHERE VALOR >= 1234567890.12346", 3},
+        {"SELECT COUNT(*) FROM QUELM_FIN.COTACAO_INDICE WHERE VALOR IN (1234567890.12346, 0.3)", 4},
+        {"SELECT COUNT(*) FROM (SELECT DISTINCT X FROM (SELECT VALOR X FROM QUELM_FIN.COTACAO_INDICE "
+         "WHERE CODIGO_INDICE = 1 UNION ALL SELECT VALOR * 1 FROM QUELM_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = 1))",
+         1},
+        {"SELECT COUNT(*) FROM (SELECT VALOR FROM QUELM_FIN.COTACAO_INDICE UNION "
+         "SELECT VALOR * 1 FROM QUELM_FIN.COTACAO_INDICE)",
+         2},
+        {"SELECT COUNT(*) FROM (SELECT VALOR, COUNT(*) FROM QUELM_FIN.COTACAO_INDICE GROUP BY VALOR)", 2},
+        {"SELECT COUNT(*) FROM QUELM_FIN.COTACAO_INDICE I, QUELM_FIN.CONTRATO_CAMBIO C "
+         "WHERE I.VALOR = C.VALOR_CAMBIO",
+         3},
+        {"SELECT COUNT(*) FROM QUELM_FIN.COTACAO_INDICE WHERE VALOR = 0.1 + 0.2", 1},
+    };
+    for (const auto& c : counts) EXPECT_EQ(value(c.sql).toInt(), c.count) << c.sql;
+    // Bound: the double a program holds, the decimal, the text it types.
+    for (const Variant& bound : {Variant(1234567890.12345678), Variant(1234567890.12346),
+                                 Variant::decimal("1234567890.12346"), Variant("1234567890,12346")})
+        EXPECT_EQ(value("SELECT COUNT(*) FROM QUELM_FIN.COTACAO_INDICE WHERE VALOR = :V", {{"V", bound}}).toInt(), 3)
+            << bound.toString();
+    EXPECT_EQ(column("SELECT CODIGO_INDICE FROM QUELM_FIN.COTACAO_INDICE ORDER BY VALOR, CODIGO_INDICE"), "2;1;3;4");
+    EXPECT_EQ(exact(value("SELECT SUM(VALOR) FROM QUELM_FIN.COTACAO_INDICE WHERE CODIGO_INDICE IN (1, 3)")),
+              "2469135780.24692");
+    EXPECT_EQ(value("SELECT TO_CHAR(VALOR * 3) FROM QUELM_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = 2").toString(),
+              ",9");
+    // Written back through the layer, the file holds the decimal's double.
+    exec("UPDATE QUELM_FIN.COTACAO_INDICE SET VALOR = VALOR WHERE CODIGO_INDICE = 3");
+    exec("INSERT INTO QUELM_FIN.CONTRATO_CAMBIO (ID_CONTRATO_CAMBIO, NUMERO_CONTRATO, VALOR_CAMBIO) "
+         "SELECT 2, 'CC-2', VALOR FROM QUELM_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = 1");
+    EXPECT_EQ(readStraight("SELECT VALOR FROM \"QUELM_FIN.COTACAO_INDICE\" WHERE CODIGO_INDICE = 3"), 1234567890.12346);
+    EXPECT_EQ(readStraight("SELECT VALOR_CAMBIO FROM \"QUELM_FIN.CONTRATO_CAMBIO\" WHERE ID_CONTRATO_CAMBIO = 2"),
+              1234567890.12346);
 }
 
 }  // namespace
