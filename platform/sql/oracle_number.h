@@ -39,7 +39,8 @@
 // of more digits, a quotient that does not end, is rounded half away from
 // zero to 38) and take the wide form when they need it; whole operands give
 // a whole result beyond 64 bits too. A value stored into a NUMBER(p,s)
-// column is rounded to s decimals and checked against p (ORA-01438) exactly.
+// column is rounded to s decimals and checked against p (ORA-01438) exactly;
+// an INTEGER column is NUMBER(38) of scale 0.
 // SQLite's own ordering and arithmetic do not know the wide form: the
 // translator compares, sorts and takes MIN and MAX of a value that may be
 // wide through its sort key (numberKey), and leaves values that cannot be

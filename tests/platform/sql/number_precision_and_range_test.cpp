@@ -6,7 +6,8 @@
 // written; CHR(0) is a character like any other. Results are Oracle's:
 // quotients and averages to 38 significant digits, whole results beyond 64
 // bits exact, POWER with a whole exponent exact, format models on the
-// decimal; a REAL an older file holds stands for one decimal everywhere.
+// decimal; a REAL an older file holds stands for one decimal everywhere, and
+// an INTEGER column keeps whole numbers.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -640,6 +641,44 @@ TEST_F(NumberPrecisionAndRange, ARealAnOlderFileHoldsStandsForOneDecimal) {
     EXPECT_EQ(readStraight("SELECT VALOR FROM \"QUELM_FIN.COTACAO_INDICE\" WHERE CODIGO_INDICE = 3"), 1234567890.12346);
     EXPECT_EQ(readStraight("SELECT VALOR_CAMBIO FROM \"QUELM_FIN.CONTRATO_CAMBIO\" WHERE ID_CONTRATO_CAMBIO = 2"),
               1234567890.12346);
+}
+
+// An INTEGER column is NUMBER(38) of scale 0: what is written to it is
+// rounded half away from zero to a whole number, however it comes.
+TEST_F(NumberPrecisionAndRange, AnIntegerColumnKeepsWholeNumbers) {
+    exec("CREATE TABLE QUELM.CONTAGEM (ID NUMBER(5), QUANTIDADE INTEGER)");
+    const struct {
+        const char* value;
+        Variant bound;  // Null: the value is a literal
+        const char* oracle;
+    } cases[] = {
+        {"2.5", Variant::null(), "3"},
+        {"-0.5", Variant::null(), "-1"},
+        {"7.5", Variant::null(), "8"},
+        {"7.4999", Variant::null(), "7"},
+        {"12", Variant::null(), "12"},
+        {"5 / 2", Variant::null(), "3"},
+        {":V", Variant("2,5"), "3"},
+        {":V", Variant(7.5), "8"},
+        {":V", Variant::decimal("-0.5"), "-1"},
+        {":V", Variant(4), "4"},
+    };
+    int id = 0;
+    for (const auto& c : cases) {
+        const Params params = c.bound.isNull() ? Params{} : Params{{"V", c.bound}};
+        exec("INSERT INTO QUELM.CONTAGEM (ID, QUANTIDADE) VALUES (" + std::to_string(++id) + ", " + c.value + ")",
+             params);
+        EXPECT_EQ(exact(value("SELECT QUANTIDADE FROM QUELM.CONTAGEM WHERE ID = " + std::to_string(id))), c.oracle)
+            << c.value << " " << c.bound.toString();
+    }
+    exec("UPDATE QUELM.CONTAGEM SET QUANTIDADE = QUANTIDADE + 0.5 WHERE ID = 1");
+    EXPECT_EQ(exact(value("SELECT QUANTIDADE FROM QUELM.CONTAGEM WHERE ID = 1")), "4");
+    exec("INSERT INTO QUELM.CONTAGEM (ID, QUANTIDADE) SELECT 100, 2.5 FROM DUAL");
+    EXPECT_EQ(exact(value("SELECT QUANTIDADE FROM QUELM.CONTAGEM WHERE ID = 100")), "3");
+    // A whole column of a precision rounds a fraction from a query too.
+    exec("INSERT INTO QUELM.CONTAGEM (ID, QUANTIDADE) SELECT 200.5, 1 FROM DUAL");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM QUELM.CONTAGEM WHERE ID = 201").toInt(), 1);
+    EXPECT_EQ(errorOf("INSERT INTO QUELM.CONTAGEM (ID, QUANTIDADE) VALUES (200, 1E38)"), 1438);
 }
 
 }  // namespace
