@@ -27,9 +27,11 @@ const ColumnInfo* Emitter::targetColumn(const Target& t, const Identifier& col) 
 
 // A value stored into a column: converted as Oracle converts it, and
 // checked against the column's size (ORA-12899) or precision (ORA-01438),
-// numbers rounded to the column's scale, dates to the second. A column of no
-// precision keeps a number in its form (oracle_number.h); one that holds
-// integers or texts takes a wide number as its nearest double.
+// numbers rounded to the column's scale, dates to the second. A NUMBER
+// column of no precision keeps a number in its form (oracle_number.h); an
+// INTEGER column (NUMBER(38) of scale 0) rounds it to a whole number and
+// keeps one beyond 64 bits as its nearest double, as a text column of no
+// size keeps a wide number.
 Typed Emitter::assignValue(Typed v, const ColumnInfo* column) {
     if (!column) return v;
     expectType(v, *column);
@@ -42,8 +44,9 @@ Typed Emitter::assignValue(Typed v, const ColumnInfo* column) {
             if (column->precision > 0)
                 v.sql = "ORA_COLUMN_NUMBER(" + v.sql + ", " + std::to_string(column->precision) + ", " +
                         std::to_string(std::max(column->scale, 0)) + ", " + name + ")";
-            else if (column->type == ColumnType::Integer)
-                v.sql = approximated(v);  // an integer column holds no wide number
+            else if (column->type == ColumnType::Integer &&
+                     (v.isParameter || v.type.type != ColumnType::Integer || mayBeWide(v)))
+                v.sql = "ORA_APPROX(ORA_COLUMN_NUMBER(" + v.sql + ", 38, 0, " + name + "))";
             break;
         case ColumnType::Text:
             if (column->size > 0)
@@ -78,8 +81,9 @@ std::string Emitter::insert(const Insert& ins) {
             raiseOracleAt(q.columns.size() < columns.size() ? 947 : 913,
                           q.columns.size() < columns.size() ? "not enough values" : "too many values",
                           ins.select->pos);
-        // A value that may be wide is stored as its column keeps it (as a
-        // VALUES list stores it); the others go in as the query gives them.
+        // A value that may be wide, or a fraction a whole column rounds, is
+        // stored as its column keeps it (as a VALUES list stores it); the
+        // others go in as the query gives them.
         const std::string rows = quoteIdentifier("$INSERTED");
         std::string names, values;
         bool converted = false;
@@ -88,7 +92,10 @@ std::string Emitter::insert(const Insert& ins) {
             Typed v;
             v.sql = rows + "." + name;
             v.type = q.columns[i];
-            if (mayBeWide(v) && i < columns.size()) {
+            const ColumnInfo* column = i < columns.size() ? columns[i] : nullptr;
+            const bool rounded = column && column->type == ColumnType::Integer && isNumeric(v.type.type) &&
+                                 v.type.type != ColumnType::Integer;
+            if (column && (mayBeWide(v) || rounded)) {
                 v = assignValue(v, columns[i]);
                 converted = converted || v.sql != rows + "." + name;
             }

@@ -28,11 +28,18 @@ std::string formatReal(double v) {
 }
 
 // NUMBER arithmetic goes through the decimal functions (ORA_ADD, ORA_SUB,
-// ORA_MUL), except between two integers (SQLite's own is exact) and on
-// dates (day counts, whose time of day a decimal rounding could move).
+// ORA_MUL), also between two integers (SQLite's own turns a result beyond 64
+// bits into a double), except on dates (day counts, whose time of day a
+// decimal rounding could move).
 bool decimalArithmetic(ColumnType a, ColumnType b, ColumnType result) {
-    return result != ColumnType::Integer && result != ColumnType::Date && a != ColumnType::Date &&
-           b != ColumnType::Date;
+    return result != ColumnType::Date && a != ColumnType::Date && b != ColumnType::Date;
+}
+
+// A result of NUMBER arithmetic; a whole one may be wide beyond 64 bits.
+Typed arithmeticResult(std::string sql, ColumnType result) {
+    Typed t{std::move(sql), typeOf(result)};
+    t.mayLeave64Bits = result == ColumnType::Integer;
+    return t;
 }
 
 void flattenConcat(const Expr& e, std::vector<const Expr*>& out) {
@@ -240,8 +247,11 @@ std::string Emitter::comparison(Typed a, const std::string& op, Typed b) {
     // Equal numbers have one form (oracle_number.h): SQLite's = holds.
     const bool wa = mayBeWide(a), wb = mayBeWide(b);
     if (!ordering || (!wa && !wb)) return "(" + a.sql + " " + op + " " + b.sql + ")";
-    if (!wb && isConstant(a)) return "(" + approximated(a) + " " + op + " " + b.sql + ")";
-    if (!wa && isConstant(b)) return "(" + a.sql + " " + op + " " + approximated(b) + ")";
+    // Against a value that cannot be wide, a constant, or a whole result
+    // that is wide only beyond 64 bits, orders as its nearest double (and
+    // the other side keeps its index).
+    if (!wb && (isConstant(a) || !mayBeWide(a.type))) return "(" + approximated(a) + " " + op + " " + b.sql + ")";
+    if (!wa && (isConstant(b) || !mayBeWide(b.type))) return "(" + a.sql + " " + op + " " + approximated(b) + ")";
     return "(" + sortKey(a.sql) + " " + op + " " + sortKey(b.sql) + ")";
 }
 
@@ -291,14 +301,14 @@ Typed Emitter::binary(const Expr& e, Scope& scope) {
         if (isNumeric(ta) || ta == ColumnType::Date) b = coerce(b, ColumnType::Number);
         if (isNumeric(tb) || tb == ColumnType::Date) a = coerce(a, ColumnType::Number);
         if (decimalArithmetic(ta, tb, result))
-            return Typed{(op == "+" ? "ORA_ADD(" : "ORA_SUB(") + a.sql + ", " + b.sql + ")", typeOf(result)};
+            return arithmeticResult((op == "+" ? "ORA_ADD(" : "ORA_SUB(") + a.sql + ", " + b.sql + ")", result);
         // Day counts and integers: SQLite's own arithmetic.
         return Typed{"(" + approximated(a) + " " + op + " " + approximated(b) + ")", typeOf(result)};
     }
     if (op == "*") {
         result = (ta == ColumnType::Integer && tb == ColumnType::Integer) ? ColumnType::Integer
                                                                        : ColumnType::Number;
-        if (decimalArithmetic(ta, tb, result)) return Typed{"ORA_MUL(" + a.sql + ", " + b.sql + ")", typeOf(result)};
+        if (decimalArithmetic(ta, tb, result)) return arithmeticResult("ORA_MUL(" + a.sql + ", " + b.sql + ")", result);
         return Typed{"(" + a.sql + " * " + b.sql + ")", typeOf(result)};
     }
     if (op == "/") return Typed{"ORA_DIV(" + a.sql + ", " + b.sql + ")", typeOf(ColumnType::Number)};

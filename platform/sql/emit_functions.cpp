@@ -83,13 +83,16 @@ Typed aggregateCall(Emitter& em, const BuiltinFunction& f, const Expr& e, Scope&
     if (f.result != ColumnType::Unknown) type = typeOf(f.result);
     else if (!a.empty()) type = valueType(a[0].type);
     // A sum has as many digits as it takes.
-    if (name == "SUM" && type.type == ColumnType::Number) {
+    const bool sum = name == "SUM";
+    if (sum && type.type == ColumnType::Number) {
         type.precision = 0;
         type.scale = -1;
     }
     if (a.size() < f.minArgs || a.size() > f.maxArgs)
         raiseOracleAt(909, "invalid number of arguments for " + name, e.pos);
-    return Typed{out, type};
+    Typed t{out, type};
+    t.mayLeave64Bits = (sum && type.type == ColumnType::Integer) || (byKey && a[0].mayLeave64Bits);
+    return t;
 }
 
 Typed listagg(Emitter& em, const BuiltinFunction&, const Expr& e, Scope& scope) {
@@ -185,8 +188,26 @@ Typed truncOrRound(Emitter& em, const BuiltinFunction&, const Expr& e, Scope& sc
                                                                  : ColumnType::Number;
     if (t == ColumnType::Unknown && a.size() == 2 && e.args[1]->kind == ExprKind::String) result = ColumnType::Date;
     std::string kind = result == ColumnType::Date ? "'D'" : kindLetter(t);
-    return Typed{"ORA_" + f + "(" + a[0].sql + ", " + (a.size() > 1 ? a[1].sql : "NULL") + ", " + kind + ")",
-                 typeOf(result)};
+    Typed r{"ORA_" + f + "(" + a[0].sql + ", " + (a.size() > 1 ? a[1].sql : "NULL") + ", " + kind + ")",
+            typeOf(result)};
+    // The whole part of a number beyond 64 bits is wide.
+    r.mayLeave64Bits = result == ColumnType::Integer && mayBeWide(a[0]);
+    return r;
+}
+
+// CEIL and FLOOR: whole, and wide beyond 64 bits.
+Typed wholePart(Emitter& em, const BuiltinFunction&, const Expr& e, Scope& scope) {
+    arity(e, 1, 1);
+    std::vector<Typed> a = em.arguments(e, scope);
+    Typed t = call(std::string("ORA_") + e.name[0].text, a, ColumnType::Integer);
+    t.mayLeave64Bits = mayBeWide(a[0]);
+    return t;
+}
+
+// POWER: exact with a whole exponent (number_arithmetic.h).
+Typed power(Emitter& em, const BuiltinFunction&, const Expr& e, Scope& scope) {
+    arity(e, 2, 2);
+    return call("ORA_POWER", em.arguments(e, scope), ColumnType::Number);
 }
 
 Typed mod(Emitter& em, const BuiltinFunction&, const Expr& e, Scope& scope) {
@@ -306,7 +327,7 @@ BuiltinFunction aggregate(ColumnType result, size_t minArgs = 0, size_t maxArgs 
     return {BuiltinFunction::Kind::Aggregate, aggregateCall, sqlName, minArgs, maxArgs, result};
 }
 
-// POWER, SQRT, ...: computed in floating point (on the nearest doubles of
+// SQRT, EXP, ...: computed in floating point (on the nearest doubles of
 // wide numbers), kept as NUMBER keeps them.
 Typed floatingCall(Emitter& em, const BuiltinFunction& f, const Expr& e, Scope& scope) {
     arity(e, f.minArgs, f.maxArgs);
@@ -356,12 +377,12 @@ const std::unordered_map<std::string_view, BuiltinFunction>& builtins() {
         // Numbers.
         {"TRUNC", own(truncOrRound)},
         {"ROUND", own(truncOrRound)},
-        {"CEIL", plain("ORA_CEIL", 1, 1, C::Integer)},
-        {"FLOOR", plain("ORA_FLOOR", 1, 1, C::Integer)},
+        {"CEIL", own(wholePart)},
+        {"FLOOR", own(wholePart)},
         {"MOD", own(mod)},
         {"ABS", own(absoluteValue)},
         {"SIGN", own(signOf)},
-        {"POWER", floating("power", 2)},
+        {"POWER", own(power)},
         {"SQRT", floating("sqrt", 1)},
         {"EXP", floating("exp", 1)},
         {"LN", floating("ln", 1)},

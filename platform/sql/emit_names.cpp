@@ -199,6 +199,11 @@ Typed Emitter::columnRef(const ScopeEntry& e, const ColumnInfo* c, const std::st
     t.sql = quoteIdentifier(e.emitAlias) + "." + quoteIdentifier(name);
     if (c) {
         t.type = *c;
+        // A stored REAL of a column that may hold wide numbers (one an older
+        // file holds for a rate of 16 digits) is read as the REAL of the
+        // decimal it stands for, so that = and grouping find it equal to that
+        // decimal worked out by a statement (oracle_number.h).
+        if (!e.tableName.empty() && mayBeWide(*c)) t.sql = "ORA_STORED(" + t.sql + ")";
     }
     t.type.name = name;
     return t;

@@ -30,6 +30,7 @@ struct Typed {
     int slot = -1;
     bool isLiteral = false;
     bool narrow = false;  // a number literal of at most 15 digits (never wide)
+    bool mayLeave64Bits = false;  // a whole result (of +, -, *, CEIL, SUM...) that may be wide beyond 64 bits
 };
 
 inline ColumnInfo typeOf(ColumnType t) {
@@ -43,12 +44,13 @@ inline bool isNumeric(ColumnType t) { return t == ColumnType::Integer || t == Co
 // True when a value of the type may be a wide number (oracle_number.h),
 // which SQLite's own ordering, negation and functions do not know: a NUMBER
 // of no declared precision or of one above 15 (a column, a sum, a result of
-// arithmetic, a bound value). Integers, dates, texts, columns of a precision
-// up to 15 and short literals never are.
+// arithmetic, a bound value), and a whole result that may leave 64 bits.
+// Integer columns, dates, texts, columns of a precision up to 15 and short
+// literals never are.
 inline bool mayBeWide(const ColumnInfo& type) {
     return type.type == ColumnType::Number && (type.precision <= 0 || type.precision > 15);
 }
-inline bool mayBeWide(const Typed& t) { return !t.narrow && mayBeWide(t.type); }
+inline bool mayBeWide(const Typed& t) { return !t.narrow && (t.mayLeave64Bits || mayBeWide(t.type)); }
 
 // A value the statement gives once (a literal or a bound value).
 inline bool isConstant(const Typed& t) { return t.isLiteral || t.isParameter; }

@@ -1,10 +1,12 @@
-// NUMBER arithmetic on the decimals the values stand for: a coefficient of
-// up to 38 digits and a scale, worked out exactly in 128 bits. Values beyond
-// that range (magnitudes far apart, beyond 1e126 or below 1e-130) are
-// computed in floating point and rounded to 15 significant digits.
+// NUMBER arithmetic on the decimals the values stand for: coefficients of
+// up to 38 digits and a scale. Results are worked out exactly in 128 bits
+// while they fit, else in 256 bits, and rounded half away from zero to 38
+// significant digits; a quotient is carried digit by digit to its 38th.
+// Values beyond the range (doubles beyond 1e126, never stored) are computed
+// in floating point and rounded to 15 significant digits.
 #include "platform/sql/number_arithmetic.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,32 +15,137 @@
 #include <type_traits>
 
 #include "platform/sql/oracle_error.h"
+#include "platform/sql/wide_integer.h"
 
 namespace quelm::sql {
 namespace {
 
 using Int128 = __int128;
+using U128 = unsigned __int128;
 
 constexpr double kLargest = 1e126;   // the first magnitude beyond NUMBER
 constexpr double kSmallest = 1e-130;  // below it NUMBER holds 0
-constexpr int kMaxPower = 38;
+constexpr int kLargestExponent = 126;
+constexpr int kSmallestExponent = -130;
+constexpr int kWideDigits = 76;       // a WideInteger holds any integer of this many digits, doubled
 
-Int128 powerOfTen(int n) {
-    Int128 p = 1;
-    for (int i = 0; i < n; ++i) p *= 10;
-    return p;
-}
+// 10^0 to 10^38.
+struct PowersOfTen {
+    Int128 at[kNumberDigits + 1];
+    constexpr PowersOfTen() : at() {
+        at[0] = 1;
+        for (int i = 1; i <= kNumberDigits; ++i) at[i] = at[i - 1] * 10;
+    }
+};
+constexpr PowersOfTen kPowers;
 
-Int128 magnitude(Int128 v) { return v < 0 ? -v : v; }
+U128 magnitude(Int128 v) { return static_cast<U128>(v < 0 ? -v : v); }
 
 [[noreturn]] void overflow() { raiseOracle(1426, "numeric overflow"); }
 
-// coefficient * 10^by, nullopt when it does not fit.
-std::optional<Int128> scaledUp(Int128 coefficient, int by) {
-    if (by > kMaxPower) return coefficient == 0 ? std::optional<Int128>(0) : std::nullopt;
-    Int128 out;
-    if (__builtin_mul_overflow(coefficient, powerOfTen(by), &out)) return std::nullopt;
-    return out;
+// The place of a nonzero decimal's first digit: 10^(e-1) <= |d| < 10^e.
+int exponentOf(const Decimal& d) { return digitCount(d.coefficient) - d.scale; }
+
+// A magnitude of up to 77 digits with its sign and scale, rounded half away
+// from zero to 38 significant digits.
+Decimal roundedDecimal(WideInteger m, bool negative, int scale) {
+    const int digits = m.digitCount();
+    if (digits > kNumberDigits) {
+        const int drop = digits - kNumberDigits;
+        // All but the first digit dropped, which decides.
+        m.divideByPowerOfTen(drop - 1);
+        if (m.divide(10) >= 5) m.add(WideInteger(1));
+        scale -= drop;
+    }
+    const Int128 c = static_cast<Int128>(m.low());  // at most 10^38
+    return Decimal{negative ? -c : c, scale};
+}
+
+// d with at most 38 significant digits (the inputs of the steps below).
+Decimal limited(const Decimal& d) {
+    if (magnitude(d.coefficient) < static_cast<U128>(kPowers.at[kNumberDigits])) return d;
+    return roundDecimal(d, d.scale - (digitCount(d.coefficient) - kNumberDigits), false);
+}
+
+// x + y of at most 38 digits each, to 38 significant digits.
+Decimal exactSum(const Decimal& x, const Decimal& y) {
+    Decimal a = x, b = y;
+    Int128 sum;
+    if (alignDecimals(a, b) && !__builtin_add_overflow(a.coefficient, b.coefficient, &sum)) return Decimal{sum, a.scale};
+    if (x.coefficient == 0) return y;
+    if (y.coefficient == 0) return x;
+    const int ex = exponentOf(x), ey = exponentOf(y);
+    const int fine = std::max(x.scale, y.scale);
+    // Both at the finer scale need more places than 256 bits hold only when
+    // the smaller lies below half a unit of the larger's 38th digit.
+    if (std::max(ex, ey) + fine > kWideDigits) return ex > ey ? x : y;
+    WideInteger mx(magnitude(x.coefficient)), my(magnitude(y.coefficient));
+    mx.multiplyByPowerOfTen(fine - x.scale);
+    my.multiplyByPowerOfTen(fine - y.scale);
+    const bool nx = x.coefficient < 0, ny = y.coefficient < 0;
+    if (nx == ny) {
+        mx.add(my);
+        return roundedDecimal(mx, nx, fine);
+    }
+    const int order = mx.compare(my);
+    if (order == 0) return Decimal{};
+    if (order > 0) {
+        mx.subtract(my);
+        return roundedDecimal(mx, nx, fine);
+    }
+    my.subtract(mx);
+    return roundedDecimal(my, ny, fine);
+}
+
+// x * y of at most 38 digits each, to 38 significant digits.
+Decimal exactProduct(const Decimal& x, const Decimal& y) {
+    Int128 p;
+    if (!__builtin_mul_overflow(x.coefficient, y.coefficient, &p)) return Decimal{p, x.scale + y.scale};
+    return roundedDecimal(WideInteger::product(magnitude(x.coefficient), magnitude(y.coefficient)),
+                          (x.coefficient < 0) != (y.coefficient < 0), x.scale + y.scale);
+}
+
+// One more digit of a long division by a divisor of 38 digits: the
+// remainder times 10 may pass 128 bits.
+int nextDigit(U128& remainder, U128 divisor) {
+    WideInteger rest(remainder);
+    rest.multiply(10);
+    const WideInteger by(divisor);
+    int digit = 0;
+    while (rest.compare(by) >= 0) {
+        rest.subtract(by);
+        ++digit;
+    }
+    remainder = rest.low();
+    return digit;
+}
+
+// x / y (y not 0) of at most 38 digits each: exact when it ends within 38
+// significant digits, else rounded half away from zero on the 38th.
+Decimal exactQuotient(const Decimal& x, const Decimal& y) {
+    const U128 divisor = magnitude(y.coefficient);
+    U128 q = magnitude(x.coefficient) / divisor;
+    U128 r = magnitude(x.coefficient) % divisor;
+    int scale = x.scale - y.scale;
+    int digits = q == 0 ? 0 : digitCount(static_cast<Int128>(q));
+    // The digits a step can add at once: r * 10^room stays below 10^38.
+    const int room = kNumberDigits - digitCount(y.coefficient);
+    while (r != 0 && digits < kNumberDigits) {
+        if (room == 0) {
+            q = q * 10 + static_cast<unsigned>(nextDigit(r, divisor));
+            ++scale;
+        } else {
+            const int n = std::min(room, kNumberDigits - digits);
+            const U128 widened = r * static_cast<U128>(kPowers.at[n]);
+            q = q * static_cast<U128>(kPowers.at[n]) + widened / divisor;
+            r = widened % divisor;
+            scale += n;
+        }
+        digits = q == 0 ? 0 : digitCount(static_cast<Int128>(q));
+    }
+    if (r != 0 && 2 * r >= divisor) ++q;  // 2r < 2^128: r < 10^38
+    const Int128 c = static_cast<Int128>(q);
+    return Decimal{(x.coefficient < 0) != (y.coefficient < 0) ? -c : c, scale};
 }
 
 // The double nearest to the decimal, checked against the NUMBER range.
@@ -69,18 +176,41 @@ OracleNumber combine(Operation op, const OracleNumber& a, const OracleNumber& b)
     auto x = decimalOf(a);
     auto y = decimalOf(b);
     if (!x || !y) return approximately(op, a, b);
-    Decimal r;
-    if (op == Operation::Multiply) {
-        if (__builtin_mul_overflow(x->coefficient, y->coefficient, &r.coefficient))
-            return approximately(op, a, b);
-        r.scale = x->scale + y->scale;
-    } else {
-        if (!alignDecimals(*x, *y)) return approximately(op, a, b);
-        const Int128 other = op == Operation::Add ? y->coefficient : -y->coefficient;
-        if (__builtin_add_overflow(x->coefficient, other, &r.coefficient)) return approximately(op, a, b);
-        r.scale = x->scale;
+    if (op == Operation::Multiply) return exactNumber(exactProduct(*x, *y), false);
+    if (op == Operation::Subtract) y->coefficient = -y->coefficient;
+    return exactNumber(exactSum(*x, *y), false);
+}
+
+// x^n of whole n >= 0 to 38 significant digits; nullopt when it reaches
+// 1E126.
+std::optional<Decimal> wholePower(Decimal x, uint64_t n) {
+    Decimal result{1, 0};
+    for (;;) {
+        if (n & 1) {
+            result = limited(exactProduct(result, x));
+            if (result.coefficient != 0 && exponentOf(result) > kLargestExponent) return std::nullopt;
+        }
+        n >>= 1;
+        if (n == 0) return result;
+        x = limited(exactProduct(x, x));
+        if (x.coefficient == 0) return Decimal{};
+        const int e = exponentOf(x);
+        if (e > kLargestExponent) return std::nullopt;
+        if (e <= kSmallestExponent) return Decimal{};  // a factor still to come makes it 0
     }
-    return exactNumber(r, false);
+}
+
+// The exponent when it is a whole number within 64 bits.
+std::optional<int64_t> wholeExponent(const OracleNumber& n) {
+    if (n.isInteger) return n.integer;
+    const std::optional<Decimal> d = decimalOf(n);
+    if (!d || d->scale > 0) return std::nullopt;
+    if (d->scale < -18) return std::nullopt;
+    Int128 whole;
+    if (__builtin_mul_overflow(d->coefficient, kPowers.at[-d->scale], &whole) || whole < INT64_MIN ||
+        whole > INT64_MAX)
+        return std::nullopt;
+    return static_cast<int64_t>(whole);
 }
 
 }  // namespace
@@ -109,19 +239,27 @@ OracleNumber divideNumbers(const OracleNumber& a, const OracleNumber& b) {
         return wholeNumber(a.integer / b.integer);
     auto x = decimalOf(a);
     auto y = decimalOf(b);
-    if (!x || !y || digitCount(y->coefficient) > 19 || digitCount(x->coefficient) > 37)
-        return realNumber(checkedNumber(a.value() / b.value()));
-    // The dividend widened to 37 digits, so the quotient has at least 18
-    // (the divisor has at most 19); the last one rounded half away from 0.
-    const int widen = 37 - digitCount(x->coefficient);
-    const Int128 dividend = x->coefficient * powerOfTen(widen);
-    Decimal q{dividend / y->coefficient, x->scale - y->scale + widen};
-    const Int128 remainder = dividend % y->coefficient;
-    // A quotient that ends is exact; one that does not is as near as a double.
-    if (remainder == 0) return exactNumber(q, false);
-    if (2 * magnitude(remainder) >= magnitude(y->coefficient))
-        q.coefficient += (dividend < 0) == (y->coefficient < 0) ? 1 : -1;
-    return realNumber(checkedDouble(q));
+    if (!x || !y) return realNumber(checkedNumber(a.value() / b.value()));
+    return exactNumber(exactQuotient(*x, *y), false);
+}
+
+std::optional<OracleNumber> powerNumbers(const OracleNumber& base, const OracleNumber& exponent) {
+    const std::optional<int64_t> n = wholeExponent(exponent);
+    const std::optional<Decimal> x = decimalOf(base);
+    if (!n || !x) {
+        const double v = std::pow(base.value(), exponent.value());
+        if (std::isnan(v)) return std::nullopt;
+        return realNumber(checkedNumber(v));
+    }
+    const uint64_t size = *n < 0 ? 0 - static_cast<uint64_t>(*n) : static_cast<uint64_t>(*n);
+    const std::optional<Decimal> p = wholePower(*x, size);
+    if (*n >= 0) {
+        if (!p) overflow();
+        return exactNumber(*p, false);
+    }
+    if (!p) return realNumber(0);  // 1 / 1E126 or more: below the range
+    if (p->coefficient == 0) raiseOracle(ora::DivisorIsZero, "divisor is equal to zero");
+    return exactNumber(exactQuotient(Decimal{1, 0}, *p), false);
 }
 
 // ---- SUM and AVG --------------------------------------------------------------
@@ -133,13 +271,11 @@ void DecimalTotal::add(const OracleNumber& value, int sign) {
     if (!value.isInteger) fractionalCount_ += sign;
     if (!inexact_) {
         if (auto d = decimalOf(value)) {
-            Decimal total{coefficient_, scale_};
-            Int128 sum;
-            if (alignDecimals(total, *d) && !__builtin_add_overflow(total.coefficient, sign * d->coefficient, &sum)) {
-                coefficient_ = sum;
-                scale_ = total.scale;
-                return;
-            }
+            if (sign < 0) d->coefficient = -d->coefficient;
+            const Decimal total = limited(exactSum(Decimal{coefficient_, scale_}, *d));
+            coefficient_ = total.coefficient;
+            scale_ = total.scale;
+            return;
         }
         inexact_ = true;
         approximate_ = coefficient_ == 0 ? 0 : checkedDouble(Decimal{coefficient_, scale_});
@@ -156,9 +292,10 @@ OracleNumber DecimalTotal::sum() const {
             total.coefficient /= 10;
             --total.scale;
         }
-        if (total.scale <= 0) {
-            if (auto c = scaledUp(total.coefficient, -total.scale)) return wholeResult(*c);
-        }
+        Int128 whole;
+        if (total.scale <= 0 && -total.scale <= kNumberDigits &&
+            !__builtin_mul_overflow(total.coefficient, kPowers.at[-total.scale], &whole))
+            return wholeResult(whole);
     }
     return exactNumber(total, false);
 }

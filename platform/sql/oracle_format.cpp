@@ -98,20 +98,11 @@ std::string oracleNumberText(std::string s, const NlsSettings& nls) {
 std::string numberText(double value, const NlsSettings& nls) {
     if (std::isnan(value)) return "Nan";
     if (std::isinf(value)) return value < 0 ? "-~" : "~";
+    if (const std::optional<Decimal> d = decimalOf(value)) return oracleNumberText(plainText(*d), nls);
+    // Beyond the range (never stored): its 15 significant digits.
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.15g", value);
-    std::string s = buf;
-    if (s.find_first_of("eE") != std::string::npos) {
-        int exponent = std::atoi(s.c_str() + s.find_first_of("eE") + 1);
-        int decimals = exponent < 0 ? std::min(-exponent + 15, 60) : 0;
-        std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-        s = buf;
-        if (s.find('.') != std::string::npos) {
-            while (s.back() == '0') s.pop_back();
-            if (s.back() == '.') s.pop_back();
-        }
-    }
-    return oracleNumberText(std::move(s), nls);
+    return oracleNumberText(buf, nls);
 }
 
 std::string numberText(const OracleNumber& n, const NlsSettings& nls) {
@@ -359,17 +350,14 @@ std::string layoutNumber(const FixedDigits& f, const NumberModel& m, const std::
     return withSign(integer.substr(lead) + fraction, f.negative, lead, m);
 }
 
-}  // namespace
-
-std::string formatNumber(double value, const std::string& format, const NlsSettings& nls) {
-    NumberModel m = parseNumberModel(format, nls);
+// A double beyond the NUMBER range (never stored) on its 15 digits.
+std::string formatBeyondRange(double value, const NumberModel& m, const std::string& format, const NlsSettings& nls) {
     if (m.scientific) return formatScientific(value, m);
     int fractionDigits = static_cast<int>(m.fractionPart.size());
     double rounded = roundNumber(value, fractionDigits);
     FixedDigits f;
     f.negative = rounded < 0;
     f.zero = rounded == 0;
-    // Digits of the integer and the fraction.
     char buf[400];
     std::snprintf(buf, sizeof buf, "%.*f", fractionDigits, std::fabs(rounded));
     std::string digits = buf;
@@ -379,21 +367,32 @@ std::string formatNumber(double value, const std::string& format, const NlsSetti
     return layoutNumber(f, m, format, nls);
 }
 
+}  // namespace
+
+std::string formatNumber(double value, const std::string& format, const NlsSettings& nls) {
+    return formatNumber(realNumber(value), format, nls);
+}
+
 std::string formatNumber(const OracleNumber& n, const std::string& format, const NlsSettings& nls) {
-    if (!n.isWide) return formatNumber(n.value(), format, nls);
     NumberModel m = parseNumberModel(format, nls);
-    std::string digits = plainText(Decimal{n.wide.coefficient < 0 ? -n.wide.coefficient : n.wide.coefficient, 0});
-    if (m.scientific)
-        return formatScientific(digits, digitCount(n.wide.coefficient) - n.wide.scale - 1, n.wide.coefficient < 0, m);
+    const std::optional<Decimal> exact = decimalOf(n);
+    if (!exact) return formatBeyondRange(n.real, m, format, nls);
+    const Decimal& d = *exact;
+    if (m.scientific) {
+        if (d.coefficient == 0) return formatScientific("", 0, false, m);
+        const std::string digits = plainText(Decimal{d.coefficient < 0 ? -d.coefficient : d.coefficient, 0});
+        return formatScientific(digits, digitCount(d.coefficient) - d.scale - 1, d.coefficient < 0, m);
+    }
     const int fractionDigits = static_cast<int>(m.fractionPart.size());
-    Decimal rounded = roundDecimal(n.wide, fractionDigits, false);
+    Decimal rounded = roundDecimal(d, fractionDigits, false);
     FixedDigits f;
     f.negative = rounded.coefficient < 0;
     f.zero = rounded.coefficient == 0;
     if (f.negative) rounded.coefficient = -rounded.coefficient;
     // At exactly the model's decimals: the integer digits, then the fraction.
     std::string all = plainText(Decimal{rounded.coefficient, 0});
-    if (rounded.scale < fractionDigits) all += std::string(static_cast<size_t>(fractionDigits - rounded.scale), '0');
+    if (rounded.scale < fractionDigits)
+        all += std::string(static_cast<size_t>(fractionDigits - rounded.scale), '0');
     if (all.size() < static_cast<size_t>(fractionDigits) + 1)
         all.insert(0, static_cast<size_t>(fractionDigits) + 1 - all.size(), '0');
     f.integer = all.substr(0, all.size() - fractionDigits);

@@ -154,6 +154,31 @@ ORA_FUNCTION(oraNumber) {
     });
 }
 
+// ORA_STORED(x): a value read from a column that may hold wide numbers, a
+// REAL as the REAL of the decimal it stands for (oracle_number.h); any other
+// value as it is.
+ORA_FUNCTION(oraStored) {
+    if (sqlite3_value_type(argv[0]) != SQLITE_FLOAT) return sqlite3_result_value(ctx, argv[0]);
+    const double v = sqlite3_value_double(argv[0]);
+    const double canonical = canonicalReal(v);
+    if (canonical == v) return sqlite3_result_value(ctx, argv[0]);
+    sqlite3_result_double(ctx, canonical);
+}
+
+// ORA_POWER(base, exponent): NULL when either is NULL or the power is no
+// real number.
+ORA_FUNCTION(oraPower) {
+    guarded(ctx, [&] {
+        const NlsSettings& nls = nlsOf(ctx);
+        auto a = numberArg(argv[0], nls);
+        auto b = numberArg(argv[1], nls);
+        if (!a || !b) return sqlite3_result_null(ctx);
+        const std::optional<OracleNumber> p = powerNumbers(*a, *b);
+        if (!p) return sqlite3_result_null(ctx);
+        resultNumber(ctx, *p);
+    });
+}
+
 // ---- numbers that may be wide (oracle_number.h) ------------------------------
 
 // ORA_KEY(x): the sort key of a number (NULL for NULL); ORA_UNKEY(key): the
@@ -343,7 +368,8 @@ void resultVariant(sqlite3_context* ctx, const Variant& v) {
     if (auto n = numberOfDecimal(v)) return resultNumber(ctx, *n);
     if (v.type() == VarType::Boolean) return sqlite3_result_int(ctx, v.toBool() ? 1 : 0);
     if (v.isIntegerKind()) return sqlite3_result_int64(ctx, v.toInt64());
-    if (v.isFloatKind() || v.type() == VarType::Date) return sqlite3_result_double(ctx, v.toDouble());
+    if (v.type() == VarType::Date) return sqlite3_result_double(ctx, v.toDouble());
+    if (v.isFloatKind()) return sqlite3_result_double(ctx, canonicalReal(v.toDouble()));
     if (v.type() == VarType::String) {
         std::string bytes = v.toString();
         return sqlite3_result_blob(ctx, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
@@ -465,46 +491,37 @@ void truncOrRound(sqlite3_context* ctx, sqlite3_value** argv, bool round) {
         int digits = 0;
         if (!isNull(argv[1])) {
             auto d = intArg(argv[1], nls);
-            digits = static_cast<int>(*d);
+            digits = static_cast<int>(std::clamp<int64_t>(*d, -1000, 1000));
         }
         if (n->isInteger && digits >= 0) return sqlite3_result_int64(ctx, n->integer);
-        if (n->isWide) return resultNumber(ctx, exactNumber(roundDecimal(n->wide, digits, !round), digits <= 0));
-        double r = round ? roundNumber(n->real, digits) : truncNumber(n->real, digits);
-        if (digits <= 0) resultWhenWhole(ctx, r);
-        else sqlite3_result_double(ctx, r);
+        const std::optional<Decimal> d = decimalOf(*n);
+        if (!d) return resultNumber(ctx, *n);  // a double beyond the range, never stored
+        resultNumber(ctx, exactNumber(roundDecimal(*d, digits, !round), digits <= 0));
     });
 }
 
 ORA_FUNCTION(oraTrunc) { truncOrRound(ctx, argv, false); }
 ORA_FUNCTION(oraRound) { truncOrRound(ctx, argv, true); }
 
-// CEIL (towards 1) and FLOOR (towards -1) of a wide number, whose last
-// decimal is never 0: it has a fraction when it has decimals.
-OracleNumber wholePart(const Decimal& d, int towards) {
-    Decimal whole = roundDecimal(d, 0, true);
-    if (d.scale > 0 && (towards > 0) == (d.coefficient > 0)) whole.coefficient += towards;
-    return exactNumber(whole, true);
-}
-
-ORA_FUNCTION(oraCeil) {
+// CEIL (towards 1) and FLOOR (towards -1) of the decimal a number stands
+// for (oracle_number.h), exactly, beyond 64 bits too.
+void wholePart(sqlite3_context* ctx, sqlite3_value* value, int towards) {
     guarded(ctx, [&] {
-        auto n = numberArg(argv[0], nlsOf(ctx));
+        auto n = numberArg(value, nlsOf(ctx));
         if (!n) return sqlite3_result_null(ctx);
         if (n->isInteger) return sqlite3_result_int64(ctx, n->integer);
-        if (n->isWide) return resultNumber(ctx, wholePart(n->wide, 1));
-        resultWhenWhole(ctx, std::ceil(roundNumber(n->real, 12)));
+        const std::optional<Decimal> d = decimalOf(*n);
+        if (!d) return resultNumber(ctx, *n);  // a double beyond the range, never stored
+        // The decimal has no zero after its last decimal: it has a fraction
+        // when it has decimals.
+        Decimal whole = roundDecimal(*d, 0, true);
+        if (d->scale > 0 && (towards > 0) == (d->coefficient > 0)) whole.coefficient += towards;
+        resultNumber(ctx, exactNumber(whole, true));
     });
 }
 
-ORA_FUNCTION(oraFloor) {
-    guarded(ctx, [&] {
-        auto n = numberArg(argv[0], nlsOf(ctx));
-        if (!n) return sqlite3_result_null(ctx);
-        if (n->isInteger) return sqlite3_result_int64(ctx, n->integer);
-        if (n->isWide) return resultNumber(ctx, wholePart(n->wide, -1));
-        resultWhenWhole(ctx, std::floor(roundNumber(n->real, 12)));
-    });
-}
+ORA_FUNCTION(oraCeil) { wholePart(ctx, argv[0], 1); }
+ORA_FUNCTION(oraFloor) { wholePart(ctx, argv[0], -1); }
 
 ORA_FUNCTION(oraMod) {
     guarded(ctx, [&] {
@@ -512,20 +529,16 @@ ORA_FUNCTION(oraMod) {
         auto a = numberArg(argv[0], nls);
         auto b = numberArg(argv[1], nls);
         if (!a || !b) return sqlite3_result_null(ctx);
-        if (b->value() == 0) {
-            if (a->isInteger) return sqlite3_result_int64(ctx, a->integer);
-            return sqlite3_result_double(ctx, a->real);
-        }
+        if (b->value() == 0) return resultNumber(ctx, *a);
         if (a->isInteger && b->isInteger) {
             if (b->integer == -1) return sqlite3_result_int64(ctx, 0);
             return sqlite3_result_int64(ctx, a->integer % b->integer);
         }
-        if (a->isWide || b->isWide) {
-            // The remainder of the exact values (the dividend's sign).
-            std::optional<Decimal> x = decimalOf(*a), y = decimalOf(*b);
-            if (x && y && alignDecimals(*x, *y))
-                return resultNumber(ctx, exactNumber(Decimal{x->coefficient % y->coefficient, x->scale}, true));
-        }
+        // The remainder of the decimals the values stand for (the dividend's sign).
+        std::optional<Decimal> dividend = decimalOf(*a), divisor = decimalOf(*b);
+        if (dividend && divisor && alignDecimals(*dividend, *divisor))
+            return resultNumber(ctx, exactNumber(Decimal{dividend->coefficient % divisor->coefficient, dividend->scale}, true));
+        // Magnitudes too far apart for one scale in 128 bits.
         double x = a->value(), y = b->value();
         double r = x - y * std::trunc(x / y);
         resultWhenWhole(ctx, truncNumber(r, 12) == 0 ? 0 : r);
@@ -1007,6 +1020,8 @@ void registerOracleFunctions(sqlite3* db, Session::Impl* session) {
         {"ORA_MUL", 2, numberOperator<multiplyNumbers>, true},
         {"ORA_DIV", 2, numberOperator<divideNumbers>, true},
         {"ORA_NUMBER", 1, oraNumber, true},
+        {"ORA_STORED", 1, oraStored, true},
+        {"ORA_POWER", 2, oraPower, true},
         {"ORA_KEY", 1, oraKey, true},
         {"ORA_UNKEY", 1, oraUnkey, true},
         {"ORA_APPROX", 1, oraApprox, true},

@@ -134,33 +134,37 @@ std::optional<Decimal> decimalOf(double v) {
     if (v == 0) return Decimal{};
     const double size = std::fabs(v);
     if (!(size >= 1e-130 && size < 1e126)) return std::nullopt;
-    // Amounts and rates: the fewest decimal places that read back as v
-    // (c / 10^k is correctly rounded while c < 2^53).
+    // Amounts and rates: the fewest decimal places of at most 15 significant
+    // digits that read back as v (c / 10^k is correctly rounded while c < 2^53).
     if (size < 1e15 && size >= 1e-6) {
         for (int k = 0; k <= 22; ++k) {
             const double scaled = v * kExactPowers[k];
-            if (std::fabs(scaled) >= 9e15) break;
+            if (std::fabs(scaled) >= 1e15) break;
             const double c = std::nearbyint(scaled);
             if (c / kExactPowers[k] == v) return Decimal{static_cast<int64_t>(c), k};
         }
     }
-    // The shortest digits that read back as v: "-d.ddde+XX".
+    // Any other: its 15 significant digits, "-d.ddddddddddddddde+XX".
     char text[40];
-    auto written = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific);
+    auto written = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific, kNarrowDigits - 1);
     Decimal d;
-    int digits = 0;
     const char* p = text;
     const bool negative = *p == '-';
     if (negative) ++p;
-    for (; p < written.ptr && *p != 'e'; ++p) {
-        if (*p == '.') continue;
-        d.coefficient = d.coefficient * 10 + (*p - '0');
-        ++digits;
-    }
-    const int exponent = p < written.ptr ? std::atoi(p + 1) : 0;
-    d.scale = digits - 1 - exponent;
+    for (; p < written.ptr && *p != 'e'; ++p)
+        if (*p != '.') d.coefficient = d.coefficient * 10 + (*p - '0');
+    int exponent = 0;
+    if (p < written.ptr) std::from_chars(p + (p[1] == '+' ? 2 : 1), written.ptr, exponent);
+    d.scale = kNarrowDigits - 1 - exponent;
     if (negative) d.coefficient = -d.coefficient;
-    return d;
+    return normalized(d);
+}
+
+double canonicalReal(double v) {
+    const std::optional<Decimal> d = decimalOf(v);
+    if (!d) return v;
+    const double nearest = nearestDouble(*d);
+    return nearest == v ? v : nearest;  // keeps the sign of -0
 }
 
 std::optional<Decimal> decimalOf(const OracleNumber& n) {
@@ -232,7 +236,10 @@ std::optional<Decimal> parsePlain(std::string_view text) {
 
 int compareNumbers(const OracleNumber& a, const OracleNumber& b) {
     if (a.isInteger && b.isInteger) return a.integer < b.integer ? -1 : a.integer > b.integer ? 1 : 0;
-    if (!a.isInteger && !a.isWide && !b.isInteger && !b.isWide) return a.real < b.real ? -1 : a.real > b.real ? 1 : 0;
+    if (!a.isInteger && !a.isWide && !b.isInteger && !b.isWide) {
+        const double x = canonicalReal(a.real), y = canonicalReal(b.real);
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
     const std::string x = numberKey(a), y = numberKey(b);
     return x < y ? -1 : x > y ? 1 : 0;
 }

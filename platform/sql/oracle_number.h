@@ -6,27 +6,46 @@
 // that SQLite finds equal numbers equal (=, IN, joins, GROUP BY, DISTINCT):
 //  - a whole number within 64 bits: a SQLite INTEGER;
 //  - a number of at most 15 significant digits: a SQLite REAL, the double
-//    nearest to it, which stands for the shortest decimal that reads back as
-//    the double (0.1 is 0.1, not 0.1000000000000000055...). Every column of
-//    a declared precision up to 15 (the money columns, NUMBER(15,2) and
-//    NUMBER(15,3)) holds only these, as it always has. Results worked out in
-//    floating point (POWER, EXP, a quotient that does not end) are REALs too;
+//    nearest to it. Every column of a declared precision up to 15 (the money
+//    columns, NUMBER(15,2) and NUMBER(15,3)) holds only these, as it always
+//    has. Results worked out in floating point (SQRT, EXP, POWER with a
+//    fractional exponent) are REALs too;
 //  - an exact number of 16 to 38 significant digits, which no double holds
 //    (the NUMBER(18,8) rate 1234567890.12345678): the wide form, a SQLite
 //    BLOB of the two bytes FF 4E ("\xFFN") followed by the number's plain
 //    decimal text: "-" when negative, the digits, "." before the decimals,
 //    no exponent, no zero after the last decimal and none before the first
 //    digit but the one of "0." ("1234567890.12345678", "-0.00000000000000001234").
+//
+// The decimal a REAL stands for: the double rounded (to nearest) to 15
+// significant digits, without the zeros after its last one. For every REAL
+// this layer writes that is the shortest text of at most 15 significant
+// digits that reads back as the double (0.1 is 0.1, not
+// 0.1000000000000000055...), which is how the layer prints it. A REAL that
+// no such text reads back as - one a file written before the wide form
+// holds for a rate of 16 or more digits (the double nearest
+// 1234567890.12345678), one a program computed and bound - stands for that
+// rounding all the same (1234567890.12346), never for its own 17 digits.
+// Arithmetic, comparison, sort keys, TO_CHAR and the default text all take
+// that one decimal; a statement reads a REAL of a column that may hold wide
+// numbers through ORA_STORED, as the REAL of that decimal (canonicalReal),
+// and a double bound where a NUMBER is expected is bound as it, so that =
+// and grouping find it equal to the same decimal worked out by a statement.
+// A statement that writes such a REAL back writes that decimal's REAL.
+//
 // Literals, conversions (TO_NUMBER, a text bound where a number is
-// expected), Decimal values bound, sums, the results of +, -, * and of a /
-// that ends are exact to 38 significant digits (more are rounded to 38) and
-// take the wide form when they need it. A value stored into a NUMBER(p,s)
-// column is rounded to s decimals and checked against p (ORA-01438) exactly.
+// expected), Decimal values bound, sums, the results of +, -, *, / and of
+// POWER with a whole exponent are exact to 38 significant digits (a result
+// of more digits, a quotient that does not end, is rounded half away from
+// zero to 38) and take the wide form when they need it; whole operands give
+// a whole result beyond 64 bits too. A value stored into a NUMBER(p,s)
+// column is rounded to s decimals and checked against p (ORA-01438) exactly;
+// an INTEGER column is NUMBER(38) of scale 0.
 // SQLite's own ordering and arithmetic do not know the wide form: the
 // translator compares, sorts and takes MIN and MAX of a value that may be
 // wide through its sort key (numberKey), and leaves values that cannot be
-// wide (columns of a precision up to 15, integers, dates) to SQLite as
-// before. A statement reads a wide number as a Decimal Variant.
+// wide (columns of a precision up to 15, dates) to SQLite as before. A
+// statement reads a wide number as a Decimal Variant.
 //
 // The range is Oracle's: a magnitude of 1E126 or more is ORA-01426 (numeric
 // overflow) where the number is made; below 1E-130 a number is 0.
@@ -67,10 +86,16 @@ OracleNumber realNumber(double value);
 // wide form. ORA-01426 at 1E126 or beyond; 0 below 1E-130.
 OracleNumber exactNumber(Decimal d, bool wholeAsInteger);
 
-// The exact decimal the number stands for (a double: the shortest decimal
-// that reads back as it); nullopt for a double beyond the NUMBER range.
+// The exact decimal the number stands for (a double: rounded to 15
+// significant digits, see above); nullopt for a double beyond the NUMBER
+// range.
 std::optional<Decimal> decimalOf(double value);
 std::optional<Decimal> decimalOf(const OracleNumber& n);
+
+// The REAL of the decimal a double stands for: the double itself for every
+// one this layer writes, the double nearest to its 15-digit rounding for any
+// other (a value beyond the NUMBER range is left as it is).
+double canonicalReal(double value);
 
 // The double nearest to d (not checked against the range).
 double nearestDouble(const Decimal& d);

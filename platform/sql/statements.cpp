@@ -74,8 +74,11 @@ void bindValue(sqlite3_stmt* stmt, int index, const Variant& value, ColumnType e
         case VarType::Single:
         case VarType::Double:
         case VarType::Currency:
-            // A number keeps its value; only a date takes the stored form of a day.
+            // A number keeps its value, where a NUMBER is expected as the REAL of
+            // the decimal it stands for (oracle_number.h); only a date takes the
+            // stored form of a day.
             if (expected == ColumnType::Date) sqlite3_bind_double(stmt, index, storedDate(value.toDouble()));
+            else if (expected == ColumnType::Number) sqlite3_bind_double(stmt, index, canonicalReal(boundNumber(value.toDouble())));
             else sqlite3_bind_double(stmt, index, boundNumber(value.toDouble()));
             return;
         case VarType::Decimal: {

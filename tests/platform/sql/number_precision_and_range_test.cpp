@@ -3,8 +3,13 @@
 // written from a literal or a bound value, read back, compared, sorted,
 // summed and averaged, and refuses one past its precision; a number at or
 // beyond 1E126 is a numeric overflow where it is made, and nothing is
-// written; CHR(0) is a character like any other.
+// written; CHR(0) is a character like any other. Results are Oracle's:
+// quotients and averages to 38 significant digits, whole results beyond 64
+// bits exact, POWER with a whole exponent exact, format models on the
+// decimal; a REAL an older file holds stands for one decimal everywhere, and
+// an INTEGER column keeps whole numbers.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <charconv>
 #include <filesystem>
@@ -59,15 +64,29 @@ std::string typed(const std::string& digits) {
     return out;
 }
 
-// A number read back, as its exact plain decimal ('.' before the decimals).
+// A number read back, as its exact plain decimal ('.' before the decimals);
+// a double as the shortest decimal that reads back as it.
 std::string exact(const Variant& v) {
     if (v.isNullOrEmpty()) return "<null>";
     if (v.type() == VarType::Decimal) return std::string(v.decimalText());
     if (v.isIntegerKind()) return std::to_string(v.toInt64());
     if (v.type() != VarType::Double) return "<" + std::string(VarTypeName(v.type())) + ">";
-    char buffer[400];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, v.toDouble(), std::chars_format::fixed).ptr;
-    return std::string(buffer, end);
+    char buffer[64];
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, v.toDouble(), std::chars_format::scientific).ptr;
+    // "-d.ddde-XX" written out in full.
+    const std::string text(buffer, static_cast<size_t>(end - buffer));
+    const size_t e = text.find('e');
+    const bool negative = text[0] == '-';
+    std::string digits;
+    for (size_t i = negative ? 1 : 0; i < e; ++i)
+        if (text[i] != '.') digits += text[i];
+    const int point = std::stoi(text.substr(e + 1)) + 1;  // digits before the point
+    std::string out;
+    if (point <= 0) out = "0." + std::string(static_cast<size_t>(-point), '0') + digits;
+    else if (point >= static_cast<int>(digits.size())) out = digits + std::string(point - digits.size(), '0');
+    else out = digits.substr(0, point) + "." + digits.substr(point);
+    if (out == "0") return out;
+    return (negative ? "-" : "") + out;
 }
 
 class NumberPrecisionAndRange : public ::testing::Test {
@@ -126,6 +145,45 @@ protected:
     }
     void insertAllRates() {
         for (size_t i = 0; i < kRates.size(); ++i) insertLiteral(static_cast<int>(i + 1), kRates[i].digits);
+    }
+
+    // Each expression of the table selected from the row kept in
+    // QUELM_FIN.COTACAO_INDICE (if any) or from DUAL, read back exactly.
+    struct Expected {
+        std::string expression;
+        std::string oracle;
+    };
+    void expectValues(const std::vector<Expected>& cases, const char* from) {
+        for (const Expected& c : cases)
+            EXPECT_EQ(exact(value("SELECT " + c.expression + " FROM " + from)), c.oracle) << c.expression;
+    }
+    void expectTexts(const std::vector<Expected>& cases, const char* from) {
+        for (const Expected& c : cases)
+            EXPECT_EQ(value("SELECT " + c.expression + " FROM " + from).toString(), c.oracle) << c.expression;
+    }
+
+    // Runs SQL on the file straight with SQLite, bypassing the layer, as an
+    // older program wrote it.
+    void writeStraight(const std::string& sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(folder_.file("host.db").c_str(), &db), SQLITE_OK);
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(db);
+    }
+    // The value SQL reads straight from the file.
+    double readStraight(const std::string& sql) {
+        sqlite3* db = nullptr;
+        double v = 0;
+        if (sqlite3_open(folder_.file("host.db").c_str(), &db) == SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+                v = sqlite3_column_double(st, 0);
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return v;
     }
 
     testing_support::ScratchFolder folder_;
@@ -373,6 +431,254 @@ TEST_F(NumberPrecisionAndRange, ChrZeroIsOneCharacterThatTextsKeep) {
     EXPECT_EQ(value("SELECT C_VALUE FROM QUELM.QUELM_SESSION WHERE NAME = 'SQL'").toString(), nul);
     EXPECT_EQ(value("SELECT LENGTH(C_VALUE) FROM QUELM.QUELM_SESSION WHERE NAME = 'CAMPO'").toInt(), 3);
     EXPECT_EQ(value("SELECT COUNT(*) FROM QUELM.QUELM_SESSION WHERE C_VALUE = 'A' || CHR(0) || 'B'").toInt(), 2);
+}
+
+// A quotient or an average that does not end is rounded half away from zero
+// to 38 significant digits, as Oracle's NUMBER division gives it.
+TEST_F(NumberPrecisionAndRange, QuotientsAndAveragesKeep38SignificantDigits) {
+    expectValues({
+                     {"1.0000000000000000001 / 3", "0.33333333333333333336666666666666666667"},
+                     {"12345678901234567890.123 / 7", "1763668414462081127.1604285714285714286"},
+                     {"1 / 3", "0.33333333333333333333333333333333333333"},
+                     {"-2 / 3", "-0.66666666666666666666666666666666666667"},
+                     {"1 / 3 * 3", "0.99999999999999999999999999999999999999"},
+                     {"10 / 7", "1.4285714285714285714285714285714285714"},
+                     {"1 / 7E50", "0." + std::string(50, '0') + "14285714285714285714285714285714285714"},
+                     // A divisor of 38 digits.
+                     {"7 / 12345678901234567890123456789012345678",
+                      "0.00000000000000000000000000000000000056700000510300004643730042257943384551"},
+                     {"100 / 8", "12.5"},
+                 },
+                 "DUAL");
+    EXPECT_EQ(value("SELECT TO_CHAR(1 / 3) FROM DUAL").toString(), ",33333333333333333333333333333333333333");
+    insertLiteral(1, "1234567890.12345678");
+    expectValues({{"VALOR / 3", "411522630.04115226"}, {"VALOR / 7", "176366841.44620811142857142857142857143"}},
+                 "QUELM_FIN.COTACAO_INDICE");
+    insertLiteral(2, "1");
+    insertLiteral(3, "1");
+    expectValues({{"AVG(VALOR)", "411522630.70781892666666666666666666667"}}, "QUELM_FIN.COTACAO_INDICE");
+    insertLiteral(4, "2");
+    insertLiteral(5, "2");
+    EXPECT_EQ(exact(value("SELECT AVG(VALOR) FROM QUELM_FIN.COTACAO_INDICE WHERE CODIGO_INDICE IN (2, 4, 5)")),
+              "1.6666666666666666666666666666666666667");
+}
+
+// Whole operands whose result leaves 64 bits give it exactly (in the wide
+// form), as do CEIL, FLOOR, ROUND, TRUNC and SUM; a whole result beyond 64
+// bits compares and sorts as the number it is.
+TEST_F(NumberPrecisionAndRange, WholeResultsBeyond64BitsAreExact) {
+    expectValues({
+                     {"12345678901234567 * 1000000000000000001", "12345678901234567012345678901234567"},
+                     // 40 digits, the last two zeros.
+                     {"12345678901234567890 * 98765432109876543210", "1219326311370217952237463801111263526900"},
+                     {"9223372036854775807 + 1", "9223372036854775808"},
+                     {"-9223372036854775807 - 10", "-9223372036854775817"},
+                     {"99999999999999999999999999999999999999 + 1", "100000000000000000000000000000000000000"},
+                     {"CEIL(1E20 / 3)", "33333333333333333334"},
+                     {"FLOOR(-1E20 / 3)", "-33333333333333333334"},
+                     {"ROUND(9223372036854775807, -1)", "9223372036854775810"},
+                     {"TRUNC(98765432109876543210.987)", "98765432109876543210"},
+                     {"ROUND(12345678901234567 * 1000000000000000001, -5)", "12345678901234567012345678901200000"},
+                     // Near the top of the range: the number itself, no binary noise.
+                     {"1E125 + 1E125", "2" + std::string(125, '0')},
+                     {"1E125 * 9", "9" + std::string(125, '0')},
+                     {"9E125 - 1E125 * 9", "0"},
+                 },
+                 "DUAL");
+    expectTexts({
+                    {"TO_CHAR(12345678901234567 * 1000000000000000001)", "12345678901234567012345678901234567"},
+                    {"TO_CHAR(12345678901234567890 * 98765432109876543210)", "1219326311370217952237463801111263526900"},
+                },
+                "DUAL");
+    EXPECT_EQ(errorOf("SELECT 99999999999999999999999999999999999999 * 1E88 * 10 FROM DUAL"), 1426);
+
+    // Whole columns: the product of two NUMBER(10) values passes 64 bits.
+    for (const char* key : {"3037000500", "3037000499", "5"})
+        exec(std::string("INSERT INTO QUELM.CLAUSULA_IN (CHAVE, NUMERO) VALUES (") + key + ", 9223372036854775807)");
+    EXPECT_EQ(column("SELECT CHAVE * CHAVE FROM QUELM.CLAUSULA_IN ORDER BY CHAVE * CHAVE DESC"),
+              "9223372037000250000;9223372030926249001;25");
+    const struct {
+        const char* where;
+        int count;
+    } beyond[] = {
+        {"CHAVE * CHAVE > 9223372036854775807", 1},
+        {"CHAVE * CHAVE * -1 < -9223372036854775808", 1},
+        {"CHAVE * CHAVE * -1 >= -9223372036854775808", 2},
+        {"CHAVE * 3037000500 > CHAVE * CHAVE", 2},
+        {"3037000500 * 3037000500 > CHAVE", 3},
+        {"CHAVE < 3037000500 * 3037000500 * -1", 0},
+        {"CHAVE * CHAVE = 9223372037000250000", 1},
+    };
+    for (const auto& c : beyond)
+        EXPECT_EQ(value(std::string("SELECT COUNT(*) FROM QUELM.CLAUSULA_IN WHERE ") + c.where).toInt(), c.count)
+            << c.where;
+    EXPECT_EQ(exact(value("SELECT SUM(CHAVE * CHAVE) FROM QUELM.CLAUSULA_IN")), "18446744067926499026");
+    EXPECT_EQ(exact(value("SELECT SUM(NUMERO) FROM QUELM.CLAUSULA_IN")), "27670116110564327421");
+    // 39 digits, rounded to 38.
+    EXPECT_EQ(exact(value("SELECT SUM(NUMERO * NUMERO) FROM QUELM.CLAUSULA_IN WHERE CHAVE > 5")),
+              "170141183460469231694793815568465002500");
+}
+
+// POWER with a whole exponent is exact to 38 significant digits.
+TEST_F(NumberPrecisionAndRange, PowerWithAWholeExponentIsExact) {
+    expectValues({
+                     {"POWER(3, 70)", "2503155504993241601315571986085849"},
+                     {"POWER(1.0000000000000000001, 2)", "1.0000000000000000002"},
+                     {"POWER(2, 64)", "18446744073709551616"},
+                     {"POWER(-2, 63)", "-9223372036854775808"},
+                     {"POWER(2, -2)", "0.25"},
+                     {"POWER(1.5, 3)", "3.375"},
+                     {"POWER(2, 0)", "1"},
+                     // 39 digits, rounded to 38.
+                     {"POWER(7, 45)", "107006904423598033356356300384937784810"},
+                     {"POWER(10, -131)", "0"},
+                     {"POWER(-8, 0.5)", "<null>"},
+                 },
+                 "DUAL");
+    insertLiteral(1, "1234567890.12345678");
+    expectValues({{"POWER(VALOR, 2)", "1524157875323883652.7968299765279684"},
+                  {"POWER(VALOR, 2.0) - VALOR * VALOR", "0"}},
+                 "QUELM_FIN.COTACAO_INDICE");
+    EXPECT_EQ(errorOf("SELECT POWER(10, 126) FROM DUAL"), 1426);
+}
+
+// TO_CHAR with a format model formats the decimal a number stands for:
+// digits past a double's are zeros, never binary noise.
+TEST_F(NumberPrecisionAndRange, FormatModelsShowTheDecimalNotItsDouble) {
+    exec("INSERT INTO QUELM_FIN.CONTRATO_CAMBIO (ID_CONTRATO_CAMBIO, NUMERO_CONTRATO, VALOR_CONTRATO) "
+         "VALUES (1, 'CC-1', 1234567890123.45)");
+    expectTexts({
+                    {"TO_CHAR(0.1, 'FM0D00000000000000000000')", "0,10000000000000000000"},
+                    {"TO_CHAR(123456789012.345, '999999999999D000000')", " 123456789012,345000"},
+                    {"TO_CHAR(VALOR_CONTRATO, '9999999999999D999999')", " 1234567890123,450000"},
+                    {"TO_CHAR(VALOR_CONTRATO, 'FM9G999G999G999G990D000000')", "1.234.567.890.123,450000"},
+                    {"TO_CHAR(VALOR_CONTRATO / 3, '999999999999D99999999999999999999')",
+                     " 411522630041,15000000000000000000"},
+                    {"TO_CHAR(1 / 3, 'FM0D' || RPAD('9', 40, '9'))", "0,33333333333333333333333333333333333333"},
+                    {"TO_CHAR(2.675, 'FM990D00')", "2,68"},
+                    {"TO_CHAR(9E60, RPAD('9', 61, '9'))", " 9" + std::string(60, '0')},
+                    {"TO_CHAR(1E125 * 9, '9.99EEEE')", " 9.00E+125"},
+                    {"TO_CHAR(0.1 + 0.2, '0D00000000000000000000')", " 0,30000000000000000000"},
+                },
+                "QUELM_FIN.CONTRATO_CAMBIO");
+    // The text of a number near the top of the range: its digits, no binary noise.
+    expectTexts({
+                    {"TO_CHAR(1E125 + 1E125)", "2" + std::string(125, '0')},
+                    {"TO_CHAR(1E125 * 9)", "9" + std::string(125, '0')},
+                    {"1E125 * 9 || ''", "9" + std::string(125, '0')},
+                },
+                "DUAL");
+}
+
+// A file written before the wide form holds the double nearest to a rate
+// of 18 digits, written here straight with SQLite. It stands for one
+// decimal, the 15 significant digits the layer prints (1234567890.12346),
+// in arithmetic, comparisons, grouping, joins, TO_CHAR and what a statement
+// reads; a statement that writes it back writes that decimal.
+TEST_F(NumberPrecisionAndRange, ARealAnOlderFileHoldsStandsForOneDecimal) {
+    writeStraight(
+        "INSERT INTO \"QUELM_FIN.COTACAO_INDICE\" (CODIGO_INDICE, DATA, VALOR) VALUES "
+        "(1, 46023, 1234567890.12345678), (2, 46023, 0.30000000000000004), (3, 46023, 1234567890.12345678);"
+        "INSERT INTO \"QUELM_FIN.CONTRATO_CAMBIO\" (ID_CONTRATO_CAMBIO, NUMERO_CONTRATO, VALOR_CAMBIO) "
+        "VALUES (1, 'CC-1', 1234567890.12345678);");
+    insertLiteral(4, "1234567890.12346");
+    const char* one = "QUELM_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = 1";
+    expectValues({
+                     {"VALOR", "1234567890.12346"},
+                     {"VALOR * 1", "1234567890.12346"},
+                     {"VALOR + 0.00000001", "1234567890.12346001"},
+                     {"VALOR - 1234567890", "0.12346"},
+                     {"VALOR / 2", "617283945.06173"},
+                     {"ROUND(VALOR, 4)", "1234567890.1235"},
+                     {"CEIL(VALOR * 100000)", "123456789012346"},
+                     {"MAX(VALOR)", "1234567890.12346"},
+                 },
+                 one);
+    expectTexts({
+                    {"TO_CHAR(VALOR)", "1234567890,12346"},
+                    {"TO_CHAR(VALOR * 1)", "1234567890,12346"},
+                    {"VALOR || ''", "1234567890,12346"},
+                    {"TO_CHAR(VALOR, 'FM9999999999D99999999')", "1234567890,12346"},
+                    {"TO_CHAR(VALOR, '9999999999D99999999')", " 1234567890,12346000"},
+                },
+                one);
+    const struct {
+        const char* sql;
+        int count;
+    } counts[] = {
+        {"SELECT COUNT(*) FROM QUELM_FIN.COTACAO_INDICE WHERE VALOR = VALOR * 1", 4},
+        {"SELECT COUNT(*) FROM QUELM_FIN.COTACAO_INDICE WHERE VALOR = 1234567890.12346", 3},
+        {"SELECT COUNT(*) FROM QUELM_FIN.COTACAO_INDICE WHERE VALOR > 1234567890.12346", 0},
+        {"SELECT COUNT(*) FROM QUELM_FIN.COTACAO_INDICE WHERE VALOR >= 1234567890.12346", 3},
+        {"SELECT COUNT(*) FROM QUELM_FIN.COTACAO_INDICE WHERE VALOR IN (1234567890.12346, 0.3)", 4},
+        {"SELECT COUNT(*) FROM (SELECT DISTINCT X FROM (SELECT VALOR X FROM QUELM_FIN.COTACAO_INDICE "
+         "WHERE CODIGO_INDICE = 1 UNION ALL SELECT VALOR * 1 FROM QUELM_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = 1))",
+         1},
+        {"SELECT COUNT(*) FROM (SELECT VALOR FROM QUELM_FIN.COTACAO_INDICE UNION "
+         "SELECT VALOR * 1 FROM QUELM_FIN.COTACAO_INDICE)",
+         2},
+        {"SELECT COUNT(*) FROM (SELECT VALOR, COUNT(*) FROM QUELM_FIN.COTACAO_INDICE GROUP BY VALOR)", 2},
+        {"SELECT COUNT(*) FROM QUELM_FIN.COTACAO_INDICE I, QUELM_FIN.CONTRATO_CAMBIO C "
+         "WHERE I.VALOR = C.VALOR_CAMBIO",
+         3},
+        {"SELECT COUNT(*) FROM QUELM_FIN.COTACAO_INDICE WHERE VALOR = 0.1 + 0.2", 1},
+    };
+    for (const auto& c : counts) EXPECT_EQ(value(c.sql).toInt(), c.count) << c.sql;
+    // Bound: the double a program holds, the decimal, the text it types.
+    for (const Variant& bound : {Variant(1234567890.12345678), Variant(1234567890.12346),
+                                 Variant::decimal("1234567890.12346"), Variant("1234567890,12346")})
+        EXPECT_EQ(value("SELECT COUNT(*) FROM QUELM_FIN.COTACAO_INDICE WHERE VALOR = :V", {{"V", bound}}).toInt(), 3)
+            << bound.toString();
+    EXPECT_EQ(column("SELECT CODIGO_INDICE FROM QUELM_FIN.COTACAO_INDICE ORDER BY VALOR, CODIGO_INDICE"), "2;1;3;4");
+    EXPECT_EQ(exact(value("SELECT SUM(VALOR) FROM QUELM_FIN.COTACAO_INDICE WHERE CODIGO_INDICE IN (1, 3)")),
+              "2469135780.24692");
+    EXPECT_EQ(value("SELECT TO_CHAR(VALOR * 3) FROM QUELM_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = 2").toString(),
+              ",9");
+    // Written back through the layer, the file holds the decimal's double.
+    exec("UPDATE QUELM_FIN.COTACAO_INDICE SET VALOR = VALOR WHERE CODIGO_INDICE = 3");
+    exec("INSERT INTO QUELM_FIN.CONTRATO_CAMBIO (ID_CONTRATO_CAMBIO, NUMERO_CONTRATO, VALOR_CAMBIO) "
+         "SELECT 2, 'CC-2', VALOR FROM QUELM_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = 1");
+    EXPECT_EQ(readStraight("SELECT VALOR FROM \"QUELM_FIN.COTACAO_INDICE\" WHERE CODIGO_INDICE = 3"), 1234567890.12346);
+    EXPECT_EQ(readStraight("SELECT VALOR_CAMBIO FROM \"QUELM_FIN.CONTRATO_CAMBIO\" WHERE ID_CONTRATO_CAMBIO = 2"),
+              1234567890.12346);
+}
+
+// An INTEGER column is NUMBER(38) of scale 0: what is written to it is
+// rounded half away from zero to a whole number, however it comes.
+TEST_F(NumberPrecisionAndRange, AnIntegerColumnKeepsWholeNumbers) {
+    exec("CREATE TABLE QUELM.CONTAGEM (ID NUMBER(5), QUANTIDADE INTEGER)");
+    const struct {
+        const char* value;
+        Variant bound;  // Null: the value is a literal
+        const char* oracle;
+    } cases[] = {
+        {"2.5", Variant::null(), "3"},
+        {"-0.5", Variant::null(), "-1"},
+        {"7.5", Variant::null(), "8"},
+        {"7.4999", Variant::null(), "7"},
+        {"12", Variant::null(), "12"},
+        {"5 / 2", Variant::null(), "3"},
+        {":V", Variant("2,5"), "3"},
+        {":V", Variant(7.5), "8"},
+        {":V", Variant::decimal("-0.5"), "-1"},
+        {":V", Variant(4), "4"},
+    };
+    int id = 0;
+    for (const auto& c : cases) {
+        const Params params = c.bound.isNull() ? Params{} : Params{{"V", c.bound}};
+        exec("INSERT INTO QUELM.CONTAGEM (ID, QUANTIDADE) VALUES (" + std::to_string(++id) + ", " + c.value + ")",
+             params);
+        EXPECT_EQ(exact(value("SELECT QUANTIDADE FROM QUELM.CONTAGEM WHERE ID = " + std::to_string(id))), c.oracle)
+            << c.value << " " << c.bound.toString();
+    }
+    exec("UPDATE QUELM.CONTAGEM SET QUANTIDADE = QUANTIDADE + 0.5 WHERE ID = 1");
+    EXPECT_EQ(exact(value("SELECT QUANTIDADE FROM QUELM.CONTAGEM WHERE ID = 1")), "4");
+    exec("INSERT INTO QUELM.CONTAGEM (ID, QUANTIDADE) SELECT 100, 2.5 FROM DUAL");
+    EXPECT_EQ(exact(value("SELECT QUANTIDADE FROM QUELM.CONTAGEM WHERE ID = 100")), "3");
+    // A whole column of a precision rounds a fraction from a query too.
+    exec("INSERT INTO QUELM.CONTAGEM (ID, QUANTIDADE) SELECT 200.5, 1 FROM DUAL");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM QUELM.CONTAGEM WHERE ID = 201").toInt(), 1);
+    EXPECT_EQ(errorOf("INSERT INTO QUELM.CONTAGEM (ID, QUANTIDADE) VALUES (200, 1E38)"), 1438);
 }
 
 }  // namespace
