@@ -4,18 +4,23 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/core/format.h"
+#include "platform/sql/oracle_number.h"
 
 namespace quelm::host {
 
 namespace {
 
-// Fixed notation of the value rounded to 15 significant digits (what a
-// double holds reliably), so sums such as 1228.5220000000002 read 1228.522.
+// Fixed notation of the decimal the double stands for in the database (its
+// 15 significant digits), so sums such as 1228.5220000000002 read 1228.522
+// and 2E125 reads 2 and 125 zeros, not the double's binary expansion.
 std::string plainNumber(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    if (const std::optional<sql::Decimal> decimal = sql::decimalOf(value)) return sql::plainText(*decimal);
+    // Beyond the range of NUMBER: the double rounded to 15 digits.
     char rounded[64];
     std::snprintf(rounded, sizeof rounded, "%.14e", value);
     value = std::strtod(rounded, nullptr);

@@ -3,8 +3,9 @@
 // (quantity x price, amount x rate), worked out as the database works out
 // NUMBER (platform/sql/number_arithmetic.h) instead of in doubles.
 //
-// A Double value stands for the shortest decimal that reads back as it (0.1
-// is 0.1, not 0.1000000000000000055...), a Decimal value for its digits, so
+// A Double value stands for the decimal the database takes it for, its 15
+// significant digits (0.1 is 0.1, not 0.1000000000000000055...; see
+// platform/sql/oracle_number.h), a Decimal value for its digits, so
 // a product keeps every digit up to 38: 1000 x the rate 1234567890.12345678
 // is 1234567890123.45678, where doubles give 1234567890123.4568.
 #include <cstdint>

@@ -30,6 +30,10 @@ TEST(QueryOutput, WritesEachKindOfValueInItsPlainForm) {
         {Variant(1228.5220000000002), ColumnType::Number, "1228.522"},
         {Variant(26992.49899999998), ColumnType::Number, "26992.499"},
         {Variant(-1e-16), ColumnType::Number, "-0.0000000000000001"},
+        // A double stands for its 15 significant digits, however large.
+        {Variant(2e125), ColumnType::Number, "2" + std::string(125, '0')},
+        {Variant(-9e125), ColumnType::Number, "-9" + std::string(125, '0')},
+        {Variant(1234567890.12345678), ColumnType::Number, "1234567890.12346"},
         {Variant::date(EncodeDate(2026, 3, 2) + EncodeTime(6, 30, 5)), ColumnType::Date, "02/03/2026 06:30:05"},
         {Variant::date(EncodeDate(2026, 12, 31)), ColumnType::Date, "31/12/2026 00:00:00"},
         {Variant("AÇÃO; \"x\""), ColumnType::Text, "AÇÃO; \"x\""},
