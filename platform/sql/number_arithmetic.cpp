@@ -29,16 +29,6 @@ constexpr int kLargestExponent = 126;
 constexpr int kSmallestExponent = -130;
 constexpr int kWideDigits = 76;       // a WideInteger holds any integer of this many digits, doubled
 
-// 10^0 to 10^38.
-struct PowersOfTen {
-    Int128 at[kNumberDigits + 1];
-    constexpr PowersOfTen() : at() {
-        at[0] = 1;
-        for (int i = 1; i <= kNumberDigits; ++i) at[i] = at[i - 1] * 10;
-    }
-};
-constexpr PowersOfTen kPowers;
-
 U128 magnitude(Int128 v) { return static_cast<U128>(v < 0 ? -v : v); }
 
 [[noreturn]] void overflow() { raiseOracle(1426, "numeric overflow"); }
@@ -63,7 +53,7 @@ Decimal roundedDecimal(WideInteger m, bool negative, int scale) {
 
 // d with at most 38 significant digits (the inputs of the steps below).
 Decimal limited(const Decimal& d) {
-    if (magnitude(d.coefficient) < static_cast<U128>(kPowers.at[kNumberDigits])) return d;
+    if (magnitude(d.coefficient) < static_cast<U128>(powerOfTen(kNumberDigits))) return d;
     return roundDecimal(d, d.scale - (digitCount(d.coefficient) - kNumberDigits), false);
 }
 
@@ -136,8 +126,8 @@ Decimal exactQuotient(const Decimal& x, const Decimal& y) {
             ++scale;
         } else {
             const int n = std::min(room, kNumberDigits - digits);
-            const U128 widened = r * static_cast<U128>(kPowers.at[n]);
-            q = q * static_cast<U128>(kPowers.at[n]) + widened / divisor;
+            const U128 widened = r * static_cast<U128>(powerOfTen(n));
+            q = q * static_cast<U128>(powerOfTen(n)) + widened / divisor;
             r = widened % divisor;
             scale += n;
         }
@@ -207,7 +197,7 @@ std::optional<int64_t> wholeExponent(const OracleNumber& n) {
     if (!d || d->scale > 0) return std::nullopt;
     if (d->scale < -18) return std::nullopt;
     Int128 whole;
-    if (__builtin_mul_overflow(d->coefficient, kPowers.at[-d->scale], &whole) || whole < INT64_MIN ||
+    if (__builtin_mul_overflow(d->coefficient, powerOfTen(-d->scale), &whole) || whole < INT64_MIN ||
         whole > INT64_MAX)
         return std::nullopt;
     return static_cast<int64_t>(whole);
@@ -294,7 +284,7 @@ OracleNumber DecimalTotal::sum() const {
         }
         Int128 whole;
         if (total.scale <= 0 && -total.scale <= kNumberDigits &&
-            !__builtin_mul_overflow(total.coefficient, kPowers.at[-total.scale], &whole))
+            !__builtin_mul_overflow(total.coefficient, powerOfTen(-total.scale), &whole))
             return wholeResult(whole);
     }
     return exactNumber(total, false);

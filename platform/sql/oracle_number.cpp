@@ -29,8 +29,6 @@ struct PowersOfTen {
 };
 constexpr PowersOfTen kPowers;
 
-Int128 powerOfTen(int n) { return kPowers.at[n]; }
-
 Int128 magnitude(Int128 v) { return v < 0 ? -v : v; }
 
 [[noreturn]] void overflow() { raiseOracle(1426, "numeric overflow"); }
@@ -73,10 +71,12 @@ int exponentOf(const Decimal& d) { return digitCount(d.coefficient) - d.scale; }
 
 }  // namespace
 
+Int128 powerOfTen(int n) { return kPowers.at[n]; }
+
 int digitCount(Int128 coefficient) {
     const Int128 v = magnitude(coefficient);
     int n = 1;
-    while (n <= kNumberDigits && v >= kPowers.at[n]) ++n;
+    while (n <= kNumberDigits && v >= powerOfTen(n)) ++n;
     return n;
 }
 

@@ -77,6 +77,9 @@ struct OracleNumber {
 // The most significant digits a number keeps exactly.
 constexpr int kNumberDigits = 38;
 
+// 10^n, for n from 0 to kNumberDigits.
+__int128 powerOfTen(int n);
+
 OracleNumber wholeNumber(int64_t value);
 OracleNumber realNumber(double value);
 
