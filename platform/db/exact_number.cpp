@@ -1,6 +1,5 @@
 #include "platform/db/exact_number.h"
 
-#include <cmath>
 #include <optional>
 
 #include "platform/core/exceptions.h"
@@ -15,12 +14,6 @@ namespace {
 
 // Whole numbers up to this magnitude are held exactly by a double.
 constexpr int64_t kLargestExactWhole = int64_t(1) << 53;
-
-// A double NUMBER cannot hold (1E126 or more, or a nonzero below 1E-130).
-bool beyondNumberRange(double v) {
-    const double size = std::fabs(v);
-    return size >= 1e126 || (size != 0 && size < 1e-130);
-}
 
 }  // namespace
 
@@ -44,7 +37,7 @@ ExactNumber ExactNumber::of(const Field& field) { return of(field.value()); }
 ExactNumber ExactNumber::parse(const std::string& text) {
     const double approximate = StrToFloat(text);
     // What NUMBER cannot hold stays the double it always was.
-    if (beyondNumberRange(approximate)) return ExactNumber(sql::realNumber(approximate));
+    if (!sql::decimalOf(approximate)) return ExactNumber(sql::realNumber(approximate));
     sql::NlsSettings nls;
     nls.decimalCharacter = formatSettings().decimalSeparator;
     nls.groupCharacter = formatSettings().thousandSeparator;

@@ -33,9 +33,6 @@ U128 magnitude(Int128 v) { return static_cast<U128>(v < 0 ? -v : v); }
 
 [[noreturn]] void overflow() { raiseOracle(1426, "numeric overflow"); }
 
-// The place of a nonzero decimal's first digit: 10^(e-1) <= |d| < 10^e.
-int exponentOf(const Decimal& d) { return digitCount(d.coefficient) - d.scale; }
-
 // A magnitude of up to 77 digits with its sign and scale, rounded half away
 // from zero to 38 significant digits.
 Decimal roundedDecimal(WideInteger m, bool negative, int scale) {

@@ -66,9 +66,6 @@ std::string digitsOf(Int128 v) {
     return std::string(p, end);
 }
 
-// The place of a nonzero decimal's first digit: 10^(e-1) <= |d| < 10^e.
-int exponentOf(const Decimal& d) { return digitCount(d.coefficient) - d.scale; }
-
 }  // namespace
 
 Int128 powerOfTen(int n) { return kPowers.at[n]; }
@@ -79,6 +76,8 @@ int digitCount(Int128 coefficient) {
     while (n <= kNumberDigits && v >= powerOfTen(n)) ++n;
     return n;
 }
+
+int exponentOf(const Decimal& d) { return digitCount(d.coefficient) - d.scale; }
 
 OracleNumber wholeNumber(int64_t value) {
     OracleNumber n;

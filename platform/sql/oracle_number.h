@@ -105,6 +105,8 @@ double nearestDouble(const Decimal& d);
 
 // The number of digits of the coefficient (1 for 0).
 int digitCount(__int128 coefficient);
+// The place of a nonzero decimal's first digit: 10^(e-1) <= |d| < 10^e.
+int exponentOf(const Decimal& d);
 
 // Brings a and b to one scale (the finer one); false when a coefficient
 // would not fit 128 bits.

@@ -1,36 +1,14 @@
 #include "platform/sql/wide_integer.h"
 
+#include "platform/sql/oracle_number.h"
+
 namespace quelm::sql {
 namespace {
 
 constexpr uint64_t kTenToThe19 = 10000000000000000000ull;
 
-const uint64_t kSmallPowers[] = {1ull,
-                                 10ull,
-                                 100ull,
-                                 1000ull,
-                                 10000ull,
-                                 100000ull,
-                                 1000000ull,
-                                 10000000ull,
-                                 100000000ull,
-                                 1000000000ull,
-                                 10000000000ull,
-                                 100000000000ull,
-                                 1000000000000ull,
-                                 10000000000000ull,
-                                 100000000000000ull,
-                                 1000000000000000ull,
-                                 10000000000000000ull,
-                                 100000000000000000ull,
-                                 1000000000000000000ull,
-                                 kTenToThe19};
-
-int digitsOf64(uint64_t v) {
-    int n = 1;
-    while (n < 20 && v >= kSmallPowers[n]) ++n;
-    return n;
-}
+// 10^n for n from 0 to 19, which 64 bits hold.
+uint64_t smallPower(int n) { return static_cast<uint64_t>(powerOfTen(n)); }
 
 }  // namespace
 
@@ -60,7 +38,7 @@ void WideInteger::multiply(uint64_t m) {
 
 void WideInteger::multiplyByPowerOfTen(int n) {
     for (; n >= 19; n -= 19) multiply(kTenToThe19);
-    if (n > 0) multiply(kSmallPowers[n]);
+    if (n > 0) multiply(smallPower(n));
 }
 
 uint64_t WideInteger::divide(uint64_t d) {
@@ -75,7 +53,7 @@ uint64_t WideInteger::divide(uint64_t d) {
 
 void WideInteger::divideByPowerOfTen(int n) {
     for (; n >= 19; n -= 19) divide(kTenToThe19);
-    if (n > 0) divide(kSmallPowers[n]);
+    if (n > 0) divide(smallPower(n));
 }
 
 void WideInteger::add(const WideInteger& other) {
@@ -111,7 +89,7 @@ int WideInteger::digitCount() const {
         rest.divide(kTenToThe19);
         digits += 19;
     }
-    return digits + digitsOf64(rest.limbs_[0]);
+    return digits + sql::digitCount(static_cast<__int128>(rest.limbs_[0]));
 }
 
 }  // namespace quelm::sql
