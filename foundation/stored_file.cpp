@@ -51,7 +51,7 @@ bool IsExecutableFile(const std::string& name, const std::string& content) {
 
 std::string WriteStoredFile(std::string folder, const std::string& storedName, const std::string& content) {
     const std::string name = StoredFileName(storedName);
-    if (folder.empty()) folder = SessionTempFolder();
+    if (folder.empty()) folder = SessionTempFolderName();
     if (folder.back() != '/') folder += '/';
     const std::string path = folder + name;
     MakeSessionTempFolderFor(path);

@@ -144,9 +144,10 @@ std::optional<FileInfo> Look(int folder, const std::string& name) {
     return file;
 }
 
-bool IsPrivate(const FileInfo& info) {
-    return S_ISDIR(info.mode) && info.uid == getuid() && (info.mode & 0777) == 0700;
-}
+// A folder of this user with mode 0700.
+bool IsPrivateMode(mode_t mode, uid_t owner) { return S_ISDIR(mode) && owner == getuid() && (mode & 0777) == 0700; }
+
+bool IsPrivate(const FileInfo& info) { return IsPrivateMode(info.mode, info.uid); }
 
 // True when both are reached through the same mount: no mount point (of
 // another file system, or a bind mount of the same one) lies between them.
@@ -273,9 +274,7 @@ void RemoveIfEnded(const OpenFolder& parent, const std::string& name, time_t cut
 
 }  // namespace
 
-bool IsPrivateFolder(const struct stat& info) {
-    return S_ISDIR(info.st_mode) && info.st_uid == getuid() && (info.st_mode & 0777) == 0700;
-}
+bool IsPrivateFolder(const struct stat& info) { return IsPrivateMode(info.st_mode, info.st_uid); }
 
 std::string SessionFolderName() {
     static constexpr std::string_view kLettersAndDigits =
