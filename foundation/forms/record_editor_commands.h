@@ -139,7 +139,7 @@ public:
     // failure the open transaction is rolled back, the row put back in edit
     // state with its values and the error raised again (a refusal because
     // another user changed or removed the row is noted, see
-    // saveRefusedByAnotherUser). Afterwards the applied updates leave the
+    // saveBeforeLeaving). Afterwards the applied updates leave the
     // cache. Raises quelm::Exception when MainTable is not set.
     virtual void Grava();
     // The focused data edit posts its text and runs its exit handler exactly
@@ -192,10 +192,6 @@ protected:
     // discards, Yes tries once more), so the user can always leave. A
     // refusal of this save is noted the same way and raised.
     void saveBeforeLeaving();
-    // True from a save refused because another user changed or removed the
-    // row (db::ERecordChanged) until a save goes through, the changes are
-    // discarded (Cancela) or an entry operation opens a row again.
-    bool saveRefusedByAnotherUser() const { return refusedByAnotherUser_; }
 
     // The questions, in the words the generation asks them.
     virtual std::string deleteQuestion() const = 0;
@@ -212,6 +208,9 @@ private:
     TSavedObjects SavedObjects;
     int SavedObjectsCount = 0;
     bool SaveObjectsNow = false;
+    // From a save refused because another user changed or removed the row
+    // (db::ERecordChanged) until a save goes through, the changes are
+    // discarded (Cancela) or an entry operation opens a row again.
     bool refusedByAnotherUser_ = false;
 };
 

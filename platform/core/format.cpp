@@ -662,9 +662,9 @@ std::string FormatFloat(const std::string& pattern, double value) {
 
 std::string FormatDecimal(const std::string& pattern, std::string_view plainText) {
     const std::optional<DecimalDigits> digits = digitsOfPlainText(plainText);
-    const double approximate = std::strtod(std::string(plainText).c_str(), nullptr);
-    if (!digits || pattern.empty()) return FormatFloat(pattern, approximate);
-    return formatDigits(pattern, *digits, [approximate] { return FloatToStr(approximate); });
+    auto approximate = [plainText] { return std::strtod(std::string(plainText).c_str(), nullptr); };
+    if (!digits || pattern.empty()) return FormatFloat(pattern, approximate());
+    return formatDigits(pattern, *digits, [&approximate] { return FloatToStr(approximate()); });
 }
 
 std::string FormatFloat(const std::string& pattern, const Variant& value) {
