@@ -3,7 +3,6 @@
 // the print fails with the database's error and prints nothing, so the
 // output folder keeps the earlier print's pages, job and preview byte for
 // byte, and nothing of the refused print is left beside it.
-#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/another_user.h"
 #include "support/folder_snapshot.h"
 #include "support/host_child.h"
 #include "support/host_database.h"
@@ -27,8 +27,6 @@ namespace {
 
 using namespace quelm::testing_support;
 namespace fs = std::filesystem;
-
-constexpr uid_t kNobody = 65534;
 
 std::vector<std::string> guidePrint(const fs::path& database, const char* certificate, const fs::path& out) {
     return {"print", "--db", database.string(), "--export", "ex_impressao_guia_transito_calvoro", "--load-list",
@@ -44,7 +42,7 @@ ProcessResult runAsShareUser(const std::vector<std::string>& arguments, const fs
     if (::geteuid() == 0 && ::chown(home.c_str(), kNobody, kNobody) == 0) {
         const pid_t child = ::fork();
         if (child == 0) {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(125);
+            if (!becomeNobody()) ::_exit(125);
             ::setenv("HOME", home.c_str(), 1);
             ::setenv("TMPDIR", home.c_str(), 1);
             ::setenv("QUELM_CONFIG", (home / "module.ini").c_str(), 1);
@@ -62,29 +60,18 @@ ProcessResult runAsShareUser(const std::vector<std::string>& arguments, const fs
     return runHost(arguments, home);
 }
 
-// Lets every user pass through a folder while it lives; its mode comes back after.
-class PassableFolder {
-public:
-    explicit PassableFolder(const fs::path& folder) : folder_(folder) {
-        struct stat info {};
-        if (::stat(folder_.c_str(), &info) == 0) mode_ = info.st_mode & 07777;
-        ::chmod(folder_.c_str(), mode_ | 0011);
-    }
-    ~PassableFolder() { ::chmod(folder_.c_str(), mode_); }
-    PassableFolder(const PassableFolder&) = delete;
-    PassableFolder& operator=(const PassableFolder&) = delete;
-
-private:
-    fs::path folder_;
-    mode_t mode_ = 0700;
-};
-
 TEST(RefusedPrintOutput, ARefusedMarkingPrintLeavesTheEarlierPrintAsItWas) {
     HostDatabase demo(HostData::Demo);
-    ScratchFolder scratch;
+    // The share's user reaches the output folder, the share and its home.
+    const std::optional<fs::path> reached =
+        ::geteuid() == 0 ? TemporaryFolderOthersReach() : std::optional<fs::path>(fs::temp_directory_path());
+    if (!reached) GTEST_SKIP() << "no temporary folder here that another user may pass through";
+    ScratchFolder scratch(*reached);
+    ::chmod(scratch.path().c_str(), 0755);
     const ScopedEnv config("QUELM_CONFIG", (scratch / "module.ini").string());
     const fs::path runs = scratch / "execucoes";
     fs::create_directory(runs);
+    ::chmod(runs.c_str(), 0755);
     // The earlier print of the guide, two pages, and a file of the user's beside them.
     const auto printEarlier = [&](const fs::path& out) {
         const ProcessResult earlier = runHost(guidePrint(demo.file(), "1", out), runs);
@@ -125,7 +112,6 @@ TEST(RefusedPrintOutput, ARefusedMarkingPrintLeavesTheEarlierPrintAsItWas) {
         ::chmod((share / "host.db").c_str(), 0444);
         ::chmod(share.c_str(), 0555);
         // The share's user may write the output folder and beside it.
-        const PassableFolder temporary(scratch.path().parent_path());
         ::chmod(scratch.path().c_str(), 0777);
         for (const auto& entry : fs::recursive_directory_iterator(out)) ::chown(entry.path().c_str(), kNobody, kNobody);
         ::chown(out.c_str(), kNobody, kNobody);

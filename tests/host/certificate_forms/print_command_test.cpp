@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/certificate_forms/print_command.h"
 #include "support/certificate_fixture.h"
+#include "support/print_command_call.h"
 #include "support/scoped_env.h"
 
 namespace quelm::host {
@@ -21,10 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace quelm::testing_fixture;
 
-struct Outcome {
-    int status;
-    std::string out, err;
-};
+using printing::testing_print_command::callPrintCommand;
+using Outcome = printing::testing_print_command::CommandResult;
 
 class PrintCommandTest : public testing::Test {
 protected:
@@ -36,17 +34,10 @@ protected:
     void TearDown() override {
         std::error_code ignored;
         fs::remove_all(folder_, ignored);
-        certificateDatabase();  // bound again after the command's LibExit
     }
     Outcome run(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), {"quelm-host", "print"});
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        const int status = runPrintCommand(static_cast<int>(argv.size()), argv.data());
-        std::string out = testing::internal::GetCapturedStdout();
-        return {status, out, testing::internal::GetCapturedStderr()};
+        return callPrintCommand(std::move(arguments));
     }
     std::string database() const { return (HostDatabase::instance().folder() / "host.db").string(); }
     fs::path folder_;
@@ -78,7 +69,7 @@ TEST_F(PrintCommandTest, CommandLineErrorsNameTheProblem) {
     for (const auto& c : cases) {
         const Outcome outcome = run(c.arguments);
         EXPECT_EQ(outcome.status, 2) << c.message;
-        EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+        EXPECT_NE(outcome.errors.find(c.message), std::string::npos) << outcome.errors;
     }
 }
 
@@ -86,8 +77,8 @@ TEST_F(PrintCommandTest, AnUnknownControlStopsThePrintBeforeItStarts) {
     const Outcome outcome = run({"--db", database(), "--export", "ex_impressao_certificado_sanitario_pradonel",
                                  "--orders", "801", "--set", "edInexistente=1", "--out", folder_.string()});
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_NE(outcome.err.find("no control or working field named \"edInexistente\""), std::string::npos)
-        << outcome.err;
+    EXPECT_NE(outcome.errors.find("no control or working field named \"edInexistente\""), std::string::npos)
+        << outcome.errors;
     EXPECT_FALSE(fs::exists(folder_ / "print.prn"));
 }
 
@@ -97,11 +88,11 @@ TEST_F(PrintCommandTest, RunsTheExportAndWritesWhatWasPrinted) {
     const Outcome outcome = run({"--db", database(), "--export", "ex_impressao_guia_transito_avulso_trevoral",
                                  "--load-list", "700", "--document-kind", "0", "--out",
                                  folder_.string()});
-    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
     ASSERT_TRUE(fs::exists(folder_ / "RDprint1-page-001.txt"));
     EXPECT_TRUE(fs::exists(folder_ / "print.prn"));
     EXPECT_TRUE(fs::exists(folder_ / "print.pdf"));
-    EXPECT_NE(outcome.out.find("==> RDprint1-page-001.txt <=="), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.output.find("==> RDprint1-page-001.txt <=="), std::string::npos) << outcome.output;
     std::ifstream page(folder_ / "RDprint1-page-001.txt");
     std::string firstLine;
     std::getline(page, firstLine);
@@ -117,7 +108,7 @@ TEST_F(PrintCommandTest, AReusedFolderHoldsTheNewPrintsPagesOnly) {
     std::ofstream(folder_ / "notas.txt") << "not a page\n";
     const Outcome outcome = run({"--db", database(), "--export", "ex_impressao_guia_transito_avulso_trevoral",
                                  "--load-list", "700", "--document-kind", "0", "--out", folder_.string()});
-    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
     std::vector<std::string> pages;
     for (const auto& entry : fs::directory_iterator(folder_))
         if (entry.path().filename().string().find("-page-") != std::string::npos)
@@ -144,15 +135,15 @@ TEST_F(PrintCommandTest, TheDatabaseFailsBeforeTheModuleAndTheModuleBeforeThePri
     noDatabase.insert(noDatabase.end(), print.begin(), print.end());
     Outcome outcome = run(noDatabase);
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_NE(outcome.err.find("database file not found: " + (folder_ / "none.db").string()), std::string::npos)
-        << outcome.err;
+    EXPECT_NE(outcome.errors.find("database file not found: " + (folder_ / "none.db").string()), std::string::npos)
+        << outcome.errors;
 
     std::vector<std::string> withDatabase = {"--db", database()};
     withDatabase.insert(withDatabase.end(), print.begin(), print.end());
     outcome = run(withDatabase);
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_NE(outcome.err.find("cannot load the module " + notAModule.string()), std::string::npos) << outcome.err;
-    EXPECT_TRUE(outcome.out.empty()) << outcome.out;
+    EXPECT_NE(outcome.errors.find("cannot load the module " + notAModule.string()), std::string::npos) << outcome.errors;
+    EXPECT_TRUE(outcome.output.empty()) << outcome.output;
     EXPECT_FALSE(fs::exists(folder_ / "out"));
 }
 
@@ -167,10 +158,10 @@ TEST_F(PrintCommandTest, APreviewThatCannotBeWrittenFailsThePrintBeforeThePagesA
     const Outcome outcome = run({"--db", database(), "--export", "ex_impressao_guia_transito_avulso_trevoral",
                                  "--load-list", "700", "--document-kind", "0", "--out", folder_.string()});
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_NE(outcome.err.find("Cannot write the file " + (folder_ / "print.pdf").string()), std::string::npos)
-        << outcome.err;
-    EXPECT_EQ(outcome.out.find("==> RDprint1-page-001.txt <=="), std::string::npos) << outcome.out;
-    EXPECT_EQ(outcome.out.find("wrote "), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.errors.find("Cannot write the file " + (folder_ / "print.pdf").string()), std::string::npos)
+        << outcome.errors;
+    EXPECT_EQ(outcome.output.find("==> RDprint1-page-001.txt <=="), std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.find("wrote "), std::string::npos) << outcome.output;
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
@@ -190,12 +181,12 @@ TEST_F(PrintCommandTest, APageThatCannotBeWrittenLeavesNoPreview) {
     const Outcome outcome = run({"--db", database(), "--export", "ex_impressao_guia_transito_avulso_trevoral",
                                  "--load-list", "700", "--document-kind", "0", "--out", folder_.string()});
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_NE(outcome.err.find("Cannot write the file " + (folder_ / "RDprint1-page-001.txt").string()),
+    EXPECT_NE(outcome.errors.find("Cannot write the file " + (folder_ / "RDprint1-page-001.txt").string()),
               std::string::npos)
-        << outcome.err;
+        << outcome.errors;
     EXPECT_FALSE(fs::exists(folder_ / "print.pdf"));
     EXPECT_FALSE(fs::exists(folder_ / "print.prn"));
-    EXPECT_TRUE(outcome.out.empty()) << outcome.out;
+    EXPECT_TRUE(outcome.output.empty()) << outcome.output;
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Opening files: another program's SQLite file, an empty file and a text
 // file are refused and left as they were; a read-only database answers
 // queries and refuses writes, also in a folder its user may not write.
-#include <grp.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,13 +18,16 @@
 
 #include "platform/core/exceptions.h"
 #include "sql_fixture.h"
+#include "support/another_user.h"
 #include "support/scratch_folder.h"
 
 namespace quelm::sql::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::becomeNobody;
 using testing_support::ScratchFolder;
+using testing_support::TemporaryFolderOthersReach;
 
 std::string bytesOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -133,7 +135,7 @@ std::optional<std::string> asAnotherUser(const std::function<std::string()>& bod
     if (child == 0) {
         ::alarm(60);
         ::close(channel[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+        if (!becomeNobody()) ::_exit(3);
         std::string answer;
         try {
             answer = body();
@@ -185,26 +187,6 @@ void leaveRowsInTheLog(const fs::path& file, int rows) {
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-}
-
-// True when a user other than the owner may pass through every folder from
-// the root down to `folder`.
-bool OthersCanPass(const fs::path& folder) {
-    for (fs::path at = folder;; at = at.parent_path()) {
-        struct stat info {};
-        if (::stat(at.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || (info.st_mode & S_IXOTH) == 0) return false;
-        if (at == at.parent_path()) return true;
-    }
-}
-
-// A temporary folder in which a folder made for another user can be reached
-// by that user: the process's own (TMPDIR's) when the user may pass through
-// it, else the system's shared ones. A superuser's TMPDIR may well be a
-// private folder (per user or per service). nullopt when there is none.
-std::optional<fs::path> TemporaryFolderOthersReach() {
-    for (const fs::path& folder : {fs::temp_directory_path(), fs::path("/tmp"), fs::path("/var/tmp")})
-        if (OthersCanPass(folder) && ::access(folder.c_str(), W_OK) == 0) return folder;
-    return std::nullopt;
 }
 
 TEST(DatabaseFileKinds, AReadOnlyDatabaseInAReadOnlyFolderIsReadOrRefusedAsReadOnly) {

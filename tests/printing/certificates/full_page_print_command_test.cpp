@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include "module/library.h"
 #include "platform/core/text.h"
 #include "support/command_output.h"
 #include "support/file_content.h"
@@ -49,13 +48,7 @@ protected:
     static std::string host() { return std::string(QUELM_BINARY_DIR) + "/host/quelm-host"; }
 
     // Runs quelm-host print with the arguments; the pages land in <name>.
-    // Each command finds the module freshly loaded, as a host process would.
     fs::path print(const std::string& name, std::vector<std::string> extra) {
-        using namespace quelm::module;
-        if (libraryState() != LibraryState::Loaded) {
-            unloadLibrary();
-            loadLibrary();
-        }
         std::vector<std::string> arguments = {"quelm-host", "print", "--db", database_.string(), "--out",
                                               (folder_ / name).string()};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
