@@ -12,57 +12,50 @@ export QUELM_JOBS="$JOBS"
 WERROR="${QUELM_WARNINGS_AS_ERRORS:-${CI:-0}}"
 case "$WERROR" in 0|false|OFF|off|"") WERROR=OFF ;; *) WERROR=ON ;; esac
 
-run_suite() {
-  local build="$1"; shift
-  bash "$ROOT/scripts/build.sh" "$build" -DQUELM_WARNINGS_AS_ERRORS="$WERROR" "$@"
-  (cd "$build" && ctest --output-on-failure --parallel "$JOBS" --timeout 300)
-}
-
-# ctest runs every test in a process of its own; here each test program runs
-# once whole, its tests in an order drawn from the seed, so that a test that
-# leans on what an earlier one left (or did not leave) fails. The seed is
-# printed (QUELM_SHUFFLE_SEED chooses it) to replay a failure:
-#   cd build/tests && ./test_xxx --gtest_shuffle --gtest_random_seed=SEED
-shuffled_program() {
-  local program="$1" seed="$2" logs="$3"
-  if timeout 600 "./$program" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 \
-      > "$logs/$program.log" 2>&1; then
-    echo "$program: passed"
+# The seeds of the shuffled runs: QUELM_SHUFFLE_SEED when given (one or
+# more, separated by spaces or commas), else three drawn from the tree under
+# test, so that one tree always runs under the same seeds (a failure can be
+# replayed) and every change gets new ones. The tree is the work tree as it
+# is, uncommitted changes included; outside a git checkout the seeds are
+# drawn at random.
+shuffle_seeds() {
+  if [ -n "${QUELM_SHUFFLE_SEED:-}" ]; then
+    echo "${QUELM_SHUFFLE_SEED//,/ }"
+    return
+  fi
+  local scratch tree at seeds=()
+  scratch="$(mktemp -d)"
+  if tree="$(cd "$ROOT" && export GIT_INDEX_FILE="$scratch/index" &&
+      git read-tree HEAD 2>/dev/null && git add -A . && git write-tree)"; then
+    rm -rf "$scratch"
+    for at in 0 8 16; do seeds+=("$(( 0x${tree:at:8} % 99999 + 1 ))"); done
+    echo "${seeds[*]}"
   else
-    echo "$program: FAILED"
+    rm -rf "$scratch"
+    echo "$(( (RANDOM * 32768 + RANDOM) % 99999 + 1 )) $(( (RANDOM * 32768 + RANDOM) % 99999 + 1 ))"
   fi
 }
-export -f shuffled_program
 
-run_shuffled() {
-  local build="$1" start=$SECONDS logs failed
-  local seed="${QUELM_SHUFFLE_SEED:-$(( (RANDOM * 32768 + RANDOM) % 99999 + 1 ))}"
-  logs="$(mktemp -d)"
-  echo "== each test program whole, shuffled with seed $seed"
-  (cd "$build/tests" && find . -maxdepth 1 -name 'test_*' -type f -executable -printf '%f\n' | sort |
-    xargs -P "$JOBS" -I{} bash -c 'shuffled_program "$@"' _ {} "$seed" "$logs") | sort > "$logs/summary"
-  failed="$(sed -n 's/: FAILED$//p' "$logs/summary" | xargs)"
-  for program in $failed; do
-    echo "-- $program --gtest_shuffle --gtest_random_seed=$seed"
-    cat "$logs/$program.log"
-  done
-  echo "$(wc -l < "$logs/summary") test programs run shuffled with seed $seed in $((SECONDS - start)) s;" \
-    "failed: ${failed:-none}"
-  rm -rf "$logs"
-  [ -z "$failed" ]
+# ctest runs every test in a process of its own; the shuffled runs run each
+# test program whole, once for each seed (scripts/shuffled-tests.sh). Both
+# run in a private temporary folder and a fresh home.
+run_suite() {
+  local build="$1" private home status=0; shift
+  bash "$ROOT/scripts/build.sh" "$build" -DQUELM_WARNINGS_AS_ERRORS="$WERROR" "$@"
+  private="$(mktemp -d)" && home="$(mktemp -d)"
+  chmod 0700 "$private" "$home"
+  (cd "$build" && env -u QUELM_CONFIG -u QUELM_REGISTRY -u QUELM_MODULE -u XDG_CONFIG_HOME \
+      TMPDIR="$private" HOME="$home" ctest --output-on-failure --parallel "$JOBS" --timeout 300) || status=$?
+  rm -rf "$private" "$home"
+  return "$status"
 }
 
 echo "== build and test (optimized, without debug information)"
 run_suite "$ROOT/build"
-run_shuffled "$ROOT/build"
-
-# A per-user or per-service temporary folder is private (0700); the tests
-# that share a folder with another user must hold there too.
-echo "== the SQL layer's tests in a private temporary folder"
-private_tmp="$(mktemp -d)"
-chmod 0700 "$private_tmp"
-(cd "$ROOT/build/tests" && TMPDIR="$private_tmp" ./test_platform_sql --gtest_brief=1)
-rm -rf "$private_tmp"
+seeds="$(shuffle_seeds)"
+echo "== each test program whole, shuffled with seeds $seeds"
+# shellcheck disable=SC2086
+bash "$ROOT/scripts/shuffled-tests.sh" "$ROOT/build" $seeds
 
 if [ "${QUELM_SANITIZE_RUN:-${CI:-0}}" != "0" ] && [ "${QUELM_SANITIZE_RUN:-${CI:-0}}" != "false" ]; then
   echo "== build and test (AddressSanitizer + UndefinedBehaviorSanitizer)"

@@ -10,6 +10,7 @@
 #include "module/library.h"
 #include "foundation/workstation.h"
 #include "platform/core/exceptions.h"
+#include "support/scratch_folder.h"
 
 namespace quelm::foundation {
 
@@ -20,14 +21,9 @@ namespace fs = std::filesystem;
 
 class DataModuleLocalizerTest : public testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/quelm-exe-XXXXXX";
-        folder_ = mkdtemp(pattern);
-        setHostProgramFolderForTesting(folder_);
-    }
+    void SetUp() override { setHostProgramFolderForTesting(folder_); }
     void TearDown() override {
         setHostProgramFolderForTesting(std::nullopt);
-        fs::remove_all(folder_);
         unloadLibrary();
         loadLibrary();
     }
@@ -35,7 +31,8 @@ protected:
         unloadLibrary();
         loadLibrary();
     }
-    fs::path folder_;
+    testing_support::ScratchFolder scratch_;
+    fs::path folder_ = scratch_.path();
 };
 
 TEST_F(DataModuleLocalizerTest, NoFileLeavesTheSuiteUntranslated) {

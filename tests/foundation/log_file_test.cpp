@@ -9,6 +9,7 @@
 
 #include "foundation/workstation.h"
 #include "platform/core/exceptions.h"
+#include "support/scratch_folder.h"
 
 namespace quelm::foundation {
 namespace {
@@ -25,8 +26,6 @@ std::string readFile(const fs::path& file) {
 class LogFileTest : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/quelm-log-XXXXXX";
-        root_ = mkdtemp(pattern);
         setHostProgramFolderForTesting(root_);
         SetClockForTesting(EncodeDate(2026, 3, 14) + EncodeTime(10, 5, 7));
     }
@@ -35,9 +34,9 @@ protected:
         setHostProgramFolderForTesting(std::nullopt);
         std::error_code ignored;
         fs::permissions(root_, fs::perms::owner_all, ignored);
-        fs::remove_all(root_, ignored);
     }
-    fs::path root_;
+    testing_support::ScratchFolder scratch_;
+    fs::path root_ = scratch_.path();
 };
 
 TEST_F(LogFileTest, FileNamesCarryTheNameAndTheDay) {

@@ -11,6 +11,7 @@
 #include "support/host_database.h"
 #include "platform/core/exceptions.h"
 #include "support/recording_session_programs.h"
+#include "support/scratch_folder.h"
 
 namespace quelm::foundation {
 namespace {
@@ -158,8 +159,8 @@ TEST_F(GlobalLibraryTest, BackgroundConnectionUsesTheOfflineAccountOffline) {
 }
 
 TEST_F(GlobalLibraryTest, SaveLogWritesBesideTheHostProgram) {
-    char pattern[] = "/tmp/quelm-exe-XXXXXX";
-    const std::filesystem::path folder = mkdtemp(pattern);
+    const quelm::testing_support::ScratchFolder scratch;
+    const std::filesystem::path& folder = scratch.path();
     setHostProgramFolderForTesting(folder);
     SetClockForTesting(EncodeDate(2026, 3, 14) + EncodeTime(8, 0, 0));
     holder_->SaveLog("Pedido 15 enviado", "Envio");
@@ -169,7 +170,6 @@ TEST_F(GlobalLibraryTest, SaveLogWritesBesideTheHostProgram) {
     std::string line;
     std::getline(in, line);
     EXPECT_EQ(line, "14/03/2026 08:00:00 - Pedido 15 enviado");
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

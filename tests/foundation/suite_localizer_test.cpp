@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/core/exceptions.h"
+#include "support/scratch_folder.h"
 
 namespace quelm::foundation {
 namespace {
@@ -14,17 +15,13 @@ namespace fs = std::filesystem;
 
 class SuiteLocalizerTest : public testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/quelm-loc-XXXXXX";
-        folder_ = mkdtemp(pattern);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
     fs::path write(const std::string& text) {
         const auto file = folder_ / "traducaodevexpress.ini";
         std::ofstream(file) << text;
         return file;
     }
-    fs::path folder_;
+    testing_support::ScratchFolder scratch_;
+    fs::path folder_ = scratch_.path();
 };
 
 TEST_F(SuiteLocalizerTest, SecondLanguageOfTheFileTranslatesWhileActive) {

@@ -86,8 +86,8 @@ inline void await(pid_t child, std::chrono::seconds timeout, CappedResult& resul
 // work returned, or 1 with "exception: " and the text of what it raised.
 inline CappedResult runCapped(const std::function<std::string()>& work, std::chrono::seconds timeout,
                               uint64_t cap = kDefaultMemoryCap) {
-    char pattern[] = "/tmp/quelm-capped-XXXXXX";
-    const int file = mkstemp(pattern);
+    std::string pattern = (std::filesystem::temp_directory_path() / "quelm-capped-XXXXXX").string();
+    const int file = mkstemp(pattern.data());
     const auto started = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
@@ -110,7 +110,7 @@ inline CappedResult runCapped(const std::function<std::string()>& work, std::chr
     capped_detail::await(child, timeout, result, started);
     ::close(file);
     result.out = readFile(pattern);
-    ::unlink(pattern);
+    ::unlink(pattern.c_str());
     return result;
 }
 

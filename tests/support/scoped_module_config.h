@@ -27,8 +27,8 @@ public:
                                 std::optional<std::string> offlinePassword = kTestOfflinePassword,
                                 std::optional<std::string> mailKey = std::nullopt) {
         if (const char* value = getenv("QUELM_CONFIG")) saved_ = value;
-        char pattern[] = "/tmp/quelm-config-XXXXXX";
-        folder_ = mkdtemp(pattern);
+        std::string pattern = (std::filesystem::temp_directory_path() / "quelm-config-XXXXXX").string();
+        folder_ = mkdtemp(pattern.data());
         if (rolePassword) made_.setRolePassword(*rolePassword);
         if (offlinePassword) made_.setOfflineAccountPassword(*offlinePassword);
         if (mailKey) made_.setMailKey(*mailKey);

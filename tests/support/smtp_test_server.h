@@ -57,8 +57,8 @@ public:
     // With heldRecipient, that recipient is answered only after release():
     // a sending to it waits there.
     explicit SmtpTestServer(Options options = {}, std::optional<std::string> heldRecipient = std::nullopt) {
-        char pattern[] = "/tmp/quelm-smtp-XXXXXX";
-        folder_ = mkdtemp(pattern);
+        std::string pattern = (std::filesystem::temp_directory_path() / "quelm-smtp-XXXXXX").string();
+        folder_ = mkdtemp(pattern.data());
         std::vector<std::string> args = {"/usr/bin/python3", std::string(QUELM_SOURCE_DIR) +
                                                                  "/tests/support/smtp_test_server.py",
                                          "--folder", (folder_ / "mail").string()};

@@ -13,6 +13,7 @@
 
 #include "support/certificate_fixture.h"
 #include "support/print_command_call.h"
+#include "support/scratch_folder.h"
 #include "support/scoped_env.h"
 
 namespace quelm::host {
@@ -26,21 +27,14 @@ using Outcome = printing::testing_print_command::CommandResult;
 
 class PrintCommandTest : public testing::Test {
 protected:
-    void SetUp() override {
-        certificateDatabase();
-        char pattern[] = "/tmp/quelm-print-XXXXXX";
-        folder_ = mkdtemp(pattern);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
+    void SetUp() override { certificateDatabase(); }
     Outcome run(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), {"quelm-host", "print"});
         return callPrintCommand(std::move(arguments));
     }
     std::string database() const { return (HostDatabase::instance().folder() / "host.db").string(); }
-    fs::path folder_;
+    testing_support::ScratchFolder scratch_;
+    fs::path folder_ = scratch_.path();
 };
 
 TEST_F(PrintCommandTest, CommandLineErrorsNameTheProblem) {

@@ -12,6 +12,7 @@
 #include "support/certificate_fixture.h"
 #include "support/file_content.h"
 #include "support/print_command_call.h"
+#include "support/scratch_folder.h"
 
 namespace quelm::host {
 namespace {
@@ -22,8 +23,8 @@ using namespace quelm::testing_fixture;
 using testing_support::readFile;
 
 TEST(CompactPrintCommand, TheDemoTruckPrintsTwoPages) {
-    char pattern[] = "/tmp/quelm-compact-XXXXXX";
-    const fs::path folder = mkdtemp(pattern);
+    const testing_support::ScratchFolder scratch;
+    const fs::path& folder = scratch.path();
     const fs::path database = folder / "demo.db";
     const std::string create =
         std::string(QUELM_BINARY_DIR) + "/host/quelm-host demo-db --day 31/03/2026 --db " + database.string() + " > /dev/null";
@@ -43,9 +44,6 @@ TEST(CompactPrintCommand, TheDemoTruckPrintsTwoPages) {
     EXPECT_FALSE(fs::exists(folder / "out" / "RDprint1-page-003.txt"));
     EXPECT_NE(second.find("SEBO BOVINO INDUSTRIAL"), std::string::npos) << second;
     EXPECT_NE(second.find("OBS: "), std::string::npos);
-
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
 }
 
 }  // namespace

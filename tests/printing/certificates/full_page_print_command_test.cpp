@@ -17,6 +17,7 @@
 #include "support/command_output.h"
 #include "support/file_content.h"
 #include "support/print_command_call.h"
+#include "support/scratch_folder.h"
 
 namespace quelm::host {
 namespace {
@@ -35,15 +36,9 @@ std::string pageLine(const std::string& page, int n) {
 class FullPagePrintCommand : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/quelm-full-page-XXXXXX";
-        folder_ = mkdtemp(pattern);
         database_ = folder_ / "demo.db";
         const std::string create = host() + " demo-db --day 31/03/2026 --db " + database_.string() + " > /dev/null";
         ASSERT_EQ(std::system(create.c_str()), 0);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
     }
     static std::string host() { return std::string(QUELM_BINARY_DIR) + "/host/quelm-host"; }
 
@@ -64,7 +59,8 @@ protected:
         return lines.empty() ? std::string() : Trim(lines.back());
     }
 
-    fs::path folder_;
+    testing_support::ScratchFolder scratch_;
+    fs::path folder_ = scratch_.path();
     fs::path database_;
 };
 

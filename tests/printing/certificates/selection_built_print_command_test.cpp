@@ -11,6 +11,7 @@
 
 #include "support/certificate_fixture.h"
 #include "support/file_content.h"
+#include "support/scratch_folder.h"
 
 namespace quelm::host {
 namespace {
@@ -27,8 +28,8 @@ std::string footerInvoice(const std::string& page) {
 }
 
 TEST(SelectionBuiltPrintCommand, OneCertificatePerInvoiceOfTheChosenOrders) {
-    char pattern[] = "/tmp/quelm-selection-built-XXXXXX";
-    const fs::path folder = mkdtemp(pattern);
+    const testing_support::ScratchFolder scratch;
+    const fs::path& folder = scratch.path();
     const fs::path database = folder / "demo.db";
     const std::string host = std::string(QUELM_BINARY_DIR) + "/host/quelm-host ";
     ASSERT_EQ(std::system((host + "demo-db --day 31/03/2026 --db " + database.string() + " > /dev/null").c_str()), 0);
@@ -64,9 +65,6 @@ TEST(SelectionBuiltPrintCommand, OneCertificatePerInvoiceOfTheChosenOrders) {
         ASSERT_EQ(std::system(documented.c_str()), 0);
         EXPECT_EQ(readFile(folder / "batches.txt"), "COUNT(*)\n0\n") << "no entry batch records the print";
     }
-
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
 }
 
 }  // namespace

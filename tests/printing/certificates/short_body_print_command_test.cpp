@@ -10,6 +10,7 @@
 
 #include "support/certificate_fixture.h"
 #include "support/file_content.h"
+#include "support/scratch_folder.h"
 
 namespace quelm::host {
 namespace {
@@ -19,8 +20,8 @@ namespace fs = std::filesystem;
 using testing_support::readFile;
 
 TEST(ShortBodyPrintCommand, TheDemoTruckPrintsOnEachPlantsStationery) {
-    char pattern[] = "/tmp/quelm-short-body-XXXXXX";
-    const fs::path folder = mkdtemp(pattern);
+    const testing_support::ScratchFolder scratch;
+    const fs::path& folder = scratch.path();
     const fs::path database = folder / "demo.db";
     const std::string create =
         std::string(QUELM_BINARY_DIR) + "/host/quelm-host demo-db --day 31/03/2026 --db " + database.string() + " > /dev/null";
@@ -58,9 +59,6 @@ TEST(ShortBodyPrintCommand, TheDemoTruckPrintsOnEachPlantsStationery) {
         const std::string last = readFile(out / (prefix + std::to_string(c.pages) + ".txt"));
         EXPECT_NE(last.find("CARGA LACRADA"), std::string::npos) << last;
     }
-
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
 }
 
 }  // namespace

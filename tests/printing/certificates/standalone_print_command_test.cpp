@@ -11,6 +11,7 @@
 
 #include "support/command_output.h"
 #include "support/file_content.h"
+#include "support/scratch_folder.h"
 
 namespace quelm::host {
 namespace {
@@ -21,8 +22,8 @@ using testing_support::commandOutput;
 using testing_support::readFile;
 
 TEST(StandalonePrintCommand, TheDemoLinesPrintWithTheTypedHeader) {
-    char pattern[] = "/tmp/quelm-standalone-XXXXXX";
-    const fs::path folder = mkdtemp(pattern);
+    const testing_support::ScratchFolder scratch;
+    const fs::path& folder = scratch.path();
     const fs::path database = folder / "demo.db";
     const std::string host = std::string(QUELM_BINARY_DIR) + "/host/quelm-host";
     ASSERT_EQ(std::system((host + " demo-db --day 31/03/2026 --db " + database.string() + " > /dev/null").c_str()), 0);
@@ -57,9 +58,6 @@ TEST(StandalonePrintCommand, TheDemoLinesPrintWithTheTypedHeader) {
         EXPECT_NE(second.find("CARGA LACRADA NA ORIGEM"), std::string::npos) << second;
     }
     EXPECT_EQ(commandOutput(host + " sql --db " + database.string() + " \"" + lines + "\""), before);
-
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "support/file_content.h"
+#include "support/scratch_folder.h"
 
 namespace quelm::host {
 namespace {
@@ -22,16 +24,13 @@ using testing_support::readFile;
 class GuidePrintCommand : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        char pattern[] = "/tmp/quelm-guides-XXXXXX";
-        folder_ = mkdtemp(pattern);
+        scratch_ = std::make_unique<testing_support::ScratchFolder>();
+        folder_ = scratch_->path();
         const std::string create = std::string(QUELM_BINARY_DIR) + "/host/quelm-host demo-db --day 31/03/2026 --db " +
                                    (folder_ / "demo.db").string() + " > /dev/null";
         ASSERT_EQ(std::system(create.c_str()), 0);
     }
-    static void TearDownTestSuite() {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
+    static void TearDownTestSuite() { scratch_.reset(); }
 
     // Prints the export for the load list; the text pages, in order.
     static std::vector<std::string> print(const std::string& exportName, const std::string& loadList) {
@@ -56,6 +55,7 @@ protected:
         return pages;
     }
 
+    static inline std::unique_ptr<testing_support::ScratchFolder> scratch_;
     static inline fs::path folder_;
 };
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "support/file_content.h"
+#include "support/scratch_folder.h"
 
 namespace quelm::host {
 namespace {
@@ -27,8 +28,8 @@ std::string pageLineOf(const std::string& page, int n) {
 }
 
 TEST(LumiscarGuidesPrintCommand, TheGuidesOfTheDemoTruck) {
-    char pattern[] = "/tmp/quelm-lumiscar-guides-XXXXXX";
-    const fs::path folder = mkdtemp(pattern);
+    const testing_support::ScratchFolder scratch;
+    const fs::path& folder = scratch.path();
     const fs::path database = folder / "demo.db";
     const std::string host = std::string(QUELM_BINARY_DIR) + "/host/quelm-host ";
     ASSERT_EQ(std::system((host + "demo-db --day 31/03/2026 --db " + database.string() + " > /dev/null").c_str()), 0);
@@ -71,8 +72,6 @@ TEST(LumiscarGuidesPrintCommand, TheGuidesOfTheDemoTruck) {
         ASSERT_EQ(std::system(batches.c_str()), 0);
         EXPECT_EQ(readFile(folder / "batches.txt"), "COUNT(*)\n0\n");
     }
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
 }
 
 }  // namespace
