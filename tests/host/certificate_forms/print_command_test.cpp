@@ -93,6 +93,24 @@ TEST_F(PrintCommandTest, RunsTheExportAndWritesWhatWasPrinted) {
     EXPECT_EQ(firstLine.size(), 136u) << "the layout's column count";
 }
 
+// Each print of the process finds the module as a new host process does,
+// whatever the print before it left (its LibExit releases the module), and
+// the module is bound again to the test's session afterwards.
+TEST_F(PrintCommandTest, EachPrintFindsTheModuleFreshlyLoaded) {
+    ASSERT_EQ(module::libraryState(), module::LibraryState::Bound);
+    for (const char* out : {"primeira", "segunda"}) {
+        const Outcome outcome = run({"--db", database(), "--export", "ex_impressao_guia_transito_avulso_trevoral",
+                                     "--load-list", "700", "--document-kind", "0", "--out",
+                                     (folder_ / out).string()});
+        EXPECT_EQ(outcome.status, 0) << out << ": " << outcome.errors;
+        EXPECT_TRUE(fs::exists(folder_ / out / "RDprint1-page-001.txt")) << out;
+        EXPECT_EQ(module::libraryState(), module::LibraryState::Bound) << out;
+    }
+    // The binding is the test's own again: the module's database works on
+    // the host session.
+    EXPECT_EQ(&foundation::DataModule_Library->Database1.session(), &HostDatabase::instance().hostSession());
+}
+
 // A folder that held a longer print ends with the new print's pages only.
 TEST_F(PrintCommandTest, AReusedFolderHoldsTheNewPrintsPagesOnly) {
     for (const char* stale : {"RDprint1-page-001.txt", "RDprint2-page-002.txt", "RDprint2-page-006.txt",
