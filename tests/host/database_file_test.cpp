@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <string>
 #include <stdexcept>
 
 #include "platform/core/exceptions.h"
+#include "support/another_user.h"
 #include "support/file_content.h"
 #include "support/host_database.h"
 #include "support/host_program.h"
@@ -75,6 +78,45 @@ TEST(DatabaseFile, OpeningAMissingFileCreatesNothing) {
     ScratchFolder folder;
     EXPECT_THROW(openExistingDatabase(folder / "missing.db"), EInOutError);
     EXPECT_TRUE(folderEntries(folder.path()).empty());
+}
+
+// A file in a folder this user may not pass through is there, and cannot
+// be read: said so with the system's reason, not as a file not found.
+TEST(DatabaseFile, AFileInAFolderTheUserMayNotEnterIsRefusedWithTheSystemsReason) {
+    const std::optional<fs::path> shared =
+        ::geteuid() == 0 ? TemporaryFolderOthersReach() : std::optional<fs::path>(fs::temp_directory_path());
+    if (!shared) GTEST_SKIP() << "no temporary folder here that another user may pass through";
+    ScratchFolder scratch(*shared);
+    ::chmod(scratch.path().c_str(), 0711);
+    const fs::path closed = scratch / "fechada";
+    fs::create_directory(closed);
+    createDatabaseFile(closed / "host.db", false, [](sql::Session&) {});
+    ::chmod(closed.c_str(), 0700);
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        if (::geteuid() == 0 && !becomeNobody()) ::_exit(3);
+        std::string answer = "opened";
+        try {
+            openExistingDatabase(closed / "host.db");
+        } catch (const std::exception& e) {
+            answer = e.what();
+        }
+        ::_exit(::write(channel[1], answer.data(), answer.size()) < 0 ? 4 : 0);
+    }
+    ::close(channel[1]);
+    std::string answer;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<size_t>(n));
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::chmod(closed.c_str(), 0755);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 3) GTEST_SKIP() << "the test could not become another user";
+    if (::geteuid() != 0 && answer == "opened") GTEST_SKIP() << "this user passes through any folder";
+    EXPECT_EQ(answer, "cannot open the database file " + (closed / "host.db").string() + ": Permission denied");
 }
 
 

@@ -245,5 +245,43 @@ TEST(DatabaseFileKinds, AReadOnlyDatabaseInAReadOnlyFolderIsReadOrRefusedAsReadO
     }
 }
 
+// A file this user may not read, or one in a folder this user may not pass
+// through: the refusal gives the system's reason, not SQLite's "unable to
+// open database file", and the file is left as it was.
+TEST(DatabaseFileKinds, AFileThisUserMayNotReadIsRefusedWithTheSystemsReason) {
+    const std::optional<fs::path> shared =
+        ::geteuid() == 0 ? TemporaryFolderOthersReach() : std::optional<fs::path>(fs::temp_directory_path());
+    if (!shared) GTEST_SKIP() << "no temporary folder here that another user may pass through";
+    ScratchFolder scratch(*shared);
+    ::chmod(scratch.path().c_str(), 0711);
+    const struct {
+        const char* name;
+        mode_t fileMode;
+        mode_t folderMode;
+    } cases[] = {
+        {"a file of mode 0000", 0000, 0755},
+        {"a folder others may not pass through", 0644, 0700},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = scratch.path() / std::to_string(&c - cases);
+        fs::create_directory(folder);
+        const fs::path file = folder / "arquivo.db";
+        {
+            auto session = Database::open(file.string())->openSession();
+            session->execute("CREATE TABLE QUELM.T (X NUMBER)");
+        }
+        ::chmod(file.c_str(), c.fileMode);
+        ::chmod(folder.c_str(), c.folderMode);
+        const std::string bytes = bytesOf(file);
+        const std::optional<std::string> answer = asAnotherUser([&file] { return readAndWrite(file); });
+        ::chmod(folder.c_str(), 0755);
+        if (!answer) GTEST_SKIP() << "run as the superuser, and the test could not become another user";
+        EXPECT_EQ(*answer, "error: ORA-12154: could not open the database " + file.string() + ": Permission denied");
+        EXPECT_EQ(bytesOf(file), bytes);
+        EXPECT_EQ(entries(folder), (std::vector<std::string>{"arquivo.db"}));
+    }
+}
+
 }  // namespace
 }  // namespace quelm::sql::testing
