@@ -92,31 +92,14 @@ TEST(DatabaseFile, AFileInAFolderTheUserMayNotEnterIsRefusedWithTheSystemsReason
     fs::create_directory(closed);
     createDatabaseFile(closed / "host.db", false, [](sql::Session&) {});
     ::chmod(closed.c_str(), 0700);
-    int channel[2];
-    ASSERT_EQ(::pipe(channel), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        if (::geteuid() == 0 && !becomeNobody()) ::_exit(3);
-        std::string answer = "opened";
-        try {
-            openExistingDatabase(closed / "host.db");
-        } catch (const std::exception& e) {
-            answer = e.what();
-        }
-        ::_exit(::write(channel[1], answer.data(), answer.size()) < 0 ? 4 : 0);
-    }
-    ::close(channel[1]);
-    std::string answer;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<size_t>(n));
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    const std::optional<std::string> answer = asAnotherUser([&closed]() -> std::string {
+        openExistingDatabase(closed / "host.db");
+        return "opened";
+    });
     ::chmod(closed.c_str(), 0755);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) == 3) GTEST_SKIP() << "the test could not become another user";
-    if (::geteuid() != 0 && answer == "opened") GTEST_SKIP() << "this user passes through any folder";
-    EXPECT_EQ(answer, "cannot open the database file " + (closed / "host.db").string() + ": Permission denied");
+    if (!answer) GTEST_SKIP() << "the test could not become another user";
+    if (*answer == "opened") GTEST_SKIP() << "this user passes through any folder";
+    EXPECT_EQ(*answer, "error: cannot open the database file " + (closed / "host.db").string() + ": Permission denied");
 }
 
 

@@ -25,7 +25,7 @@ namespace quelm::sql::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::becomeNobody;
+using testing_support::asAnotherUser;
 using testing_support::ScratchFolder;
 using testing_support::TemporaryFolderOthersReach;
 
@@ -122,38 +122,6 @@ TEST(DatabaseFileKinds, AReadOnlyDatabaseAnswersQueriesAndRefusesWrites) {
     session.reset();
     database.reset();
     EXPECT_EQ(bytesOf(file), before);
-}
-
-// What a user other than the superuser (nobody) gets from body: as the
-// superuser, body runs in a child process that became that user; nullopt
-// when it could not.
-std::optional<std::string> asAnotherUser(const std::function<std::string()>& body) {
-    if (::geteuid() != 0) return body();
-    int channel[2];
-    if (::pipe(channel) != 0) return std::nullopt;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::alarm(60);
-        ::close(channel[0]);
-        if (!becomeNobody()) ::_exit(3);
-        std::string answer;
-        try {
-            answer = body();
-        } catch (const std::exception& e) {
-            answer = std::string("error: ") + e.what();
-        }
-        if (::write(channel[1], answer.data(), answer.size()) < 0) ::_exit(4);
-        ::_exit(0);
-    }
-    ::close(channel[1]);
-    std::string answer;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<size_t>(n));
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    return answer;
 }
 
 // Opens the file, reads the table, tries a write: what each answered.
