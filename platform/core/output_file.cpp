@@ -34,7 +34,13 @@ const char* kindOf(mode_t mode) {
     return "a device";
 }
 
+// Whether a link, device or pipe, or the folder holding it, may be trusted
+// by this user: it belongs to this user or to the superuser.
+bool ownedByUserOrSystem(uid_t owner) { return owner == ::geteuid() || owner == 0; }
+
 }  // namespace
+
+mode_t permissionsKept(mode_t replacedMode) { return replacedMode & 01777; }
 
 void syncFolder(const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -42,8 +48,6 @@ void syncFolder(const fs::path& folder) {
     ::fsync(fd);
     ::close(fd);
 }
-
-bool ownedByUserOrSystem(uid_t owner) { return owner == ::geteuid() || owner == 0; }
 
 OutputFile::OutputFile(fs::path path, std::string what) : path_(std::move(path)), what_(std::move(what)) {
     if (path_.empty()) throw EInOutError("No file was given to write " + what_ + " to");
@@ -109,7 +113,7 @@ void OutputFile::resolve() {
         if (linked && ::faccessat(AT_FDCWD, at.c_str(), W_OK, AT_EACCESS) != 0) fail(errno);
         place_ = at;
         replaces_ = true;
-        mode_ = info.st_mode & 07777 & ~static_cast<mode_t>(S_ISUID | S_ISGID);
+        mode_ = permissionsKept(info.st_mode);
         break;
     }
     makeNewFile(linked);

@@ -94,8 +94,8 @@ void writeOutputFile(const std::filesystem::path& path, std::string_view bytes, 
 // left to keep them as it does.
 void syncFolder(const std::filesystem::path& folder);
 
-// Whether a link, device or pipe, or a folder, may be trusted by this user:
-// it belongs to this user or to the superuser.
-bool ownedByUserOrSystem(uid_t owner);
+// The permissions a file keeps of the file it replaces (of its mode: the
+// permission bits and the sticky bit, not set-user or set-group-ID).
+mode_t permissionsKept(mode_t replacedMode);
 
 }  // namespace quelm

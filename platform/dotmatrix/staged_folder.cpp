@@ -78,9 +78,6 @@ int syncFile(const fs::path& file) {
     return error;
 }
 
-// The permissions a file of the print keeps of the file it replaces.
-mode_t keptMode(mode_t mode) { return mode & 07777 & ~static_cast<mode_t>(S_ISUID | S_ISGID); }
-
 // The test hook of QUELM_PRINT_MOVE_FAULT (staged_folder.h).
 struct MoveFault {
     long pauseMilliseconds = 0;
@@ -135,7 +132,7 @@ MovePlan planMove(const fs::path& target, const fs::path& staged, const std::set
         if (printed.count(name) > 0) {
             if (S_ISREG(info.st_mode)) {
                 plan.takeOut.push_back(name);
-                if (::chmod((staged / name).c_str(), keptMode(info.st_mode)) != 0)
+                if (::chmod((staged / name).c_str(), permissionsKept(info.st_mode)) != 0)
                     failFor(target / name, "write the file", errno);
             } else if (S_ISDIR(info.st_mode)) {
                 failFor(target / name, "write the file", EISDIR);
@@ -155,13 +152,6 @@ MovePlan planMove(const fs::path& target, const fs::path& staged, const std::set
         const bool written = std::any_of(plan.written.begin(), plan.written.end(),
                                          [&name](const auto& file) { return file.first == name; });
         if (!written) plan.moveIn.push_back(name);
-    }
-    // The new content of linked files, beside their targets and on disk
-    // before anything moves: a full disk fails the print here.
-    for (auto& [name, file] : plan.written) {
-        if (file->writesInPlace()) continue;
-        file->write(bytesOf(staged / name));
-        file->syncToDisk();
     }
     return plan;
 }
@@ -293,6 +283,13 @@ void StagedFolder::commit(const std::function<bool(const std::string& name)>& ea
 
         long steps = 0;
         try {
+            // The new content of linked files, beside their targets and on
+            // disk before anything moves: a full disk fails the print here.
+            for (auto& [name, file] : plan.written) {
+                if (file->writesInPlace()) continue;
+                file->write(bytesOf(staged_ / name));
+                file->syncToDisk();
+            }
             const fs::path aside = private_ / "earlier";
             if (!plan.takeOut.empty() && ::mkdir(aside.c_str(), 0700) != 0)
                 failFor(target_, "put the print's files in", errno);
