@@ -138,7 +138,10 @@ void createDatabaseFile(const fs::path& file, bool overwrite, const std::functio
 
 std::shared_ptr<sql::Database> openExistingDatabase(const fs::path& file) {
     std::error_code error;
-    if (!fs::is_regular_file(file, error)) throw EInOutError("database file not found: " + file.string());
+    const fs::file_status status = fs::status(file, error);
+    if (error && error != std::errc::no_such_file_or_directory)
+        throw EInOutError("cannot open the database file " + file.string() + ": " + error.message());
+    if (!fs::is_regular_file(status)) throw EInOutError("database file not found: " + file.string());
     return sql::Database::open(file.string());
 }
 

@@ -18,6 +18,7 @@
 #include "platform/core/format.h"
 #include "platform/core/text.h"
 #include "platform/dotmatrix/error_message_box.h"
+#include "platform/dotmatrix/interrupted_prints.h"
 #include "platform/ui/message_service.h"
 
 namespace quelm::host {
@@ -218,6 +219,8 @@ PrintOutcome runPrint(const PrintCommandLine& line, const char* argv0) {
 int runPrintCommand(int argc, char** argv) {
     try {
         const PrintCommandLine line = parse(argc, argv);
+        // What a print killed while it put its files in that folder left is put right first.
+        dotmatrix::recoverOutputFolder(line.out);
         runPrint(line, argv[0]).finish(line.out);
         std::cout.flush();
         return 0;

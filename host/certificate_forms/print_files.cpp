@@ -1,7 +1,6 @@
 #include "host/certificate_forms/print_files.h"
 
 #include "platform/dotmatrix/escp_output.h"
-#include "platform/dotmatrix/fresh_file.h"
 #include "platform/dotmatrix/pdf_preview.h"
 #include "platform/dotmatrix/report_files.h"
 #include "platform/dotmatrix/text_report.h"
@@ -14,14 +13,17 @@ PrintFiles::PrintFiles(const dotmatrix::TextReport& report, const std::filesyste
       staged_(folder),
       previewFile_(staged_.target() / "print.pdf"),
       preview_([this] { return dotmatrix::drawPdfPreview(pages_, previewFile_); }) {
-    pageFiles_ = dotmatrix::writeTextPageFiles(report, staged_.path());
-    dotmatrix::writeFreshFile(staged_.path() / "print.prn", dotmatrix::renderEscP(report));
+    for (dotmatrix::TextPageFile& page : dotmatrix::textPageFiles(report)) {
+        staged_.write(page.path.string(), page.text);
+        page.path = staged_.target() / page.path;
+        pageFiles_.push_back(std::move(page));
+    }
+    staged_.write("print.prn", dotmatrix::renderEscP(report));
 }
 
 const std::vector<dotmatrix::TextPageFile>& PrintFiles::finish() {
-    dotmatrix::writePdfPreviewFile(preview_.get(), staged_.path() / "print.pdf");
+    staged_.write("print.pdf", preview_.get(), "the PDF preview");
     staged_.commit(dotmatrix::isTextPageFileName);
-    for (dotmatrix::TextPageFile& page : pageFiles_) page.path = staged_.target() / page.path.filename();
     return pageFiles_;
 }
 

@@ -50,4 +50,8 @@ public:
 // Raises the silent abort.
 [[noreturn]] void Abort();
 
+// The system's own text for an errno value ("No space left on device"), for
+// messages.
+std::string systemErrorText(int error);
+
 }  // namespace quelm

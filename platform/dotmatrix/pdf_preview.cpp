@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/core/exceptions.h"
+#include "platform/core/output_file.h"
 #include "platform/core/text.h"
-#include "platform/dotmatrix/fresh_file.h"
 #include "platform/dotmatrix/printable_text.h"
 #include "platform/dotmatrix/text_report.h"
 
@@ -263,11 +263,7 @@ std::string drawPdfPreview(const std::vector<ReportPage>& pages, const std::file
 }
 
 void writePdfPreviewFile(const std::string& bytes, const std::filesystem::path& file) {
-    try {
-        writeFreshFile(file, bytes);
-    } catch (const EInOutError&) {
-        failed(file, CAIRO_STATUS_WRITE_ERROR);  // as when cairo writes the file itself
-    }
+    writeOutputFile(file, bytes, "the PDF preview");
 }
 
 void writePdfPreview(const std::vector<ReportPage>& pages, const std::filesystem::path& file) {

@@ -20,7 +20,9 @@ namespace quelm::dotmatrix {
 class TextReport;
 
 // Writes the pages to file as PDF, one PDF page per page (one blank page
-// when there are none). Raises EInOutError when the file cannot be written.
+// when there are none), as an output file (platform/core/output_file.h).
+// Raises EInOutError naming the file and the system's reason when it cannot
+// be written.
 void writePdfPreview(const std::vector<ReportPage>& pages, const std::filesystem::path& file);
 // The same in two steps: the pages drawn as the bytes of the PDF (file names
 // the preview in a failure's message), then those bytes written to file.

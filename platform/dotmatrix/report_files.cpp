@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "platform/core/exceptions.h"
+#include "platform/core/output_file.h"
 #include "platform/dotmatrix/escp_output.h"
-#include "platform/dotmatrix/fresh_file.h"
 #include "platform/dotmatrix/pdf_preview.h"
 #include "platform/dotmatrix/text_grid.h"
 #include "platform/dotmatrix/text_report.h"
@@ -50,13 +50,19 @@ std::string reportFileBase(const TextReport& report) {
     return base;
 }
 
+std::vector<TextPageFile> textPageFiles(const TextReport& report) {
+    std::vector<TextPageFile> pages;
+    for (const ReportPage& page : report.pages())
+        pages.push_back({textPageName(reportFileBase(report), page.number), renderTextGrid(page)});
+    return pages;
+}
+
 std::vector<TextPageFile> writeTextPageFiles(const TextReport& report, const std::filesystem::path& folder) {
     ensureFolder(folder);
-    std::vector<TextPageFile> written;
-    for (const ReportPage& page : report.pages()) {
-        TextPageFile file{folder / textPageName(reportFileBase(report), page.number), renderTextGrid(page)};
-        writeFreshFile(file.path, file.text);
-        written.push_back(std::move(file));
+    std::vector<TextPageFile> written = textPageFiles(report);
+    for (TextPageFile& file : written) {
+        file.path = folder / file.path;
+        writeOutputFile(file.path, file.text);
     }
     return written;
 }
@@ -70,7 +76,7 @@ std::vector<std::filesystem::path> writeTextPages(const TextReport& report, cons
 std::filesystem::path writePrinterJob(const TextReport& report, const std::filesystem::path& folder) {
     ensureFolder(folder);
     std::filesystem::path file = folder / (reportFileBase(report) + ".prn");
-    writeFreshFile(file, renderEscP(report));
+    writeOutputFile(file, renderEscP(report));
     return file;
 }
 

@@ -32,6 +32,9 @@ struct TextPageFile {
     std::string text;
 };
 
+// The text pages of the report, in page order, each with its file's name
+// (no folder) and its text grid.
+std::vector<TextPageFile> textPageFiles(const TextReport& report);
 // Writes one text grid per page into folder (created when missing) and
 // returns the paths in page order. EInOutError when a file cannot be written.
 std::vector<std::filesystem::path> writeTextPages(const TextReport& report, const std::filesystem::path& folder);

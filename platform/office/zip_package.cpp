@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "platform/core/exceptions.h"
-#include "platform/report/atomic_file.h"
+#include "platform/core/output_file.h"
 
 namespace quelm::office {
 
@@ -203,8 +203,8 @@ std::string ReadWholeFile(const std::string& path) {
 }
 
 void WriteWholeFile(const std::string& path, const std::string& bytes) {
-    report::AtomicFile target(path);
-    const int file = ::open(target.temporaryPath().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    OutputFile target(path);
+    const int file = ::open(target.writtenPath().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (file < 0) throw EInOutError("Não foi possível gravar " + path + ": " + std::strerror(errno));
     bool written = true;
     int error = 0;

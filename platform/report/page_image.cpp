@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "platform/core/exceptions.h"
-#include "platform/report/atomic_file.h"
+#include "platform/core/output_file.h"
 #include "platform/report/image_decoder.h"
 #include "platform/report/page_painter.h"
 
@@ -51,12 +51,12 @@ PageImage renderPageImage(const Document& document, int pageIndex, double zoom) 
 }
 
 void PageImage::savePng(const std::string& path) const {
-    AtomicFile file(path);
+    OutputFile file(path);
     std::vector<uint32_t> copy = pixels;
     SurfacePtr surface(cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(copy.data()), CAIRO_FORMAT_ARGB32, width, height,
         width * 4));
-    const cairo_status_t status = cairo_surface_write_to_png(surface.get(), file.temporaryPath().c_str());
+    const cairo_status_t status = cairo_surface_write_to_png(surface.get(), file.writtenPath().c_str());
     if (status != CAIRO_STATUS_SUCCESS) {
         throw EInOutError("Cannot write '" + path + "': " + cairo_status_to_string(status));
     }

@@ -9,7 +9,6 @@
 
 #include "platform/core/exceptions.h"
 #include "platform/core/waited_program.h"
-#include "platform/report/atomic_file.h"
 #include "platform/report/pdf_writer.h"
 #include "platform/report/report_engine.h"
 

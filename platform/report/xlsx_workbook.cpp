@@ -7,7 +7,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/text.h"
 #include "platform/core/format.h"
-#include "platform/report/atomic_file.h"
+#include "platform/core/output_file.h"
 
 namespace quelm::report {
 
@@ -99,8 +99,8 @@ double XlsxSheet::columnWidth(int column) const {
 }
 
 XlsxWorkbook::XlsxWorkbook(std::string path)
-    : path_(std::move(path)), file_(std::make_unique<AtomicFile>(path_)) {
-    workbook_ = workbook_new(file_->temporaryPath().c_str());
+    : path_(std::move(path)), file_(std::make_unique<OutputFile>(path_)) {
+    workbook_ = workbook_new(file_->writtenPath().c_str());
     if (!workbook_) throw EInOutError("Cannot write '" + path_ + "'");
     dateFormat_ = workbook_add_format(workbook_);
     format_set_num_format(dateFormat_, "dd/mm/yyyy");
@@ -111,7 +111,7 @@ XlsxWorkbook::XlsxWorkbook(std::string path)
 XlsxWorkbook::~XlsxWorkbook() {
     if (workbook_) {
         // Discard: let the library free its memory by writing to the
-        // temporary file, which AtomicFile then removes.
+        // new file, which OutputFile then removes.
         workbook_close(workbook_);
     }
 }

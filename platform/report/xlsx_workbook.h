@@ -17,9 +17,11 @@ typedef struct lxw_workbook lxw_workbook;
 typedef struct lxw_worksheet lxw_worksheet;
 typedef struct lxw_format lxw_format;
 
-namespace quelm::report {
+namespace quelm {
+class OutputFile;
+}
 
-class AtomicFile;
+namespace quelm::report {
 
 // Width of a column when nothing set it, in characters.
 inline constexpr double kDefaultColumnWidth = 8.43;
@@ -72,7 +74,7 @@ public:
 
 private:
     std::string path_;
-    std::unique_ptr<AtomicFile> file_;
+    std::unique_ptr<OutputFile> file_;
     lxw_workbook* workbook_ = nullptr;
     lxw_format* dateFormat_ = nullptr;
     lxw_format* dateTimeFormat_ = nullptr;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <chrono>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/core/exceptions.h"
 #include "platform/core/text.h"
 #include "platform/sql/emitter.h"
 #include "platform/sql/oracle_error.h"
@@ -135,12 +137,22 @@ std::string fileName(const std::string& path, bool asItStands) {
     return uri + "?immutable=1";
 }
 
+// Why SQLite could not open or read the file: the system's own reason when
+// the file itself was refused ("Permission denied" rather than "unable to
+// open database file"), else SQLite's message.
+std::string reasonOf(sqlite3* conn, int rc) {
+    if (!conn) return sqlite3_errstr(rc);
+    const int error = sqlite3_system_errno(conn);
+    if ((rc & 0xff) == SQLITE_CANTOPEN && error != 0) return systemErrorText(error);
+    return sqlite3_errmsg(conn);
+}
+
 sqlite3* openConnection(const std::string& path, int flags, bool asItStands = false) {
     sqlite3* conn = nullptr;
     const int rc = sqlite3_open_v2(fileName(path, asItStands).c_str(), &conn,
                                    asItStands ? flags | SQLITE_OPEN_URI : flags, nullptr);
     if (rc != SQLITE_OK) {
-        std::string msg = conn ? sqlite3_errmsg(conn) : sqlite3_errstr(rc);
+        std::string msg = reasonOf(conn, rc);
         sqlite3_close(conn);
         refuseFile(path, msg);
     }
@@ -173,7 +185,7 @@ FirstRead readFirst(sqlite3* conn) {
         read.rc = sqlite3_step(st);
     }
     read.systemTables = read.rc == SQLITE_ROW;
-    read.message = sqlite3_errmsg(conn);
+    read.message = reasonOf(conn, read.rc);
     sqlite3_finalize(st);
     return read;
 }
@@ -213,7 +225,10 @@ std::shared_ptr<Database> Database::create(const std::string& path) {
 
 std::shared_ptr<Database> Database::open(const std::string& path) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return create(path);
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno != ENOENT) refuseFile(path, systemErrorText(errno));
+        return create(path);
+    }
     if (info.st_size == 0) refuseFile(path, "the file is empty, not a database of this system");
     std::shared_ptr<Database> db(new Database());
     Impl& impl = *db->impl_;

@@ -85,7 +85,9 @@ public:
     // log, is read as it stands when no log beside it holds changes (what
     // another program writes into it later is not looked for); with such a
     // log it cannot be read, and the refusal says the database is read-only
-    // and why. EDatabaseError when the file cannot be opened.
+    // and why. EDatabaseError when the file cannot be opened, with the
+    // system's reason when the file itself was refused ("Permission
+    // denied" for a file this user may not read).
     static std::shared_ptr<Database> open(const std::string& path);
     // Makes a new database in a missing or empty file (WAL journal, this
     // layer's own tables and DUAL); a file that holds data is refused.

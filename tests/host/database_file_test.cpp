@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <string>
 #include <stdexcept>
 
 #include "platform/core/exceptions.h"
+#include "support/another_user.h"
 #include "support/file_content.h"
 #include "support/host_database.h"
 #include "support/host_program.h"
@@ -75,6 +78,28 @@ TEST(DatabaseFile, OpeningAMissingFileCreatesNothing) {
     ScratchFolder folder;
     EXPECT_THROW(openExistingDatabase(folder / "missing.db"), EInOutError);
     EXPECT_TRUE(folderEntries(folder.path()).empty());
+}
+
+// A file in a folder this user may not pass through is there, and cannot
+// be read: said so with the system's reason, not as a file not found.
+TEST(DatabaseFile, AFileInAFolderTheUserMayNotEnterIsRefusedWithTheSystemsReason) {
+    const std::optional<fs::path> shared =
+        ::geteuid() == 0 ? TemporaryFolderOthersReach() : std::optional<fs::path>(fs::temp_directory_path());
+    if (!shared) GTEST_SKIP() << "no temporary folder here that another user may pass through";
+    ScratchFolder scratch(*shared);
+    ::chmod(scratch.path().c_str(), 0711);
+    const fs::path closed = scratch / "fechada";
+    fs::create_directory(closed);
+    createDatabaseFile(closed / "host.db", false, [](sql::Session&) {});
+    ::chmod(closed.c_str(), 0700);
+    const std::optional<std::string> answer = asAnotherUser([&closed]() -> std::string {
+        openExistingDatabase(closed / "host.db");
+        return "opened";
+    });
+    ::chmod(closed.c_str(), 0755);
+    if (!answer) GTEST_SKIP() << "the test could not become another user";
+    if (*answer == "opened") GTEST_SKIP() << "this user passes through any folder";
+    EXPECT_EQ(*answer, "error: cannot open the database file " + (closed / "host.db").string() + ": Permission denied");
 }
 
 

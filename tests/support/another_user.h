@@ -4,10 +4,14 @@
 // forked child to become it, and a temporary folder that user can reach.
 #include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 
 namespace quelm::testing_support {
 
@@ -38,6 +42,40 @@ inline std::optional<std::filesystem::path> TemporaryFolderOthersReach() {
          {std::filesystem::temp_directory_path(), std::filesystem::path("/tmp"), std::filesystem::path("/var/tmp")})
         if (OthersCanPass(folder) && ::access(folder.c_str(), W_OK) == 0) return folder;
     return std::nullopt;
+}
+
+// What a user other than the superuser gets from body, its answer or
+// "error: <what it raised>": as the superuser, body runs in a child process
+// that became nobody; otherwise here, as the test's own user. nullopt when
+// the child could not become nobody.
+inline std::optional<std::string> asAnotherUser(const std::function<std::string()>& body) {
+    const auto answerOf = [&body]() -> std::string {
+        try {
+            return body();
+        } catch (const std::exception& e) {
+            return std::string("error: ") + e.what();
+        }
+    };
+    if (::geteuid() != 0) return answerOf();
+    int channel[2];
+    if (::pipe(channel) != 0) return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(60);
+        ::close(channel[0]);
+        if (!becomeNobody()) ::_exit(3);
+        const std::string answer = answerOf();
+        ::_exit(::write(channel[1], answer.data(), answer.size()) < 0 ? 4 : 0);
+    }
+    ::close(channel[1]);
+    std::string answer;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<size_t>(n));
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return answer;
 }
 
 }  // namespace quelm::testing_support

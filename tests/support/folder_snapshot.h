@@ -16,7 +16,7 @@ inline std::map<std::string, std::string> folderSnapshot(const std::filesystem::
     std::error_code error;
     for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
-        const std::string name = std::filesystem::relative(it->path(), folder).string();
+        const std::string name = it->path().lexically_relative(folder).string();
         if (it->is_symlink())
             entries[name] = "link to " + std::filesystem::read_symlink(it->path()).string();
         else if (it->is_directory())

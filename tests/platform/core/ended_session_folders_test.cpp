@@ -4,24 +4,19 @@
 // network share) or a bind mount of the same one is mounted there. The
 // mounts are made in a mount namespace of the test's own, in a child
 // process, so nothing outside it sees them.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/core/user_temp_folder.h"
 #include "support/aged_files.h"
+#include "support/own_mount_namespace.h"
 #include "support/scoped_env.h"
 #include "support/scratch_folder.h"
 
@@ -30,6 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::Age;
+using testing_support::inOwnMountNamespace;
+using testing_support::mountFileSystem;
 using testing_support::ScopedEnv;
 using testing_support::ScratchFolder;
 
@@ -43,75 +40,12 @@ void Write(const fs::path& file, const std::string& content) {
     std::ofstream(file, std::ios::binary) << content;
 }
 
-bool WriteProcFile(const char* path, const std::string& text) {
-    const int fd = open(path, O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    return close(fd) == 0 && written;
-}
-
-// Moves the calling process into a mount namespace of its own, as root or
-// inside a user namespace of its own that maps the user to itself, with
-// mounts that reach no other namespace. The reason when it cannot.
-std::string EnterOwnMountNamespace() {
-    const uid_t uid = getuid();
-    const gid_t gid = getgid();
-    if (unshare(CLONE_NEWNS) != 0) {
-        const std::string asRoot = std::strerror(errno);
-        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-            return "no mount namespace can be made here (" + asRoot + "; in a user namespace: " +
-                   std::strerror(errno) + ")";
-        if (!WriteProcFile("/proc/self/setgroups", "deny") ||
-            !WriteProcFile("/proc/self/uid_map", std::to_string(uid) + " " + std::to_string(uid) + " 1") ||
-            !WriteProcFile("/proc/self/gid_map", std::to_string(gid) + " " + std::to_string(gid) + " 1"))
-            return std::string("the user namespace cannot map the user: ") + std::strerror(errno);
-    }
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        return std::string("mounts cannot be made private: ") + std::strerror(errno);
-    return "";
-}
-
-// Runs body in a child process inside a mount namespace of its own; body
-// returns what it saw, handed back here. "SKIP: <reason>" when the
-// namespace or a mount cannot be made.
-std::string InOwnMountNamespace(const std::function<std::string()>& body) {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) return "pipe failed";
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipeFds[0]);
-        std::string report = EnterOwnMountNamespace();
-        report = report.empty() ? body() : "SKIP: " + report;
-        const bool sent = write(pipeFds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
-        _exit(sent ? 0 : 1);
-    }
-    close(pipeFds[1]);
-    std::string report;
-    char buffer[512];
-    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<size_t>(n));
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) report += "\n(the child failed)";
-    return report;
-}
-
 // The id of a process that ran and has ended.
 pid_t EndedProcess() {
     const pid_t pid = fork();
     if (pid == 0) _exit(0);
     waitpid(pid, nullptr, 0);
     return pid;
-}
-
-// Mounts a file system (a tmpfs, "" for a bind mount of source) at target;
-// the reason when it cannot.
-std::string Mount(const fs::path& source, const fs::path& target) {
-    const bool bind = !source.empty();
-    if (mount(bind ? source.c_str() : "tmpfs", target.c_str(), bind ? nullptr : "tmpfs", bind ? MS_BIND : 0,
-              bind ? nullptr : "mode=0700") != 0)
-        return "cannot mount at " + target.string() + ": " + std::strerror(errno);
-    return "";
 }
 
 TEST(EndedSessionFolders, AFolderHoldingAMountPointIsKeptWithWhatIsMountedThere) {
@@ -126,7 +60,7 @@ TEST(EndedSessionFolders, AFolderHoldingAMountPointIsKeptWithWhatIsMountedThere)
     Write(sheet, "planilha");
     Age(shared, 30);
 
-    const std::string seen = InOwnMountNamespace([&]() -> std::string {
+    const std::string seen = inOwnMountNamespace([&]() -> std::string {
         struct Case {
             std::string label;
             fs::path folder;      // the ended session's folder
@@ -149,7 +83,7 @@ TEST(EndedSessionFolders, AFolderHoldingAMountPointIsKeptWithWhatIsMountedThere)
             } else {
                 fs::create_directories(at);
             }
-            if (const std::string refused = Mount(c.source, at); !refused.empty()) return "SKIP: " + refused;
+            if (const std::string refused = mountFileSystem(c.source, at); !refused.empty()) return "SKIP: " + refused;
             if (c.source.empty()) Write(at / "fotos.txt", "fotos de " + c.label);
             Write(c.folder / "relatorio.pdf", "relatório");
         }

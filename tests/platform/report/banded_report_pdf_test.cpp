@@ -1,14 +1,20 @@
 // A grouped report with "page n of m" rendered to PDF and read back with the
 // PDF tools: page count, texts on the right pages.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
 
 #include "platform/core/datetime.h"
 #include "platform/core/format_settings.h"
 #include "platform/report/memory_row_source.h"
 #include "platform/report/pdf_writer.h"
+#include "platform/report/print_settings.h"
 #include "platform/report/report.h"
 #include "platform/report/report_engine.h"
 #include "support/file_content.h"
+#include "support/own_mount_namespace.h"
 #include "support/pdf_tools.h"
 #include "support/scratch_folder.h"
 
@@ -259,6 +265,69 @@ TEST(PdfWriter, AFailedWriteLeavesTheExistingFileAlone) {
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
     writePdf(document, path);
     EXPECT_EQ(pdfPageCount(path), 1);
+}
+
+mode_t modeOf(const std::string& file) {
+    struct stat info {};
+    return ::stat(file.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+Document onePage() {
+    Document document;
+    document.pageWidth = 100;
+    document.pageHeight = 100;
+    document.pages.resize(1);
+    return document;
+}
+
+// The order print's PDF, written to the configured file: a new file is as
+// the user's umask makes it, one it replaces keeps its mode (others of a
+// shared folder, or a print server, still read it).
+TEST(PdfWriter, TheOrderPrintsFileTakesTheUmaskWhenNewAndKeepsTheModeOfTheOneItReplaces) {
+    ScratchFolder folder;
+    PrintSettings settings;
+    settings.pdfFile = folder.file("impresso.pdf");
+    const mode_t umask = ::umask(022);
+    printDocument(onePage(), settings);
+    EXPECT_EQ(modeOf(settings.pdfFile), 0644u);
+    ::chmod(settings.pdfFile.c_str(), 0664);
+    printDocument(onePage(), settings);
+    ::umask(umask);
+    EXPECT_EQ(modeOf(settings.pdfFile), 0664u);
+    EXPECT_EQ(pdfPageCount(settings.pdfFile), 1);
+}
+
+TEST(PdfWriter, AFullDiskIsReportedWithTheFileAndTheSystemsReason) {
+    ScratchFolder folder;
+    const std::filesystem::path disk = folder.path() / "disco";
+    std::filesystem::create_directory(disk);
+    const std::string file = (disk / "impresso.pdf").string();
+    const std::string seen = testing_support::inOwnMountNamespace([&]() -> std::string {
+        if (const std::string refused = testing_support::mountFileSystem({}, disk, "size=256k,mode=0755");
+            !refused.empty())
+            return "SKIP: " + refused;
+        testing_support::writeFile(file, "the earlier print");
+        if (!testing_support::fillFileSystem(disk / "enchimento"))
+            return "SKIP: the small file system cannot be filled";
+        PrintSettings settings;
+        settings.pdfFile = file;
+        std::string report;
+        try {
+            printDocument(onePage(), settings);
+            report = "printed";
+        } catch (const EInOutError& e) {
+            report = e.what();
+        }
+        report += "\n" + testing_support::readFile(file) + "\n";
+        for (const auto& entry : std::filesystem::directory_iterator(disk))
+            report += entry.path().filename().string() + ";";
+        return report;
+    });
+    if (seen.rfind("SKIP: ", 0) == 0) GTEST_SKIP() << seen.substr(6);
+    EXPECT_EQ(seen.substr(0, seen.rfind('\n') + 1),
+              "Cannot write the file " + file + ": No space left on device\nthe earlier print\n");
+    const std::string left = seen.substr(seen.rfind('\n') + 1);
+    EXPECT_TRUE(left == "enchimento;impresso.pdf;" || left == "impresso.pdf;enchimento;") << left;
 }
 
 }  // namespace

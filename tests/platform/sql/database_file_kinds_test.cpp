@@ -25,7 +25,7 @@ namespace quelm::sql::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::becomeNobody;
+using testing_support::asAnotherUser;
 using testing_support::ScratchFolder;
 using testing_support::TemporaryFolderOthersReach;
 
@@ -124,38 +124,6 @@ TEST(DatabaseFileKinds, AReadOnlyDatabaseAnswersQueriesAndRefusesWrites) {
     EXPECT_EQ(bytesOf(file), before);
 }
 
-// What a user other than the superuser (nobody) gets from body: as the
-// superuser, body runs in a child process that became that user; nullopt
-// when it could not.
-std::optional<std::string> asAnotherUser(const std::function<std::string()>& body) {
-    if (::geteuid() != 0) return body();
-    int channel[2];
-    if (::pipe(channel) != 0) return std::nullopt;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::alarm(60);
-        ::close(channel[0]);
-        if (!becomeNobody()) ::_exit(3);
-        std::string answer;
-        try {
-            answer = body();
-        } catch (const std::exception& e) {
-            answer = std::string("error: ") + e.what();
-        }
-        if (::write(channel[1], answer.data(), answer.size()) < 0) ::_exit(4);
-        ::_exit(0);
-    }
-    ::close(channel[1]);
-    std::string answer;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<size_t>(n));
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    return answer;
-}
-
 // Opens the file, reads the table, tries a write: what each answered.
 std::string readAndWrite(const fs::path& file) {
     std::shared_ptr<Database> database = Database::open(file.string());
@@ -242,6 +210,44 @@ TEST(DatabaseFileKinds, AReadOnlyDatabaseInAReadOnlyFolderIsReadOrRefusedAsReadO
         EXPECT_EQ(after, before);
         EXPECT_EQ(bytesOf(file), bytes);
         ::chmod(folder.c_str(), 0755);
+    }
+}
+
+// A file this user may not read, or one in a folder this user may not pass
+// through: the refusal gives the system's reason, not SQLite's "unable to
+// open database file", and the file is left as it was.
+TEST(DatabaseFileKinds, AFileThisUserMayNotReadIsRefusedWithTheSystemsReason) {
+    const std::optional<fs::path> shared =
+        ::geteuid() == 0 ? TemporaryFolderOthersReach() : std::optional<fs::path>(fs::temp_directory_path());
+    if (!shared) GTEST_SKIP() << "no temporary folder here that another user may pass through";
+    ScratchFolder scratch(*shared);
+    ::chmod(scratch.path().c_str(), 0711);
+    const struct {
+        const char* name;
+        mode_t fileMode;
+        mode_t folderMode;
+    } cases[] = {
+        {"a file of mode 0000", 0000, 0755},
+        {"a folder others may not pass through", 0644, 0700},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = scratch.path() / std::to_string(&c - cases);
+        fs::create_directory(folder);
+        const fs::path file = folder / "arquivo.db";
+        {
+            auto session = Database::open(file.string())->openSession();
+            session->execute("CREATE TABLE QUELM.T (X NUMBER)");
+        }
+        ::chmod(file.c_str(), c.fileMode);
+        ::chmod(folder.c_str(), c.folderMode);
+        const std::string bytes = bytesOf(file);
+        const std::optional<std::string> answer = asAnotherUser([&file] { return readAndWrite(file); });
+        ::chmod(folder.c_str(), 0755);
+        if (!answer) GTEST_SKIP() << "run as the superuser, and the test could not become another user";
+        EXPECT_EQ(*answer, "error: ORA-12154: could not open the database " + file.string() + ": Permission denied");
+        EXPECT_EQ(bytesOf(file), bytes);
+        EXPECT_EQ(entries(folder), (std::vector<std::string>{"arquivo.db"}));
     }
 }
 
