@@ -11,19 +11,7 @@
 
 namespace quelm::sql {
 
-namespace {
-
-namespace error {
-constexpr int TransactionOpen = 1453;       // SET TRANSACTION must be the first statement
-constexpr int ColumnCountsDiffer = 2256;    // number of referencing columns must match
-constexpr int NoMatchingKey = 2270;         // no matching unique or primary key
-constexpr int ReferenceExists = 2275;       // such a referential constraint already exists
-}  // namespace error
-
-// A query's rows, each value as SQLite's text of it (nullopt for NULL).
-using TextRow = std::vector<std::optional<std::string>>;
-
-std::vector<TextRow> rowsOf(sqlite3* db, const std::string& sql, const std::vector<std::string>& texts = {}) {
+std::vector<TextRow> rowsOf(sqlite3* db, const std::string& sql, const std::vector<std::string>& texts) {
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
     if (rc != SQLITE_OK) raiseSqliteError(db, rc);
@@ -43,6 +31,15 @@ std::vector<TextRow> rowsOf(sqlite3* db, const std::string& sql, const std::vect
     if (rc != SQLITE_DONE) raiseSqliteError(db, rc);
     return rows;
 }
+
+namespace {
+
+namespace error {
+constexpr int TransactionOpen = 1453;       // SET TRANSACTION must be the first statement
+constexpr int ColumnCountsDiffer = 2256;    // number of referencing columns must match
+constexpr int NoMatchingKey = 2270;         // no matching unique or primary key
+constexpr int ReferenceExists = 2275;       // such a referential constraint already exists
+}  // namespace error
 
 struct Column {
     std::string name;

@@ -8,6 +8,7 @@
 // they are. Internal to this layer: ALTER TABLE ... ADD CONSTRAINT and
 // addMissingReferences (table_references.h) both work through it.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@
 #include "platform/sql/table_references.h"
 
 namespace quelm::sql {
+
+// A query's rows, each value as SQLite's text of it (nullopt for NULL); texts
+// are bound to ?1, ?2, ... in turn. SQLite's errors are raised as Oracle's.
+using TextRow = std::vector<std::optional<std::string>>;
+std::vector<TextRow> rowsOf(sqlite3* db, const std::string& sql, const std::vector<std::string>& texts = {});
 
 // Runs work in one write transaction of the session in which references are
 // not enforced and their actions not taken (dropping a table would otherwise

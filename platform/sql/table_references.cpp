@@ -11,18 +11,10 @@ namespace quelm::sql {
 
 namespace {
 
-// Each value of the query's first column.
+// Each value of the query's first column ("" for NULL).
 std::vector<std::string> firstColumn(sqlite3* db, const std::string& sql) {
-    sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
-    if (rc != SQLITE_OK) raiseSqliteError(db, rc);
     std::vector<std::string> values;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        const unsigned char* text = sqlite3_column_text(st, 0);
-        values.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
-    }
-    sqlite3_finalize(st);
-    if (rc != SQLITE_DONE) raiseSqliteError(db, rc);
+    for (const TextRow& row : rowsOf(db, sql)) values.push_back(row.at(0).value_or(""));
     return values;
 }
 
