@@ -196,7 +196,11 @@ Variant undoContainerRelease(sql::Session& session, std::vector<Variant>& args) 
                     " WHERE ID_CONTAINER = :ID_CONTAINER",
                     container);
     session.execute("DELETE FROM QUELM_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO", order);
-    session.execute("DELETE FROM QUELM_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO", order);
+    // A cancelled output invoice still names the sales order: the order
+    // stays for it, without items and no longer on the container.
+    session.execute("DELETE FROM QUELM_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO "
+                    "   AND NOT EXISTS (SELECT 1 FROM QUELM_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_PEDIDO = :PEDIDO)",
+                    order);
     return Variant::null();
 }
 

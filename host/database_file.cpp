@@ -12,6 +12,7 @@
 #include <string>
 #include <system_error>
 
+#include "host/schema_upgrade.h"
 #include "platform/core/exceptions.h"
 
 namespace quelm::host {
@@ -136,13 +137,27 @@ void createDatabaseFile(const fs::path& file, bool overwrite, const std::functio
     temporary.moveTo(file);
 }
 
-std::shared_ptr<sql::Database> openExistingDatabase(const fs::path& file) {
+std::shared_ptr<sql::Database> openExistingDatabase(const fs::path& file, std::ostream& report) {
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
     if (error && error != std::errc::no_such_file_or_directory)
         throw EInOutError("cannot open the database file " + file.string() + ": " + error.message());
     if (!fs::is_regular_file(status)) throw EInOutError("database file not found: " + file.string());
-    return sql::Database::open(file.string());
+    std::shared_ptr<sql::Database> database = sql::Database::open(file.string());
+    addMissingSchemaReferences(*database, report);
+    return database;
 }
+
+struct ScratchDatabase::File {
+    explicit File(const fs::path& beside) : file(beside) {}
+    TemporaryFile file;
+};
+
+ScratchDatabase::ScratchDatabase(const fs::path& beside)
+    : file_(std::make_unique<File>(beside)),
+      database_(sql::Database::create(file_->file.path().string())) {}
+
+// The database goes before its file.
+ScratchDatabase::~ScratchDatabase() { database_.reset(); }
 
 }  // namespace quelm::host

@@ -2,6 +2,7 @@
 // Creating and opening the host's database file.
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <memory>
 
 #include "platform/sql/database.h"
@@ -21,7 +22,29 @@ void createDatabaseFile(const std::filesystem::path& file, bool overwrite,
                         const std::function<void(sql::Session&)>& fill);
 
 // Opens an existing database file; EInOutError when there is no such file
-// (the dialect layer would create an empty one).
-std::shared_ptr<sql::Database> openExistingDatabase(const std::filesystem::path& file);
+// (the dialect layer would create an empty one). A file made before the
+// schema declared the references between its tables gets them first
+// (addMissingSchemaReferences, schema_upgrade.h), with what that found and
+// did written to report.
+std::shared_ptr<sql::Database> openExistingDatabase(const std::filesystem::path& file,
+                                                    std::ostream& report = std::cerr);
+
+// A database in a new temporary file beside a file, removed with what SQLite
+// kept beside it when the object goes. EInOutError when the folder cannot
+// hold it.
+class ScratchDatabase {
+public:
+    explicit ScratchDatabase(const std::filesystem::path& beside);
+    ~ScratchDatabase();
+    ScratchDatabase(const ScratchDatabase&) = delete;
+    ScratchDatabase& operator=(const ScratchDatabase&) = delete;
+
+    sql::Database& database() { return *database_; }
+
+private:
+    struct File;
+    std::unique_ptr<File> file_;
+    std::shared_ptr<sql::Database> database_;
+};
 
 }  // namespace quelm::host

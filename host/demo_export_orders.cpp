@@ -280,8 +280,9 @@ double priceOf(const OrderPlan& plan, int product) {
     return 0;
 }
 
-void loadInvoices(sql::Session& s, int64_t order, const OrderPlan& plan, Variant proformaId, bool fob,
-                  int64_t& nextSalesOrder) {
+// The containers released for expedition name their sales orders once the
+// shipments wrote them (loadShipments).
+void loadInvoices(sql::Session& s, int64_t order, const OrderPlan& plan, Variant proformaId, bool fob) {
     for (const InvoicePlan& invoicePlan : plan.invoices) {
         const int64_t invoice = nextValue(s, "QUELM_VEN.SQ_INVOICE");
         insertRow(s, "QUELM_VEN.INVOICE",
@@ -302,7 +303,6 @@ void loadInvoices(sql::Session& s, int64_t order, const OrderPlan& plan, Variant
         }
         for (const ContainerPlan& c : invoicePlan.containers) {
             const int64_t container = nextValue(s, "QUELM_VEN.SQ_CONTAINER");
-            Variant salesOrder = c.released ? Variant::int64(nextSalesOrder++) : Variant::null();
             insertRow(s, "QUELM_VEN.CONTAINER",
                       {{"ID_CONTAINER", container}, {"ID_INVOICE", invoice}, {"NUMERO_CONTAINER", c.number},
                        {"DATA_CARREGAMENTO", c.loadingDay},
@@ -310,7 +310,6 @@ void loadInvoices(sql::Session& s, int64_t order, const OrderPlan& plan, Variant
                        {"LACRE_SIF", c.released ? Variant("SIF-" + std::to_string(4410 + container)) : Variant::null()},
                        {"CAMBIO", c.released ? "N" : "M"}, {"DATA_TAXA_CAMBIO", c.loadingDay},
                        {"VALOR_TAXA_CAMBIO", c.released ? Variant(5.4317) : Variant::null()},
-                       {"SEQUENCIAL_PEDIDO", salesOrder},
                        {"DATA_LIBERACAO_EXPEDICAO", c.released ? daysAfter(c.loadingDay, -2) : Variant::null()},
                        {"USUARIO_LIBERACAO_EXPEDICAO", c.released ? Variant(kDemoUserAdmin) : Variant::null()},
                        {"VALOR_FRETE", 2850.0}, {"TIPO_ESTUFAGEM", "L"},
@@ -359,8 +358,6 @@ void loadExportOrders(sql::Session& s) {
                {"CODIGO_EMPRESA", 2}, {"OPERACAO", "E"}, {"MOEDA", 2}, {"DATA_CONTRATO", day(2026, 2, 2)},
                {"VALOR_CONTRATO", 120000.0}, {"VALOR_CAMBIO", 5.3975}});
 
-    // Sales orders created by releasing containers are numbered from 5001.
-    int64_t nextSalesOrder = 5001;
     for (const OrderPlan& plan : orderPlans()) {
         const int64_t order = nextValue(s, "QUELM_VEN.SQ_ORDEM_VENDA");
         const bool fob = plan.company == 1;
@@ -368,10 +365,6 @@ void loadExportOrders(sql::Session& s) {
         const YearWeek shipTo = week(plan.shipYear, plan.shipWeekTo);
         Variant proformaId = plan.proforma.isNull() ? Variant::null()
                                                     : Variant::int64(proformas.at(plan.proforma.toString()));
-        if (!proformaId.isNull()) {
-            s.execute("UPDATE QUELM_VEN.PROFORMA SET ID_ORDEM_VENDA = :ID_ORDEM_VENDA WHERE ID_PROFORMA = :ID_PROFORMA",
-                      {{"ID_ORDEM_VENDA", Variant::int64(order)}, {"ID_PROFORMA", proformaId}});
-        }
         insertRow(s, "QUELM_VEN.ORDEM_VENDA",
                   {{"ID_ORDEM_VENDA", order}, {"CODIGO_EMPRESA", plan.company}, {"DESCRICAO", plan.description},
                    {"NUMERO_REFERENCIA_FRIGORIFICO", plan.meatPackerReference},
@@ -404,19 +397,16 @@ void loadExportOrders(sql::Session& s) {
                    {"USUARIO_CONCLUSAO_EXPEDICAO", plan.closed.isNull() ? Variant::null() : Variant(kDemoUserAdmin)},
                    {"DATA_CONCLUSAO_EXPEDICAO", plan.closed},
                    {"SITUACAO_CONCLUSAO_EXPEDICAO", plan.closed.isNull() ? Variant::null() : Variant(1)}});
+        // The proforma names its order once the order is there.
+        if (!proformaId.isNull()) {
+            s.execute("UPDATE QUELM_VEN.PROFORMA SET ID_ORDEM_VENDA = :ID_ORDEM_VENDA WHERE ID_PROFORMA = :ID_PROFORMA",
+                      {{"ID_ORDEM_VENDA", Variant::int64(order)}, {"ID_PROFORMA", proformaId}});
+        }
         loadItems(s, order, plan, fob);
         loadProduction(s, order, plan);
-        loadInvoices(s, order, plan, proformaId, fob, nextSalesOrder);
+        loadInvoices(s, order, plan, proformaId, fob);
         loadQueueRows(s, order, plan);
     }
-
-    // The agent's commission on the China order's first invoiced shipments
-    // was calculated.
-    for (int64_t salesOrder : {5001, 5002})
-        insertRow(s, "QUELM_FIN.HISTORICO_CALCULO_COMISSAO",
-                  {{"ID_HISTORICO_CALCULO_COMISSAO", salesOrder - 5000}, {"CODIGO_REPRESENTANTE", 501},
-                   {"CODIGO_EMPRESA", 1}, {"SEQUENCIAL_PEDIDO", Variant::int64(salesOrder)}, {"ID_ORDEM_VENDA", 1},
-                   {"DATA", day(2026, 3, 9)}, {"LIBEROU_COMISSAO_BLOQUEADA", 0}});
 
     // The first order carries a document to print and an attachment.
     insertRow(s, "QUELM_VEN.ORDEM_VENDA_DOCUMENTO",

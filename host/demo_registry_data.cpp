@@ -348,6 +348,14 @@ void loadProducts(sql::Session& s) {
         {12, 1012, "COURO BOVINO SALGADO", "", "FARDO", "FARDO 10 PECAS", 10, 30.0, 0, 360},
     };
     for (const Product& p : products) {
+        // The technical sheet first: the product names it.
+        if (p.seq <= 8) {
+            insertRow(s, "QUELM_PCP.FICHA_TECNICA",
+                      {{"ID_FICHA_TECNICA", p.seq},
+                       {"CODIGO_FICHA_TECNICA", "FT-" + std::to_string(p.code)},
+                       {"DESCRICAO", std::string("FICHA TECNICA ") + p.name},
+                       {"TIPO", "P"}});
+        }
         insertRow(s, "QUELM_VEN.PRODUTO",
                   {{"SEQUENCIAL_PRODUTO", p.seq}, {"CODIGO_PRODUTO", p.code}, {"DESCRICAO", p.name},
                    {"DESCRICAO_FATURAMENTO", p.name}, {"DESCRICAO_CERTIFICADO", p.certificate},
@@ -356,13 +364,6 @@ void loadProducts(sql::Session& s) {
                    {"PESO_BRUTO", p.netWeight + 0.8}, {"TARA", 0.8}, {"UNIDADE_MEDIDA", "KG"},
                    {"SIF", 1234}, {"COMESTIVEL", p.edible}, {"DIAS_VALIDADE", p.shelfDays},
                    {"ID_FICHA_TECNICA", p.seq <= 8 ? Variant(p.seq) : Variant::null()}});
-        if (p.seq <= 8) {
-            insertRow(s, "QUELM_PCP.FICHA_TECNICA",
-                      {{"ID_FICHA_TECNICA", p.seq},
-                       {"CODIGO_FICHA_TECNICA", "FT-" + std::to_string(p.code)},
-                       {"DESCRICAO", std::string("FICHA TECNICA ") + p.name},
-                       {"TIPO", "P"}});
-        }
     }
     // The hindquarter is certified as its two cuts.
     insertRow(s, "QUELM_VEN.COMPOSICAO_CERTIFICADO",
@@ -564,10 +565,11 @@ void loadCompanyParameters(sql::Session& s) {
 }  // namespace
 
 void loadRegistryData(sql::Session& session) {
+    // Parents first: a company names its currency and its postal code's city.
     loadConfiguration(session);
-    loadCompanies(session);
-    loadCountriesAndPorts(session);
     loadCurrencies(session);
+    loadCountriesAndPorts(session);
+    loadCompanies(session);
     loadBanks(session);
     loadParties(session);
     loadProducts(session);

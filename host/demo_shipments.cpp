@@ -119,42 +119,53 @@ private:
         for (const auto& [company, units] : line.producers) plantOfUnit.insert(plantOfUnit.end(), units, company);
         plantOfUnit.resize(line.units, order.company);
 
+        // The boxes are weighed first: the item, written before them, carries their weight.
+        struct Box {
+            int64_t number;
+            double weight;
+            Variant produced;
+            const Plant* plant;
+        };
         double totalWeight = 0;
-        std::vector<std::pair<int64_t, double>> boxes;
+        std::vector<Box> boxes;
         for (int unit = 0; unit < line.units; ++unit) {
             const Plant& plant = plantOf(plantOfUnit[unit]);
             const double weight = random_.between(unitWeight - 0.4, unitWeight + 0.4, 3);
             const int64_t box = ++lastBox_;
             const Variant produced = daysAfter(order.issued, -static_cast<int>(4 + random_.below(8)));
-            const std::string boxNumber = std::to_string(260000000 + box) + plant.code;
-            boxes.emplace_back(box, weight);
+            boxes.push_back({box, weight, produced, &plant});
             totalWeight += weight;
-            insertRow(s_, "QUELM_VEN.ITEM_PEDIDO_LOTE",
-                      {{"ID_ITEM_PEDIDO_LOTE", box}, {"SEQUENCIAL_ITEM_PEDIDO", orderItem},
-                       {"NUMERO_CAIXA", boxNumber}, {"PESO", weight}});
-            insertRow(s_, "QUELM_PCP.LOTE_ENTRADA",
-                      {{"ID_LOTE_ENTRADA", nextValue(s_, "QUELM_PCP.SQ_LOTE_ENTRADA")},
-                       {"ID_ORDEM_VENDA", order.exportOrder}, {"SEQUENCIAL_PRODUTO", line.product},
-                       {"PESO", weight}, {"QUANTIDADE", 1}, {"TARA_TOTAL", 0.8}, {"ID_ITEM_PEDIDO_LOTE", box},
-                       {"EXPEDIDO", 1}, {"CANCELADO", 0}, {"ID_LINHA_PRODUCAO", plant.line},
-                       {"CODIGO_ALMOXARIFADO", plant.warehouse}, {"CODIGO_SIF", std::to_string(plant.sif)},
-                       {"DATA_PRODUCAO", produced}, {"DATA_VALIDADE", daysAfter(produced, info.shelfDays)},
-                       {"NUMERO_CAIXA", boxNumber}, {"DATA_ETIQUETA", produced}, {"USUARIO_CRIACAO", kDemoUserAdmin}});
         }
         const double quantity = line.units;
         insertRow(s_, "QUELM_VEN.ITEM_PEDIDO",
                   {{"SEQUENCIAL_ITEM_PEDIDO", orderItem}, {"SEQUENCIAL_PEDIDO", order.number},
                    {"SEQUENCIAL_PRODUTO", line.product}, {"QUANTIDADE", quantity}, {"PESO", totalWeight},
                    {"VALOR_UNITARIO", price}});
+        for (const Box& box : boxes) {
+            const Plant& plant = *box.plant;
+            const std::string boxNumber = std::to_string(260000000 + box.number) + plant.code;
+            insertRow(s_, "QUELM_VEN.ITEM_PEDIDO_LOTE",
+                      {{"ID_ITEM_PEDIDO_LOTE", box.number}, {"SEQUENCIAL_ITEM_PEDIDO", orderItem},
+                       {"NUMERO_CAIXA", boxNumber}, {"PESO", box.weight}});
+            insertRow(s_, "QUELM_PCP.LOTE_ENTRADA",
+                      {{"ID_LOTE_ENTRADA", nextValue(s_, "QUELM_PCP.SQ_LOTE_ENTRADA")},
+                       {"ID_ORDEM_VENDA", order.exportOrder}, {"SEQUENCIAL_PRODUTO", line.product},
+                       {"PESO", box.weight}, {"QUANTIDADE", 1}, {"TARA_TOTAL", 0.8}, {"ID_ITEM_PEDIDO_LOTE", box.number},
+                       {"EXPEDIDO", 1}, {"CANCELADO", 0}, {"ID_LINHA_PRODUCAO", plant.line},
+                       {"CODIGO_ALMOXARIFADO", plant.warehouse}, {"CODIGO_SIF", std::to_string(plant.sif)},
+                       {"DATA_PRODUCAO", box.produced}, {"DATA_VALIDADE", daysAfter(box.produced, info.shelfDays)},
+                       {"NUMERO_CAIXA", boxNumber}, {"DATA_ETIQUETA", box.produced},
+                       {"USUARIO_CRIACAO", kDemoUserAdmin}});
+        }
         const double value = static_cast<double>(static_cast<int64_t>(totalWeight * price * 100 + 0.5)) / 100;
         insertRow(s_, "QUELM_VEN.ITEM_SAIDA_PRODUTO",
                   {{"ID_ITEM_SAIDA_PRODUTO", invoiceItem}, {"SEQUENCIAL_NOTA_SAIDA", invoice},
                    {"SEQUENCIAL_PRODUTO", line.product}, {"TIPO_UNIDADE_MEDIDA", order.unit}, {"QUANTIDADE", quantity},
                    {"PESO", totalWeight}, {"VALOR_UNITARIO", price}, {"VALOR_TOTAL", value}});
-        for (const auto& [box, weight] : boxes) {
+        for (const Box& box : boxes) {
             insertRow(s_, "QUELM_VEN.ITEM_SAIDA_PRODUTO_LOTE",
-                      {{"ID_ITEM_SAIDA_PRODUTO_LOTE", box}, {"ID_ITEM_SAIDA_PRODUTO", invoiceItem},
-                       {"ID_ITEM_PEDIDO_LOTE", box}, {"PESO", weight}});
+                      {{"ID_ITEM_SAIDA_PRODUTO_LOTE", box.number}, {"ID_ITEM_SAIDA_PRODUTO", invoiceItem},
+                       {"ID_ITEM_PEDIDO_LOTE", box.number}, {"PESO", box.weight}});
         }
         return value;
     }
@@ -168,7 +179,11 @@ private:
     int64_t lastBox_ = 0;
 };
 
+// The sales order the first released export container made.
+constexpr int64_t kFirstReleasedSalesOrder = 5001;
+
 struct ReleasedContainer {
+    int64_t container;
     int64_t salesOrder;
     int company;
     int client;
@@ -180,22 +195,25 @@ struct ReleasedContainer {
     std::vector<std::pair<int, double>> products;  // product, kilograms
 };
 
+// The export containers released for expedition, in the order they were
+// made; releasing them made their sales orders, numbered from 5001.
 std::vector<ReleasedContainer> releasedContainers(sql::Session& s) {
     std::vector<ReleasedContainer> containers;
     std::unique_ptr<sql::Statement> st = s.prepare(
-        "SELECT C.ID_CONTAINER, C.SEQUENCIAL_PEDIDO, OV.CODIGO_EMPRESA, OV.CODIGO_CLIENTE, OV.CODIGO_AGENTE, "
+        "SELECT C.ID_CONTAINER, OV.CODIGO_EMPRESA, OV.CODIGO_CLIENTE, OV.CODIGO_AGENTE, "
         "       OV.ID_ORDEM_VENDA, C.DATA_CARREGAMENTO, C.PLACA_VEICULO, C.LACRE "
         "  FROM QUELM_VEN.CONTAINER C, QUELM_VEN.INVOICE I, QUELM_VEN.ORDEM_VENDA OV "
         " WHERE C.ID_INVOICE = I.ID_INVOICE AND I.ID_ORDEM_VENDA = OV.ID_ORDEM_VENDA "
-        "   AND C.SEQUENCIAL_PEDIDO IS NOT NULL "
-        " ORDER BY C.SEQUENCIAL_PEDIDO");
+        "   AND C.DATA_LIBERACAO_EXPEDICAO IS NOT NULL "
+        " ORDER BY C.ID_CONTAINER");
     st->execute();
     std::vector<int64_t> ids;
+    int64_t salesOrder = kFirstReleasedSalesOrder;
     while (st->next()) {
         ids.push_back(st->value(0).toInt64());
-        containers.push_back({st->value(1).toInt64(), st->value(2).toInt(), st->value(3).toInt(), st->value(4),
-                              st->value(5).toInt64(), st->value(6), st->value(7).toString(), st->value(8).toString(),
-                              {}});
+        containers.push_back({st->value(0).toInt64(), salesOrder++, st->value(1).toInt(), st->value(2).toInt(),
+                              st->value(3), st->value(4).toInt64(), st->value(5), st->value(6).toString(),
+                              st->value(7).toString(), {}});
     }
     for (size_t i = 0; i < ids.size(); ++i) {
         std::unique_ptr<sql::Statement> products = s.prepare(
@@ -225,13 +243,24 @@ void loadShipments(sql::Session& s) {
             Line line{product, static_cast<int>(kilograms / info.nominalWeight + 0.5), {}};
             // The China order's striploin was shared with the branch: the
             // first container carries the branch's 1000 boxes.
-            if (c.exportOrder == 1 && c.salesOrder == 5001 && product == 1) line.producers = {{2, 1000}};
+            if (c.exportOrder == 1 && c.salesOrder == kFirstReleasedSalesOrder && product == 1) line.producers = {{2, 1000}};
             order.lines.push_back(line);
         }
         const Variant departure = Variant::date(c.loaded.toDateTime() + 14.0 / 24);  // 14:00 of the loading day
         writer.write({c.company, departure, c.company == 3 ? 2 : 1, c.plate.c_str(), "", "", c.seal.c_str(),
                       c.company == 3 ? 2 : 1, c.company == 3 ? 2 : 1, {order}});
+        // The container names its sales order once that is written.
+        s.execute("UPDATE QUELM_VEN.CONTAINER SET SEQUENCIAL_PEDIDO = :PEDIDO WHERE ID_CONTAINER = :CONTAINER",
+                  {{"PEDIDO", Variant::int64(c.salesOrder)}, {"CONTAINER", Variant::int64(c.container)}});
     }
+
+    // The agent's commission on the China order's first invoiced shipments
+    // was calculated.
+    for (int64_t salesOrder : {kFirstReleasedSalesOrder, kFirstReleasedSalesOrder + 1})
+        insertRow(s, "QUELM_FIN.HISTORICO_CALCULO_COMISSAO",
+                  {{"ID_HISTORICO_CALCULO_COMISSAO", salesOrder - kFirstReleasedSalesOrder + 1},
+                   {"CODIGO_REPRESENTANTE", 501}, {"CODIGO_EMPRESA", 1}, {"SEQUENCIAL_PEDIDO", Variant::int64(salesOrder)},
+                   {"ID_ORDEM_VENDA", 1}, {"DATA", day(2026, 3, 9)}, {"LIBEROU_COMISSAO_BLOQUEADA", 0}});
 
     // Domestic load lists: one truck with three customers, one with
     // inedible goods, one of the second company.

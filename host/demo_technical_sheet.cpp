@@ -173,8 +173,9 @@ void loadRevisions(sql::Session& s) {
 }  // namespace
 
 void loadTechnicalSheets(sql::Session& s) {
-    loadProductTexts(s);
+    // The fiscal tables first: the product texts name their rows.
     loadFiscalTables(s);
+    loadProductTexts(s);
     loadSections(s);
     loadPackagingTree(s);
     loadRevisions(s);

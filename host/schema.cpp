@@ -4,6 +4,7 @@
 
 #include "platform/core/exceptions.h"
 #include "platform/sql/database.h"
+#include "platform/sql/table_references.h"
 
 namespace quelm::host {
 
@@ -115,8 +116,13 @@ bool isCreateView(std::string_view statement) {
 }
 
 void createSchema(sql::Session& session) {
+    runSchemaFiles(session, embeddedSchemaFiles());
+    sql::setSchemaVersion(session, kSchemaVersion);
+}
+
+void runSchemaFiles(sql::Session& session, const std::vector<SchemaFile>& files) {
     std::vector<std::pair<const SchemaFile*, std::string>> views;
-    for (const SchemaFile& file : embeddedSchemaFiles()) {
+    for (const SchemaFile& file : files) {
         for (std::string& statement : splitStatements(file.text)) {
             if (isCreateView(statement)) {
                 views.emplace_back(&file, std::move(statement));

@@ -29,12 +29,23 @@ std::vector<std::string> splitStatements(std::string_view script);
 // True when the statement creates a view (CREATE [OR REPLACE] VIEW ...).
 bool isCreateView(std::string_view statement);
 
-// Creates every table, sequence, index and view of the schema files on the
-// session: first every statement that is not a view, in file order, then the
-// views (a view may read tables of a later file). Raises EDatabaseError
-// naming the file when a statement fails. DDL commits as it runs (Oracle's
-// rule), so a failure leaves what was created before it: build a new
-// database with createDatabaseFile, which then discards the whole file.
+// The version of the schema that createSchema marks a file with (its schema
+// version, sql/table_references.h). Files of version 0 were made before the
+// references between the tables were declared (schema_upgrade.h).
+inline constexpr int kSchemaVersion = 1;
+
+// Creates every table, sequence, index, reference and view of the schema
+// files on the session (runSchemaFiles) and marks the file with
+// kSchemaVersion. Raises EDatabaseError naming the file when a statement
+// fails. DDL commits as it runs (Oracle's rule), so a failure leaves what
+// was created before it: build a new database with createDatabaseFile,
+// which then discards the whole file.
 void createSchema(sql::Session& session);
+
+// Runs the files' statements on the session as createSchema does: first
+// every statement that is not a view, in file order, then the views (a view
+// may read tables of a later file); the file's schema version is left as
+// it is. EDatabaseError naming the file when a statement fails.
+void runSchemaFiles(sql::Session& session, const std::vector<SchemaFile>& files);
 
 }  // namespace quelm::host

@@ -236,9 +236,12 @@ struct CreateIndex {
     std::vector<OrderItem> columns;
 };
 
+// ALTER TABLE ... ADD: new columns, or references (foreign keys) added to
+// the table.
 struct AlterTableAdd {
     Name table;
     std::vector<ColumnDef> columns;
+    std::vector<TableConstraint> references;
 };
 
 struct Drop {

@@ -186,6 +186,16 @@ void Emitter::alterTableAdd(const AlterTableAdd& al, Translation& t) {
     ref.name = al.table;
     ref.pos = al.table[0].pos;
     this->target(ref, target);
+    for (const TableConstraint& tc : al.references) {
+        TableReference reference;
+        if (tc.name) reference.name = tc.name->text;
+        reference.table = target.stored;
+        for (const Identifier& c : tc.columns) reference.columns.push_back(c.text);
+        reference.parent = referencedTable(tc.references);
+        for (const Identifier& c : tc.referencedColumns) reference.parentColumns.push_back(c.text);
+        reference.deleteCascades = tc.onDeleteCascade;
+        t.references.push_back(std::move(reference));
+    }
     for (const ColumnDef& c : al.columns)
         t.script.push_back("ALTER TABLE " + quoteIdentifier(target.stored) + " ADD COLUMN " +
                            columnDef(c, target.scope, target.scope.entries[0].emitAlias));

@@ -805,15 +805,28 @@ private:
         auto al = std::make_unique<AlterTableAdd>();
         al->table = takeName("table name");
         if (!acceptWord("ADD")) unsupported("ALTER TABLE " + cur().text, cur().pos);
+        // Either columns or constraints, one or a list in parentheses; of
+        // the constraints only references can be added.
+        auto addOne = [&] {
+            if (isWord("CONSTRAINT") || isWord("PRIMARY") || isWord("FOREIGN") || isWord("UNIQUE") ||
+                isWord("CHECK")) {
+                const SourcePosition pos = cur().pos;
+                TableConstraint tc = parseTableConstraint();
+                if (tc.kind != TableConstraint::ForeignKey) unsupported("ALTER TABLE ADD CONSTRAINT", pos);
+                if (!al->columns.empty()) unsupported("ALTER TABLE ADD of columns and constraints together", pos);
+                al->references.push_back(std::move(tc));
+            } else {
+                if (!al->references.empty())
+                    unsupported("ALTER TABLE ADD of columns and constraints together", cur().pos);
+                al->columns.push_back(parseColumnDef());
+            }
+        };
         if (acceptSymbol("(")) {
-            do al->columns.push_back(parseColumnDef());
+            do addOne();
             while (acceptSymbol(","));
             expectSymbol(")");
         } else {
-            if (isWord("CONSTRAINT") || isWord("PRIMARY") || isWord("FOREIGN") || isWord("UNIQUE") ||
-                isWord("CHECK"))
-                unsupported("ALTER TABLE ADD CONSTRAINT", cur().pos);
-            al->columns.push_back(parseColumnDef());
+            addOne();
         }
         st.kind = Statement::AlterTableAdd;
         st.alterTableAdd = std::move(al);

@@ -10,6 +10,7 @@
 #include "platform/sql/oracle_error.h"
 #include "platform/sql/oracle_format.h"
 #include "platform/sql/plsql_interpreter.h"
+#include "platform/sql/reference_rebuild.h"
 
 namespace quelm::sql {
 
@@ -325,6 +326,10 @@ public:
         Session::Impl& s = session_;
         if (!sqlite3_get_autocommit(s.db)) s.exec("COMMIT");
         s.explicitTransaction = false;
+        if (!t_->references.empty()) {
+            addReferences(s);
+            return;
+        }
         s.exec("BEGIN");
         try {
             switch (t_->sequenceAction) {
@@ -342,6 +347,24 @@ public:
         }
         s.database->impl().schemaChanged();
     }
+
+private:
+    // ALTER TABLE ... ADD CONSTRAINT: the table rebuilt with the references,
+    // refused (ORA-02298) when a row it holds already breaks one.
+    void addReferences(Session::Impl& s) {
+        withReferencesSuspended(s, [&] {
+            for (const TableReference& added : addReferencesToTables(s, t_->references)) {
+                for (const OrphanRow& orphan : findOrphanRows(s, added.table)) {
+                    if (!orphan.reference.sameLink(added)) continue;
+                    const std::string schema = added.table.substr(0, added.table.find('.') + 1);
+                    raiseOracle(kCannotValidate, "cannot validate (" + schema + added.name +
+                                                     ") - parent keys not found (" + added.table + " " +
+                                                     orphan.key + ": " + orphan.value + ")");
+                }
+            }
+        });
+    }
+    static constexpr int kCannotValidate = 2298;
 };
 
 // SET ROLE, COMMIT and ROLLBACK.

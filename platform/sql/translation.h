@@ -6,6 +6,7 @@
 
 #include "platform/sql/ast.h"
 #include "platform/sql/database.h"
+#include "platform/sql/table_references.h"
 
 namespace quelm::sql {
 
@@ -33,6 +34,9 @@ struct Translation {
     enum class SequenceAction { None, Create, Drop } sequenceAction = SequenceAction::None;
     std::string sequenceName;
     ast::CreateSequence sequence;
+    // ALTER TABLE ... ADD CONSTRAINT: the references the session adds to
+    // the table (checking the rows it holds), instead of a script.
+    std::vector<TableReference> references;
 
     std::vector<ParameterSlot> slots;
     std::vector<std::string> parameterNames;  // bind names, order of first appearance

@@ -28,7 +28,6 @@ class AdvancedSearch : public OrderWorkspaceTest {
 protected:
     void SetUp() override {
         OrderWorkspaceTest::SetUp();
-        clearOwnRows();
         sql::Session& s = database().session();
         // Order 6 (open, company 1) holds invoice 1 with container 1 (fixture);
         // here also invoice 2 with containers 2 (billed, index exchange) and 3
@@ -55,15 +54,6 @@ protected:
         insertRow(s, "QUELM_VEN.CONTAINER",
                   {{"ID_CONTAINER", 4}, {"ID_INVOICE", 3}, {"NUMERO_CONTAINER", "TGHU 500600-2"}, {"CAMBIO", "M"}});
     }
-    void TearDown() override {
-        clearOwnRows();
-        OrderWorkspaceTest::TearDown();
-    }
-    void clearOwnRows() {
-        for (const char* table : {"QUELM_VEN.PEDIDO", "QUELM_MAT.NOTA_SAIDA", "QUELM_FIN.COTACAO_INDICE"})
-            database().session().execute(std::string("DELETE FROM ") + table);
-    }
-
     // Opens the workspace, runs body on the list and leaves it.
     void withList(const std::function<void(TF_OrdemVendaExportacao&)>& body) {
         services().modal.expect("F_OrdemVendaExportacao", [&](ui::Form& shown) {

@@ -31,6 +31,7 @@ protected:
         insertRow(s, "QUELM_VEN.ITEM_PEDIDO_LOTE", {{"ID_ITEM_PEDIDO_LOTE", 95000}, {"SEQUENCIAL_ITEM_PEDIDO", 9500}});
         insertRow(s, "QUELM_MAT.NOTA_SAIDA",
                   {{"SEQUENCIAL_NOTA_SAIDA", 9510}, {"CODIGO_EMPRESA", 1}, {"NOTA_SAIDA", 7001}, {"SEQUENCIAL_PEDIDO", 951}});
+        insertRow(s, "QUELM_VEN.ARMAZEM_EXPORTACAO", {{"ID_ARMAZEM_EXPORTACAO", 1}, {"NOME", "ARMAZEM SANTOS"}});
         const struct { int id; const char* number; const char* stuffing; Variant salesOrder; } containers[] = {
             {20, "LOCL 100000-1", "L", Variant::null()}, {21, "WHSE 100000-2", "T", Variant::null()},
             {22, "BOTH 100000-3", "A", Variant(950)},    {23, "WHSE 100000-4", "T", Variant(951)}};

@@ -34,7 +34,6 @@ protected:
     }
     void TearDown() override {
         host::registerHostPrograms();
-        clearOwnRows();
         OrderSaveTest::TearDown();
     }
 
@@ -50,7 +49,6 @@ protected:
     // sent).
     void prepare() {
         prepareValidOrder();
-        clearOwnRows();
         for (const char* sequence : {"QUELM_VEN.SQ_CONTAINER", "QUELM_VEN.SQ_CONTAINER_PRODUTO"})
             while (database().value(std::string("SELECT ") + sequence + ".NEXTVAL FROM DUAL").toInt64() < 100) {
             }
@@ -61,6 +59,13 @@ protected:
         insertRow(s, "QUELM_VEN.INVOICE",
                   {{"ID_INVOICE", kInvoice}, {"NUMERO_INVOICE", "10/24"}, {"ID_ORDEM_VENDA", kChinaOrder},
                    {"MODO_TRANSPORTE", "M"}, {"VALOR_TAXA_CAMBIO", 5.0}, {"TIPO_COMISSAO", "S"}});
+        insertRow(s, "QUELM_VEN.ARMAZEM_EXPORTACAO", {{"ID_ARMAZEM_EXPORTACAO", 1}, {"NOME", "ARMAZEM SANTOS"}});
+        const struct { int code; const char* name; Variant entity; } carriers[] = {
+            {1, "RODOVIARIO ALFA", Variant(1)}, {2, "RODOVIARIO INATIVO", Variant(2)},
+            {3, "RODOVIARIO SEM ENTIDADE", Variant::null()}};
+        for (const auto& c : carriers)
+            insertRow(s, "QUELM_VEN.TRANSPORTADORA",
+                      {{"SEQUENCIAL_TRANSPORTADORA", c.code}, {"RAZAO_SOCIAL", c.name}, {"ID_ENTIDADE", c.entity}});
         insertRow(s, "QUELM_RH.FUNCIONARIO", {{"CODIGO_FUNCIONARIO", 7}, {"NOME", "JOSE DA SILVA"}, {"MOTORISTA", 1}});
         insertRow(s, "QUELM_VEN.ROMANEIO", {{"SEQUENCIAL_ROMANEIO", 70}, {"PLACA_VEICULO", "ABC1D23"},
                                             {"PLACA_CARRETA", "XYZ9K87"}, {"SEQUENCIAL_TRANSPORTADORA", 1},
@@ -84,13 +89,6 @@ protected:
                    {"SEQUENCIA_EMBARQUE", 2}});
         insertRow(s, "QUELM_MAT.NOTA_SAIDA", {{"SEQUENCIAL_NOTA_SAIDA", 1}, {"NOTA_SAIDA", 5001}, {"CODIGO_EMPRESA", 1},
                                               {"SEQUENCIAL_PEDIDO", 900}, {"VALOR_TOTAL", 5124.5}});
-        insertRow(s, "QUELM_VEN.ARMAZEM_EXPORTACAO", {{"ID_ARMAZEM_EXPORTACAO", 1}, {"NOME", "ARMAZEM SANTOS"}});
-        const struct { int code; const char* name; Variant entity; } carriers[] = {
-            {1, "RODOVIARIO ALFA", Variant(1)}, {2, "RODOVIARIO INATIVO", Variant(2)},
-            {3, "RODOVIARIO SEM ENTIDADE", Variant::null()}};
-        for (const auto& c : carriers)
-            insertRow(s, "QUELM_VEN.TRANSPORTADORA",
-                      {{"SEQUENCIAL_TRANSPORTADORA", c.code}, {"RAZAO_SOCIAL", c.name}, {"ID_ENTIDADE", c.entity}});
         insertRow(s, "QUELM_VEN.PEDIDO", {{"SEQUENCIAL_PEDIDO", 950}, {"CODIGO_EMPRESA", 1}, {"SITUACAO", "F"}});
         insertRow(s, "QUELM_MAT.NOTA_SAIDA", {{"SEQUENCIAL_NOTA_SAIDA", kNote}, {"NOTA_SAIDA", 7001},
                                               {"CODIGO_EMPRESA", 1}, {"SEQUENCIAL_PEDIDO", 950}});
@@ -111,19 +109,6 @@ protected:
                    {"QUANTIDADE", 22.0}});
         s.execute("UPDATE QUELM_VEN.ORDEM_VENDA_ITEM SET VALOR_UNITARIO_FOB = VALOR_UNITARIO - 0.5, VALOR_FRETE = 0.5 "
                   "WHERE ID_ORDEM_VENDA = 1");
-    }
-
-    // The rows of tables the workspace fixture does not reset.
-    void clearOwnRows() {
-        sql::Session& s = database().session();
-        for (const char* table :
-             {"QUELM_VEN.REMESSA_ARMAZENAGEM_ITEM", "QUELM_VEN.REMESSA_ARMAZENAGEM", "QUELM_VEN.ITEM_SAIDA_PRODUTO",
-              "QUELM_VEN.TRANSPORTADORA", "QUELM_VEN.ARMAZEM_EXPORTACAO", "QUELM_MAT.NOTA_SAIDA",
-              "QUELM_VEN.CONTAINER_PRODUTO", "QUELM_VEN.CRITERIO_EXPEDICAO_CONTAINER", "QUELM_VEN.PEDIDO",
-              "QUELM_VEN.ROMANEIO", "QUELM_RH.FUNCIONARIO", "QUELM_VEN.ITEM_PEDIDO_LOTE", "QUELM_VEN.ITEM_PEDIDO",
-              "QUELM_FIN.PAGAMENTO_TITULO_PAGAR", "QUELM_FIN.TITULO_PAGAR", "QUELM_VEN.BOLETIM_PEDIDO_REFATURADO",
-              "QUELM_VEN.BOLETIM_OCORRENCIA_DEV"})
-            s.execute(std::string("DELETE FROM ") + table);
     }
 
     void withOrder(const std::function<void(TF_OrdemVendaExportacaoDetalhe&)>& body) {
@@ -187,6 +172,7 @@ TEST_F(ContainerRows, TheContainersComeWithTheirComputedColumnsFormatsAndMasks) 
     // The container came back and sales order 960 invoiced it again (its
     // cancelled note does not count).
     insertRow(s, "QUELM_VEN.BOLETIM_OCORRENCIA_DEV", {{"ID_BOLETIM_OCORRENCIA_DEV", 1}, {"SEQUENCIAL_PEDIDO", 900}});
+    insertRow(s, "QUELM_VEN.PEDIDO", {{"SEQUENCIAL_PEDIDO", 960}, {"CODIGO_EMPRESA", 1}, {"SITUACAO", "F"}});
     insertRow(s, "QUELM_VEN.BOLETIM_PEDIDO_REFATURADO", {{"ID_BOLETIM_OCORRENCIA_DEV", 1}, {"SEQUENCIAL_PEDIDO", 960}});
     insertRow(s, "QUELM_MAT.NOTA_SAIDA", {{"SEQUENCIAL_NOTA_SAIDA", 3}, {"NOTA_SAIDA", 6000}, {"CODIGO_EMPRESA", 1},
                                           {"SEQUENCIAL_PEDIDO", 960}, {"SITUACAO", "C"}});
@@ -508,7 +494,10 @@ TEST_F(ContainerRows, TheInvoiceTotalsFollowTheContainers) {
         database().session().execute("DELETE FROM QUELM_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 900");
         detail.RecalculaTotalInvoice();
         EXPECT_EQ(shownTotals(detail), "1.024,90 5.124,50 50,00");
-        // Deleting the invoice's containers leaves nothing to count.
+        // Deleting the invoice's containers (the products first, as the
+        // database asks) leaves nothing to count.
+        database().session().execute("DELETE FROM QUELM_VEN.CONTAINER_PRODUTO WHERE ID_CONTAINER = " +
+                                     std::to_string(kContainer));
         for (int id : {kLocalContainer, kContainer}) {
             ASSERT_TRUE(container.locate("ID_CONTAINER", Variant(id)));
             ASSERT_TRUE(attempt([&] { container.deleteRecord(); })) << lastError;

@@ -29,11 +29,6 @@ protected:
         OrderSaveTest::SetUp();
         prepare();
     }
-    void TearDown() override {
-        clearOwnRows();
-        OrderSaveTest::TearDown();
-    }
-
     // Order 1 valid, with commission data, a customs broker and invoice 10:
     // by air with MAERSK LINE from SANTOS to XANGAI, rate 5, an invoiced
     // container of invoiced sales order 900 holding a weight item (99,999 kg
@@ -43,7 +38,6 @@ protected:
     // "NB"), and has an invoice.
     void prepare() {
         prepareValidOrder();
-        clearOwnRows();
         // New invoices are numbered after the fixture's.
         while (database().value("SELECT QUELM_VEN.SQ_INVOICE.NEXTVAL FROM DUAL").toInt64() < 100) {
         }
@@ -86,14 +80,6 @@ protected:
         insertRow(s, "QUELM_FIN.HISTORICO_CALCULO_COMISSAO",
                   {{"ID_HISTORICO_CALCULO_COMISSAO", 1}, {"CODIGO_REPRESENTANTE", 501}, {"CODIGO_EMPRESA", 1},
                    {"SEQUENCIAL_PEDIDO", 900}, {"ID_ORDEM_VENDA", kChinaOrder}, {"DATA", day(2026, 2, 28)}});
-    }
-
-    // The rows of tables the workspace fixture does not reset.
-    void clearOwnRows() {
-        sql::Session& s = database().session();
-        for (const char* table : {"QUELM_FIN.HISTORICO_CALCULO_COMISSAO", "QUELM_MAT.NOTA_SAIDA",
-                                  "QUELM_VEN.CONTAINER_PRODUTO", "QUELM_VEN.PEDIDO", "QUELM_VEN.COMPANHIA_TRANSPORTE"})
-            s.execute(std::string("DELETE FROM ") + table);
     }
 
     // The order of company in the detail form (see withDetail).
@@ -385,6 +371,8 @@ TEST_F(InvoiceRows, AnOrderWithoutImporterGetsNoInvoice) {
 }
 
 TEST_F(InvoiceRows, TheFirstInvoiceOfAnOrderSavesTheOrderFirst) {
+    // The order's invoice goes with its container and their products.
+    database().session().execute("DELETE FROM QUELM_VEN.CONTAINER_PRODUTO WHERE ID_CONTAINER = 10");
     database().session().execute("DELETE FROM QUELM_VEN.CONTAINER WHERE ID_INVOICE = 9010");
     database().session().execute("DELETE FROM QUELM_VEN.INVOICE WHERE ID_INVOICE = 9010");
     database().session().execute("DELETE FROM QUELM_VEN.INTEGRACAO_ZOZU");

@@ -21,7 +21,6 @@ protected:
     void SetUp() override {
         OrderSaveTest::SetUp();
         prepareValidOrder();
-        clearOwnRows();
         sql::Session& s = database().session();
         insertRow(s, "QUELM_VEN.INVOICE",
                   {{"ID_INVOICE", kInvoice}, {"NUMERO_INVOICE", "10/24"}, {"ID_ORDEM_VENDA", kChinaOrder},
@@ -42,14 +41,8 @@ protected:
                    {"SEQUENCIA_EMBARQUE", 1}});
     }
     void TearDown() override {
-        clearOwnRows();
         setRights(0);
         OrderSaveTest::TearDown();
-    }
-
-    void clearOwnRows() {
-        for (const char* table : {"QUELM_VEN.CONTAINER_PRODUTO", "QUELM_VEN.PEDIDO"})
-            database().session().execute(std::string("DELETE FROM ") + table);
     }
 
     void setRights(int noDelete) {
@@ -325,7 +318,19 @@ TEST_F(InvoicesTab, DeleteRemovesTheSelectedRowsAsOne) {
         EXPECT_TRUE(press(detail.b_exclui));
         EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.CONTAINER_PRODUTO"), 1);
         EXPECT_EQ(detail.Q_ContainerProduto.recordCount(), 1);
-        // One question, three containers gone, the totals recomputed.
+        // A container that still has products is refused by the database:
+        // the whole selection comes back and stays stored.
+        selectAll();
+        services().messages.answer(ui::MessageButton::Yes);
+        EXPECT_FALSE(press(detail.b_exclui));
+        EXPECT_NE(lastError.find("ORA-02292"), std::string::npos) << lastError;
+        EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.CONTAINER WHERE ID_INVOICE = 9010"), 3);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.CONTAINER_PRODUTO"), 1);
+        EXPECT_EQ(detail.Q_Container.recordCount(), 3);
+        EXPECT_FALSE(detail.Q_Container.updatesPending());
+        // Its product deleted (as the container editor deletes one): one
+        // question, three containers gone, the totals recomputed.
+        database().session().execute("DELETE FROM QUELM_VEN.CONTAINER_PRODUTO WHERE ID_CONTAINER = 10");
         selectAll();
         services().messages.answer(ui::MessageButton::Yes);
         EXPECT_TRUE(press(detail.b_exclui)) << lastError;
@@ -341,7 +346,7 @@ TEST_F(InvoicesTab, DeleteRemovesTheSelectedRowsAsOne) {
     });
     const std::vector<std::string> expected{"Deseja excluir registro?", foundation::kNoDeleteMessage,
                                             "Deseja excluir registro?", "Deseja excluir registro?",
-                                            "Deseja excluir registro?"};
+                                            "Deseja excluir registro?", "Deseja excluir registro?"};
     EXPECT_EQ(messages(), expected);
 }
 

@@ -177,14 +177,27 @@ TEST_F(DetailOperations, TheBaseSavesAChangedOrderAndDeletesOneAfterTheQuestion)
         "answer No \"Deseja excluir registro?\"\n"
         "click B_Exclui\n"
         "expect grdOVDBTableView1.RowCount 4\n"
+        "row grdOVDBTableView1 1\n"  // order 7, whose production is planned
+        "answer Yes \"Deseja excluir registro?\"\n"
+        "click B_Exclui\n"
+        "expect error ORA-02292: integrity constraint violated - child record found\n"
+        "expect grdOVDBTableView1.RowCount 4\n");
+    EXPECT_EQ(database().value("SELECT DESCRICAO FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 4").toString(),
+              "ULTIMO DIA REVISTO");
+    EXPECT_EQ(database().value("SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 6").toInt64(), 1);
+    // The database refused to delete order 7 from under its production plan.
+    EXPECT_EQ(database().value("SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 7").toInt64(), 1);
+    EXPECT_EQ(database().value("SELECT COUNT(*) FROM QUELM_PCP.TABELA_PCP WHERE ID_ORDEM_VENDA = 7").toInt64(), 1);
+
+    // Without the plan it goes.
+    database().session().execute("DELETE FROM QUELM_PCP.ITEM_TABELA_PCP WHERE ID_ORDEM_VENDA = 7");
+    database().session().execute("DELETE FROM QUELM_PCP.TABELA_PCP WHERE ID_ORDEM_VENDA = 7");
+    runInWorkspace(
         "row grdOVDBTableView1 1\n"  // order 7
         "answer Yes \"Deseja excluir registro?\"\n"
         "click B_Exclui\n"
         "expect grdOVDBTableView1.RowCount 3\n");
-    EXPECT_EQ(database().value("SELECT DESCRICAO FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 4").toString(),
-              "ULTIMO DIA REVISTO");
     EXPECT_EQ(database().value("SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 7").toInt64(), 0);
-    EXPECT_EQ(database().value("SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 6").toInt64(), 1);
 }
 
 TEST_F(DetailOperations, AClosedOrderOffersToReopenItsShipping) {

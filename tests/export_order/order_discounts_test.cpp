@@ -8,6 +8,7 @@
 #include "order_finance_support.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/menu.h"
+#include "support/older_file_rows.h"
 
 namespace quelm::export_order::testing_support {
 namespace {
@@ -22,8 +23,11 @@ protected:
         });
     }
     // A discount row of order 1 stored as it is given.
+    // A stored discount; an older file may hold one whose invoice or title is
+    // gone, which is written as that file was.
     void storeDiscount(int id, const Variant& invoice, const Variant& title) {
-        database().session().execute(
+        quelm::testing_support::writeAsAnOlderFile(
+            database().session(),
             "INSERT INTO QUELM_VEN.ORDEM_VENDA_DESCONTO (ID_ORDEM_VENDA_DESCONTO, ID_ORDEM_VENDA, ID_INVOICE, "
             "SEQUENCIAL_TITULO_RECEBER, VALOR, DATA_TAXA_CAMBIO, VALOR_TAXA_CAMBIO, MOTIVO) "
             "VALUES (:ID, 1, :I, :T, 100, :D, 5.25, 'ARMAZENAGEM')",

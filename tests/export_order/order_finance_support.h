@@ -51,6 +51,9 @@ private:
         const struct { int id; const char* number; int order; int salesOrder; double quantity, price; } invoices[] = {
             {10, "010/26", kLastDayOrder, 902, 10, 1}, {11, "010/26", kChinaOrder, 900, 1000, 8},
             {12, "011/26", kChinaOrder, 901, 500, 7}};
+        // The sales orders the containers were released into.
+        for (int salesOrder : {900, 901, 902})
+            insertRow(s, "QUELM_VEN.PEDIDO", {{"SEQUENCIAL_PEDIDO", salesOrder}, {"CODIGO_EMPRESA", 1}});
         for (const auto& i : invoices) {
             insertRow(s, "QUELM_VEN.INVOICE",
                       {{"ID_INVOICE", i.id}, {"NUMERO_INVOICE", i.number}, {"ID_ORDEM_VENDA", i.order},

@@ -76,9 +76,18 @@ TEST_F(OrderSavedByTwoSessions, AnOrderTheOtherUserDeletedIsRefusedNotSavedAsNot
     const int64_t queued = queueRows();
     services().messages.queue({std::nullopt, std::string(foundation::kRecordRemovedMessage), 0});
     withDetail(kChinaOrderRow, [&](TF_OrdemVendaExportacaoDetalhe& detail) {
-        // Both opened the order; the other user deletes it, then this user
-        // changes the consignee and the invoice's booking and saves.
-        otherUserRuns("DELETE FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 1");
+        // Both opened the order; the other user deletes it (its rows
+        // before it), then this user changes the consignee and the invoice's
+        // booking and saves.
+        otherUserRuns(
+            "BEGIN"
+            "  DELETE FROM QUELM_VEN.INVOICE WHERE ID_ORDEM_VENDA = 1;"
+            "  DELETE FROM QUELM_VEN.ORDEM_VENDA_ITEM WHERE ID_ORDEM_VENDA = 1;"
+            "  DELETE FROM QUELM_VEN.ITEM_DISTRIBUICAO_PRODUCAO WHERE ID_ORDEM_VENDA = 1;"
+            "  DELETE FROM QUELM_FIN.ORDEM_PAGAMENTO_MOVIMENTO WHERE ID_ORDEM_VENDA = 1;"
+            "  DELETE FROM QUELM_FIN.ORDEM_PAGAMENTO_ITEM WHERE ID_ORDEM_VENDA = 1;"
+            "  DELETE FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 1;"
+            "END;");
         detail.orderField("CODIGO_CONSIGNATARIO").setAsInteger(104);
         ASSERT_TRUE(detail.Q_Invoice.locate("ID_INVOICE", Variant(61)));
         detail.Q_Invoice.edit();
@@ -91,7 +100,7 @@ TEST_F(OrderSavedByTwoSessions, AnOrderTheOtherUserDeletedIsRefusedNotSavedAsNot
         EXPECT_EQ(detail.Q_Invoice.fieldByName("NUMERO_RESERVA").asString(), "RES-9");
     });
     EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 1"), 0);
-    EXPECT_EQ(rows(kShipAndBooking), "MSC ALINA:;");  // the invoice's row not written either
+    EXPECT_EQ(rows(kShipAndBooking), "");  // the invoice's row not written again either
     EXPECT_EQ(queueRows(), queued);
 }
 

@@ -89,6 +89,11 @@ protected:
         insertRow(s, "QUELM_PCP.ITEM_TABELA_PCP", {{"ID_ITEM_TABELA_PCP", 21}, {"ID_TABELA_PCP", 20},
                                                    {"ID_ORDEM_VENDA", kChinaOrder}, {"SEQUENCIAL_PRODUTO", 1}});
         insertRow(s, "QUELM_PCP.TABELA_PCP", {{"ID_TABELA_PCP", 30}, {"ID_ORDEM_VENDA", kChinaOrder}});
+        // Label 105 was picked for a sales order's item.
+        insertRow(s, "QUELM_VEN.PEDIDO", {{"SEQUENCIAL_PEDIDO", 70}, {"CODIGO_EMPRESA", 1}});
+        insertRow(s, "QUELM_VEN.ITEM_PEDIDO",
+                  {{"SEQUENCIAL_ITEM_PEDIDO", 71}, {"SEQUENCIAL_PEDIDO", 70}, {"SEQUENCIAL_PRODUTO", 1}});
+        insertRow(s, "QUELM_VEN.ITEM_PEDIDO_LOTE", {{"ID_ITEM_PEDIDO_LOTE", 7}, {"SEQUENCIAL_ITEM_PEDIDO", 71}});
         insertRow(s, "QUELM_PCP.ITEM_TABELA_PCP", {{"ID_ITEM_TABELA_PCP", 31}, {"ID_TABELA_PCP", 30},
                                                    {"SEQUENCIAL_PRODUTO", 1}});
         struct Label {

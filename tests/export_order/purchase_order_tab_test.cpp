@@ -25,7 +25,7 @@ constexpr const char* kSessionPassword = "senha-da-sessao-4417";
 // parameters of company 3, a carrier, suppliers with postal codes (301 in a
 // registered city, 302 in an unknown postal code).
 void InsertPurchaseRegistries(sql::Session& s) {
-    for (const char* table : {"QUELM_MAT.ORDEM_COMPRA", "QUELM_MAT.ITEM_COMPRA", "QUELM_MAT.ORDEM_COMPRA_ENTREGUE",
+    for (const char* table : {"QUELM_MAT.ITEM_COMPRA", "QUELM_MAT.ORDEM_COMPRA_ENTREGUE", "QUELM_MAT.ORDEM_COMPRA",
                               "QUELM_MAT.PROCESSO_COMPRA", "QUELM_MAT.CATEGORIA_COMPRA_DIRETA",
                               "QUELM_MAT.LOCAL_ENTREGA", "QUELM_MAT.PARAMETRO_MATERIAIS",
                               "QUELM_MAT.NOTA_ENTRADA_PARAMETROS", "QUELM_VEN.TRANSPORTADORA", "QUELM_FIN.CEP",
@@ -167,8 +167,7 @@ TEST_F(PurchaseOrderTab, ListsTheOrdersPurchaseOrdersNewestFirstWithTheirDescrip
 }
 
 // Today is the server's 10/03/2026. One purchase order of the Beta order
-// per case; "twin" is a second row of its year and number, sent, with that
-// forecast and no export order.
+// per case (a year and number names one purchase order only).
 TEST_F(PurchaseOrderTab, TheSituationIsTheFirstOfTheTenRulesThatHolds) {
     struct Item {
         double quantity, received;
@@ -180,7 +179,6 @@ TEST_F(PurchaseOrderTab, TheSituationIsTheFirstOfTheTenRulesThatHolds) {
         Variant closed, forecast;
         std::vector<Item> items;
         bool delivered, processes;
-        Variant twinForecast;
         const char* expected;
     };
     const Variant none = Variant::null(), yes("S"), no("N");
@@ -188,45 +186,39 @@ TEST_F(PurchaseOrderTab, TheSituationIsTheFirstOfTheTenRulesThatHolds) {
                   today = day(2026, 3, 10), later = day(2026, 3, 20);
     const SituationCase cases[] = {
         {"sent, closed, an item with nothing received", yes, Variant(0), 1, closed, past, {{10, 10}, {10, 0}}, true,
-         true, none, "Baixadas"},
-        {"sent and closed after a partial receipt", yes, Variant(0), 1, closed, past, {{10, 5}}, true, true, none,
+         true, "Baixadas"},
+        {"sent and closed after a partial receipt", yes, Variant(0), 1, closed, past, {{10, 5}}, true, true,
          "Recebimento Integral"},
-        {"sent, open, every item received", yes, Variant(0), 1, none, past, {{10, 10}, {4, 4}}, true, true, none,
+        {"sent, open, every item received", yes, Variant(0), 1, none, past, {{10, 10}, {4, 4}}, true, true,
          "Recebimento Integral"},
-        {"sent, open, partly received and delivered", yes, Variant(0), 1, none, past, {{10, 4}}, true, true, none,
+        {"sent, open, partly received and delivered", yes, Variant(0), 1, none, past, {{10, 4}}, true, true,
          "Recebimento Parcial"},
-        {"sent, due yesterday, nothing delivered", yes, Variant(0), 1, none, yesterday, {{10, 0}}, false, true, none,
+        {"sent, due yesterday, nothing delivered", yes, Variant(0), 1, none, yesterday, {{10, 0}}, false, true,
          "Recebimento em Atraso"},
-        {"sent, due today, nothing delivered", yes, Variant(0), 1, none, today, {{10, 0}}, false, true, none,
+        {"sent, due today, nothing delivered", yes, Variant(0), 1, none, today, {{10, 0}}, false, true,
          "Aguardando Recebimento"},
         {"sent, partly received, not delivered, due later", yes, Variant(0), 1, none, later, {{10, 4}}, false, true,
-         none, "Aguardando Recebimento"},
-        {"rejected", no, Variant(0), 0, none, later, {{10, 0}}, false, true, none, "Reprovado"},
-        {"approved, not sent", yes, Variant(0), 0, none, later, {{10, 0}}, false, true, none, "Aprovado"},
-        {"not sent, not approved, in the workflow", none, Variant(1), 0, none, later, {{10, 0}}, false, true, none,
+         "Aguardando Recebimento"},
+        {"rejected", no, Variant(0), 0, none, later, {{10, 0}}, false, true, "Reprovado"},
+        {"approved, not sent", yes, Variant(0), 0, none, later, {{10, 0}}, false, true, "Aprovado"},
+        {"not sent, not approved, in the workflow", none, Variant(1), 0, none, later, {{10, 0}}, false, true,
          "Liberado Aprovação"},
-        {"waiting, while purchase processes exist", none, Variant(0), 0, none, later, {{10, 0}}, false, true, none,
+        {"waiting, while purchase processes exist", none, Variant(0), 0, none, later, {{10, 0}}, false, true,
          "Pendente"},
-        {"waiting, without purchase processes", none, Variant(0), 0, none, later, {{10, 0}}, false, false, none,
+        {"waiting, without purchase processes", none, Variant(0), 0, none, later, {{10, 0}}, false, false,
          "Baixadas"},
-        {"approved here, its twin sent and late", yes, Variant(0), 0, none, later, {{10, 0}}, false, true, past,
-         "Recebimento em Atraso"},
-        {"sent without forecast or delivery", yes, Variant(0), 1, none, none, {{10, 4}}, false, false, none,
-         "Baixadas"},
+        {"sent without forecast or delivery", yes, Variant(0), 1, none, none, {{10, 4}}, false, false, "Baixadas"},
     };
     withBetaOrder([&](TF_OrdemVendaExportacaoDetalhe& detail) {
         sql::Session& s = database().session();
         for (const SituationCase& c : cases) {
             SCOPED_TRACE(c.name);
-            for (const char* table : {"QUELM_MAT.ORDEM_COMPRA", "QUELM_MAT.ITEM_COMPRA",
-                                      "QUELM_MAT.ORDEM_COMPRA_ENTREGUE", "QUELM_MAT.PROCESSO_COMPRA"})
+            for (const char* table : {"QUELM_MAT.ITEM_COMPRA", "QUELM_MAT.ORDEM_COMPRA_ENTREGUE",
+                                      "QUELM_MAT.ORDEM_COMPRA", "QUELM_MAT.PROCESSO_COMPRA"})
                 s.execute(std::string("DELETE FROM ") + table);
             InsertPurchaseOrder(s, 1, 2026, 12,
                                 {{"APROVADO", c.approved}, {"WORKFLOW", c.workflow}, {"ENVIADA", c.sent},
                                  {"DATA_BAIXA", c.closed}, {"PREVISAO_ENTREGA", c.forecast}});
-            if (!c.twinForecast.isNull())
-                InsertPurchaseOrder(s, 2, 2026, 12,
-                                    {{"ENVIADA", 1}, {"PREVISAO_ENTREGA", c.twinForecast}, {"ID_ORDEM_VENDA", none}});
             int itemId = 0;
             for (const Item& item : c.items)
                 insertRow(s, "QUELM_MAT.ITEM_COMPRA",

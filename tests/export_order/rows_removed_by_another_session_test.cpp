@@ -28,7 +28,7 @@ TEST(RowsRemovedByAnotherSession, TheEditorsSaveIsRefusedAndWritesNothing) {
          "SELECT * FROM QUELM_VEN.ORDEM_VENDA_ITEM ORDER BY ID_ORDEM_VENDA_ITEM", "10",
          "SELECT * FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 7"},
         {"container_removed_by_another_session.script", "SELECT * FROM QUELM_VEN.CONTAINER ORDER BY ID_CONTAINER",
-         "10", "SELECT * FROM QUELM_VEN.CONTAINER_PRODUTO ORDER BY ID_CONTAINER_PRODUTO"},
+         "10", "SELECT * FROM QUELM_VEN.CONTAINER_PRODUTO WHERE ID_CONTAINER <> 10 ORDER BY ID_CONTAINER_PRODUTO"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);

@@ -7,6 +7,7 @@
 #include "foundation/forms/user_rights.h"
 #include "foundation/search/global_search5.h"
 #include "support/order_workspace_fixture.h"
+#include "support/older_file_rows.h"
 
 namespace quelm::export_order::testing_support {
 namespace {
@@ -35,10 +36,14 @@ protected:
         s.execute("DELETE FROM QUELM_VEN.ORDEM_VENDA_OBS_BANCO");
         s.execute("DELETE FROM QUELM_VEN.ORDEM_VENDA_EXIGENCIA");
         const std::tuple<int, int, std::string> notes[] = {
-            {9001, 1, kFirstNote}, {9002, 1, kSecondNote}, {9003, 341, kItauNote}, {9004, 999, "BANCO EXTINTO"}};
+            {9001, 1, kFirstNote}, {9002, 1, kSecondNote}, {9003, 341, kItauNote}};
         for (const auto& [id, bank, text] : notes)
             host::demo::insertRow(s, "QUELM_VEN.ORDEM_VENDA_OBS_BANCO",
                                   {{"ID_ORDEM_VENDA_OBS_BANCO", id}, {"CODIGO_BANCO", bank}, {"OBSERVACAO", text}});
+        // A note of a bank that no longer exists, as an older file may hold.
+        quelm::testing_support::writeAsAnOlderFile(
+            s, "INSERT INTO QUELM_VEN.ORDEM_VENDA_OBS_BANCO (ID_ORDEM_VENDA_OBS_BANCO, CODIGO_BANCO, OBSERVACAO) "
+               "VALUES (9004, 999, 'BANCO EXTINTO')");
         host::demo::insertRow(s, "QUELM_VEN.ORDEM_VENDA_EXIGENCIA",
                               {{"ID_ORDEM_VENDA_EXIGENCIA", 9001}, {"OBSERVACAO", kHalal}});
         host::demo::insertRow(s, "QUELM_VEN.ORDEM_VENDA_EXIGENCIA",

@@ -36,7 +36,6 @@ protected:
     void SetUp() override {
         OrderSaveTest::SetUp();
         prepareValidOrder();
-        clearOwnRows();
         sql::Session& s = database().session();
         // New ids come after the fixture's.
         for (const char* sequence : {"QUELM_VEN.SQ_CONTAINER", "QUELM_VEN.SQ_CONTAINER_PRODUTO"})
@@ -53,6 +52,7 @@ protected:
         insertRow(s, "QUELM_VEN.CONTAINER",
                   {{"ID_CONTAINER", kOpen}, {"ID_INVOICE", kInvoice}, {"NUMERO_CONTAINER", "MSKU 200100-1"},
                    {"TIPO_ESTUFAGEM", "L"}, {"CAMBIO", "M"}, {"EXPORTACAO_INDIRETA", 0}});
+        insertRow(s, "QUELM_VEN.PEDIDO", {{"SEQUENCIAL_PEDIDO", 777}, {"CODIGO_EMPRESA", 1}, {"SITUACAO", "F"}});
         insertRow(s, "QUELM_VEN.PEDIDO", {{"SEQUENCIAL_PEDIDO", 901}, {"CODIGO_EMPRESA", 1}, {"SITUACAO", "A"}});
         insertRow(s, "QUELM_VEN.CONTAINER",
                   {{"ID_CONTAINER", kReleased}, {"ID_INVOICE", kInvoice}, {"NUMERO_CONTAINER", "MSKU 200200-2"},
@@ -68,28 +68,17 @@ protected:
         insertRow(s, "QUELM_VEN.TRANSPORTADORA",
                   {{"SEQUENCIAL_TRANSPORTADORA", 2}, {"RAZAO_SOCIAL", "RODOVIARIO INATIVO"}, {"ID_ENTIDADE", 2}});
     }
-    void TearDown() override {
-        clearOwnRows();
-        OrderSaveTest::TearDown();
-    }
 
-    void clearOwnRows() {
-        sql::Session& s = database().session();
-        for (const char* table :
-             {"QUELM_VEN.CONTAINER_PRODUTO", "QUELM_VEN.CRITERIO_EXPEDICAO_CONTAINER", "QUELM_VEN.PEDIDO",
-              "QUELM_VEN.TRANSPORTADORA", "QUELM_VEN.ARMAZEM_EXPORTACAO", "QUELM_FIN.TITULO_PAGAR",
-              "QUELM_VEN.CONTAINER_CERTIFICADO", "QUELM_VEN.CONTAINER_SHIPING", "QUELM_VEN.CONTAINER_EXPORT_INDIRETA",
-              "QUELM_MAT.NOTA_ENTRADA", "QUELM_FIS.MODELO_DOCUMENTO_EFD", "QUELM_MAT.NOTA_SAIDA"})
-            s.execute(std::string("DELETE FROM ") + table);
-    }
 
+    // A product row of the container (salesOrder 0: of none).
     void product(const Variant& id, int container, int company, int productId, double quantity, int salesOrder,
                  const char* place = "L") {
         insertRow(database().session(), "QUELM_VEN.CONTAINER_PRODUTO",
                   {{"ID_CONTAINER_PRODUTO", id}, {"ID_CONTAINER", container}, {"CODIGO_EMPRESA", company},
                    {"SEQUENCIAL_PRODUTO", productId}, {"TIPO_UNIDADE", "P"}, {"QUANTIDADE", quantity},
                    {"VALOR", 10.0}, {"VALOR_UNITARIO_FOB", 9.5}, {"SEQUENCIA_EMBARQUE", 1},
-                   {"SEQUENCIAL_PEDIDO", salesOrder}, {"LOCAL_EXPEDICAO", place}});
+                   {"SEQUENCIAL_PEDIDO", salesOrder ? Variant(salesOrder) : Variant::null()},
+                   {"LOCAL_EXPEDICAO", place}});
     }
 
     // Opens the editor on container id of the China order: prepare runs on

@@ -46,7 +46,6 @@ protected:
     void SetUp() override {
         OrderSaveTest::SetUp();
         prepareValidOrder();
-        clearOwnRows();
         sql::Session& s = database().session();
         for (const char* sequence :
              {"QUELM_VEN.SQ_CONTAINER", "QUELM_VEN.SQ_CONTAINER_PRODUTO", "QUELM_VEN.SQ_CONTAINER_SHIPING"})
@@ -77,6 +76,7 @@ protected:
                    {"SEQUENCIA_EMBARQUE", 1}, {"LOCAL_EXPEDICAO", "L"}});
         insertRow(s, "QUELM_VEN.CONTAINER_CERTIFICADO",
                   {{"ID_CONTAINER_CERTIFICADO", 1}, {"ID_CONTAINER", kContainer}, {"TIPO", "SA"}, {"NUMERO", "SIF-1"}});
+        insertRow(s, "QUELM_MAT.NOTA_ENTRADA", {{"SEQUENCIAL_NOTA_ENTRADA", 7}});
         insertRow(s, "QUELM_VEN.CONTAINER_EXPORT_INDIRETA",
                   {{"ID_CONTAINER_EXPORT_INDIRETA", 1}, {"ID_CONTAINER", kContainer}, {"SEQUENCIAL_NOTA_ENTRADA", 7}});
         insertRow(s, "QUELM_VEN.CONTAINER_SHIPING",
@@ -85,17 +85,9 @@ protected:
     void TearDown() override {
         host::registerContainerPrograms();
         sqlite3_exec(database().session().impl().db, "DROP TRIGGER IF EXISTS falha_copia", nullptr, nullptr, nullptr);
-        clearOwnRows();
         OrderSaveTest::TearDown();
     }
 
-    void clearOwnRows() {
-        sql::Session& s = database().session();
-        for (const char* table : {"QUELM_VEN.CONTAINER_PRODUTO", "QUELM_VEN.CRITERIO_EXPEDICAO_CONTAINER",
-                                  "QUELM_VEN.CONTAINER_CERTIFICADO", "QUELM_VEN.CONTAINER_EXPORT_INDIRETA",
-                                  "QUELM_VEN.CONTAINER_SHIPING", "QUELM_VEN.PEDIDO"})
-            s.execute(std::string("DELETE FROM ") + table);
-    }
 
     // A container stored behind the detail's back, with a product of a
     // sales order: the detail's lists show it once they are read again.

@@ -39,7 +39,6 @@ class InvoiceContracts : public OrderWorkspaceTest {
 protected:
     void SetUp() override {
         OrderWorkspaceTest::SetUp();
-        clearOwnRows();
         sql::Session& s = database().session();
         insertRow(s, "QUELM_FIS.EMPRESA", {{"CODIGO_EMPRESA", 4}, {"RAZAO_SOCIAL", "ALFA FILIAL SUL"}});
         insertRow(s, "QUELM_FIS.FILIAL", {{"CODIGO_EMPRESA", 1}, {"CODIGO_EMPRESA_FILIAL", 4}});
@@ -65,14 +64,6 @@ protected:
         for (const char* sequence : {"QUELM_FIN.SQ_MOVIMENTO_CONTRATO_CAMBIO", "QUELM_VEN.SQ_INVOICE"})
             while (database().value(std::string("SELECT ") + sequence + ".NEXTVAL FROM DUAL").toInt64() < 100) {
             }
-    }
-    void TearDown() override {
-        clearOwnRows();
-        OrderWorkspaceTest::TearDown();
-    }
-    void clearOwnRows() {
-        for (const char* table : {"QUELM_FIN.MOVIMENTO_CONTRATO_CAMBIO", "QUELM_VEN.CONTAINER_PRODUTO"})
-            execute(std::string("DELETE FROM ") + table);
     }
     void execute(const std::string& sql) { database().session().execute(sql); }
 

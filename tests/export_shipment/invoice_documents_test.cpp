@@ -27,6 +27,7 @@
 #include "support/scoped_module_config.h"
 #include "support/scratch_folder.h"
 #include "support/user_temp_files.h"
+#include "support/parent_rows.h"
 
 namespace quelm::export_shipment {
 namespace {
@@ -119,11 +120,14 @@ protected:
     void SetUp() override {
         sql::Session& s = host().hostSession();
         s.startTransaction();
-        for (const char* table : {"QUELM_VEN.INVOICE", "QUELM_VEN.LOG_IMPRESSAO_DOC_INVOICE",
-                                  "QUELM_VEN.ORDEM_VENDA_DOCUMENTO", "QUELM.MODELO_DOCUMENTO",
-                                  "QUELM.MODELO_DOCUMENTO_QUERY", "QUELM.GRUPO_DOCUMENTO_PASTA",
-                                  "QUELM.GRUPO_DOCUMENTO_USUARIO"})
+        // Children before their parents.
+        for (const char* table : {"QUELM_VEN.LOG_IMPRESSAO_DOC_INVOICE", "QUELM_VEN.CONTAINER", "QUELM_VEN.INVOICE",
+                                  "QUELM_VEN.ORDEM_VENDA_DOCUMENTO", "QUELM.MODELO_DOCUMENTO_QUERY",
+                                  "QUELM.MODELO_DOCUMENTO_PARAMETRO", "QUELM.MODELO_DOCUMENTO",
+                                  "QUELM.GRUPO_DOCUMENTO_PASTA", "QUELM.GRUPO_DOCUMENTO_USUARIO"})
             s.execute(std::string("DELETE FROM ") + table);
+        // The orders the invoices and documents belong to.
+        writeParents(s, {company(1), exportOrder(kOrder, 1), exportOrder(11, 1), exportOrder(kOrderWithoutModels, 1)});
         insertRow(s, "QUELM_VEN.INVOICE",
                   {{"ID_INVOICE", kFirstInvoice}, {"NUMERO_INVOICE", "12/24"}, {"ID_ORDEM_VENDA", kOrder},
                    {"NOME_NAVIO", "MAR DO NORTE"}, {"OBSERVACAO", "peso < 28 t & lacre"}});
@@ -132,8 +136,6 @@ protected:
                    {"NOME_NAVIO", "ATLANTICA"}});
         insertRow(s, "QUELM_VEN.INVOICE",
                   {{"ID_INVOICE", 103}, {"NUMERO_INVOICE", "14/24"}, {"ID_ORDEM_VENDA", kOrderWithoutModels}});
-        s.execute("DELETE FROM QUELM_VEN.CONTAINER");
-        s.execute("DELETE FROM QUELM.MODELO_DOCUMENTO_PARAMETRO");
         const struct { int id, invoice; const char* number; } containers[] = {
             {1, kFirstInvoice, "AAAU 100002-2"}, {2, kFirstInvoice, "AAAU 100001-1"}, {3, kSecondInvoice, "BBBU 200001-3"}};
         for (const auto& c : containers)
@@ -171,8 +173,8 @@ protected:
     void setModels(const std::vector<Model>& models) {
         sql::Session& s = host().hostSession();
         s.startTransaction();
-        for (const char* table : {"QUELM_VEN.ORDEM_VENDA_DOCUMENTO", "QUELM.MODELO_DOCUMENTO",
-                                  "QUELM.MODELO_DOCUMENTO_QUERY", "QUELM.MODELO_DOCUMENTO_PARAMETRO"})
+        for (const char* table : {"QUELM_VEN.ORDEM_VENDA_DOCUMENTO", "QUELM.MODELO_DOCUMENTO_QUERY",
+                                  "QUELM.MODELO_DOCUMENTO_PARAMETRO", "QUELM.MODELO_DOCUMENTO"})
             s.execute(std::string("DELETE FROM ") + table);
         for (const Model& m : models) {
             insertRow(s, "QUELM.MODELO_DOCUMENTO",

@@ -22,18 +22,11 @@ using export_shipment::TF_OrdemVendaExportacaoDetalheInvoice;
 constexpr int kInvoice = 1;  // order 6's invoice ("001/26", by sea)
 
 // The tables the workspace fixture does not reset.
-const char* const kOwnTables[] = {
-    "QUELM_FIN.MOVIMENTO_CONTRATO_CAMBIO", "QUELM_VEN.PROFORMA_INVOICE",  "QUELM_VEN.ORDEM_VENDA_PROFORMA",
-    "QUELM_VEN.CONTAINER_PRODUTO",        "QUELM_VEN.ITEM_PEDIDO",        "QUELM_VEN.PEDIDO",
-    "QUELM_MAT.NOTA_SAIDA",               "QUELM_VEN.COMPANHIA_TRANSPORTE", "QUELM_VEN.SITUACAO_INVOICE",
-};
-
 class InvoiceEditor : public OrderWorkspaceTest {
 protected:
     void SetUp() override {
         OrderWorkspaceTest::SetUp();
         sql::Session& s = database().session();
-        clearOwnRows();
         const struct { int id; const char* name; const char* mode; } companies[] = {
             {1, "MAERSK LINE", "M"}, {2, "LATAM CARGO", "A"}, {3, "RAPIDO SUL", "R"}};
         for (const auto& c : companies)
@@ -51,13 +44,6 @@ protected:
         s.execute("UPDATE QUELM_VEN.PARAMETRO_EXPORTACAO SET UTILIZA_INTEGRACAO_ZOZU = 0, UTILIZA_PROFORMA = 0 "
                   "WHERE CODIGO_EMPRESA = 1");
         s.execute("UPDATE QUELM_VEN.ORDEM_VENDA SET CODIGO_AGENTE = 501 WHERE ID_ORDEM_VENDA = 6");
-    }
-    void TearDown() override {
-        clearOwnRows();
-        OrderWorkspaceTest::TearDown();
-    }
-    void clearOwnRows() {
-        for (const char* table : kOwnTables) database().session().execute(std::string("DELETE FROM ") + table);
     }
     void execute(const std::string& sql) { database().session().execute(sql); }
 
@@ -435,8 +421,9 @@ TEST_F(InvoiceEditor, SavesAndExitsWriteAllOrNothing) {
 // is read once per showing; the other pages load their lists.
 TEST_F(InvoiceEditor, PagesLoadTheirListsAndGeneratedOrdersComeFromBothSources) {
     sql::Session& s = database().session();
-    // Order 800 through the container's products, order 801 as the
-    // container's own order.
+    // Order 800 (of load list 77) through the container's products, order
+    // 801 as the container's own order.
+    insertRow(s, "QUELM_VEN.ROMANEIO", {{"SEQUENCIAL_ROMANEIO", 77}, {"CODIGO_EMPRESA", 1}});
     insertRow(s, "QUELM_VEN.PEDIDO", {{"SEQUENCIAL_PEDIDO", 800}, {"CODIGO_EMPRESA", 1}, {"CODIGO_CLIENTE", 101},
                                       {"CODIGO_REPRESENTANTE", 501}, {"DATA_PEDIDO", day(2026, 3, 2)},
                                       {"SEQUENCIAL_ROMANEIO", 77}});

@@ -33,17 +33,10 @@ constexpr const char* kHistoryDialog = "F_OrdemVendaExportacaoDetalheInvoiceHist
 constexpr const char* kForecastDialog = "F_OrdemVendaExportacaoDetalheInvoiceDespesasPrevisao";
 constexpr const char* kDeleteQuestion = "Deseja excluir registro?";
 
-const char* const kOwnTables[] = {
-    "QUELM_VEN.INVOICE_ENVIO_BANCO",  "QUELM_VEN.ORDEM_VENDA_HISTORICO", "QUELM_VEN.INVOICE_DESPESA_PREVISAO",
-    "QUELM_VEN.SITUACAO_INVOICE",     "QUELM_FIS.CONTA_CONTABIL",        "QUELM_MAT.NOTA_ENTRADA_INVOICE",
-    "QUELM_MAT.NOTA_ENTRADA_CUSTO",   "QUELM_MAT.NOTA_ENTRADA",
-};
-
 class InvoiceRecords : public OrderWorkspaceTest {
 protected:
     void SetUp() override {
         OrderWorkspaceTest::SetUp();
-        clearOwnRows();
         sql::Session& s = database().session();
         insertRow(s, "QUELM_VEN.SITUACAO_INVOICE", {{"ID_SITUACAO_INVOICE", 1}, {"DESCRICAO", "EM ABERTO"}});
         insertRow(s, "QUELM_VEN.SITUACAO_INVOICE", {{"ID_SITUACAO_INVOICE", 2}, {"DESCRICAO", "EMBARCADA"}});
@@ -53,13 +46,6 @@ protected:
         // The server's clock two hours and 24 minutes ahead of the
         // workstation's (the workspace refuses more than three hours).
         database().setServerClockOffset(0.1);
-    }
-    void TearDown() override {
-        clearOwnRows();
-        OrderWorkspaceTest::TearDown();
-    }
-    void clearOwnRows() {
-        for (const char* table : kOwnTables) execute(std::string("DELETE FROM ") + table);
     }
     void execute(const std::string& sql) { database().session().execute(sql); }
 
@@ -157,7 +143,8 @@ TEST_F(InvoiceRecords, DispatchesAreEditedInTheirGridAndWrittenAtOnce) {
 
 // A history entry: refused without status (message, focus, dialog open);
 // created with the server's time and the database user, changed likewise;
-// a status code that names no status shows no description and is kept.
+// a status code that names no status shows no description and is refused
+// by the database.
 // The invoice's status is read again after every dialog, a failed one too.
 TEST_F(InvoiceRecords, HistoryEntriesNeedAStatusAndRecordTheirCreationAndChange) {
     const std::string stored =
@@ -177,9 +164,30 @@ TEST_F(InvoiceRecords, HistoryEntriesNeedAStatusAndRecordTheirCreationAndChange)
             EXPECT_FALSE(dialog.modalFinished());
             EXPECT_EQ(dialog.activeControl(), &dialog.dbSituacao);
 
+            // A status that names no status: the database refuses the entry,
+            // the dialog stays open with it and is left without saving.
             dialog.dbSituacao.userType("9");
             dialog.DBMemo1.setFocus();
             EXPECT_EQ(dialog.dbtSituacao.caption(), "");
+            try {
+                dialog.B_Grava.click();
+                ADD_FAILURE() << "an entry of status 9 was saved";
+            } catch (const EDatabaseError& e) {
+                EXPECT_EQ(e.code(), 2291) << e.what();
+            }
+            EXPECT_FALSE(dialog.modalFinished());
+            services().messages.answer(ui::MessageButton::No);
+            dialog.B_Sair.click();
+            EXPECT_TRUE(dialog.modalFinished());
+        });
+        editor.b_Add_Documento.click();
+        EXPECT_EQ(rowsText(stored), "");
+        services().modal.expect(kHistoryDialog, [&](ui::Form& form) {
+            auto& dialog = static_cast<History&>(form);
+            dialog.DBMemo1.userType("DOCUMENTOS ENTREGUES AO BANCO");
+            dialog.dbSituacao.userType("1");
+            dialog.DBMemo1.setFocus();
+            EXPECT_EQ(dialog.dbtSituacao.caption(), "EM ABERTO");
             dialog.B_Grava.click();
             EXPECT_TRUE(dialog.modalFinished());
         });
@@ -187,7 +195,8 @@ TEST_F(InvoiceRecords, HistoryEntriesNeedAStatusAndRecordTheirCreationAndChange)
         execute("UPDATE QUELM_VEN.INVOICE SET ID_SITUACAO_INVOICE = 2 WHERE ID_INVOICE = 1");
         editor.b_Add_Documento.click();
         EXPECT_EQ(detail.Q_Invoice.fieldByName("DESCRICAO_SITUACAO").asString(), "EMBARCADA");
-        EXPECT_EQ(rowsText(stored), "1:1:DOCUMENTOS ENTREGUES AO BANCO:9:10/03/2026 12:24:QUELM:<null>:<null>;");
+        // The refused entry drew key 1.
+        EXPECT_EQ(rowsText(stored), "2:1:DOCUMENTOS ENTREGUES AO BANCO:1:10/03/2026 12:24:QUELM:<null>:<null>;");
 
         // Changed: the status by search (F3), the change recorded.
         auto& search = *foundation::F_PesquisaGlobal5;
@@ -202,7 +211,7 @@ TEST_F(InvoiceRecords, HistoryEntriesNeedAStatusAndRecordTheirCreationAndChange)
         database().setServerClockOffset(0.05);
         editor.DBTVHistoricoInvoice.onDblClick(&editor.DBTVHistoricoInvoice);  // as the change button
         EXPECT_EQ(search.ComboBox1.text(), "Descrição");
-        EXPECT_EQ(rowsText(stored), "1:1:DOCUMENTOS ENTREGUES AO BANCO:2:10/03/2026 12:24:QUELM:10/03/2026 11:12:QUELM;");
+        EXPECT_EQ(rowsText(stored), "2:1:DOCUMENTOS ENTREGUES AO BANCO:2:10/03/2026 12:24:QUELM:10/03/2026 11:12:QUELM;");
         EXPECT_EQ(history.fieldByName("DESCRICAO_SITUACAO").asString(), "EMBARCADA");
 
         // A dialog that fails is released and the status read again all the same.

@@ -28,6 +28,8 @@
 #include "platform/ui/timer.h"
 #include "platform/sql/session_impl.h"
 #include "support/host_database.h"
+#include "support/older_file_rows.h"
+#include "support/parent_rows.h"
 
 namespace quelm::export_shipment {
 namespace {
@@ -49,11 +51,13 @@ public:
     }
 
     void reset() {
+        // Children before their parents.
         for (const char* table :
-             {"QUELM_PCP.LOTE_ENTRADA", "QUELM_PCP.PALLET", "QUELM_PCP.TABELA_PCP", "QUELM_VEN.PRODUTO",
-              "QUELM_VEN.ORDEM_VENDA", "QUELM_PCP.PARAMETRO_CODIGO_BARRAS", "QUELM_PCP.ITEM_PARAMETRO_CODIGO_BARRAS",
+             {"QUELM_PCP.LOTE_ENTRADA", "QUELM_PCP.PALLET", "QUELM_PCP.TABELA_PCP", "QUELM_VEN.ORDEM_VENDA",
+              "QUELM_VEN.PRODUTO", "QUELM_PCP.ITEM_PARAMETRO_CODIGO_BARRAS", "QUELM_PCP.PARAMETRO_CODIGO_BARRAS",
               "QUELM_PCP.PARAMETRO_NUMERO_ETIQUETA", "QUELM_PCP.PARAMETROS", "QUELM_PCP.PARAMETRO_BALANCA"})
             execute(std::string("DELETE FROM ") + table);
+        testing_support::writeParents(session(), {testing_support::company(1)});
         for (auto [id, text] : std::vector<std::pair<int, const char*>>{
                  {kOrigem, "ORIGEM TESTE"}, {kDestino, "DESTINO TESTE"}, {kOutra, "OUTRA ORDEM"}})
             execute("INSERT INTO QUELM_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, CODIGO_EMPRESA, DESCRICAO) VALUES (:id, 1, :d)",
@@ -320,7 +324,10 @@ TEST_F(LabelReading, EveryRefusalShowsItsTextAndChangesNothing) {
     db.label("300000050001", Variant(kOutra));
     db.label("300000060001", Variant(kOrigem), Variant::null(), 1, 1);
     db.label("300000070001", Variant(kOrigem), Variant::null(), 1, 0, Variant(1));
-    db.label("300000080001", Variant(0));
+    // A box of order 0 ("no order"), as an older file may hold one.
+    testing_support::writeAsAnOlderFile(
+        db.session(), "INSERT INTO QUELM_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, ID_ORDEM_VENDA, ID_TABELA_PCP, "
+                      "SEQUENCIAL_PRODUTO, NUMERO_CAIXA, EXPEDIDO) VALUES (8, 0, 1, 1, '300000080001', 0)");
     const std::string labelsBefore = db.labelOrders(), palletsBefore = db.palletOrders();
     const std::vector<std::pair<std::string, std::string>> cases = {
         {BoxCode("99999999"), "Etiqueta não localizada!"},

@@ -27,6 +27,7 @@
 #include "platform/ui/message_service.h"
 #include "platform/ui/scripted_services.h"
 #include "support/host_database.h"
+#include "support/parent_rows.h"
 
 namespace quelm::export_shipment {
 namespace {
@@ -120,6 +121,8 @@ protected:
               "QUELM_PCP.ITEM_PARAMETRO_CODIGO_BARRAS", "QUELM_PCP.PARAMETROS", "QUELM_PCP.PARAMETRO_BALANCA"})
             execute(std::string("DELETE FROM ") + table);
         sql::Session& s = database().hostSession();
+        testing_support::writeParents(
+            s, {testing_support::company(1), testing_support::company(2), testing_support::company(3)});
         insertRow(s, "QUELM_VEN.PRODUTO", {{"SEQUENCIAL_PRODUTO", kContrafile}, {"CODIGO_PRODUTO", 1001},
                                            {"DESCRICAO", "CONTRAFILE TESTE"}});
         insertRow(s, "QUELM_VEN.PRODUTO", {{"SEQUENCIAL_PRODUTO", kAlcatra}, {"CODIGO_PRODUTO", 1002},
@@ -443,8 +446,9 @@ TEST_F(LabelTransfer, TheDestinationMustHavePaidItsAdvanceForProduction) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        destination(c.destination);
+        // The labels back on the origin before the destination is made again.
         execute("UPDATE QUELM_PCP.LOTE_ENTRADA SET ID_ORDEM_VENDA = :O", {{"O", Variant(kOrigem)}});
+        destination(c.destination);
         openLabels();
         if (c.selectedWithoutProduct) tick({1, 9}, 1);
         services.messages.answer(ui::MessageButton::Ok);
@@ -687,6 +691,7 @@ TEST_F(LabelTransfer, AQuantityOrWeightFromAStaleListMovesOnlyWhatTheOriginHolds
 
 TEST_F(LabelTransfer, TickedLabelsAnotherSessionMovedMeanwhileAreNotCountedAgain) {
     tick({1, 4, 5, 8}, 9);
+    order(9299, 1, "TERCEIRA ORDEM", "F", {});
     // Another user's session, on a connection of its own, moves L4 to the
     // destination and L5 to a third order.
     auto other = database().openSession();

@@ -30,7 +30,6 @@ protected:
     void SetUp() override {
         OrderSaveTest::SetUp();
         prepareValidOrder();
-        clearOwnRows();
         sql::Session& s = database().session();
         // New criteria are numbered from 101 on.
         quelm::testing_support::restartSequence(s, "QUELM_VEN.SQ_CRITERIO_EXP_CONTAINER", 101);
@@ -48,15 +47,6 @@ protected:
         product(kItem, 1, 1, 100.0);
         product(502, 1, 2, 50.0);
         product(503, 2, 1, 20.0);
-    }
-    void TearDown() override {
-        clearOwnRows();
-        OrderSaveTest::TearDown();
-    }
-
-    void clearOwnRows() {
-        for (const char* table : {"QUELM_VEN.CONTAINER_PRODUTO", "QUELM_VEN.CRITERIO_EXPEDICAO_CONTAINER"})
-            database().session().execute(std::string("DELETE FROM ") + table);
     }
 
     // The order's prices of its products 1 and 2 (FOB half a unit less).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/host_database.h"
+#include "support/parent_rows.h"
 
 namespace quelm::host {
 namespace {
@@ -23,6 +24,7 @@ void addPending(sql::Session& session, const char* user, const char* document) {
 TEST(AccountingInconsistencies, AreRecordedForTheSessionsUserThenReset) {
     HostDatabase db;
     auto session = db.plainSession("VENDAS");
+    writeParents(*session, {company(1)});
     addPending(*session, "VENDAS", "120301");
     addPending(*session, "VENDAS", "120302");
     addPending(*session, "OUTRO", "999");

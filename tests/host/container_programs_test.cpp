@@ -7,6 +7,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/sql/session_impl.h"
 #include "support/host_database.h"
+#include "support/parent_rows.h"
 
 namespace quelm::host {
 namespace {
@@ -40,6 +41,8 @@ void Apportion(sql::Session& session, int container, int product) {
 TEST(SeaFreightApportionment, TheProductsFreightTimesQuantityAddsUpToTheContainers) {
     HostDatabase db;
     auto session = db.plainSession();
+    writeParents(*session, {company(1), exportOrder(1, 1), product(1), product(2), product(3), product(4),
+                            product(5), product(6)});
     session->execute("INSERT INTO QUELM_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA) VALUES (1, 1)");
     session->execute("INSERT INTO QUELM_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE, VALOR_FRETE) VALUES (1, 1, 1000)");
     session->execute("INSERT INTO QUELM_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE, VALOR_FRETE) VALUES (2, 1, 300)");
@@ -76,6 +79,7 @@ TEST(SeaFreightApportionment, TheProductsFreightTimesQuantityAddsUpToTheContaine
 class ContainerReleasePrograms : public ::testing::Test {
 protected:
     ContainerReleasePrograms() : session(db.plainSession()) {
+        writeParents(*session, {company(1), company(2), client(55), product(11), product(12), product(13)});
         run("INSERT INTO QUELM_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, CODIGO_EMPRESA, CODIGO_CLIENTE) VALUES (7, 2, 55)");
         run("INSERT INTO QUELM_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA) VALUES (70, 7)");
         run("INSERT INTO QUELM_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE) VALUES (700, 70)");
@@ -161,15 +165,21 @@ TEST_F(ContainerReleasePrograms, TheUndoRemovesTheSalesOrderUntilLotsArePickedOr
 
     undo(700);
     EXPECT_TRUE(salesOrder().isNull());
-    EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.PEDIDO"), 0);
+    // The sales order stays only for the cancelled invoice that names it.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.PEDIDO"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = " + order), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.ITEM_PEDIDO"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.CONTAINER_PRODUTO WHERE SEQUENCIAL_ITEM_PEDIDO IS NOT NULL"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.CONTAINER WHERE DATA_LIBERACAO_EXPEDICAO IS NOT NULL "
                     "OR USUARIO_LIBERACAO_EXPEDICAO IS NOT NULL"),
               0);
-    // Released again after the undo.
+    // Released again after the undo; without an invoice the undo takes the
+    // sales order with it.
     release(700, 0);
-    EXPECT_FALSE(salesOrder().isNull());
+    const std::string again = salesOrder().toString();
+    EXPECT_NE(again, "");
+    undo(700);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = " + again), 0);
 }
 
 // Container 800 of invoice 80, released with sales order 950 and invoiced:
@@ -179,6 +189,14 @@ TEST_F(ContainerReleasePrograms, TheUndoRemovesTheSalesOrderUntilLotsArePickedOr
 class ContainerCopyProgram : public ::testing::Test {
 protected:
     ContainerCopyProgram() : session(db.plainSession()) {
+        writeParents(*session,
+                     {company(1), company(2), product(11), product(12), salesOrder(940, 2), salesOrder(950, 2),
+                      {"QUELM_VEN.ITEM_PEDIDO",
+                       {{"SEQUENCIAL_ITEM_PEDIDO", Variant(9501)}, {"SEQUENCIAL_PEDIDO", Variant(950)},
+                        {"SEQUENCIAL_PRODUTO", Variant(11)}}},
+                      {"QUELM_VEN.ARMAZEM_EXPORTACAO", {{"ID_ARMAZEM_EXPORTACAO", Variant(2)}, {"NOME", Variant("ARMAZEM")}}},
+                      {"QUELM_VEN.TRANSPORTADORA", {{"SEQUENCIAL_TRANSPORTADORA", Variant(3)}, {"RAZAO_SOCIAL", Variant("TRANSPORTADORA")}}},
+                      {"QUELM_MAT.NOTA_ENTRADA", {{"SEQUENCIAL_NOTA_ENTRADA", Variant(7)}}}});
         run("INSERT INTO QUELM_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, CODIGO_EMPRESA) VALUES (8, 1)");
         for (int invoice : {80, 81, 82})
             run("INSERT INTO QUELM_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA) VALUES (" + std::to_string(invoice) +

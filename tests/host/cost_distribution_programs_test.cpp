@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/host_database.h"
+#include "support/parent_rows.h"
 
 namespace quelm::host {
 namespace {
@@ -12,6 +13,7 @@ using namespace quelm::testing_support;
 TEST(LedgerAccountChildren, OnlyAnAccountWithAccountsBelowItHasChildren) {
     HostDatabase db;
     auto session = db.plainSession();
+    writeParents(*session, {company(1)});
     session->execute("INSERT INTO QUELM_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA) "
                      "VALUES (10, 1, 500)");
     session->execute("INSERT INTO QUELM_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
@@ -30,6 +32,10 @@ class PurchaseDistributionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         session_ = db_.plainSession();
+        std::vector<ParentRow> parents{company(1), purchaseOrder(1, 2026, 1, 1), material(7001)};
+        for (int account : {500, 501, 502}) parents.push_back(commitmentAccount(account));
+        for (int costObject : {20, 21}) parents.push_back(costCentre(costObject));
+        writeParents(*session_, parents);
         session_->execute("INSERT INTO QUELM_GER.TABELA_RATEIO (ID_TABELA_RATEIO, DESCRICAO) VALUES (1, 'TERCOS')");
         const char* shares[] = {"1, 1, 500, 20, 33.3333", "2, 1, 501, 21, 33.3333", "3, 1, 502, NULL, 33.3334"};
         for (const char* share : shares)
@@ -39,6 +45,8 @@ protected:
         session_->execute("INSERT INTO QUELM_GER.TABELA_RATEIO (ID_TABELA_RATEIO, DESCRICAO) VALUES (2, 'VAZIA')");
     }
     void item(double total) {
+        // A fresh item: its lines go before it.
+        session_->execute("DELETE FROM QUELM_MAT.ITEM_COMPRA_CUSTO WHERE ID_ITEM_COMPRA = 55");
         session_->execute("DELETE FROM QUELM_MAT.ITEM_COMPRA WHERE ID_ITEM_COMPRA = 55");
         session_->execute("INSERT INTO QUELM_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
                           "CODIGO_MATERIAL, VALOR_TOTAL) VALUES (55, 2026, 1, 7001, :TOTAL)",

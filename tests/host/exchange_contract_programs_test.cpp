@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/host_database.h"
+#include "support/parent_rows.h"
 
 namespace quelm::host {
 namespace {
@@ -15,6 +16,7 @@ protected:
     void SetUp() override {
         session_ = db_.plainSession();
         sql::Session& s = *session_;
+        writeParents(s, {company(1), exportOrder(1, 1), product(1), product(2)});
         s.execute("INSERT INTO QUELM_FIN.CONTRATO_CAMBIO (ID_CONTRATO_CAMBIO, NUMERO_CONTRATO, CODIGO_EMPRESA, OPERACAO, "
                   "MOEDA, VALOR_CAMBIO, VALOR_CONTRATO) VALUES (1, 'C-1', 1, 'C', 2, 5.1, 1000)");
         s.execute("INSERT INTO QUELM_FIN.CONTRATO_CAMBIO (ID_CONTRATO_CAMBIO, NUMERO_CONTRATO, CODIGO_EMPRESA, OPERACAO, "

@@ -4,6 +4,7 @@
 
 #include "platform/core/exceptions.h"
 #include "support/host_database.h"
+#include "support/parent_rows.h"
 
 namespace quelm::host {
 namespace {
@@ -14,6 +15,7 @@ class ItemCopy : public ::testing::Test {
 protected:
     void SetUp() override {
         session_ = db_.plainSession();
+        writeParents(*session_, {company(1), product(5), product(6), product(7)});
         for (int order : {1, 2})
             session_->execute("INSERT INTO QUELM_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, CODIGO_EMPRESA) VALUES (:ID, 1)",
                               {{"ID", Variant(order)}});

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/host_database.h"
+#include "support/parent_rows.h"
 
 namespace quelm::host {
 namespace {
@@ -11,6 +12,7 @@ using namespace quelm::testing_support;
 TEST(IndexValue, IsTheDaysValueOrTheLatestBefore) {
     HostDatabase db;
     auto session = db.plainSession();
+    writeParents(*session, {currency(2), currency(3)});
     session->execute("INSERT INTO QUELM_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (2, TO_DATE('06/03/2026', 'DD/MM/YYYY'), 5.4123)");
     session->execute("INSERT INTO QUELM_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (2, TO_DATE('09/03/2026', 'DD/MM/YYYY'), 5.3988)");
     session->execute("INSERT INTO QUELM_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (3, TO_DATE('07/03/2026', 'DD/MM/YYYY'), 5.9)");

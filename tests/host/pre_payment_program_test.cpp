@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/host_database.h"
+#include "support/parent_rows.h"
 
 namespace quelm::host {
 namespace {
@@ -13,6 +14,7 @@ using namespace quelm::testing_support;
 TEST(PrePaymentValidation, FollowsTheExportParametersOfTheOrdersCompany) {
     HostDatabase db;
     auto session = db.plainSession();
+    writeParents(*session, {company(1), company(2), company(3), company(4)});
     const char* companies[] = {"1, 1", "2, 0", "3, NULL"};
     for (const char* values : companies)
         session->execute(std::string("INSERT INTO QUELM_VEN.PARAMETRO_EXPORTACAO (CODIGO_EMPRESA, "

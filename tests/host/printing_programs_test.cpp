@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/host_database.h"
+#include "support/parent_rows.h"
 
 namespace quelm::host {
 namespace {
@@ -11,6 +12,7 @@ using namespace quelm::testing_support;
 TEST(BillingDate, IsTheCompanysBillingDateOrToday) {
     HostDatabase db;
     auto session = db.plainSession();
+    writeParents(*session, {company(1), company(3)});
     session->execute("INSERT INTO QUELM_VEN.PARAMETROS (CODIGO_EMPRESA, DATA_FATURAMENTO) "
                      "VALUES (1, TO_DATE('02/03/2026', 'DD/MM/YYYY'))");
     session->execute("INSERT INTO QUELM_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (3)");
@@ -44,6 +46,7 @@ TEST(EquipmentDescription, NamesTheVehicleOfTheLoadList) {
 class ProductionAndExpiry : public ::testing::Test {
 protected:
     ProductionAndExpiry() : session_(db_.plainSession()) {
+        writeParents(*session_, {company(1), salesOrder(10, 1), product(7), product(8)});
         session_->execute("INSERT INTO QUELM_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO) "
                           "VALUES (1, 10, 7)");
         session_->execute("INSERT INTO QUELM_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO) "

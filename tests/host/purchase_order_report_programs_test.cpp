@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/host_database.h"
+#include "support/parent_rows.h"
 
 namespace quelm::host {
 namespace {
@@ -17,6 +18,7 @@ std::string Text(sql::Session& session, const std::string& expression) {
 TEST(PurchaseOrderPaymentTerms, TheConditionElseTheInstalmentFormsByDays) {
     HostDatabase db;
     auto session = db.plainSession();
+    writeParents(*session, {company(1)});
     for (const char* sql : {
              "INSERT INTO QUELM_MAT.CONDICAO_PAGAMENTO_COMPRA (ID_CONDICAO_PAGAMENTO_COMPRA, DESCRICAO) "
              "VALUES (5, '28/56 DIAS')",

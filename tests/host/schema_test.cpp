@@ -11,6 +11,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/db/unchanged_row_check.h"
 #include "support/host_database.h"
+#include "support/parent_rows.h"
 #include "support/scratch_folder.h"
 
 namespace quelm::host {
@@ -89,6 +90,7 @@ TEST(HostSchema, CreatesEveryTableViewAndSequence) {
 TEST(HostSchema, FillsTheCreationDateOfAnOrder) {
     HostDatabase db;
     auto session = db.plainSession();
+    writeParents(*session, {company(1)});
     session->execute("INSERT INTO QUELM_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, CODIGO_EMPRESA, DESCRICAO) VALUES (1, 1, 'X')");
     const Variant created = scalar(*session, "SELECT DATA_CRIACAO FROM QUELM_VEN.ORDEM_VENDA");
     const Variant now = scalar(*session, "SELECT SYSDATE FROM DUAL");

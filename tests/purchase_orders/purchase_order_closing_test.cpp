@@ -24,9 +24,9 @@ protected:
         clearLevels();
     }
     static void clearLevels() {
-        for (const char* table : {"QUELM_MAT.ALCADA", "QUELM_MAT.USUARIO_ALCADA", "QUELM_MAT.ALCADA_ESPECIAL",
-                                  "QUELM_MAT.USUARIO_ALCADA_ESPECIAL", "QUELM_GER.WORKFLOW",
-                                  "QUELM_GER.WORKFLOW_ITEM"})
+        // Children before their parents.
+        for (const char* table : {"QUELM_MAT.USUARIO_ALCADA", "QUELM_MAT.ALCADA", "QUELM_MAT.USUARIO_ALCADA_ESPECIAL",
+                                  "QUELM_MAT.ALCADA_ESPECIAL", "QUELM_GER.WORKFLOW_ITEM", "QUELM_GER.WORKFLOW"})
             execute(std::string("DELETE FROM ") + table);
     }
     static void execute(const std::string& sql) { database().session().execute(sql); }
@@ -232,6 +232,7 @@ TEST_F(ClosingTest, NoToTheQuestionsSavesTheHeaderAndReopeningClearsTheApproval)
     EXPECT_EQ(detail.txtSituacao.fontColor(), ui::Color::Red);
 
     // An order sent to the workflow reopens the same way.
+    execute("DELETE FROM QUELM_MAT.USUARIO_ALCADA");
     execute("DELETE FROM QUELM_MAT.ALCADA");
     clickClose(detail);
     EXPECT_EQ(order101("WORKFLOW"), "1");
@@ -243,6 +244,7 @@ TEST_F(ClosingTest, NoToTheQuestionsSavesTheHeaderAndReopeningClearsTheApproval)
 }
 
 TEST_F(ClosingTest, TheSupplierPaymentDataArePendingUntilTheirFormHasWhatItNeeds) {
+    execute("INSERT INTO QUELM_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (341, 'ITAU')");
     struct Case {
         const char* assignments;
         const char* pending;
@@ -250,7 +252,6 @@ TEST_F(ClosingTest, TheSupplierPaymentDataArePendingUntilTheirFormHasWhatItNeeds
     const Case cases[] = {
         {"FORMA_LANCAMENTO = NULL", "1"},
         {"FORMA_LANCAMENTO = 'B'", "1"},
-        {"FORMA_LANCAMENTO = 'B', CODIGO_BANCO = 0", "1"},
         {"FORMA_LANCAMENTO = 'B', CODIGO_BANCO = 341", "0"},
         {"FORMA_LANCAMENTO = 'D', CODIGO_BANCO = 341, CODIGO_AGENCIA = 1234, DIGITO_AGENCIA = '5', "
          "CONTA_CORRENTE_FORNECEDOR = 99887, DIGITO_CONTA_CORRENTE = 'X'",
@@ -330,7 +331,6 @@ TEST_F(ClosingTest, IncompletePaymentDataOfferTheBankFormAndTheCloseGoesOnOnceTh
         EXPECT_EQ(detail.B_FecharReabrir.caption(), complete ? "&Reabrir" : "&Fechar");
         list().MainTable.cancel();
     }
-    execute("DELETE FROM QUELM_FIN.BANCO WHERE CODIGO_BANCO = 341");
 }
 
 TEST_F(ClosingTest, EachStoredStatusSetsTheEditingTheButtonAndTheColour) {

@@ -24,8 +24,8 @@ std::string order101() {
 }
 
 TEST_F(DetailTest, LookupsFillTheirDescriptionsAndRefuseUnknownCodesKeepingTheFocus) {
-    database().session().execute("INSERT INTO QUELM_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL) "
-                                 "VALUES (402, 'QUIMICA LIMPA SA')");
+    database().session().execute("UPDATE QUELM_MAT.FORNECEDOR SET RAZAO_SOCIAL = 'QUIMICA LIMPA SA' "
+                                 "WHERE CODIGO_FORNECEDOR = 402");
     // Commercial terms the save accepts: no items and no total, a forecast.
     database().session().execute("UPDATE QUELM_MAT.ORDEM_COMPRA SET VALOR_TOTAL = 0, "
                                  "PREVISAO_ENTREGA = TRUNC(SYSDATE) + 10 WHERE NUMERO_ORDEM_COMPRA = 101");

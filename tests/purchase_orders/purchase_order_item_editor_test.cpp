@@ -275,9 +275,12 @@ TEST_F(ItemEditorTest, ADeletedItemTakesItsLinesWithIt) {
     EXPECT_EQ(stored(70101), "0|0");
     EXPECT_EQ(stored(70102), "1|2");
 
+    // Another session removed the other item, its lines before it: the
+    // delete here is refused.
+    execute("DELETE FROM QUELM_MAT.ITEM_COMPRA_CUSTO WHERE ID_ITEM_COMPRA = 70102");
     execute("DELETE FROM QUELM_MAT.ITEM_COMPRA WHERE ID_ITEM_COMPRA = 70102");
     EXPECT_ANY_THROW(remove(70102, ui::MessageButton::Yes));
-    EXPECT_EQ(stored(70102), "0|2");
+    EXPECT_EQ(stored(70102), "0|0");
 }
 
 TEST_F(ItemEditorTest, AUserWhoMayNotUpdateSeesTheItemAndItsLinesReadOnly) {

@@ -131,6 +131,31 @@ TEST_F(ListTest, TheOrderWorkspaceListsAnExportOrdersPurchasesWithoutShowingTheL
     EXPECT_EQ(foundation::Global_Library, nullptr);
 }
 
+// Exclui on a purchase order that has items: the database refuses it from
+// under them, the record editor base rolls the delete back and the error
+// dialog shows it; the order stays listed and stored. One without items goes.
+TEST_F(ListTest, APurchaseOrderWithItemsIsNotDeletedFromUnderThem) {
+    openList();
+    run("click btnLocaliza\n"
+        "row cxGridPrincipalDBTV 2\n"  // 102, with an item
+        "answer Yes \"Deseja excluir registro?\"\n"
+        "click btnExclui\n"
+        "expect Memo1.Text \"ORA-02292: integrity constraint violated - child record found\"\n"
+        "click SpeedButton1\n"
+        "expect error ORA-02292: integrity constraint violated - child record found\n"
+        "expect pending MainTable no\n");
+    EXPECT_EQ(numbers(), (std::vector<int>{105, 102, 101}));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM QUELM_MAT.ORDEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = 102"), "1");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM QUELM_MAT.ITEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = 102"), "1");
+    EXPECT_FALSE(database().connection().inTransaction());
+
+    run("row cxGridPrincipalDBTV 3\n"  // 101, without items
+        "answer Yes \"Deseja excluir registro?\"\n"
+        "click btnExclui\n");
+    EXPECT_EQ(numbers(), (std::vector<int>{105, 102}));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM QUELM_MAT.ORDEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = 101"), "0");
+}
+
 // ---- a new order: defaults, numbering and the checks on posting --------------------
 
 TEST_F(ListTest, ANewOrderOfAnExportOrderTakesItsDefaultsAndTheNextFreeNumber) {

@@ -184,7 +184,7 @@ TEST_F(TermsTest, ARefusedOrFailedRebuildLeavesTheStoredInstalments) {
     list().MainTable.fieldByName("PREVISAO_ENTREGA").setAsDateTime(EncodeDate(2026, 4, 1));
     const int next = std::stoi(scalar("SELECT QUELM_MAT.SQ_PAGAMENTO_ORDEM.NEXTVAL FROM DUAL"));
     execute("INSERT INTO QUELM_MAT.PAGAMENTO_ORDEM (ID_PAGAMENTO_ORDEM, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) "
-            "VALUES (" + std::to_string(next + 2) + ", 2025, 999)");
+            "VALUES (" + std::to_string(next + 2) + ", 2025, 102)");
     detail.Q_CondicaoPagamento.close();
     EXPECT_THROW(detail.GeraParcelas(), EDatabaseError);
     EXPECT_EQ(instalments(101), stored);

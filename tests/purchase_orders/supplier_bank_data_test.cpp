@@ -30,7 +30,6 @@ protected:
     }
     void TearDown() override {
         closeForm();
-        execute("DELETE FROM QUELM_FIN.BANCO WHERE CODIGO_BANCO IN (1, 341)");
         PurchaseOrderTest::TearDown();
     }
     static void execute(const std::string& sql) { database().session().execute(sql); }

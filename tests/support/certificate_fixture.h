@@ -35,8 +35,6 @@ using host::demo::moment;
 
 inline void writeCertificateShipment(sql::Session& s) {
     insertRow(s, "QUELM.CONFIG_QUELM", {{"CALCULO_FATURAMENTO", "METODO_J"}});
-    insertRow(s, "QUELM.USUARIO_EMPRESA", {{"USUARIO", "QUELM"}, {"CODIGO_EMPRESA", 1}});
-    insertRow(s, "QUELM.USUARIO_EMPRESA", {{"USUARIO", "QUELM"}, {"CODIGO_EMPRESA", 2}});
     insertRow(s, "QUELM_FIS.EMPRESA",
               {{"CODIGO_EMPRESA", 1}, {"RAZAO_SOCIAL", "FRIGORIFICO ALFA LTDA"}, {"NOME_FANTASIA", "ALFA"},
                {"ENDERECO", "RUA UM"}, {"NUMERO", "10"}, {"CIDADE", "CAMPO GRANDE"}, {"UF", "MS"},
@@ -44,6 +42,8 @@ inline void writeCertificateShipment(sql::Session& s) {
     insertRow(s, "QUELM_FIS.EMPRESA",
               {{"CODIGO_EMPRESA", 2}, {"RAZAO_SOCIAL", "FRIGORIFICO BETA LTDA"}, {"NOME_FANTASIA", "BETA"},
                {"CIDADE", "DOURADOS"}, {"UF", "MS"}, {"SIF", 2345}});
+    insertRow(s, "QUELM.USUARIO_EMPRESA", {{"USUARIO", "QUELM"}, {"CODIGO_EMPRESA", 1}});
+    insertRow(s, "QUELM.USUARIO_EMPRESA", {{"USUARIO", "QUELM"}, {"CODIGO_EMPRESA", 2}});
     insertRow(s, "QUELM_VEN.PARAMETROS",
               {{"CODIGO_EMPRESA", 1}, {"IMPRIME_DADOS_CERTIFICADO", 1}, {"SOMA_FRETE_NOTA", 0}});
     insertRow(s, "QUELM_PCP.PARAMETRO_NUMERO_ETIQUETA", {{"CODIGO_EMPRESA", 1}, {"EMPRESA", "001"}});

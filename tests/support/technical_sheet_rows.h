@@ -33,6 +33,17 @@ inline void InsertSheetRows(sql::Session& s) {
     s.execute("DELETE FROM QUELM_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = 3");
     s.execute("DELETE FROM QUELM_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 77");
     insertRow(s, "QUELM_RH.FUNCIONARIO", {{"CODIGO_FUNCIONARIO", 77}, {"NOME", "MARIA SOUZA"}, {"USERNAME", "quelm"}});
+    // What the products' sheets name, first: fiscal tables, sheets and materials.
+    insertRow(s, "QUELM_FIS.CLASSIFICACAO_FISCAL",
+              {{"CODIGO_CLASSIFICACAO_FISCAL", 20}, {"DESCRICAO", "CARNE BOVINA CONGELADA"}, {"NCM", "02023000"}});
+    insertRow(s, "QUELM_FIS.GRUPO_ICMS", {{"CODIGO_GRUPO_ICMS", 3}, {"DESCRICAO", "EXPORTACAO"}});
+    for (int sheet : {901, 902})
+        insertRow(s, "QUELM_PCP.FICHA_TECNICA", {{"ID_FICHA_TECNICA", sheet},
+                                                 {"CODIGO_FICHA_TECNICA", "FT-" + std::to_string(sheet)}});
+    const struct { int code; const char* name; } materials[] = {
+        {7001, "SACO TERMOENCOLHIVEL"}, {7002, "CAIXA PAPELAO 25KG"}, {7003, "ETIQUETA INTERNA"}, {7100, "CONTRAFILE"}};
+    for (const auto& m : materials)
+        insertRow(s, "QUELM_MAT.MATERIAL", {{"CODIGO_MATERIAL", m.code}, {"NOME", m.name}});
 
     s.execute(
         "UPDATE QUELM_VEN.PRODUTO SET REGISTRO_ROTULO = '0123/2020', DESCRICAO_MINISTERIO = 'CONTRAFILE BOVINO CONGELADO',"
@@ -50,9 +61,6 @@ inline void InsertSheetRows(sql::Session& s) {
               " DESCRITIVO_EMBALAGEM_PRIMARIA = NULL, DESCRITIVO_EMB_SECUNDARIA = ' ' WHERE SEQUENCIAL_PRODUTO = 2");
     insertRow(s, "QUELM_VEN.PRODUTO", {{"SEQUENCIAL_PRODUTO", 3}, {"CODIGO_PRODUTO", 1003}, {"DESCRICAO", "PICANHA"},
                                        {"DESCRICAO_MINISTERIO", "PICANHA BOVINA"}});
-    insertRow(s, "QUELM_FIS.CLASSIFICACAO_FISCAL",
-              {{"CODIGO_CLASSIFICACAO_FISCAL", 20}, {"DESCRICAO", "CARNE BOVINA CONGELADA"}, {"NCM", "02023000"}});
-    insertRow(s, "QUELM_FIS.GRUPO_ICMS", {{"CODIGO_GRUPO_ICMS", 3}, {"DESCRICAO", "EXPORTACAO"}});
     insertRow(s, "QUELM_FIS.TABELA_EFD", {{"TABELA", "T"}, {"CODIGO", "04"}, {"DESCRICAO", "PRODUTO ACABADO"}});
 
     insertRow(s, "QUELM_VEN.PRODUTO_EAN", {{"CODIGO_EMPRESA", 1}, {"SEQUENCIAL_PRODUTO", 1},
@@ -92,13 +100,6 @@ inline void InsertSheetRows(sql::Session& s) {
                   {{"ID_IMAGEM_FICHA_TECNICA", id++}, {"SEQUENCIAL_PRODUTO", 1}, {"TIPO_IMAGEM", p.kind},
                    {"ARQUIVO", Variant::ansiString(*p.bytes)}, {"DESCRICAO", p.text}, {"NOME_ARQUIVO", p.file}});
 
-    for (int sheet : {901, 902})
-        insertRow(s, "QUELM_PCP.FICHA_TECNICA", {{"ID_FICHA_TECNICA", sheet},
-                                                 {"CODIGO_FICHA_TECNICA", "FT-" + std::to_string(sheet)}});
-    const struct { int code; const char* name; } materials[] = {
-        {7001, "SACO TERMOENCOLHIVEL"}, {7002, "CAIXA PAPELAO 25KG"}, {7003, "ETIQUETA INTERNA"}, {7100, "CONTRAFILE"}};
-    for (const auto& m : materials)
-        insertRow(s, "QUELM_MAT.MATERIAL", {{"CODIGO_MATERIAL", m.code}, {"NOME", m.name}});
     const struct { int sheet; Variant component; Variant material; const char* kind; } items[] = {
         {901, Variant::null(), Variant(7001), "P"},
         {901, Variant(902), Variant::null(), ""},

@@ -11,6 +11,7 @@
 #include "platform/db/query.h"
 #include "platform/db/record_changed.h"
 #include "platform/sql/database.h"
+#include "support/parent_rows.h"
 #include "platform/ui/scripted_services.h"
 
 namespace quelm::foundation {
@@ -135,6 +136,7 @@ class AccountingInconsistencyTest : public ErrorDialogTest {
 protected:
     void pending(const std::string& user, const std::string& chave, const std::string& especie,
                  const std::string& data) {
+        ::quelm::testing_support::writeParents(session(), {::quelm::testing_support::company(1)});
         session().execute(
             "INSERT INTO QUELM_FIS.INCONSISTENCIA_PENDENTE (USUARIO, CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, "
             "DOCUMENTO, DESCRICAO_ERRO) VALUES (:U, 1, TO_DATE(:D, 'DD/MM/YYYY'), :C, :E, '123', :X)",

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/parent_rows.h"
 #include "support/newer_database.h"
 #include "foundation/notifications/file_size_text.h"
 #include "foundation/notifications/message_variables.h"
@@ -67,6 +68,10 @@ protected:
         sql::Session& s = database().session();
         s.execute("DELETE FROM QUELM.NOTIFICACAO_ANEXO");
         s.execute("DELETE FROM QUELM.NOTIFICACAO");
+        // What the notifications name: the session's company and the process.
+        testing_support::writeParents(
+            s, {testing_support::company(1),
+                {"QUELM.PROCESSO_NOTIFICACAO", {{"ID_PROCESSO_NOTIFICACAO", Variant(3)}}}});
         folder_ = std::filesystem::temp_directory_path() / ("quelm-anexos-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
         std::ofstream(folder_ / "a.pdf", std::ios::binary) << std::string("%PDF-1.4\n\0\xff a", 14);

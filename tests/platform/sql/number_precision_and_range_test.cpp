@@ -99,7 +99,14 @@ protected:
         std::filesystem::copy_file(schema, folder_.file("host.db"));
         database_ = Database::open(folder_.file("host.db"));
         session_ = database_->openSession();
+        // A rate names its index: the indexes the tests write rates of.
+        session_->startTransaction();
+        for (int code = 1; code <= kIndexes; ++code)
+            exec("INSERT INTO QUELM_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (:CODIGO, 'INDICE')",
+                 {{"CODIGO", Variant(code)}});
+        session_->commit();
     }
+    static constexpr int kIndexes = 200;
 
     std::vector<std::vector<Variant>> rows(const std::string& sql, const Params& params = {}) {
         auto st = session_->prepare(sql);

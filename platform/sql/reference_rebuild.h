@@ -1,0 +1,50 @@
+#pragma once
+// How a reference is added to a table SQLite already holds. SQLite keeps a
+// table's references in the table's definition and cannot add one to it, so
+// the table is made again: its rows (with their rowids) are copied aside,
+// the table is dropped and created again with the references added to its
+// definition, the rows are copied back and its indexes and triggers made
+// again. Views and the tables that refer to it only name it and stay as
+// they are. Internal to this layer: ALTER TABLE ... ADD CONSTRAINT and
+// addMissingReferences (table_references.h) both work through it.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/sql/session_impl.h"
+#include "platform/sql/table_references.h"
+
+namespace quelm::sql {
+
+// A query's rows, each value as SQLite's text of it (nullopt for NULL); texts
+// are bound to ?1, ?2, ... in turn. SQLite's errors are raised as Oracle's.
+using TextRow = std::vector<std::optional<std::string>>;
+std::vector<TextRow> rowsOf(sqlite3* db, const std::string& sql, const std::vector<std::string>& texts = {});
+
+// Runs work in one write transaction of the session in which references are
+// not enforced and their actions not taken (dropping a table would otherwise
+// delete its rows as a statement would, cascading to children); afterwards
+// the session enforces them again. The session must have no transaction
+// open (ORA-01453). On failure everything work did is rolled back and the
+// error propagates.
+void withReferencesSuspended(Session::Impl& session, const std::function<void()>& work);
+
+// Inside withReferencesSuspended: adds the references to their tables, each
+// table rebuilt once. A reference without parent columns takes the parent's
+// primary key. Raises ORA-00942 for a missing table, ORA-00904 for a missing
+// column, ORA-02256 when the column counts differ, ORA-02270 when the parent
+// columns are neither the primary key nor a unique key of the parent and
+// ORA-02275 when the table already declares the same reference. Returns the
+// references as added (parent columns filled in).
+std::vector<TableReference> addReferencesToTables(Session::Impl& session,
+                                                  const std::vector<TableReference>& references);
+
+// The rows that break a reference their table declares: of every table of
+// the file, or of the one table named.
+std::vector<OrphanRow> findOrphanRows(Session::Impl& session, const std::string& table = {});
+
+// The references the tables of the session's file declare.
+std::vector<TableReference> readDeclaredReferences(Session::Impl& session);
+
+}  // namespace quelm::sql

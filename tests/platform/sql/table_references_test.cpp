@@ -1,0 +1,205 @@
+// References added to tables the file already holds: ALTER TABLE ... ADD
+// CONSTRAINT ... FOREIGN KEY, and a file given the references of a model it
+// lacks. SQLite makes the table again for it: its rows, rowids, indexes,
+// triggers and the views over it must come through, the reference must hold
+// at once (ORA-02291 / ORA-02292), and what Oracle refuses is refused.
+#include <sqlite3.h>
+
+#include "platform/core/exceptions.h"
+#include "platform/sql/table_references.h"
+#include "sql_fixture.h"
+
+namespace quelm::sql::testing {
+namespace {
+
+class TableReferences : public SqlTest {
+protected:
+    // A parent of three rows and a child of three; the child has no primary
+    // key (its rowids are its own), an index, a trigger and a view.
+    void makeTables() {
+        exec("CREATE TABLE QUELM.PAI (ID NUMBER(10) NOT NULL, NOME VARCHAR2(20), CONSTRAINT PK_PAI PRIMARY KEY (ID))");
+        exec("CREATE TABLE QUELM.FILHO (ID_PAI NUMBER(10), VALOR NUMBER(38, 10), TEXTO VARCHAR2(20))");
+        exec("CREATE INDEX QUELM.IX_FILHO_TEXTO ON QUELM.FILHO (TEXTO)");
+        exec("CREATE VIEW QUELM.V_FILHO AS SELECT F.TEXTO, P.NOME FROM QUELM.FILHO F, QUELM.PAI P WHERE P.ID = F.ID_PAI");
+        for (int id : {1, 2, 3}) exec("INSERT INTO QUELM.PAI (ID, NOME) VALUES (:ID, 'P' || :ID)", {{"ID", Variant(id)}});
+        exec("INSERT INTO QUELM.FILHO (ID_PAI, VALOR, TEXTO) VALUES (1, 12345678901234567890.123, 'A')");
+        exec("INSERT INTO QUELM.FILHO (ID_PAI, VALOR, TEXTO) VALUES (2, 0.5, '007')");
+        exec("INSERT INTO QUELM.FILHO (ID_PAI, VALOR, TEXTO) VALUES (NULL, NULL, NULL)");
+        exec("DELETE FROM QUELM.FILHO WHERE TEXTO = 'A'");  // the rowids have a gap
+        exec("INSERT INTO QUELM.FILHO (ID_PAI, VALOR, TEXTO) VALUES (1, 12345678901234567890.123, 'A')");
+    }
+    // What SQLite itself holds for the table: rowid and the stored values.
+    std::string stored(const std::string& sql) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(db_.database().path().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+        std::string out;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                const unsigned char* v = sqlite3_column_text(st, c);
+                out += std::string(c ? "|" : "") + std::to_string(sqlite3_column_type(st, c)) + ":" +
+                       (v ? reinterpret_cast<const char*>(v) : "");
+            }
+            out += ";";
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return out;
+    }
+    int errorOf(const std::string& sql) {
+        try {
+            exec(sql);
+            return 0;
+        } catch (const EDatabaseError& e) {
+            lastMessage_ = e.what();
+            return e.code();
+        }
+    }
+    std::string lastMessage_;
+};
+
+TEST_F(TableReferences, AnAddedReferenceKeepsTheRowsAndHoldsAtOnce) {
+    makeTables();
+    exec("CREATE TABLE QUELM.LOG_FILHO (TEXTO VARCHAR2(20))");
+    sqlite3* raw = nullptr;
+    sqlite3_open(db_.database().path().c_str(), &raw);
+    sqlite3_exec(raw,
+                 "CREATE TRIGGER \"QUELM.TR_FILHO\" AFTER INSERT ON \"QUELM.FILHO\" BEGIN "
+                 "INSERT INTO \"QUELM.LOG_FILHO\" (TEXTO) VALUES (NEW.TEXTO); END",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+    const std::string rowsBefore = stored("SELECT rowid, ID_PAI, VALOR, TEXTO FROM \"QUELM.FILHO\" ORDER BY rowid");
+
+    exec("ALTER TABLE QUELM.FILHO ADD CONSTRAINT FK_FILHO_PAI FOREIGN KEY (ID_PAI) REFERENCES QUELM.PAI");
+
+    EXPECT_EQ(stored("SELECT rowid, ID_PAI, VALOR, TEXTO FROM \"QUELM.FILHO\" ORDER BY rowid"), rowsBefore);
+    EXPECT_EQ(text("SELECT TEXTO, NOME FROM QUELM.V_FILHO ORDER BY TEXTO"), "007|P2;A|P1");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM QUELM.LOG_FILHO").toInt64(), 0);  // the copy fired no trigger
+    const std::vector<TableReference> declared = declaredReferences(*session_);
+    ASSERT_EQ(declared.size(), 1u);
+    EXPECT_EQ(declared[0].name, "FK_FILHO_PAI");
+    EXPECT_EQ(declared[0].table, "QUELM.FILHO");
+    EXPECT_EQ(declared[0].columns, std::vector<std::string>{"ID_PAI"});
+    EXPECT_EQ(declared[0].parent, "QUELM.PAI");
+    EXPECT_EQ(declared[0].parentColumns, std::vector<std::string>{"ID"});  // the parent's primary key
+    EXPECT_FALSE(declared[0].deleteCascades);
+    EXPECT_EQ(stored("SELECT name FROM sqlite_schema WHERE tbl_name = 'QUELM.FILHO' AND type IN ('index', 'trigger') "
+                     "ORDER BY name"),
+              "3:QUELM.IX_FILHO_TEXTO;3:QUELM.TR_FILHO;");
+
+    // Held statement by statement, as Oracle holds it.
+    EXPECT_EQ(errorOf("DELETE FROM QUELM.PAI WHERE ID = 1"), 2292);
+    EXPECT_NE(lastMessage_.find("ORA-02292: integrity constraint violated - child record found"), std::string::npos);
+    EXPECT_EQ(errorOf("INSERT INTO QUELM.FILHO (ID_PAI, TEXTO) VALUES (9, 'X')"), 2291);
+    EXPECT_NE(lastMessage_.find("ORA-02291: integrity constraint violated - parent key not found"), std::string::npos);
+    EXPECT_EQ(errorOf("UPDATE QUELM.FILHO SET ID_PAI = 9 WHERE TEXTO = 'A'"), 2291);
+    EXPECT_EQ(errorOf("DELETE FROM QUELM.PAI WHERE ID = 3"), 0);  // no child
+    EXPECT_EQ(errorOf("INSERT INTO QUELM.FILHO (ID_PAI, TEXTO) VALUES (2, 'B')"), 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM QUELM.LOG_FILHO").toInt64(), 1);  // the trigger came back
+}
+
+TEST_F(TableReferences, SeveralReferencesOfATableAreAddedInOneStatement) {
+    exec("CREATE TABLE QUELM.A (ID NUMBER(5) PRIMARY KEY)");
+    exec("CREATE TABLE QUELM.B (ANO NUMBER(4) NOT NULL, NUMERO NUMBER(5) NOT NULL)");
+    exec("CREATE UNIQUE INDEX QUELM.UK_B ON QUELM.B (ANO, NUMERO)");
+    exec("CREATE TABLE QUELM.C (ID_A NUMBER(5), ANO NUMBER(4), NUMERO NUMBER(5))");
+    exec("INSERT INTO QUELM.A (ID) VALUES (1)");
+    exec("INSERT INTO QUELM.B (ANO, NUMERO) VALUES (2026, 7)");
+    exec("ALTER TABLE QUELM.C ADD (CONSTRAINT FK_C_A FOREIGN KEY (ID_A) REFERENCES QUELM.A (ID) ON DELETE CASCADE,"
+         " CONSTRAINT FK_C_B FOREIGN KEY (ANO, NUMERO) REFERENCES QUELM.B (ANO, NUMERO))");
+    exec("INSERT INTO QUELM.C (ID_A, ANO, NUMERO) VALUES (1, 2026, 7)");
+    EXPECT_EQ(errorOf("INSERT INTO QUELM.C (ID_A, ANO, NUMERO) VALUES (1, 2026, 8)"), 2291);
+    EXPECT_EQ(errorOf("INSERT INTO QUELM.C (ID_A, ANO, NUMERO) VALUES (1, 2026, NULL)"), 0);  // a part is missing
+    EXPECT_EQ(errorOf("DELETE FROM QUELM.B"), 2292);
+    EXPECT_EQ(errorOf("DELETE FROM QUELM.A"), 0);  // its children go with it
+    EXPECT_EQ(value("SELECT COUNT(*) FROM QUELM.C").toInt64(), 0);
+    const std::vector<TableReference> declared = declaredReferences(*session_);
+    ASSERT_EQ(declared.size(), 2u);
+    EXPECT_EQ(declared[0].name, "FK_C_B");
+    EXPECT_EQ(declared[0].columns, (std::vector<std::string>{"ANO", "NUMERO"}));
+    EXPECT_EQ(declared[1].name, "FK_C_A");
+    EXPECT_TRUE(declared[1].deleteCascades);
+}
+
+TEST_F(TableReferences, WhatOracleRefusesIsRefusedAndTheTableStaysAsItWas) {
+    makeTables();
+    exec("INSERT INTO QUELM.FILHO (ID_PAI, TEXTO) VALUES (7, 'ORFAO')");
+    const std::string before = stored("SELECT sql FROM sqlite_schema ORDER BY name");
+    const struct {
+        const char* statement;
+        int error;
+    } cases[] = {
+        {"ALTER TABLE QUELM.FILHO ADD CONSTRAINT FK_FILHO_PAI FOREIGN KEY (ID_PAI) REFERENCES QUELM.PAI (ID)", 2298},
+        {"ALTER TABLE QUELM.FILHO ADD CONSTRAINT FK_X FOREIGN KEY (TEXTO) REFERENCES QUELM.PAI (NOME)", 2270},
+        {"ALTER TABLE QUELM.FILHO ADD CONSTRAINT FK_X FOREIGN KEY (ID_PAI, TEXTO) REFERENCES QUELM.PAI (ID)", 2256},
+        {"ALTER TABLE QUELM.FILHO ADD CONSTRAINT FK_X FOREIGN KEY (NADA) REFERENCES QUELM.PAI (ID)", 904},
+        {"ALTER TABLE QUELM.FILHO ADD CONSTRAINT FK_X FOREIGN KEY (ID_PAI) REFERENCES QUELM.NINGUEM (ID)", 942},
+        {"ALTER TABLE QUELM.FILHO ADD CONSTRAINT PK_X PRIMARY KEY (ID_PAI)", 3001},
+        {"ALTER TABLE QUELM.FILHO ADD (TEXTO2 VARCHAR2(5), CONSTRAINT FK_X FOREIGN KEY (ID_PAI) REFERENCES QUELM.PAI)",
+         3001},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(errorOf(c.statement), c.error) << c.statement << ": " << lastMessage_;
+        EXPECT_EQ(stored("SELECT sql FROM sqlite_schema ORDER BY name"), before) << c.statement;
+    }
+    EXPECT_NE(lastMessage_.find("ALTER TABLE ADD of columns and constraints together"), std::string::npos);
+    EXPECT_EQ(errorOf(cases[0].statement), 2298);
+    EXPECT_NE(lastMessage_.find("ORA-02298: cannot validate (QUELM.FK_FILHO_PAI) - parent keys not found"),
+              std::string::npos)
+        << lastMessage_;
+    // Without the orphan it is added, once.
+    exec("DELETE FROM QUELM.FILHO WHERE TEXTO = 'ORFAO'");
+    EXPECT_EQ(errorOf(cases[0].statement), 0) << lastMessage_;
+    EXPECT_EQ(errorOf("ALTER TABLE QUELM.FILHO ADD CONSTRAINT FK_OUTRA FOREIGN KEY (ID_PAI) REFERENCES QUELM.PAI"), 2275);
+    EXPECT_EQ(errorOf("DELETE FROM QUELM.PAI WHERE ID = 1"), 2292);
+}
+
+// A file made without a reference its model declares gets it, with the
+// model's indexes; its orphans are listed and kept.
+TEST_F(TableReferences, AFileGetsTheReferencesOfItsModelAndKeepsItsOrphans) {
+    makeTables();
+    exec("INSERT INTO QUELM.FILHO (ID_PAI, TEXTO) VALUES (7, 'ORFAO')");
+    TempDatabase modelFile;
+    std::unique_ptr<Session> model = modelFile.database().openSession();
+    model->execute("CREATE TABLE QUELM.PAI (ID NUMBER(10) NOT NULL, NOME VARCHAR2(20), CONSTRAINT PK_PAI PRIMARY KEY (ID))");
+    model->execute("CREATE TABLE QUELM.FILHO (ID_PAI NUMBER(10), VALOR NUMBER(38, 10), TEXTO VARCHAR2(20))");
+    model->execute("ALTER TABLE QUELM.FILHO ADD CONSTRAINT FK_FILHO_PAI FOREIGN KEY (ID_PAI) REFERENCES QUELM.PAI (ID)");
+    model->execute("CREATE INDEX QUELM.IX_FILHO_PAI ON QUELM.FILHO (ID_PAI)");
+    // A reference of a table the file does not have is not the file's to add.
+    model->execute("CREATE TABLE QUELM.OUTRO (ID_PAI NUMBER(10) REFERENCES QUELM.PAI (ID))");
+    EXPECT_EQ(schemaVersion(*session_), 0);
+
+    const ReferencesAdded added = addMissingReferences(*model, *session_, 3);
+    ASSERT_EQ(added.references.size(), 1u);
+    EXPECT_EQ(added.references[0].name, "FK_FILHO_PAI");
+    EXPECT_EQ(added.indexes, std::vector<std::string>{"QUELM.IX_FILHO_PAI"});
+    ASSERT_EQ(added.orphans.size(), 1u);
+    EXPECT_EQ(added.orphans[0].reference.table, "QUELM.FILHO");
+    EXPECT_EQ(added.orphans[0].key, "ROWID=5");
+    EXPECT_EQ(added.orphans[0].value, "ID_PAI=7");
+    EXPECT_EQ(schemaVersion(*session_), 3);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM QUELM.FILHO WHERE TEXTO = 'ORFAO'").toInt64(), 1);  // kept
+    EXPECT_EQ(errorOf("DELETE FROM QUELM.PAI WHERE ID = 2"), 2292);
+    EXPECT_EQ(errorOf("UPDATE QUELM.FILHO SET TEXTO = 'ORFA' WHERE ID_PAI = 7"), 0);  // still editable
+    EXPECT_EQ(errorOf("INSERT INTO QUELM.FILHO (ID_PAI) VALUES (8)"), 2291);
+
+    // Nothing more to add; the orphan is still listed.
+    const ReferencesAdded again = addMissingReferences(*model, *session_, 3);
+    EXPECT_TRUE(again.references.empty());
+    EXPECT_TRUE(again.indexes.empty());
+    EXPECT_EQ(again.orphans.size(), 1u);
+    // Not inside a transaction.
+    session_->startTransaction();
+    try {
+        addMissingReferences(*model, *session_, 4);
+        ADD_FAILURE() << "added inside a transaction";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.code(), 1453);
+    }
+    session_->rollback();
+    EXPECT_EQ(schemaVersion(*session_), 3);
+}
+
+}  // namespace
+}  // namespace quelm::sql::testing
