@@ -529,19 +529,7 @@ ORA_FUNCTION(oraMod) {
         auto a = numberArg(argv[0], nls);
         auto b = numberArg(argv[1], nls);
         if (!a || !b) return sqlite3_result_null(ctx);
-        if (b->value() == 0) return resultNumber(ctx, *a);
-        if (a->isInteger && b->isInteger) {
-            if (b->integer == -1) return sqlite3_result_int64(ctx, 0);
-            return sqlite3_result_int64(ctx, a->integer % b->integer);
-        }
-        // The remainder of the decimals the values stand for (the dividend's sign).
-        std::optional<Decimal> dividend = decimalOf(*a), divisor = decimalOf(*b);
-        if (dividend && divisor && alignDecimals(*dividend, *divisor))
-            return resultNumber(ctx, exactNumber(Decimal{dividend->coefficient % divisor->coefficient, dividend->scale}, true));
-        // Magnitudes too far apart for one scale in 128 bits.
-        double x = a->value(), y = b->value();
-        double r = x - y * std::trunc(x / y);
-        resultWhenWhole(ctx, truncNumber(r, 12) == 0 ? 0 : r);
+        resultNumber(ctx, remainderNumbers(*a, *b));
     });
 }
 

@@ -191,7 +191,8 @@ Decimal roundDecimal(const Decimal& d, int decimals, bool truncate) {
     const Int128 step = powerOfTen(drop);
     Int128 kept = d.coefficient / step;
     const Int128 rest = d.coefficient % step;
-    if (!truncate && 2 * magnitude(rest) >= step) kept += d.coefficient < 0 ? -1 : 1;
+    // Against half the step: twice a rest of 38 digits would pass 128 bits.
+    if (!truncate && magnitude(rest) >= step / 2) kept += d.coefficient < 0 ? -1 : 1;
     return Decimal{kept, decimals};
 }
 
