@@ -134,9 +134,11 @@ Typed Emitter::expr(const Expr& e, Scope& scope) {
                 sv = sortKey(sv);
                 slo = sortKey(slo);
                 shi = sortKey(shi);
-            } else {
-                slo = approximated(lo);
-                shi = approximated(hi);
+            } else if (mayBeWide(lo) || mayBeWide(hi)) {
+                // A constant bound that may be wide: each side as comparison() orders it.
+                return Typed{std::string("(") + (e.negated ? "NOT " : "") + "(" + comparison(v, ">=", lo) +
+                                 " AND " + comparison(v, "<=", hi) + "))",
+                             typeOf(ColumnType::Integer)};
             }
             return Typed{"(" + sv + (e.negated ? " NOT" : "") + " BETWEEN " + slo + " AND " + shi + ")",
                          typeOf(ColumnType::Integer)};
@@ -247,11 +249,18 @@ std::string Emitter::comparison(Typed a, const std::string& op, Typed b) {
     // Equal numbers have one form (oracle_number.h): SQLite's = holds.
     const bool wa = mayBeWide(a), wb = mayBeWide(b);
     if (!ordering || (!wa && !wb)) return "(" + a.sql + " " + op + " " + b.sql + ")";
-    // Against a value that cannot be wide, a constant, or a whole result
-    // that is wide only beyond 64 bits, orders as its nearest double (and
-    // the other side keeps its index).
-    if (!wb && (isConstant(a) || !mayBeWide(a.type))) return "(" + approximated(a) + " " + op + " " + b.sql + ")";
-    if (!wa && (isConstant(b) || !mayBeWide(b.type))) return "(" + a.sql + " " + op + " " + approximated(b) + ")";
+    // A constant that may be wide against a value that cannot be: its nearest
+    // double narrows the rows (the other side keeps its index), and where
+    // the two are the same double the sort keys decide. Rounding to the
+    // nearest double keeps the order but for ties: x < y gives a double of x
+    // at most y's, and one below y's only when x < y.
+    const auto narrowed = [&](const std::string& x, const std::string& y, const std::string& strict) {
+        return "(" + x + " " + strict + "= " + y + " AND (" + x + " " + strict + " " + y + " OR " + sortKey(a.sql) +
+               " " + op + " " + sortKey(b.sql) + "))";
+    };
+    const std::string strict = op.substr(0, 1);  // < or >
+    if (!wb && isConstant(a)) return narrowed(approximated(a), b.sql, strict);
+    if (!wa && isConstant(b)) return narrowed(a.sql, approximated(b), strict);
     return "(" + sortKey(a.sql) + " " + op + " " + sortKey(b.sql) + ")";
 }
 
@@ -352,7 +361,7 @@ Typed Emitter::cast(const Expr& e, Scope& scope) {
     ColumnInfo info;
     std::string decl = e.typeName;
     if (e.precision >= 0)
-        decl += "(" + std::to_string(e.precision) + (e.scale >= 0 ? "," + std::to_string(e.scale) : "") + ")";
+        decl += "(" + std::to_string(e.precision) + (e.scale ? "," + std::to_string(*e.scale) : "") + ")";
     describeDeclaredType(decl, info);
     switch (info.type) {
         case ColumnType::Date:
@@ -364,9 +373,8 @@ Typed Emitter::cast(const Expr& e, Scope& scope) {
             // NUMBER(p,s) keeps what a column of the type keeps (ORA-01438 past it).
             if (info.precision > 0)
                 return Typed{"ORA_COLUMN_NUMBER(" + number + ", " + std::to_string(info.precision) + ", " +
-                                 std::to_string(std::max(info.scale, 0)) + ", '')",
+                                 std::to_string(info.scale) + ", '')",
                              info};
-            if (info.type == ColumnType::Integer) return Typed{"ORA_ROUND(" + number + ", NULL, 'N')", info};
             return Typed{number, info};
         }
         case ColumnType::Text: {
