@@ -230,10 +230,11 @@ Typed Emitter::number(const Expr& e) {
     t.type = typeOf(integral && n.isInteger ? ColumnType::Integer : ColumnType::Number);
     t.narrow = !n.isWide;
     // SQLite reads the literal's own text as before; a number it would not
-    // read as it is (a wide one, 0 for one below 1E-130) is written in its form.
+    // read as it is (a wide one, 0 for one below 1E-130, a whole one past
+    // 2^53 written with a point) is written in its form.
     const bool zero = n.isInteger ? n.integer == 0 : !n.isWide && n.real == 0;
     const bool underflow = zero && e.text.find_first_of("123456789") != std::string::npos;
-    t.sql = n.isWide || underflow || (integral && !n.isInteger) ? numberLiteral(n) : e.text;
+    t.sql = n.isWide || underflow || integral != n.isInteger ? numberLiteral(n) : e.text;
     return t;
 }
 
@@ -242,6 +243,32 @@ Typed Emitter::withExpectedType(Typed v) const {
     return v;
 }
 
+namespace {
+
+// x op y as y op' x.
+std::string flipped(const std::string& op) {
+    if (op == "<") return ">";
+    if (op == "<=") return ">=";
+    if (op == ">") return "<";
+    if (op == ">=") return "<=";
+    return op;
+}
+
+// x op c of a value x that cannot be wide and a constant c that may be,
+// exactly: the doubles just below and just above c (ORA_BOUND) narrow the
+// rows (x keeps its index), and the sort keys decide for the values between
+// them. x < c holds of every x below the double under c and of none from
+// the double over c on.
+std::string boundedComparison(const std::string& x, const std::string& op, const std::string& c) {
+    const bool below = op[0] == '<';
+    const std::string necessary = "ORA_BOUND(" + c + ", " + (below ? "1" : "-1") + ")";
+    const std::string sufficient = "ORA_BOUND(" + c + ", " + (below ? "-1" : "1") + ")";
+    return "(" + x + " " + op + " " + necessary + " AND (" + x + " " + op + " " + sufficient + " OR " + sortKey(x) +
+           " " + op + " " + sortKey(c) + "))";
+}
+
+}  // namespace
+
 std::string Emitter::comparison(Typed a, const std::string& op, Typed b) {
     a = withExpectedType(a);
     b = withExpectedType(b);
@@ -249,18 +276,8 @@ std::string Emitter::comparison(Typed a, const std::string& op, Typed b) {
     // Equal numbers have one form (oracle_number.h): SQLite's = holds.
     const bool wa = mayBeWide(a), wb = mayBeWide(b);
     if (!ordering || (!wa && !wb)) return "(" + a.sql + " " + op + " " + b.sql + ")";
-    // A constant that may be wide against a value that cannot be: its nearest
-    // double narrows the rows (the other side keeps its index), and where
-    // the two are the same double the sort keys decide. Rounding to the
-    // nearest double keeps the order but for ties: x < y gives a double of x
-    // at most y's, and one below y's only when x < y.
-    const auto narrowed = [&](const std::string& x, const std::string& y, const std::string& strict) {
-        return "(" + x + " " + strict + "= " + y + " AND (" + x + " " + strict + " " + y + " OR " + sortKey(a.sql) +
-               " " + op + " " + sortKey(b.sql) + "))";
-    };
-    const std::string strict = op.substr(0, 1);  // < or >
-    if (!wb && isConstant(a)) return narrowed(approximated(a), b.sql, strict);
-    if (!wa && isConstant(b)) return narrowed(a.sql, approximated(b), strict);
+    if (!wb && isConstant(a)) return boundedComparison(b.sql, flipped(op), a.sql);
+    if (!wa && isConstant(b)) return boundedComparison(a.sql, op, b.sql);
     return "(" + sortKey(a.sql) + " " + op + " " + sortKey(b.sql) + ")";
 }
 

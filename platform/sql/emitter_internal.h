@@ -186,8 +186,8 @@ public:
     Typed withExpectedType(Typed v) const;
     // a op b for a comparison operator (=, <>, <, >, <=, >=), exact on every
     // digit: SQLite's own where neither side may be wide; where the one that
-    // may is given once, SQLite's on its nearest double with the sort keys
-    // deciding a tie; else on the sort keys.
+    // may is given once, SQLite's against the doubles either side of it with
+    // the sort keys deciding between them; else on the sort keys.
     std::string comparison(Typed a, const std::string& op, Typed b);
     Typed number(const ast::Expr& e);
     Typed binary(const ast::Expr& e, Scope& scope);

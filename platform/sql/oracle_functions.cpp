@@ -212,6 +212,18 @@ ORA_FUNCTION(oraApprox) {
     sqlite3_result_value(ctx, argv[0]);
 }
 
+// ORA_BOUND(x, direction): a wide number as the double just below it (-1)
+// or just above it (1), any other value as it is. A comparison of a value
+// that cannot be wide with a constant that may be narrows its rows by them.
+ORA_FUNCTION(oraBound) {
+    if (auto n = wideNumber(argv[0])) {
+        // Its nearest double is less than half a step from it either way.
+        const double towards = sqlite3_value_int(argv[1]) < 0 ? -HUGE_VAL : HUGE_VAL;
+        return sqlite3_result_double(ctx, std::nextafter(n->real, towards));
+    }
+    sqlite3_result_value(ctx, argv[0]);
+}
+
 // ORA_ABS(x) and ORA_SIGN(x) of a number that may be wide.
 ORA_FUNCTION(oraAbs) {
     guarded(ctx, [&] {
@@ -1013,6 +1025,7 @@ void registerOracleFunctions(sqlite3* db, Session::Impl* session) {
         {"ORA_KEY", 1, oraKey, true},
         {"ORA_UNKEY", 1, oraUnkey, true},
         {"ORA_APPROX", 1, oraApprox, true},
+        {"ORA_BOUND", 2, oraBound, true},
         {"ORA_ABS", 1, oraAbs, true},
         {"ORA_SIGN", 1, oraSign, true},
         {"like", 2, oraLike, true},

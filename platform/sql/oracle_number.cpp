@@ -15,6 +15,7 @@ using Int128 = __int128;
 constexpr int kLargestExponent = 126;   // 1E126: the first magnitude beyond NUMBER
 constexpr int kSmallestExponent = -130;  // below 1E-130 NUMBER holds 0
 constexpr int kNarrowDigits = 15;        // a double holds every decimal of this many digits
+constexpr Int128 kLargestExactDouble = Int128(1) << 53;  // a double holds every whole number up to it
 
 const double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -118,7 +119,10 @@ OracleNumber exactNumber(Decimal d, bool wholeAsInteger) {
     if (exponent <= kSmallestExponent) return wholeAsInteger ? wholeNumber(0) : realNumber(0);
     if (d.scale <= 0 && exponent <= 19) {
         Int128 whole = d.coefficient * powerOfTen(-d.scale);
-        if (whole >= INT64_MIN && whole <= INT64_MAX && (wholeAsInteger || digits > kNarrowDigits))
+        // Past 2^53 the double of a whole number need not be the number, and
+        // SQLite would store that double's own whole value.
+        if (whole >= INT64_MIN && whole <= INT64_MAX &&
+            (wholeAsInteger || digits > kNarrowDigits || magnitude(whole) > kLargestExactDouble))
             return wholeNumber(static_cast<int64_t>(whole));
     }
     if (digits <= kNarrowDigits) return realNumber(nearestDouble(d));

@@ -84,9 +84,10 @@ OracleNumber wholeNumber(int64_t value);
 OracleNumber realNumber(double value);
 
 // The form of the exact value d (rounded to 38 significant digits): a whole
-// number within 64 bits is an integer when it has more than 15 digits, or
-// when wholeAsInteger; otherwise up to 15 digits a double, beyond them the
-// wide form. ORA-01426 at 1E126 or beyond; 0 below 1E-130.
+// number within 64 bits is an integer when it has more than 15 digits, when
+// it passes 2^53 (where its double may not be it), or when wholeAsInteger;
+// otherwise up to 15 digits a double, beyond them the wide form. ORA-01426
+// at 1E126 or beyond; 0 below 1E-130.
 OracleNumber exactNumber(Decimal d, bool wholeAsInteger);
 
 // The exact decimal the number stands for (a double: rounded to 15

@@ -55,7 +55,11 @@ OracleNumber columnNumber(const OracleNumber& n, int precision, int scale) {
     if (!n.isWide && !n.isInteger && precision > 0 && precision <= 15) {
         const double v = roundNumber(n.real, scale);
         if (std::fabs(v) >= std::pow(10.0, wholeDigits)) tooLarge();
-        if (v == std::trunc(v) && std::fabs(v) < 9.2e18) return wholeNumber(static_cast<int64_t>(v));
+        // A whole number as the decimal the double stands for (past 2^53 the
+        // double's own whole value has other digits).
+        if (v == std::trunc(v)) {
+            if (const std::optional<Decimal> whole = decimalOf(v)) return exactNumber(*whole, true);
+        }
         return realNumber(v);
     }
     const std::optional<Decimal> d = decimalOf(n);
