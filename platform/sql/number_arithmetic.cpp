@@ -194,9 +194,10 @@ OracleNumber combine(Operation op, const OracleNumber& a, const OracleNumber& b)
 // A power is carried to 76 significant digits (each product of two such
 // magnitudes truncated back to 76) and rounded once to 38 at the end. A
 // power whose exact value has at most 76 digits is carried exactly; any
-// other is known to within 11 units of its 76th digit for each truncation
+// other is off by less than 11 units of its 76th digit for each truncation
 // (at most 126 of them), so its 38th digit is the exact power's unless the
-// digits after it lie within that distance of a half.
+// exact digits after it are a half to their 34th (a 5 and 33 zeros, or a 4
+// and 33 nines).
 
 constexpr int kCarriedDigits = 76;
 // Past 10^131 or below 10^-131 a power and its reciprocal are both beyond

@@ -44,8 +44,11 @@
 // SQLite's own ordering and arithmetic do not know the wide form: the
 // translator compares, sorts and takes MIN and MAX of a value that may be
 // wide through its sort key (numberKey), and leaves values that cannot be
-// wide (columns of a precision up to 15, dates) to SQLite as before. A
-// statement reads a wide number as a Decimal Variant.
+// wide (columns of a precision up to 15, whole columns of up to 18 digits,
+// dates) to SQLite as before. Such a value compared with a constant that
+// may be wide is compared with the doubles either side of the constant, and
+// on the sort keys between them, so that it keeps its index and the result
+// is exact. A statement reads a wide number as a Decimal Variant.
 //
 // The range is Oracle's: a magnitude of 1E126 or more is ORA-01426 (numeric
 // overflow) where the number is made; below 1E-130 a number is 0.
