@@ -24,6 +24,7 @@
 #include "host/schema.h"
 #include "platform/core/exceptions.h"
 #include "platform/sql/database.h"
+#include "support/comparison_letters.h"
 #include "support/scratch_folder.h"
 #include "support/shared_template.h"
 
@@ -162,6 +163,29 @@ protected:
     void expectTexts(const std::vector<Expected>& cases, const char* from) {
         for (const Expected& c : cases)
             EXPECT_EQ(value("SELECT " + c.expression + " FROM " + from).toString(), c.oracle) << c.expression;
+    }
+
+    // Each value stored into a column of the table on a row of its own (ID 1,
+    // 2, ...) and read back exactly: a literal or an expression, or :V bound.
+    struct Stored {
+        const char* column;
+        const char* value;
+        Variant bound;  // Null: nothing bound
+        const char* oracle;
+    };
+    void expectStored(const std::string& table, const std::vector<Stored>& cases) {
+        int id = 0;
+        for (const Stored& c : cases) {
+            const std::string row = std::to_string(++id);
+            const Params params = c.bound.isNull() ? Params{} : Params{{"V", c.bound}};
+            const std::string trace = std::string(c.column) + " " + c.value + " " + c.bound.toString();
+            EXPECT_NO_THROW(
+                exec("INSERT INTO " + table + " (ID, " + c.column + ") VALUES (" + row + ", " + c.value + ")", params))
+                << trace;
+            EXPECT_EQ(exact(value("SELECT " + std::string(c.column) + " FROM " + table + " WHERE ID = " + row)),
+                      c.oracle)
+                << trace;
+        }
     }
 
     // Runs SQL on the file straight with SQLite, bypassing the layer, as an
@@ -649,30 +673,18 @@ TEST_F(NumberPrecisionAndRange, ARealAnOlderFileHoldsStandsForOneDecimal) {
 // rounded half away from zero to a whole number, however it comes.
 TEST_F(NumberPrecisionAndRange, AnIntegerColumnKeepsWholeNumbers) {
     exec("CREATE TABLE QUELM.CONTAGEM (ID NUMBER(5), QUANTIDADE INTEGER)");
-    const struct {
-        const char* value;
-        Variant bound;  // Null: the value is a literal
-        const char* oracle;
-    } cases[] = {
-        {"2.5", Variant::null(), "3"},
-        {"-0.5", Variant::null(), "-1"},
-        {"7.5", Variant::null(), "8"},
-        {"7.4999", Variant::null(), "7"},
-        {"12", Variant::null(), "12"},
-        {"5 / 2", Variant::null(), "3"},
-        {":V", Variant("2,5"), "3"},
-        {":V", Variant(7.5), "8"},
-        {":V", Variant::decimal("-0.5"), "-1"},
-        {":V", Variant(4), "4"},
-    };
-    int id = 0;
-    for (const auto& c : cases) {
-        const Params params = c.bound.isNull() ? Params{} : Params{{"V", c.bound}};
-        exec("INSERT INTO QUELM.CONTAGEM (ID, QUANTIDADE) VALUES (" + std::to_string(++id) + ", " + c.value + ")",
-             params);
-        EXPECT_EQ(exact(value("SELECT QUANTIDADE FROM QUELM.CONTAGEM WHERE ID = " + std::to_string(id))), c.oracle)
-            << c.value << " " << c.bound.toString();
-    }
+    expectStored("QUELM.CONTAGEM", {
+                                       {"QUANTIDADE", "2.5", Variant::null(), "3"},
+                                       {"QUANTIDADE", "-0.5", Variant::null(), "-1"},
+                                       {"QUANTIDADE", "7.5", Variant::null(), "8"},
+                                       {"QUANTIDADE", "7.4999", Variant::null(), "7"},
+                                       {"QUANTIDADE", "12", Variant::null(), "12"},
+                                       {"QUANTIDADE", "5 / 2", Variant::null(), "3"},
+                                       {"QUANTIDADE", ":V", Variant("2,5"), "3"},
+                                       {"QUANTIDADE", ":V", Variant(7.5), "8"},
+                                       {"QUANTIDADE", ":V", Variant::decimal("-0.5"), "-1"},
+                                       {"QUANTIDADE", ":V", Variant(4), "4"},
+                                   });
     exec("UPDATE QUELM.CONTAGEM SET QUANTIDADE = QUANTIDADE + 0.5 WHERE ID = 1");
     EXPECT_EQ(exact(value("SELECT QUANTIDADE FROM QUELM.CONTAGEM WHERE ID = 1")), "4");
     exec("INSERT INTO QUELM.CONTAGEM (ID, QUANTIDADE) SELECT 100, 2.5 FROM DUAL");
@@ -689,13 +701,6 @@ TEST_F(NumberPrecisionAndRange, AnIntegerColumnKeepsWholeNumbers) {
 // exact decimal. For each pair, the six comparisons <, <=, =, <>, >=, > as
 // T or F.
 TEST_F(NumberPrecisionAndRange, ComparisonsLookAtEveryDigitWhateverTheForms) {
-    const auto letters = [](const std::string& x, const std::string& y) {
-        std::string out;
-        for (const char* op : {"<", "<=", "=", "<>", ">=", ">"})
-            out += std::string(out.empty() ? "" : " || ") + "CASE WHEN " + x + " " + op + " " + y +
-                   " THEN 'T' ELSE 'F' END";
-        return out;
-    };
     const struct {
         const char* x;
         const char* y;
@@ -710,7 +715,8 @@ TEST_F(NumberPrecisionAndRange, ComparisonsLookAtEveryDigitWhateverTheForms) {
         {"786959863551878000", "786959863551878000.0", "FTTFTF"},
     };
     for (const auto& c : literals)
-        EXPECT_EQ(value("SELECT " + letters(c.x, c.y) + " FROM DUAL").toString(), c.oracle) << c.x << " : " << c.y;
+        EXPECT_EQ(value("SELECT " + testing_support::comparisonLetters(c.x, c.y) + " FROM DUAL").toString(), c.oracle)
+            << c.x << " : " << c.y;
 
     exec("CREATE TABLE QUELM.COMPARADOS (ID NUMBER(10), VALOR NUMBER(15,2), EXATO NUMBER)");
     exec("INSERT INTO QUELM.COMPARADOS (ID, VALOR, EXATO) VALUES (1, 2.5, 786959863551878000.0)");
@@ -743,26 +749,17 @@ TEST_F(NumberPrecisionAndRange, ComparisonsLookAtEveryDigitWhateverTheForms) {
 // to it, rounded half away from zero to a whole number, however it comes.
 TEST_F(NumberPrecisionAndRange, AnIntegerColumnStoresEveryDigitOfAWholeNumber) {
     exec("CREATE TABLE QUELM.INTEIROS (ID NUMBER(5), QUANTIDADE INTEGER)");
-    const struct {
-        const char* value;
-        Variant bound;  // Null: the value is a literal
-        const char* oracle;
-    } cases[] = {
-        {"12345678901234567890.5", Variant::null(), "12345678901234567891"},
-        {"99999999999999999999999999999999999999", Variant::null(), "99999999999999999999999999999999999999"},
-        {"9223372036854775807.5", Variant::null(), "9223372036854775808"},
-        {"12345678901234567 * 1000000000000000001", Variant::null(), "12345678901234567012345678901234567"},
-        {":V", Variant::decimal("12345678901234567890.5"), "12345678901234567891"},
-        {":V", Variant("-98765432109876543210,5"), "-98765432109876543211"},
-    };
-    int id = 0;
-    for (const auto& c : cases) {
-        const Params params = c.bound.isNull() ? Params{} : Params{{"V", c.bound}};
-        exec("INSERT INTO QUELM.INTEIROS (ID, QUANTIDADE) VALUES (" + std::to_string(++id) + ", " + c.value + ")",
-             params);
-        EXPECT_EQ(exact(value("SELECT QUANTIDADE FROM QUELM.INTEIROS WHERE ID = " + std::to_string(id))), c.oracle)
-            << c.value << " " << c.bound.toString();
-    }
+    expectStored("QUELM.INTEIROS",
+                 {
+                     {"QUANTIDADE", "12345678901234567890.5", Variant::null(), "12345678901234567891"},
+                     {"QUANTIDADE", "99999999999999999999999999999999999999", Variant::null(),
+                      "99999999999999999999999999999999999999"},
+                     {"QUANTIDADE", "9223372036854775807.5", Variant::null(), "9223372036854775808"},
+                     {"QUANTIDADE", "12345678901234567 * 1000000000000000001", Variant::null(),
+                      "12345678901234567012345678901234567"},
+                     {"QUANTIDADE", ":V", Variant::decimal("12345678901234567890.5"), "12345678901234567891"},
+                     {"QUANTIDADE", ":V", Variant("-98765432109876543210,5"), "-98765432109876543211"},
+                 });
     exec("INSERT INTO QUELM.INTEIROS (ID, QUANTIDADE) SELECT 100, 12345678901234567890.5 FROM DUAL");
     EXPECT_EQ(exact(value("SELECT QUANTIDADE FROM QUELM.INTEIROS WHERE ID = 100")), "12345678901234567891");
     exec("UPDATE QUELM.INTEIROS SET QUANTIDADE = QUANTIDADE - 1 WHERE ID = 2");
@@ -814,24 +811,12 @@ TEST_F(NumberPrecisionAndRange, RoundingNeverWrapsToZero) {
                  "DUAL");
     expectTexts({{"TO_CHAR(0.99999999999999999999999999999999999999, 'FM0')", "1"}}, "DUAL");
     exec("CREATE TABLE QUELM.ARREDONDADOS (ID NUMBER(5), I INTEGER, W NUMBER(38), F NUMBER(15,5))");
-    const struct {
-        const char* column;
-        const char* value;
-        const char* oracle;
-    } stores[] = {
-        {"I", "0.99999999999999999999999999999999999999", "1"},
-        {"W", "-0.99999999999999999999999999999999999999", "-1"},
-        {"F", "0.0000099999999999999999999999999999999999999", "0.00001"},
-    };
-    int id = 0;
-    for (const auto& c : stores) {
-        exec("INSERT INTO QUELM.ARREDONDADOS (ID, " + std::string(c.column) + ") VALUES (" + std::to_string(++id) +
-             ", " + c.value + ")");
-        EXPECT_EQ(exact(value("SELECT " + std::string(c.column) + " FROM QUELM.ARREDONDADOS WHERE ID = " +
-                              std::to_string(id))),
-                  c.oracle)
-            << c.column << " " << c.value;
-    }
+    expectStored("QUELM.ARREDONDADOS", {
+                                           {"I", "0.99999999999999999999999999999999999999", Variant::null(), "1"},
+                                           {"W", "-0.99999999999999999999999999999999999999", Variant::null(), "-1"},
+                                           {"F", "0.0000099999999999999999999999999999999999999", Variant::null(),
+                                            "0.00001"},
+                                       });
 }
 
 // MOD(m, n) is m - n * TRUNC(m / n), exactly, however far apart the scales
@@ -897,33 +882,16 @@ TEST_F(NumberPrecisionAndRange, PowerIsTheExactPowerRoundedOnce) {
 // digits before its two zeros, NUMBER(7,-1) one.
 TEST_F(NumberPrecisionAndRange, ANegativeScaleRoundsToItsPlace) {
     exec("CREATE TABLE QUELM.CENTENAS (ID NUMBER(5), C NUMBER(7,-2), D NUMBER(7,-1))");
-    const struct {
-        const char* column;
-        const char* value;
-        Variant bound;  // Null: the value is a literal
-        const char* oracle;
-    } cases[] = {
-        {"C", "12345", Variant::null(), "12300"},
-        {"C", "999999949", Variant::null(), "999999900"},
-        {"C", "7456123.89", Variant::null(), "7456100"},
-        {"C", "-150", Variant::null(), "-200"},
-        {"C", ":V", Variant(12350), "12400"},
-        {"C", ":V", Variant("45678,9"), "45700"},
-        {"D", "12345", Variant::null(), "12350"},
-        {"D", "99999994", Variant::null(), "99999990"},
-    };
-    int id = 0;
-    for (const auto& c : cases) {
-        const Params params = c.bound.isNull() ? Params{} : Params{{"V", c.bound}};
-        EXPECT_NO_THROW(exec("INSERT INTO QUELM.CENTENAS (ID, " + std::string(c.column) + ") VALUES (" +
-                                 std::to_string(++id) + ", " + c.value + ")",
-                             params))
-            << c.column << " " << c.value;
-        EXPECT_EQ(exact(value("SELECT " + std::string(c.column) + " FROM QUELM.CENTENAS WHERE ID = " +
-                              std::to_string(id))),
-                  c.oracle)
-            << c.column << " " << c.value;
-    }
+    expectStored("QUELM.CENTENAS", {
+                                       {"C", "12345", Variant::null(), "12300"},
+                                       {"C", "999999949", Variant::null(), "999999900"},
+                                       {"C", "7456123.89", Variant::null(), "7456100"},
+                                       {"C", "-150", Variant::null(), "-200"},
+                                       {"C", ":V", Variant(12350), "12400"},
+                                       {"C", ":V", Variant("45678,9"), "45700"},
+                                       {"D", "12345", Variant::null(), "12350"},
+                                       {"D", "99999994", Variant::null(), "99999990"},
+                                   });
     exec("INSERT INTO QUELM.CENTENAS (ID, C) SELECT 100, 12345 FROM DUAL");
     EXPECT_EQ(exact(value("SELECT C FROM QUELM.CENTENAS WHERE ID = 100")), "12300");
     EXPECT_EQ(exact(value("SELECT CAST(7456123.89 AS NUMBER(7,-2)) FROM DUAL")), "7456100");

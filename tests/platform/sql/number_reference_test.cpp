@@ -20,6 +20,7 @@
 
 #include "platform/sql/database.h"
 #include "support/command_output.h"
+#include "support/comparison_letters.h"
 #include "support/scratch_folder.h"
 
 namespace quelm::sql::testing {
@@ -48,16 +49,6 @@ std::vector<Case> referenceCases() {
         cases.push_back(Case{std::stoi(fields[0]), fields[1], fields[2], fields[3], fields[4], fields[5]});
     }
     return cases;
-}
-
-// The six comparisons of x and y, a letter each (T or F) in the order
-// <, <=, =, <>, >=, >.
-std::string comparisonLetters(const std::string& x, const std::string& y) {
-    std::string out;
-    for (const char* op : {"<", "<=", "=", "<>", ">=", ">"})
-        out += std::string(out.empty() ? "" : " || ") + "CASE WHEN " + x + " " + op + " " + y +
-               " THEN 'T' ELSE 'F' END";
-    return "(" + out + ")";
 }
 
 class NumberReference : public ::testing::Test {
@@ -106,7 +97,7 @@ TEST_F(NumberReference, AgreesWithPythonsDecimalOnGeneratedCases) {
         "SELECT ID, CASE OP WHEN 'ADD' THEN TO_CHAR(A + B) WHEN 'SUB' THEN TO_CHAR(A - B) "
         "WHEN 'MUL' THEN TO_CHAR(A * B) WHEN 'DIV' THEN TO_CHAR(A / B) WHEN 'MOD' THEN TO_CHAR(MOD(A, B)) "
         "WHEN 'POWER' THEN TO_CHAR(POWER(A, N)) WHEN 'ROUND' THEN TO_CHAR(ROUND(A, N)) "
-        "WHEN 'TRUNC' THEN TO_CHAR(TRUNC(A, N)) WHEN 'COMPARE' THEN " + comparisonLetters("A", "B") +
+        "WHEN 'TRUNC' THEN TO_CHAR(TRUNC(A, N)) WHEN 'COMPARE' THEN " + testing_support::comparisonLetters("A", "B") +
         " END FROM QUELM.NUMBER_CASE WHERE OP IN ('ADD', 'SUB', 'MUL', 'DIV', 'MOD', 'POWER', 'ROUND', 'TRUNC', "
         "'COMPARE')");
     for (auto& [id, text] : texts("SELECT ID, TO_CHAR(AVG(X)) FROM (SELECT ID, A X FROM QUELM.NUMBER_CASE "
@@ -118,7 +109,7 @@ TEST_F(NumberReference, AgreesWithPythonsDecimalOnGeneratedCases) {
         got[id] = text;
     // A whole column's value, and it compared with a number next to it.
     for (auto& [id, text] :
-         texts("SELECT S.ID, TO_CHAR(S.INTEGER_) || ' ' || " + comparisonLetters("S.INTEGER_", "C.B") +
+         texts("SELECT S.ID, TO_CHAR(S.INTEGER_) || ' ' || " + testing_support::comparisonLetters("S.INTEGER_", "C.B") +
                " FROM QUELM.STORED_CASE S, QUELM.NUMBER_CASE C WHERE C.ID = S.ID AND S.INTEGER_ IS NOT NULL"))
         got[id] = text;
     // Literals, one held as a double and one of more digits, a select list of them at a time.
@@ -129,7 +120,7 @@ TEST_F(NumberReference, AgreesWithPythonsDecimalOnGeneratedCases) {
         std::string sql = "SELECT ";
         const size_t end = std::min(literals.size(), first + 100);
         for (size_t i = first; i < end; ++i)
-            sql += (i > first ? ", " : "") + comparisonLetters(literals[i]->a, literals[i]->b);
+            sql += (i > first ? ", " : "") + testing_support::comparisonLetters(literals[i]->a, literals[i]->b);
         auto st = session_->prepare(sql + " FROM DUAL");
         st->execute();
         ASSERT_TRUE(st->next());
