@@ -29,28 +29,33 @@ Session::Impl& sessionOf(sqlite3_context* ctx) {
 
 const NlsSettings& nlsOf(sqlite3_context* ctx) { return sessionOf(ctx).options.nls; }
 
+// The number of a text or a BLOB argument (numberArg): kept apart from the
+// numbers every row passes, which need none of its texts and handlers.
+[[gnu::noinline]] std::optional<OracleNumber> numberOfTextArg(sqlite3_value* v, const NlsSettings& nls) {
+    if (sqlite3_value_type(v) == SQLITE_TEXT) {
+        std::string text(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+        if (text.empty()) return std::nullopt;
+        // A text that SQLite wrote for a number (from a column) reads with '.'.
+        try {
+            return parseNumber(text, nullptr, nls);
+        } catch (const EDatabaseError& e) {
+            if (e.code() != ora::InvalidNumber) throw;
+            NlsSettings dot = nls;
+            dot.decimalCharacter = '.';
+            dot.groupCharacter = ',';
+            return parseNumber(text, nullptr, dot);
+        }
+    }
+    if (auto n = wideNumber(v)) return n;
+    raiseOracle(ora::InvalidNumber, "invalid number");
+}
+
 std::optional<OracleNumber> numberArg(sqlite3_value* v, const NlsSettings& nls) {
     switch (sqlite3_value_type(v)) {
         case SQLITE_NULL: return std::nullopt;
         case SQLITE_INTEGER: return wholeNumber(sqlite3_value_int64(v));
         case SQLITE_FLOAT: return realNumber(sqlite3_value_double(v));
-        case SQLITE_TEXT: {
-            std::string text(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
-            if (text.empty()) return std::nullopt;
-            // A text that SQLite wrote for a number (from a column) reads with '.'.
-            try {
-                return parseNumber(text, nullptr, nls);
-            } catch (const EDatabaseError& e) {
-                if (e.code() != ora::InvalidNumber) throw;
-                NlsSettings dot = nls;
-                dot.decimalCharacter = '.';
-                dot.groupCharacter = ',';
-                return parseNumber(text, nullptr, dot);
-            }
-        }
-        default:
-            if (auto n = wideNumber(v)) return n;
-            raiseOracle(ora::InvalidNumber, "invalid number");
+        default: return numberOfTextArg(v, nls);
     }
 }
 

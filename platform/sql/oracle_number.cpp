@@ -34,24 +34,29 @@ Int128 magnitude(Int128 v) { return v < 0 ? -v : v; }
 
 [[noreturn]] void overflow() { raiseOracle(1426, "numeric overflow"); }
 
-// Drops the zeros after the last significant digit.
-Decimal normalized(Decimal d) {
-    if (d.coefficient == 0) return Decimal{};
+// Drops the zeros after the last significant digit, in place (a copy of
+// the 128-bit coefficient in and out costs more than the loop).
+void normalize(Decimal& d) {
+    if (d.coefficient == 0) {
+        d.scale = 0;
+        return;
+    }
     if (d.coefficient >= INT64_MIN && d.coefficient <= INT64_MAX) {
         // The common case in 64 bits, which divide faster.
         int64_t c = static_cast<int64_t>(d.coefficient);
+        int scale = d.scale;
         while (c % 10 == 0) {
             c /= 10;
-            --d.scale;
+            --scale;
         }
         d.coefficient = c;
-        return d;
+        d.scale = scale;
+        return;
     }
     while (d.coefficient % 10 == 0) {
         d.coefficient /= 10;
         --d.scale;
     }
-    return d;
 }
 
 // The digits of a coefficient's magnitude.
@@ -107,11 +112,12 @@ double nearestDouble(const Decimal& d) {
 }
 
 OracleNumber exactNumber(Decimal d, bool wholeAsInteger) {
-    d = normalized(d);
+    normalize(d);
     if (d.coefficient == 0) return wholeAsInteger ? wholeNumber(0) : realNumber(0);
     int digits = digitCount(d.coefficient);
     if (digits > kNumberDigits) {
-        d = normalized(roundDecimal(d, d.scale - (digits - kNumberDigits), false));
+        d = roundDecimal(d, d.scale - (digits - kNumberDigits), false);
+        normalize(d);
         digits = digitCount(d.coefficient);
     }
     const int exponent = digits - d.scale;
@@ -143,8 +149,9 @@ std::optional<Decimal> decimalOf(double v) {
         for (int k = 0; k <= 22; ++k) {
             const double scaled = v * kExactPowers[k];
             if (std::fabs(scaled) >= 1e15) break;
-            const double c = std::nearbyint(scaled);
-            if (c / kExactPowers[k] == v) return Decimal{static_cast<int64_t>(c), k};
+            // The whole number nearest to it (a tie either way: neither reads back as v).
+            const int64_t c = static_cast<int64_t>(scaled + (scaled < 0 ? -0.5 : 0.5));
+            if (static_cast<double>(c) / kExactPowers[k] == v) return Decimal{c, k};
         }
     }
     // Any other: its 15 significant digits, "-d.ddddddddddddddde+XX".
@@ -160,7 +167,8 @@ std::optional<Decimal> decimalOf(double v) {
     if (p < written.ptr) std::from_chars(p + (p[1] == '+' ? 2 : 1), written.ptr, exponent);
     d.scale = kNarrowDigits - 1 - exponent;
     if (negative) d.coefficient = -d.coefficient;
-    return normalized(d);
+    normalize(d);
+    return d;
 }
 
 double canonicalReal(double v) {
@@ -258,7 +266,8 @@ std::string numberKey(const OracleNumber& n) {
         // A double beyond the range (never stored): its sign and the widest place.
         found = Decimal{n.real < 0 ? -1 : (n.real > 0 ? 1 : 0), -kLargestExponent};
     }
-    const Decimal d = normalized(*found);
+    Decimal d = *found;
+    normalize(d);
     if (d.coefficient == 0) return std::string(1, '\x80');
     const bool negative = d.coefficient < 0;
     std::string digits = digitsOf(d.coefficient);
