@@ -148,9 +148,13 @@ std::optional<Decimal> decimalOf(double v) {
     if (size < 1e15 && size >= 1e-6) {
         for (int k = 0; k <= 22; ++k) {
             const double scaled = v * kExactPowers[k];
-            if (std::fabs(scaled) >= 1e15) break;
+            const double size = std::fabs(scaled);
+            if (size >= 1e15) break;
             // The whole number nearest to it (a tie either way: neither reads back as v).
             const int64_t c = static_cast<int64_t>(scaled + (scaled < 0 ? -0.5 : 0.5));
+            // Only a c within a few units of the last place of scaled can read
+            // back as v: the others need no division.
+            if (std::fabs(scaled - static_cast<double>(c)) > size * 1e-15) continue;
             if (static_cast<double>(c) / kExactPowers[k] == v) return Decimal{c, k};
         }
     }
