@@ -54,13 +54,16 @@ Decimal limited(const Decimal& d) {
 
 // x + y of at most 38 digits each, to 38 significant digits.
 Decimal exactSum(const Decimal& x, const Decimal& y) {
-    Decimal a = x, b = y;
-    Int128 sum;
-    if (alignDecimals(a, b) && !__builtin_add_overflow(a.coefficient, b.coefficient, &sum)) return Decimal{sum, a.scale};
+    // Both at the finer scale in 128 bits while they fit (the coefficients
+    // taken apart: a copy of each whole decimal costs more than the sum).
+    const int fine = std::max(x.scale, y.scale);
+    Int128 cx = x.coefficient, cy = y.coefficient, sum;
+    if (multiplyByPowerOfTen(cx, fine - x.scale) && multiplyByPowerOfTen(cy, fine - y.scale) &&
+        !__builtin_add_overflow(cx, cy, &sum))
+        return Decimal{sum, fine};
     if (x.coefficient == 0) return y;
     if (y.coefficient == 0) return x;
     const int ex = exponentOf(x), ey = exponentOf(y);
-    const int fine = std::max(x.scale, y.scale);
     // Both at the finer scale need more places than 256 bits hold only when
     // the smaller lies below half a unit of the larger's 38th digit.
     if (std::max(ex, ey) + fine > kWideDigits) return ex > ey ? x : y;

@@ -188,14 +188,18 @@ std::optional<Decimal> decimalOf(const OracleNumber& n) {
     return decimalOf(n.real);
 }
 
+bool multiplyByPowerOfTen(Int128& coefficient, int n) {
+    if (coefficient == 0 || n == 0) return true;
+    Int128 out;
+    if (n > kNumberDigits || __builtin_mul_overflow(coefficient, powerOfTen(n), &out)) return false;
+    coefficient = out;
+    return true;
+}
+
 bool alignDecimals(Decimal& a, Decimal& b) {
     Decimal& coarse = a.scale < b.scale ? a : b;
     const int by = std::max(a.scale, b.scale) - coarse.scale;
-    if (coarse.coefficient != 0) {
-        Int128 out;
-        if (by > kNumberDigits || __builtin_mul_overflow(coarse.coefficient, powerOfTen(by), &out)) return false;
-        coarse.coefficient = out;
-    }
+    if (!multiplyByPowerOfTen(coarse.coefficient, by)) return false;
     coarse.scale += by;
     return true;
 }

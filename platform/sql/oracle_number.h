@@ -112,6 +112,10 @@ int digitCount(__int128 coefficient);
 // The place of a nonzero decimal's first digit: 10^(e-1) <= |d| < 10^e.
 int exponentOf(const Decimal& d);
 
+// coefficient * 10^n (n >= 0), in place; false, the coefficient left as
+// it was, when the product would not fit 128 bits.
+bool multiplyByPowerOfTen(__int128& coefficient, int n);
+
 // Brings a and b to one scale (the finer one); false when a coefficient
 // would not fit 128 bits.
 bool alignDecimals(Decimal& a, Decimal& b);
