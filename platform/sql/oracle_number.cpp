@@ -85,20 +85,6 @@ int digitCount(Int128 coefficient) {
 
 int exponentOf(const Decimal& d) { return digitCount(d.coefficient) - d.scale; }
 
-OracleNumber wholeNumber(int64_t value) {
-    OracleNumber n;
-    n.isInteger = true;
-    n.integer = value;
-    n.real = static_cast<double>(value);
-    return n;
-}
-
-OracleNumber realNumber(double value) {
-    OracleNumber n;
-    n.real = value;
-    return n;
-}
-
 double nearestDouble(const Decimal& d) {
     if (d.coefficient == 0) return 0;
     const Int128 size = magnitude(d.coefficient);

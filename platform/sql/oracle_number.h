@@ -83,8 +83,19 @@ constexpr int kNumberDigits = 38;
 // 10^n, for n from 0 to kNumberDigits.
 __int128 powerOfTen(int n);
 
-OracleNumber wholeNumber(int64_t value);
-OracleNumber realNumber(double value);
+// (Inline: every number a row's arithmetic reads is made by one of them.)
+inline OracleNumber wholeNumber(int64_t value) {
+    OracleNumber n;
+    n.isInteger = true;
+    n.integer = value;
+    n.real = static_cast<double>(value);
+    return n;
+}
+inline OracleNumber realNumber(double value) {
+    OracleNumber n;
+    n.real = value;
+    return n;
+}
 
 // The form of the exact value d (rounded to 38 significant digits): a whole
 // number within 64 bits is an integer when it has more than 15 digits, when
