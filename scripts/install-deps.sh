@@ -8,7 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsqlite3-dev sqlite3
   zlib1g-dev libjpeg-dev libpng-dev libpcre2-dev
-  libcurl4-openssl-dev libsodium-dev python3-aiosmtpd
+  libcurl4-openssl-dev libsodium-dev python3 python3-aiosmtpd
   libcairo2-dev libpango1.0-dev fonts-dejavu-core
   libxlsxwriter-dev libzip-dev libpugixml-dev unzip docx2txt
   poppler-utils

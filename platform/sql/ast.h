@@ -92,7 +92,7 @@ struct Expr {
     ExprPtr elseExpr;
     std::string typeName;
     int precision = -1;
-    int scale = -1;
+    std::optional<int> scale;
     // The expression as written, compacted (for unaliased select columns).
     std::string sourceText;
 };
@@ -153,7 +153,7 @@ struct Select {
 struct TypeSpec {
     std::string name;   // NUMBER, VARCHAR2, DATE, ...
     int precision = -1;
-    int scale = -1;
+    std::optional<int> scale;  // negative for tens, hundreds, ... (NUMBER(7,-2))
     std::string declared;  // as it will be declared: "NUMBER(10,2)"
     Name anchoredTo;       // PL/SQL  T.COL%TYPE
 };

@@ -6,10 +6,12 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "platform/core/text.h"
 #include "platform/sql/identifiers.h"
 #include "platform/sql/oracle_error.h"
+#include "platform/sql/oracle_number.h"
 
 namespace quelm::sql {
 namespace {
@@ -36,7 +38,8 @@ const ColumnInfo* CatalogueTable::find(const std::string& column, bool quotedNam
 
 void describeDeclaredType(const std::string& declared, ColumnInfo& info) {
     std::string d = UpperCase(declared);
-    int a = -1, b = -1;
+    int a = -1;
+    std::optional<int> b;  // the scale, negative for tens, hundreds, ... (NUMBER(7,-2))
     if (auto open = d.find('('); open != std::string::npos) {
         const char* p = d.c_str() + open + 1;
         char* end = nullptr;
@@ -61,11 +64,13 @@ void describeDeclaredType(const std::string& declared, ColumnInfo& info) {
         info.type = ColumnType::Date;
     } else if (d == "NUMBER" || d == "NUMERIC" || d == "DECIMAL" || d == "DEC") {
         info.precision = a > 0 ? a : 0;
-        info.scale = a > 0 ? (b == -1 ? 0 : b) : -1;
+        info.scale = a > 0 ? b.value_or(0) : -1;
         info.type = (a > 0 && info.scale == 0) ? ColumnType::Integer : ColumnType::Number;
     } else if (d == "INTEGER" || d == "INT" || d == "SMALLINT" || d == "PLS_INTEGER" ||
                d == "BINARY_INTEGER" || d == "BIGINT") {
+        // NUMBER(38): whole numbers of up to 38 digits.
         info.type = ColumnType::Integer;
+        info.precision = kNumberDigits;
         info.scale = 0;
     } else if (d == "FLOAT" || d == "REAL" || d == "DOUBLE" || d == "DOUBLE PRECISION" ||
                d == "BINARY_DOUBLE" || d == "BINARY_FLOAT") {

@@ -34,7 +34,8 @@ struct CatalogueTable {
 };
 
 // Maps a declared column type ("NUMBER(10,2)", "VARCHAR2(60)", "DATE") to the
-// type, precision, scale and size reported to the dataset layer.
+// type, precision, scale and size reported to the dataset layer. INTEGER
+// (and its other names) is NUMBER(38) of scale 0.
 void describeDeclaredType(const std::string& declared, ColumnInfo& info);
 
 class Catalogue {

@@ -40,7 +40,8 @@ struct ColumnInfo {
     std::string name;          // result name, upper case unless quoted
     ColumnType type = ColumnType::Unknown;
     int precision = 0;         // NUMBER(p,s) precision, 0 when not given
-    int scale = -1;            // NUMBER(p,s) scale, -1 when not given
+    int scale = -1;            // NUMBER(p,s) scale, negative for tens, hundreds... (NUMBER(7,-2));
+                               // -1 when no precision is given
     int size = 0;              // VARCHAR2(n) length, 0 when not given
     std::string table;         // base table ("QUELM_VEN.ORDEM_VENDA") when a plain column
     std::string column;        // base column name when a plain column

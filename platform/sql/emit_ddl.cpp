@@ -1,8 +1,6 @@
 // DDL: CREATE TABLE (with constraints, or AS a query), CREATE VIEW (its
 // column types recorded for the catalogue), CREATE INDEX, ALTER TABLE ADD,
 // CREATE and DROP SEQUENCE (run by the session itself) and DROP.
-#include <algorithm>
-
 #include "platform/sql/emitter_internal.h"
 
 namespace quelm::sql::emit {
@@ -23,7 +21,7 @@ std::string declaredFor(const ColumnInfo& c) {
         case ColumnType::Integer: return c.precision > 0 ? "NUMBER(" + std::to_string(c.precision) + ")" : "INTEGER";
         case ColumnType::Number:
             if (c.precision > 0)
-                return "NUMBER(" + std::to_string(c.precision) + "," + std::to_string(std::max(c.scale, 0)) + ")";
+                return "NUMBER(" + std::to_string(c.precision) + "," + std::to_string(c.scale) + ")";
             return "NUMBER";
         case ColumnType::Text: return c.size > 0 ? "VARCHAR2(" + std::to_string(c.size) + ")" : "VARCHAR2(4000)";
         case ColumnType::Blob: return "BLOB";

@@ -1,7 +1,7 @@
 // DML: INSERT (values or a query), UPDATE (single and row-valued SET) and
 // DELETE with or without FROM. A value stored into a column is converted as
 // Oracle converts it and checked against the column's size and precision.
-#include <algorithm>
+#include <utility>
 
 #include "platform/sql/emitter_internal.h"
 
@@ -27,11 +27,11 @@ const ColumnInfo* Emitter::targetColumn(const Target& t, const Identifier& col) 
 
 // A value stored into a column: converted as Oracle converts it, and
 // checked against the column's size (ORA-12899) or precision (ORA-01438),
-// numbers rounded to the column's scale, dates to the second. A NUMBER
-// column of no precision keeps a number in its form (oracle_number.h); an
-// INTEGER column (NUMBER(38) of scale 0) rounds it to a whole number and
-// keeps one beyond 64 bits as its nearest double, as a text column of no
-// size keeps a wide number.
+// numbers rounded to the column's scale (a negative one to tens,
+// hundreds...), dates to the second. A NUMBER column of no precision keeps
+// a number in its form (oracle_number.h), as does an INTEGER column
+// (NUMBER(38) of scale 0) once it is rounded to a whole number; a text
+// column of no size keeps a wide number as its nearest double.
 Typed Emitter::assignValue(Typed v, const ColumnInfo* column) {
     if (!column) return v;
     expectType(v, *column);
@@ -43,10 +43,7 @@ Typed Emitter::assignValue(Typed v, const ColumnInfo* column) {
         case ColumnType::Number:
             if (column->precision > 0)
                 v.sql = "ORA_COLUMN_NUMBER(" + v.sql + ", " + std::to_string(column->precision) + ", " +
-                        std::to_string(std::max(column->scale, 0)) + ", " + name + ")";
-            else if (column->type == ColumnType::Integer &&
-                     (v.isParameter || v.type.type != ColumnType::Integer || mayBeWide(v)))
-                v.sql = "ORA_APPROX(ORA_COLUMN_NUMBER(" + v.sql + ", 38, 0, " + name + "))";
+                        std::to_string(column->scale) + ", " + name + ")";
             break;
         case ColumnType::Text:
             if (column->size > 0)
@@ -81,9 +78,10 @@ std::string Emitter::insert(const Insert& ins) {
             raiseOracleAt(q.columns.size() < columns.size() ? 947 : 913,
                           q.columns.size() < columns.size() ? "not enough values" : "too many values",
                           ins.select->pos);
-        // A value that may be wide, or a fraction a whole column rounds, is
-        // stored as its column keeps it (as a VALUES list stores it); the
-        // others go in as the query gives them.
+        // A value that may be wide, or a number its column rounds (a fraction
+        // a whole column rounds, any a negative scale rounds), is stored as
+        // its column keeps it (as a VALUES list stores it); the others go in
+        // as the query gives them.
         const std::string rows = quoteIdentifier("$INSERTED");
         std::string names, values;
         bool converted = false;
@@ -93,8 +91,9 @@ std::string Emitter::insert(const Insert& ins) {
             v.sql = rows + "." + name;
             v.type = q.columns[i];
             const ColumnInfo* column = i < columns.size() ? columns[i] : nullptr;
-            const bool rounded = column && column->type == ColumnType::Integer && isNumeric(v.type.type) &&
-                                 v.type.type != ColumnType::Integer;
+            const bool rounded = column && isNumeric(v.type.type) &&
+                                 ((column->type == ColumnType::Integer && v.type.type != ColumnType::Integer) ||
+                                  (column->precision > 0 && column->scale < 0));
             if (column && (mayBeWide(v) || rounded)) {
                 v = assignValue(v, columns[i]);
                 converted = converted || v.sql != rows + "." + name;

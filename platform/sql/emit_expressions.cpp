@@ -134,9 +134,11 @@ Typed Emitter::expr(const Expr& e, Scope& scope) {
                 sv = sortKey(sv);
                 slo = sortKey(slo);
                 shi = sortKey(shi);
-            } else {
-                slo = approximated(lo);
-                shi = approximated(hi);
+            } else if (mayBeWide(lo) || mayBeWide(hi)) {
+                // A constant bound that may be wide: each side as comparison() orders it.
+                return Typed{std::string("(") + (e.negated ? "NOT " : "") + "(" + comparison(v, ">=", lo) +
+                                 " AND " + comparison(v, "<=", hi) + "))",
+                             typeOf(ColumnType::Integer)};
             }
             return Typed{"(" + sv + (e.negated ? " NOT" : "") + " BETWEEN " + slo + " AND " + shi + ")",
                          typeOf(ColumnType::Integer)};
@@ -228,10 +230,11 @@ Typed Emitter::number(const Expr& e) {
     t.type = typeOf(integral && n.isInteger ? ColumnType::Integer : ColumnType::Number);
     t.narrow = !n.isWide;
     // SQLite reads the literal's own text as before; a number it would not
-    // read as it is (a wide one, 0 for one below 1E-130) is written in its form.
+    // read as it is (a wide one, 0 for one below 1E-130, a whole one past
+    // 2^53 written with a point) is written in its form.
     const bool zero = n.isInteger ? n.integer == 0 : !n.isWide && n.real == 0;
     const bool underflow = zero && e.text.find_first_of("123456789") != std::string::npos;
-    t.sql = n.isWide || underflow || (integral && !n.isInteger) ? numberLiteral(n) : e.text;
+    t.sql = n.isWide || underflow || integral != n.isInteger ? numberLiteral(n) : e.text;
     return t;
 }
 
@@ -240,6 +243,32 @@ Typed Emitter::withExpectedType(Typed v) const {
     return v;
 }
 
+namespace {
+
+// x op y as y op' x.
+std::string flipped(const std::string& op) {
+    if (op == "<") return ">";
+    if (op == "<=") return ">=";
+    if (op == ">") return "<";
+    if (op == ">=") return "<=";
+    return op;
+}
+
+// x op c of a value x that cannot be wide and a constant c that may be,
+// exactly: the doubles just below and just above c (ORA_BOUND) narrow the
+// rows (x keeps its index), and the sort keys decide for the values between
+// them. x < c holds of every x below the double under c and of none from
+// the double over c on.
+std::string boundedComparison(const std::string& x, const std::string& op, const std::string& c) {
+    const bool below = op[0] == '<';
+    const std::string necessary = "ORA_BOUND(" + c + ", " + (below ? "1" : "-1") + ")";
+    const std::string sufficient = "ORA_BOUND(" + c + ", " + (below ? "-1" : "1") + ")";
+    return "(" + x + " " + op + " " + necessary + " AND (" + x + " " + op + " " + sufficient + " OR " + sortKey(x) +
+           " " + op + " " + sortKey(c) + "))";
+}
+
+}  // namespace
+
 std::string Emitter::comparison(Typed a, const std::string& op, Typed b) {
     a = withExpectedType(a);
     b = withExpectedType(b);
@@ -247,11 +276,8 @@ std::string Emitter::comparison(Typed a, const std::string& op, Typed b) {
     // Equal numbers have one form (oracle_number.h): SQLite's = holds.
     const bool wa = mayBeWide(a), wb = mayBeWide(b);
     if (!ordering || (!wa && !wb)) return "(" + a.sql + " " + op + " " + b.sql + ")";
-    // Against a value that cannot be wide, a constant, or a whole result
-    // that is wide only beyond 64 bits, orders as its nearest double (and
-    // the other side keeps its index).
-    if (!wb && (isConstant(a) || !mayBeWide(a.type))) return "(" + approximated(a) + " " + op + " " + b.sql + ")";
-    if (!wa && (isConstant(b) || !mayBeWide(b.type))) return "(" + a.sql + " " + op + " " + approximated(b) + ")";
+    if (!wb && isConstant(a)) return boundedComparison(b.sql, flipped(op), a.sql);
+    if (!wa && isConstant(b)) return boundedComparison(a.sql, op, b.sql);
     return "(" + sortKey(a.sql) + " " + op + " " + sortKey(b.sql) + ")";
 }
 
@@ -352,7 +378,7 @@ Typed Emitter::cast(const Expr& e, Scope& scope) {
     ColumnInfo info;
     std::string decl = e.typeName;
     if (e.precision >= 0)
-        decl += "(" + std::to_string(e.precision) + (e.scale >= 0 ? "," + std::to_string(e.scale) : "") + ")";
+        decl += "(" + std::to_string(e.precision) + (e.scale ? "," + std::to_string(*e.scale) : "") + ")";
     describeDeclaredType(decl, info);
     switch (info.type) {
         case ColumnType::Date:
@@ -364,9 +390,8 @@ Typed Emitter::cast(const Expr& e, Scope& scope) {
             // NUMBER(p,s) keeps what a column of the type keeps (ORA-01438 past it).
             if (info.precision > 0)
                 return Typed{"ORA_COLUMN_NUMBER(" + number + ", " + std::to_string(info.precision) + ", " +
-                                 std::to_string(std::max(info.scale, 0)) + ", '')",
+                                 std::to_string(info.scale) + ", '')",
                              info};
-            if (info.type == ColumnType::Integer) return Typed{"ORA_ROUND(" + number + ", NULL, 'N')", info};
             return Typed{number, info};
         }
         case ColumnType::Text: {

@@ -44,13 +44,19 @@ inline bool isNumeric(ColumnType t) { return t == ColumnType::Integer || t == Co
 // True when a value of the type may be a wide number (oracle_number.h),
 // which SQLite's own ordering, negation and functions do not know: a NUMBER
 // of no declared precision or of one above 15 (a column, a sum, a result of
-// arithmetic, a bound value), and a whole result that may leave 64 bits.
-// Integer columns, dates, texts, columns of a precision up to 15 and short
-// literals never are.
+// arithmetic, a bound value), a whole column of a precision above 18 (an
+// INTEGER column is NUMBER(38)) and a whole result that may leave 64 bits.
+// Whole columns of up to 18 digits, dates, texts, columns of a precision up
+// to 15 and short literals never are.
 inline bool mayBeWide(const ColumnInfo& type) {
+    if (type.type == ColumnType::Integer) return type.precision > 18;
     return type.type == ColumnType::Number && (type.precision <= 0 || type.precision > 15);
 }
-inline bool mayBeWide(const Typed& t) { return !t.narrow && (t.mayLeave64Bits || mayBeWide(t.type)); }
+// A value bound where a number is expected may be wide, where a whole one
+// is expected too.
+inline bool mayBeWide(const Typed& t) {
+    return !t.narrow && (t.mayLeave64Bits || mayBeWide(t.type) || (t.isParameter && isNumeric(t.type.type)));
+}
 
 // A value the statement gives once (a literal or a bound value).
 inline bool isConstant(const Typed& t) { return t.isLiteral || t.isParameter; }
@@ -178,9 +184,10 @@ public:
     std::string textOf(const Typed& v);
     // A parameter takes the type expected for it since it was emitted.
     Typed withExpectedType(Typed v) const;
-    // a op b for a comparison operator (=, <>, <, >, <=, >=): SQLite's own
-    // where neither side may be wide or the one that may is given once (as
-    // its nearest double), else on the sort keys.
+    // a op b for a comparison operator (=, <>, <, >, <=, >=), exact on every
+    // digit: SQLite's own where neither side may be wide; where the one that
+    // may is given once, SQLite's against the doubles either side of it with
+    // the sort keys deciding between them; else on the sort keys.
     std::string comparison(Typed a, const std::string& op, Typed b);
     Typed number(const ast::Expr& e);
     Typed binary(const ast::Expr& e, Scope& scope);

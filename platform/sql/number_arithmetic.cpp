@@ -25,8 +25,6 @@ using U128 = unsigned __int128;
 
 constexpr double kLargest = 1e126;   // the first magnitude beyond NUMBER
 constexpr double kSmallest = 1e-130;  // below it NUMBER holds 0
-constexpr int kLargestExponent = 126;
-constexpr int kSmallestExponent = -130;
 constexpr int kWideDigits = 76;       // a WideInteger holds any integer of this many digits, doubled
 
 U128 magnitude(Int128 v) { return static_cast<U128>(v < 0 ? -v : v); }
@@ -56,13 +54,16 @@ Decimal limited(const Decimal& d) {
 
 // x + y of at most 38 digits each, to 38 significant digits.
 Decimal exactSum(const Decimal& x, const Decimal& y) {
-    Decimal a = x, b = y;
-    Int128 sum;
-    if (alignDecimals(a, b) && !__builtin_add_overflow(a.coefficient, b.coefficient, &sum)) return Decimal{sum, a.scale};
+    // Both at the finer scale in 128 bits while they fit (the coefficients
+    // taken apart: a copy of each whole decimal costs more than the sum).
+    const int fine = std::max(x.scale, y.scale);
+    Int128 cx = x.coefficient, cy = y.coefficient, sum;
+    if (multiplyByPowerOfTen(cx, fine - x.scale) && multiplyByPowerOfTen(cy, fine - y.scale) &&
+        !__builtin_add_overflow(cx, cy, &sum))
+        return Decimal{sum, fine};
     if (x.coefficient == 0) return y;
     if (y.coefficient == 0) return x;
     const int ex = exponentOf(x), ey = exponentOf(y);
-    const int fine = std::max(x.scale, y.scale);
     // Both at the finer scale need more places than 256 bits hold only when
     // the smaller lies below half a unit of the larger's 38th digit.
     if (std::max(ex, ey) + fine > kWideDigits) return ex > ey ? x : y;
@@ -135,6 +136,30 @@ Decimal exactQuotient(const Decimal& x, const Decimal& y) {
     return Decimal{(x.coefficient < 0) != (y.coefficient < 0) ? -c : c, scale};
 }
 
+// x - y * TRUNC(x / y) of x and y (not 0) of at most 38 digits, exactly:
+// the remainder has the sign of x, the finer scale of the two and less
+// than |y|, so at most 38 digits, however many the whole quotient has.
+Decimal exactRemainder(const Decimal& x, const Decimal& y) {
+    const U128 divisor = magnitude(y.coefficient);
+    U128 r;
+    int scale;
+    if (x.scale >= y.scale) {
+        // y at x's scale fits 128 bits unless |y| > |x|, when x is the remainder.
+        Decimal dividend = x, aligned = y;
+        if (!alignDecimals(dividend, aligned) || magnitude(x.coefficient) < magnitude(aligned.coefficient)) return x;
+        r = magnitude(x.coefficient) % magnitude(aligned.coefficient);
+        scale = x.scale;
+    } else {
+        // x at y's finer scale may need far more than 128 bits: its
+        // remainder is carried a digit at a time, r * 10 mod |y|.
+        r = magnitude(x.coefficient) % divisor;
+        for (int k = x.scale; k < y.scale; ++k) nextDigit(r, divisor);
+        scale = y.scale;
+    }
+    const Int128 c = static_cast<Int128>(r);
+    return Decimal{x.coefficient < 0 ? -c : c, scale};
+}
+
 // The double nearest to the decimal, checked against the NUMBER range.
 double checkedDouble(const Decimal& d) {
     const double v = nearestDouble(d);
@@ -168,22 +193,101 @@ OracleNumber combine(Operation op, const OracleNumber& a, const OracleNumber& b)
     return exactNumber(exactSum(*x, *y), false);
 }
 
-// x^n of whole n >= 0 to 38 significant digits; nullopt when it reaches
-// 1E126.
-std::optional<Decimal> wholePower(Decimal x, uint64_t n) {
-    Decimal result{1, 0};
+// ---- powers ------------------------------------------------------------------
+// A power is carried to 76 significant digits (each product of two such
+// magnitudes truncated back to 76) and rounded once to 38 at the end. A
+// power whose exact value has at most 76 digits is carried exactly; any
+// other is off by less than 11 units of its 76th digit for each truncation
+// (at most 126 of them), so its 38th digit is the exact power's unless the
+// exact digits after it are a half to their 34th (a 5 and 33 zeros, or a 4
+// and 33 nines).
+
+constexpr int kCarriedDigits = 76;
+// Past 10^131 or below 10^-131 a power and its reciprocal are both beyond
+// the NUMBER range: the factors still to come only take it further.
+constexpr int kCarriedReach = 131;
+
+// A magnitude mantissa * 10^-scale of at most 76 digits, and whether every
+// step that made it was exact.
+struct CarriedMagnitude {
+    WideInteger mantissa;
+    int scale = 0;
+    bool exact = true;
+    // 1 past 10^131, -1 below 10^-131 (the mantissa is not 0), else 0.
+    int beyondReach() const {
+        const int e = mantissa.digitCount() - scale;
+        return e > kCarriedReach ? 1 : e < -kCarriedReach ? -1 : 0;
+    }
+};
+
+// a * b, truncated to 76 significant digits.
+CarriedMagnitude carriedProduct(const CarriedMagnitude& a, const CarriedMagnitude& b) {
+    DoubleWideInteger p = fullProduct(a.mantissa, b.mantissa);
+    CarriedMagnitude out;
+    out.scale = a.scale + b.scale;
+    out.exact = a.exact && b.exact;
+    const int digits = p.digitCount();
+    if (digits > kCarriedDigits) {
+        const int drop = digits - kCarriedDigits;
+        if (p.divideByPowerOfTen(drop)) out.exact = false;
+        out.scale -= drop;
+    }
+    out.mantissa = p.narrowed<4>();
+    return out;
+}
+
+// 1 / m (m not 0), truncated to 76 significant digits: exact when m is and
+// the quotient ends within them.
+CarriedMagnitude reciprocal(const CarriedMagnitude& m) {
+    // 1 / (M * 10^-s) = 10^s / M, a digit at a time.
+    const DoubleWideInteger divisor(m.mantissa);
+    DoubleWideInteger rest(WideInteger::U128(1));
+    CarriedMagnitude out;
+    out.scale = -m.scale;
+    int digits = 0;
+    if (rest.compare(divisor) >= 0) {  // M is 1
+        rest.subtract(divisor);
+        out.mantissa = WideInteger(1);
+        digits = 1;
+    }
+    while (digits < kCarriedDigits && !rest.isZero()) {
+        rest.multiply(10);
+        ++out.scale;
+        unsigned digit = 0;
+        while (rest.compare(divisor) >= 0) {
+            rest.subtract(divisor);
+            ++digit;
+        }
+        out.mantissa.multiply(10);
+        out.mantissa.add(WideInteger(digit));
+        if (digits > 0 || digit > 0) ++digits;
+    }
+    out.exact = m.exact && rest.isZero();
+    return out;
+}
+
+// |x|^n for n >= 1 (x not 0), carried to 76 digits. beyond: 1 when the
+// power passes 10^131, -1 when it falls below 10^-131 (value is then only
+// the factor that got there).
+struct CarriedPower {
+    CarriedMagnitude value;
+    int beyond = 0;
+};
+
+CarriedPower carriedPower(const Decimal& x, uint64_t n) {
+    CarriedMagnitude factor{WideInteger(magnitude(x.coefficient)), x.scale, true};
+    CarriedMagnitude result{WideInteger(1), 0, true};
+    // Every factor and partial product is x^k with k <= n, so each lies
+    // between 1 and the power: once past the reach, so is the power.
     for (;;) {
         if (n & 1) {
-            result = limited(exactProduct(result, x));
-            if (result.coefficient != 0 && exponentOf(result) > kLargestExponent) return std::nullopt;
+            result = carriedProduct(result, factor);
+            if (const int beyond = result.beyondReach()) return {result, beyond};
         }
         n >>= 1;
-        if (n == 0) return result;
-        x = limited(exactProduct(x, x));
-        if (x.coefficient == 0) return Decimal{};
-        const int e = exponentOf(x);
-        if (e > kLargestExponent) return std::nullopt;
-        if (e <= kSmallestExponent) return Decimal{};  // a factor still to come makes it 0
+        if (n == 0) return {result, 0};
+        factor = carriedProduct(factor, factor);
+        if (const int beyond = factor.beyondReach()) return {factor, beyond};
     }
 }
 
@@ -230,6 +334,15 @@ OracleNumber divideNumbers(const OracleNumber& a, const OracleNumber& b) {
     return exactNumber(exactQuotient(*x, *y), false);
 }
 
+OracleNumber remainderNumbers(const OracleNumber& a, const OracleNumber& b) {
+    if (b.value() == 0) return a;
+    if (a.isInteger && b.isInteger) return wholeNumber(b.integer == -1 ? 0 : a.integer % b.integer);
+    auto x = decimalOf(a);
+    auto y = decimalOf(b);
+    if (!x || !y) return realNumber(checkedNumber(std::fmod(a.value(), b.value())));
+    return exactNumber(exactRemainder(*x, *y), true);
+}
+
 std::optional<OracleNumber> powerNumbers(const OracleNumber& base, const OracleNumber& exponent) {
     const std::optional<int64_t> n = wholeExponent(exponent);
     const std::optional<Decimal> x = decimalOf(base);
@@ -238,15 +351,21 @@ std::optional<OracleNumber> powerNumbers(const OracleNumber& base, const OracleN
         if (std::isnan(v)) return std::nullopt;
         return realNumber(checkedNumber(v));
     }
-    const uint64_t size = *n < 0 ? 0 - static_cast<uint64_t>(*n) : static_cast<uint64_t>(*n);
-    const std::optional<Decimal> p = wholePower(*x, size);
-    if (*n >= 0) {
-        if (!p) overflow();
-        return exactNumber(*p, false);
+    if (*n == 0) return exactNumber(Decimal{1, 0}, false);
+    if (x->coefficient == 0) {
+        if (*n < 0) raiseOracle(ora::DivisorIsZero, "divisor is equal to zero");
+        return realNumber(0);
     }
-    if (!p) return realNumber(0);  // 1 / 1E126 or more: below the range
-    if (p->coefficient == 0) raiseOracle(ora::DivisorIsZero, "divisor is equal to zero");
-    return exactNumber(exactQuotient(Decimal{1, 0}, *p), false);
+    const uint64_t size = *n < 0 ? 0 - static_cast<uint64_t>(*n) : static_cast<uint64_t>(*n);
+    const bool negative = x->coefficient < 0 && (size & 1) != 0;
+    const CarriedPower p = carriedPower(*x, size);
+    // A negative exponent: the reciprocal of the power, beyond the range
+    // the other way round.
+    const int beyond = *n > 0 ? p.beyond : -p.beyond;
+    if (beyond > 0) overflow();
+    if (beyond < 0) return realNumber(0);
+    const CarriedMagnitude result = *n > 0 ? p.value : reciprocal(p.value);
+    return exactNumber(roundedDecimal(result.mantissa, negative, result.scale), false);
 }
 
 // ---- SUM and AVG --------------------------------------------------------------
@@ -289,7 +408,9 @@ OracleNumber DecimalTotal::sum() const {
 
 OracleNumber DecimalTotal::average() const {
     const OracleNumber a = divideNumbers(sum(), wholeNumber(count_));
-    return a.isInteger ? realNumber(a.real) : a;  // AVG reads as a fraction, as it always has
+    // AVG reads as a fraction, as it always has, while a double holds it:
+    // a whole average of more than 15 digits keeps them.
+    return a.isInteger ? exactNumber(Decimal{a.integer, 0}, false) : a;
 }
 
 }  // namespace quelm::sql

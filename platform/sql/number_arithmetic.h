@@ -29,13 +29,19 @@ OracleNumber multiplyNumbers(const OracleNumber& a, const OracleNumber& b);
 // ORA-01426 on overflow.
 OracleNumber divideNumbers(const OracleNumber& a, const OracleNumber& b);
 
+// MOD(a, b): a - b * TRUNC(a / b) with the sign of a, exactly (however far
+// apart the two are: MOD(0.000000000000000000000000000001, 10000000000) is
+// the dividend); a when b is 0.
+OracleNumber remainderNumbers(const OracleNumber& a, const OracleNumber& b);
+
 // POWER(base, exponent): with a whole exponent (within 64 bits) the power
-// worked out on the decimals to 38 significant digits (POWER(3, 70) is
-// 2503155504993241601315571986085849), a negative one giving the quotient
-// 1 / base^-exponent; with any other exponent in floating point, kept as
-// NUMBER keeps it. nullopt where the power is no real number (a negative
-// base and a fractional exponent). ORA-01426 on overflow, ORA-01476 for 0
-// to a negative exponent.
+// of the decimal rounded once to 38 significant digits (POWER(3, 70) is
+// 2503155504993241601315571986085849, POWER(98.44531224, 8) is
+// 8821863347208214.7859067926140999252407), a negative exponent giving the
+// reciprocal 1 / base^-exponent (POWER(10, -126) is 1E-126); with any other
+// exponent in floating point, kept as NUMBER keeps it. nullopt where the
+// power is no real number (a negative base and a fractional exponent).
+// ORA-01426 on overflow, ORA-01476 for 0 to a negative exponent.
 std::optional<OracleNumber> powerNumbers(const OracleNumber& base, const OracleNumber& exponent);
 
 // A result computed in binary floating point (POWER, EXP, ...) as NUMBER

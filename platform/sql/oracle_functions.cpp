@@ -29,28 +29,33 @@ Session::Impl& sessionOf(sqlite3_context* ctx) {
 
 const NlsSettings& nlsOf(sqlite3_context* ctx) { return sessionOf(ctx).options.nls; }
 
+// The number of a text or a BLOB argument (numberArg): kept apart from the
+// numbers every row passes, which need none of its texts and handlers.
+[[gnu::noinline]] std::optional<OracleNumber> numberOfTextArg(sqlite3_value* v, const NlsSettings& nls) {
+    if (sqlite3_value_type(v) == SQLITE_TEXT) {
+        std::string text(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+        if (text.empty()) return std::nullopt;
+        // A text that SQLite wrote for a number (from a column) reads with '.'.
+        try {
+            return parseNumber(text, nullptr, nls);
+        } catch (const EDatabaseError& e) {
+            if (e.code() != ora::InvalidNumber) throw;
+            NlsSettings dot = nls;
+            dot.decimalCharacter = '.';
+            dot.groupCharacter = ',';
+            return parseNumber(text, nullptr, dot);
+        }
+    }
+    if (auto n = wideNumber(v)) return n;
+    raiseOracle(ora::InvalidNumber, "invalid number");
+}
+
 std::optional<OracleNumber> numberArg(sqlite3_value* v, const NlsSettings& nls) {
     switch (sqlite3_value_type(v)) {
         case SQLITE_NULL: return std::nullopt;
         case SQLITE_INTEGER: return wholeNumber(sqlite3_value_int64(v));
         case SQLITE_FLOAT: return realNumber(sqlite3_value_double(v));
-        case SQLITE_TEXT: {
-            std::string text(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
-            if (text.empty()) return std::nullopt;
-            // A text that SQLite wrote for a number (from a column) reads with '.'.
-            try {
-                return parseNumber(text, nullptr, nls);
-            } catch (const EDatabaseError& e) {
-                if (e.code() != ora::InvalidNumber) throw;
-                NlsSettings dot = nls;
-                dot.decimalCharacter = '.';
-                dot.groupCharacter = ',';
-                return parseNumber(text, nullptr, dot);
-            }
-        }
-        default:
-            if (auto n = wideNumber(v)) return n;
-            raiseOracle(ora::InvalidNumber, "invalid number");
+        default: return numberOfTextArg(v, nls);
     }
 }
 
@@ -209,6 +214,18 @@ ORA_FUNCTION(oraUnkey) {
 // operand of date arithmetic or of a floating-point function).
 ORA_FUNCTION(oraApprox) {
     if (auto n = wideNumber(argv[0])) return sqlite3_result_double(ctx, n->real);
+    sqlite3_result_value(ctx, argv[0]);
+}
+
+// ORA_BOUND(x, direction): a wide number as the double just below it (-1)
+// or just above it (1), any other value as it is. A comparison of a value
+// that cannot be wide with a constant that may be narrows its rows by them.
+ORA_FUNCTION(oraBound) {
+    if (auto n = wideNumber(argv[0])) {
+        // Its nearest double is less than half a step from it either way.
+        const double towards = sqlite3_value_int(argv[1]) < 0 ? -HUGE_VAL : HUGE_VAL;
+        return sqlite3_result_double(ctx, std::nextafter(n->real, towards));
+    }
     sqlite3_result_value(ctx, argv[0]);
 }
 
@@ -529,19 +546,7 @@ ORA_FUNCTION(oraMod) {
         auto a = numberArg(argv[0], nls);
         auto b = numberArg(argv[1], nls);
         if (!a || !b) return sqlite3_result_null(ctx);
-        if (b->value() == 0) return resultNumber(ctx, *a);
-        if (a->isInteger && b->isInteger) {
-            if (b->integer == -1) return sqlite3_result_int64(ctx, 0);
-            return sqlite3_result_int64(ctx, a->integer % b->integer);
-        }
-        // The remainder of the decimals the values stand for (the dividend's sign).
-        std::optional<Decimal> dividend = decimalOf(*a), divisor = decimalOf(*b);
-        if (dividend && divisor && alignDecimals(*dividend, *divisor))
-            return resultNumber(ctx, exactNumber(Decimal{dividend->coefficient % divisor->coefficient, dividend->scale}, true));
-        // Magnitudes too far apart for one scale in 128 bits.
-        double x = a->value(), y = b->value();
-        double r = x - y * std::trunc(x / y);
-        resultWhenWhole(ctx, truncNumber(r, 12) == 0 ? 0 : r);
+        resultNumber(ctx, remainderNumbers(*a, *b));
     });
 }
 
@@ -1025,6 +1030,7 @@ void registerOracleFunctions(sqlite3* db, Session::Impl* session) {
         {"ORA_KEY", 1, oraKey, true},
         {"ORA_UNKEY", 1, oraUnkey, true},
         {"ORA_APPROX", 1, oraApprox, true},
+        {"ORA_BOUND", 2, oraBound, true},
         {"ORA_ABS", 1, oraAbs, true},
         {"ORA_SIGN", 1, oraSign, true},
         {"like", 2, oraLike, true},

@@ -15,6 +15,7 @@ using Int128 = __int128;
 constexpr int kLargestExponent = 126;   // 1E126: the first magnitude beyond NUMBER
 constexpr int kSmallestExponent = -130;  // below 1E-130 NUMBER holds 0
 constexpr int kNarrowDigits = 15;        // a double holds every decimal of this many digits
+constexpr Int128 kLargestExactDouble = Int128(1) << 53;  // a double holds every whole number up to it
 
 const double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -33,24 +34,29 @@ Int128 magnitude(Int128 v) { return v < 0 ? -v : v; }
 
 [[noreturn]] void overflow() { raiseOracle(1426, "numeric overflow"); }
 
-// Drops the zeros after the last significant digit.
-Decimal normalized(Decimal d) {
-    if (d.coefficient == 0) return Decimal{};
+// Drops the zeros after the last significant digit, in place (a copy of
+// the 128-bit coefficient in and out costs more than the loop).
+void normalize(Decimal& d) {
+    if (d.coefficient == 0) {
+        d.scale = 0;
+        return;
+    }
     if (d.coefficient >= INT64_MIN && d.coefficient <= INT64_MAX) {
         // The common case in 64 bits, which divide faster.
         int64_t c = static_cast<int64_t>(d.coefficient);
+        int scale = d.scale;
         while (c % 10 == 0) {
             c /= 10;
-            --d.scale;
+            --scale;
         }
         d.coefficient = c;
-        return d;
+        d.scale = scale;
+        return;
     }
     while (d.coefficient % 10 == 0) {
         d.coefficient /= 10;
         --d.scale;
     }
-    return d;
 }
 
 // The digits of a coefficient's magnitude.
@@ -79,20 +85,6 @@ int digitCount(Int128 coefficient) {
 
 int exponentOf(const Decimal& d) { return digitCount(d.coefficient) - d.scale; }
 
-OracleNumber wholeNumber(int64_t value) {
-    OracleNumber n;
-    n.isInteger = true;
-    n.integer = value;
-    n.real = static_cast<double>(value);
-    return n;
-}
-
-OracleNumber realNumber(double value) {
-    OracleNumber n;
-    n.real = value;
-    return n;
-}
-
 double nearestDouble(const Decimal& d) {
     if (d.coefficient == 0) return 0;
     const Int128 size = magnitude(d.coefficient);
@@ -106,11 +98,12 @@ double nearestDouble(const Decimal& d) {
 }
 
 OracleNumber exactNumber(Decimal d, bool wholeAsInteger) {
-    d = normalized(d);
+    normalize(d);
     if (d.coefficient == 0) return wholeAsInteger ? wholeNumber(0) : realNumber(0);
     int digits = digitCount(d.coefficient);
     if (digits > kNumberDigits) {
-        d = normalized(roundDecimal(d, d.scale - (digits - kNumberDigits), false));
+        d = roundDecimal(d, d.scale - (digits - kNumberDigits), false);
+        normalize(d);
         digits = digitCount(d.coefficient);
     }
     const int exponent = digits - d.scale;
@@ -118,7 +111,10 @@ OracleNumber exactNumber(Decimal d, bool wholeAsInteger) {
     if (exponent <= kSmallestExponent) return wholeAsInteger ? wholeNumber(0) : realNumber(0);
     if (d.scale <= 0 && exponent <= 19) {
         Int128 whole = d.coefficient * powerOfTen(-d.scale);
-        if (whole >= INT64_MIN && whole <= INT64_MAX && (wholeAsInteger || digits > kNarrowDigits))
+        // Past 2^53 the double of a whole number need not be the number, and
+        // SQLite would store that double's own whole value.
+        if (whole >= INT64_MIN && whole <= INT64_MAX &&
+            (wholeAsInteger || digits > kNarrowDigits || magnitude(whole) > kLargestExactDouble))
             return wholeNumber(static_cast<int64_t>(whole));
     }
     if (digits <= kNarrowDigits) return realNumber(nearestDouble(d));
@@ -138,9 +134,14 @@ std::optional<Decimal> decimalOf(double v) {
     if (size < 1e15 && size >= 1e-6) {
         for (int k = 0; k <= 22; ++k) {
             const double scaled = v * kExactPowers[k];
-            if (std::fabs(scaled) >= 1e15) break;
-            const double c = std::nearbyint(scaled);
-            if (c / kExactPowers[k] == v) return Decimal{static_cast<int64_t>(c), k};
+            const double size = std::fabs(scaled);
+            if (size >= 1e15) break;
+            // The whole number nearest to it (a tie either way: neither reads back as v).
+            const int64_t c = static_cast<int64_t>(scaled + (scaled < 0 ? -0.5 : 0.5));
+            // Only a c within a few units of the last place of scaled can read
+            // back as v: the others need no division.
+            if (std::fabs(scaled - static_cast<double>(c)) > size * 1e-15) continue;
+            if (static_cast<double>(c) / kExactPowers[k] == v) return Decimal{c, k};
         }
     }
     // Any other: its 15 significant digits, "-d.ddddddddddddddde+XX".
@@ -156,7 +157,8 @@ std::optional<Decimal> decimalOf(double v) {
     if (p < written.ptr) std::from_chars(p + (p[1] == '+' ? 2 : 1), written.ptr, exponent);
     d.scale = kNarrowDigits - 1 - exponent;
     if (negative) d.coefficient = -d.coefficient;
-    return normalized(d);
+    normalize(d);
+    return d;
 }
 
 double canonicalReal(double v) {
@@ -172,14 +174,18 @@ std::optional<Decimal> decimalOf(const OracleNumber& n) {
     return decimalOf(n.real);
 }
 
+bool multiplyByPowerOfTen(Int128& coefficient, int n) {
+    if (coefficient == 0 || n == 0) return true;
+    Int128 out;
+    if (n > kNumberDigits || __builtin_mul_overflow(coefficient, powerOfTen(n), &out)) return false;
+    coefficient = out;
+    return true;
+}
+
 bool alignDecimals(Decimal& a, Decimal& b) {
     Decimal& coarse = a.scale < b.scale ? a : b;
     const int by = std::max(a.scale, b.scale) - coarse.scale;
-    if (coarse.coefficient != 0) {
-        Int128 out;
-        if (by > kNumberDigits || __builtin_mul_overflow(coarse.coefficient, powerOfTen(by), &out)) return false;
-        coarse.coefficient = out;
-    }
+    if (!multiplyByPowerOfTen(coarse.coefficient, by)) return false;
     coarse.scale += by;
     return true;
 }
@@ -191,7 +197,8 @@ Decimal roundDecimal(const Decimal& d, int decimals, bool truncate) {
     const Int128 step = powerOfTen(drop);
     Int128 kept = d.coefficient / step;
     const Int128 rest = d.coefficient % step;
-    if (!truncate && 2 * magnitude(rest) >= step) kept += d.coefficient < 0 ? -1 : 1;
+    // Against half the step: twice a rest of 38 digits would pass 128 bits.
+    if (!truncate && magnitude(rest) >= step / 2) kept += d.coefficient < 0 ? -1 : 1;
     return Decimal{kept, decimals};
 }
 
@@ -253,7 +260,8 @@ std::string numberKey(const OracleNumber& n) {
         // A double beyond the range (never stored): its sign and the widest place.
         found = Decimal{n.real < 0 ? -1 : (n.real > 0 ? 1 : 0), -kLargestExponent};
     }
-    const Decimal d = normalized(*found);
+    Decimal d = *found;
+    normalize(d);
     if (d.coefficient == 0) return std::string(1, '\x80');
     const bool negative = d.coefficient < 0;
     std::string digits = digitsOf(d.coefficient);

@@ -44,8 +44,11 @@
 // SQLite's own ordering and arithmetic do not know the wide form: the
 // translator compares, sorts and takes MIN and MAX of a value that may be
 // wide through its sort key (numberKey), and leaves values that cannot be
-// wide (columns of a precision up to 15, dates) to SQLite as before. A
-// statement reads a wide number as a Decimal Variant.
+// wide (columns of a precision up to 15, whole columns of up to 18 digits,
+// dates) to SQLite as before. Such a value compared with a constant that
+// may be wide is compared with the doubles either side of the constant, and
+// on the sort keys between them, so that it keeps its index and the result
+// is exact. A statement reads a wide number as a Decimal Variant.
 //
 // The range is Oracle's: a magnitude of 1E126 or more is ORA-01426 (numeric
 // overflow) where the number is made; below 1E-130 a number is 0.
@@ -80,13 +83,25 @@ constexpr int kNumberDigits = 38;
 // 10^n, for n from 0 to kNumberDigits.
 __int128 powerOfTen(int n);
 
-OracleNumber wholeNumber(int64_t value);
-OracleNumber realNumber(double value);
+// (Inline: every number a row's arithmetic reads is made by one of them.)
+inline OracleNumber wholeNumber(int64_t value) {
+    OracleNumber n;
+    n.isInteger = true;
+    n.integer = value;
+    n.real = static_cast<double>(value);
+    return n;
+}
+inline OracleNumber realNumber(double value) {
+    OracleNumber n;
+    n.real = value;
+    return n;
+}
 
 // The form of the exact value d (rounded to 38 significant digits): a whole
-// number within 64 bits is an integer when it has more than 15 digits, or
-// when wholeAsInteger; otherwise up to 15 digits a double, beyond them the
-// wide form. ORA-01426 at 1E126 or beyond; 0 below 1E-130.
+// number within 64 bits is an integer when it has more than 15 digits, when
+// it passes 2^53 (where its double may not be it), or when wholeAsInteger;
+// otherwise up to 15 digits a double, beyond them the wide form. ORA-01426
+// at 1E126 or beyond; 0 below 1E-130.
 OracleNumber exactNumber(Decimal d, bool wholeAsInteger);
 
 // The exact decimal the number stands for (a double: rounded to 15
@@ -107,6 +122,10 @@ double nearestDouble(const Decimal& d);
 int digitCount(__int128 coefficient);
 // The place of a nonzero decimal's first digit: 10^(e-1) <= |d| < 10^e.
 int exponentOf(const Decimal& d);
+
+// coefficient * 10^n (n >= 0), in place; false, the coefficient left as
+// it was, when the product would not fit 128 bits.
+bool multiplyByPowerOfTen(__int128& coefficient, int n);
 
 // Brings a and b to one scale (the finer one); false when a coefficient
 // would not fit 128 bits.

@@ -906,7 +906,7 @@ private:
         if (name == "LONG RAW" || name == "RAW") decl = "BLOB " + name;
         if (t.precision >= 0 && name != "LONG RAW") {
             decl += "(" + std::to_string(t.precision);
-            if (t.scale != -1) decl += "," + std::to_string(t.scale);
+            if (t.scale) decl += "," + std::to_string(*t.scale);
             decl += ")";
         }
         t.declared = decl;

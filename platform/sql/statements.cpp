@@ -37,13 +37,6 @@ double boundNumber(double v) {
     return v;
 }
 
-// A number bound where one is expected: an integer place takes a wide
-// number as its nearest double (integers are compared by SQLite itself).
-void bindExpectedNumber(sqlite3_stmt* stmt, int index, const OracleNumber& n, ColumnType expected) {
-    if (n.isWide && expected == ColumnType::Integer) sqlite3_bind_double(stmt, index, n.real);
-    else bindNumber(stmt, index, n);
-}
-
 }  // namespace
 
 int parameterIndex(const std::vector<std::string>& names, const std::string& name) {
@@ -92,7 +85,7 @@ void bindValue(sqlite3_stmt* stmt, int index, const Variant& value, ColumnType e
                 sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
                 return;
             }
-            bindExpectedNumber(stmt, index, *n, expected);
+            bindNumber(stmt, index, *n);
             return;
         }
         case VarType::Date: sqlite3_bind_double(stmt, index, storedDate(value.toDouble())); return;
@@ -109,7 +102,7 @@ void bindValue(sqlite3_stmt* stmt, int index, const Variant& value, ColumnType e
             std::string text = value.toString();
             if (text.empty()) return (void)sqlite3_bind_null(stmt, index);  // Oracle: '' is NULL
             if (expected == ColumnType::Integer || expected == ColumnType::Number) {
-                bindExpectedNumber(stmt, index, parseNumber(text, nullptr, nls), expected);
+                bindNumber(stmt, index, parseNumber(text, nullptr, nls));
                 return;
             }
             if (expected == ColumnType::Date) {

@@ -24,7 +24,7 @@ std::optional<Variant> storedNumber(const ColumnInfo& column, const Variant& val
     } else {
         number = realNumber(value.toDouble());
     }
-    if (column.precision > 0) number = columnNumber(number, column.precision, std::max(column.scale, 0));
+    if (column.precision > 0) number = columnNumber(number, column.precision, column.scale);
     if (number.isInteger) return Variant::int64(number.integer);
     return numberVariant(number);
 }
@@ -39,7 +39,8 @@ std::optional<Variant> storedDateValue(const Variant& value, const NlsSettings& 
 
 OracleNumber columnNumber(const OracleNumber& n, int precision, int scale) {
     const int wholeDigits = precision - scale;
-    if (n.isInteger) {
+    // A negative scale rounds whole numbers too: on the decimal below.
+    if (n.isInteger && (precision <= 0 || scale >= 0)) {
         if (precision <= 0) return n;
         // Whole numbers compare exactly (a double cannot tell 10^18 - 1 from 10^18).
         if (wholeDigits <= 18) {
@@ -51,10 +52,14 @@ OracleNumber columnNumber(const OracleNumber& n, int precision, int scale) {
         }
         return n;
     }
-    if (!n.isWide && precision > 0 && precision <= 15) {
+    if (!n.isWide && !n.isInteger && precision > 0 && precision <= 15) {
         const double v = roundNumber(n.real, scale);
         if (std::fabs(v) >= std::pow(10.0, wholeDigits)) tooLarge();
-        if (v == std::trunc(v) && std::fabs(v) < 9.2e18) return wholeNumber(static_cast<int64_t>(v));
+        // A whole number as the decimal the double stands for (past 2^53 the
+        // double's own whole value has other digits).
+        if (v == std::trunc(v)) {
+            if (const std::optional<Decimal> whole = decimalOf(v)) return exactNumber(*whole, true);
+        }
         return realNumber(v);
     }
     const std::optional<Decimal> d = decimalOf(n);

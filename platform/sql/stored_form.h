@@ -20,8 +20,9 @@ namespace quelm::sql {
 std::optional<Variant> storedForm(const ColumnInfo& column, const Variant& value, const NlsSettings& nls);
 
 // The number a NUMBER(precision, scale) column keeps of n (precision 0: any
-// number): rounded (half away from zero) to scale decimals, a whole number
-// within 64 bits as an integer. A column of a precision up to 15 rounds a
+// number): rounded (half away from zero) to scale decimals (a negative scale:
+// to tens, hundreds, ...; NUMBER(7,-2) keeps 7456123.89 as 7456100), a whole
+// number within 64 bits as an integer. A column of a precision up to 15 rounds a
 // double as it always has (free of binary noise); a wider one rounds the
 // decimal the double stands for, and a wide number exactly. ORA-01438 when
 // the rounded value has more integral digits than precision - scale.

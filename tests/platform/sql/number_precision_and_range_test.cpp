@@ -7,7 +7,9 @@
 // quotients and averages to 38 significant digits, whole results beyond 64
 // bits exact, POWER with a whole exponent exact, format models on the
 // decimal; a REAL an older file holds stands for one decimal everywhere, and
-// an INTEGER column keeps whole numbers.
+// an INTEGER column keeps whole numbers. To the last digit: comparisons
+// across the forms, whole columns past 64 bits, rounding that drops 38
+// digits, MOD, AVG, POWER and negative scales.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -22,6 +24,7 @@
 #include "host/schema.h"
 #include "platform/core/exceptions.h"
 #include "platform/sql/database.h"
+#include "support/comparison_letters.h"
 #include "support/scratch_folder.h"
 #include "support/shared_template.h"
 
@@ -167,6 +170,29 @@ protected:
     void expectTexts(const std::vector<Expected>& cases, const char* from) {
         for (const Expected& c : cases)
             EXPECT_EQ(value("SELECT " + c.expression + " FROM " + from).toString(), c.oracle) << c.expression;
+    }
+
+    // Each value stored into a column of the table on a row of its own (ID 1,
+    // 2, ...) and read back exactly: a literal or an expression, or :V bound.
+    struct Stored {
+        const char* column;
+        const char* value;
+        Variant bound;  // Null: nothing bound
+        const char* oracle;
+    };
+    void expectStored(const std::string& table, const std::vector<Stored>& cases) {
+        int id = 0;
+        for (const Stored& c : cases) {
+            const std::string row = std::to_string(++id);
+            const Params params = c.bound.isNull() ? Params{} : Params{{"V", c.bound}};
+            const std::string trace = std::string(c.column) + " " + c.value + " " + c.bound.toString();
+            EXPECT_NO_THROW(
+                exec("INSERT INTO " + table + " (ID, " + c.column + ") VALUES (" + row + ", " + c.value + ")", params))
+                << trace;
+            EXPECT_EQ(exact(value("SELECT " + std::string(c.column) + " FROM " + table + " WHERE ID = " + row)),
+                      c.oracle)
+                << trace;
+        }
     }
 
     // Runs SQL on the file straight with SQLite, bypassing the layer, as an
@@ -654,30 +680,18 @@ TEST_F(NumberPrecisionAndRange, ARealAnOlderFileHoldsStandsForOneDecimal) {
 // rounded half away from zero to a whole number, however it comes.
 TEST_F(NumberPrecisionAndRange, AnIntegerColumnKeepsWholeNumbers) {
     exec("CREATE TABLE QUELM.CONTAGEM (ID NUMBER(5), QUANTIDADE INTEGER)");
-    const struct {
-        const char* value;
-        Variant bound;  // Null: the value is a literal
-        const char* oracle;
-    } cases[] = {
-        {"2.5", Variant::null(), "3"},
-        {"-0.5", Variant::null(), "-1"},
-        {"7.5", Variant::null(), "8"},
-        {"7.4999", Variant::null(), "7"},
-        {"12", Variant::null(), "12"},
-        {"5 / 2", Variant::null(), "3"},
-        {":V", Variant("2,5"), "3"},
-        {":V", Variant(7.5), "8"},
-        {":V", Variant::decimal("-0.5"), "-1"},
-        {":V", Variant(4), "4"},
-    };
-    int id = 0;
-    for (const auto& c : cases) {
-        const Params params = c.bound.isNull() ? Params{} : Params{{"V", c.bound}};
-        exec("INSERT INTO QUELM.CONTAGEM (ID, QUANTIDADE) VALUES (" + std::to_string(++id) + ", " + c.value + ")",
-             params);
-        EXPECT_EQ(exact(value("SELECT QUANTIDADE FROM QUELM.CONTAGEM WHERE ID = " + std::to_string(id))), c.oracle)
-            << c.value << " " << c.bound.toString();
-    }
+    expectStored("QUELM.CONTAGEM", {
+                                       {"QUANTIDADE", "2.5", Variant::null(), "3"},
+                                       {"QUANTIDADE", "-0.5", Variant::null(), "-1"},
+                                       {"QUANTIDADE", "7.5", Variant::null(), "8"},
+                                       {"QUANTIDADE", "7.4999", Variant::null(), "7"},
+                                       {"QUANTIDADE", "12", Variant::null(), "12"},
+                                       {"QUANTIDADE", "5 / 2", Variant::null(), "3"},
+                                       {"QUANTIDADE", ":V", Variant("2,5"), "3"},
+                                       {"QUANTIDADE", ":V", Variant(7.5), "8"},
+                                       {"QUANTIDADE", ":V", Variant::decimal("-0.5"), "-1"},
+                                       {"QUANTIDADE", ":V", Variant(4), "4"},
+                                   });
     exec("UPDATE QUELM.CONTAGEM SET QUANTIDADE = QUANTIDADE + 0.5 WHERE ID = 1");
     EXPECT_EQ(exact(value("SELECT QUANTIDADE FROM QUELM.CONTAGEM WHERE ID = 1")), "4");
     exec("INSERT INTO QUELM.CONTAGEM (ID, QUANTIDADE) SELECT 100, 2.5 FROM DUAL");
@@ -686,6 +700,209 @@ TEST_F(NumberPrecisionAndRange, AnIntegerColumnKeepsWholeNumbers) {
     exec("INSERT INTO QUELM.CONTAGEM (ID, QUANTIDADE) SELECT 200.5, 1 FROM DUAL");
     EXPECT_EQ(value("SELECT COUNT(*) FROM QUELM.CONTAGEM WHERE ID = 201").toInt(), 1);
     EXPECT_EQ(errorOf("INSERT INTO QUELM.CONTAGEM (ID, QUANTIDADE) VALUES (200, 1E38)"), 1438);
+}
+
+
+// A comparison looks at every digit of both sides, whatever their forms: a
+// literal or a column held as a double, a whole number, a wide one, a bound
+// exact decimal. For each pair, the six comparisons <, <=, =, <>, >=, > as
+// T or F.
+TEST_F(NumberPrecisionAndRange, ComparisonsLookAtEveryDigitWhateverTheForms) {
+    const struct {
+        const char* x;
+        const char* y;
+        const char* oracle;
+    } literals[] = {
+        {"2.5000000000000000000000000000000000001", "2.5", "FFFTTT"},
+        {"2.5", "2.5000000000000000000000000000000000001", "TTFTFF"},
+        {"-2.5000000000000000000000000000000000001", "-2.5", "TTFTFF"},
+        // A whole number past 2^53, which no double holds, and a wide one next to it.
+        {"-4611686018427387903", "-4611686018427387902.9999999999999999", "TTFTFF"},
+        // The same number written whole and with a point.
+        {"786959863551878000", "786959863551878000.0", "FTTFTF"},
+    };
+    for (const auto& c : literals)
+        EXPECT_EQ(value("SELECT " + testing_support::comparisonLetters(c.x, c.y) + " FROM DUAL").toString(), c.oracle)
+            << c.x << " : " << c.y;
+
+    exec("CREATE TABLE QUELM.COMPARADOS (ID NUMBER(10), VALOR NUMBER(15,2), EXATO NUMBER)");
+    exec("INSERT INTO QUELM.COMPARADOS (ID, VALOR, EXATO) VALUES (1, 2.5, 786959863551878000.0)");
+    exec("INSERT INTO QUELM.COMPARADOS (ID, VALOR) VALUES (3, 3)");
+    const struct {
+        const char* where;
+        Variant bound;  // Null: none
+        const char* ids;
+    } rowsFound[] = {
+        {"VALOR < 2.5000000000000000000001", Variant::null(), "1"},
+        {"VALOR >= 2.5000000000000000000001", Variant::null(), "3"},
+        {"2.4999999999999999999999 >= VALOR", Variant::null(), ""},
+        {"VALOR NOT BETWEEN 2.5000000000000000000001 AND 3", Variant::null(), "1"},
+        {"VALOR < :V", Variant::decimal("2.5000000000000000000001"), "1"},
+        {"ID < :V", Variant::decimal("3.0000000000000000000001"), "1;3"},
+        {"ID > :V", Variant::decimal("2.9999999999999999999999"), "3"},
+        {"ID = :V", Variant::decimal("3.0000000000000000000001"), ""},
+        {"ID <= :V", Variant("2,9999999999999999999999"), "1"},
+        {"EXATO = 786959863551878000", Variant::null(), "1"},
+    };
+    for (const auto& c : rowsFound) {
+        const Params params = c.bound.isNull() ? Params{} : Params{{"V", c.bound}};
+        EXPECT_EQ(column(std::string("SELECT ID FROM QUELM.COMPARADOS WHERE ") + c.where + " ORDER BY ID", params),
+                  c.ids)
+            << c.where;
+    }
+}
+
+// An INTEGER column is NUMBER(38): it stores every digit of what is written
+// to it, rounded half away from zero to a whole number, however it comes.
+TEST_F(NumberPrecisionAndRange, AnIntegerColumnStoresEveryDigitOfAWholeNumber) {
+    exec("CREATE TABLE QUELM.INTEIROS (ID NUMBER(5), QUANTIDADE INTEGER)");
+    expectStored("QUELM.INTEIROS",
+                 {
+                     {"QUANTIDADE", "12345678901234567890.5", Variant::null(), "12345678901234567891"},
+                     {"QUANTIDADE", "99999999999999999999999999999999999999", Variant::null(),
+                      "99999999999999999999999999999999999999"},
+                     {"QUANTIDADE", "9223372036854775807.5", Variant::null(), "9223372036854775808"},
+                     {"QUANTIDADE", "12345678901234567 * 1000000000000000001", Variant::null(),
+                      "12345678901234567012345678901234567"},
+                     {"QUANTIDADE", ":V", Variant::decimal("12345678901234567890.5"), "12345678901234567891"},
+                     {"QUANTIDADE", ":V", Variant("-98765432109876543210,5"), "-98765432109876543211"},
+                 });
+    exec("INSERT INTO QUELM.INTEIROS (ID, QUANTIDADE) SELECT 100, 12345678901234567890.5 FROM DUAL");
+    EXPECT_EQ(exact(value("SELECT QUANTIDADE FROM QUELM.INTEIROS WHERE ID = 100")), "12345678901234567891");
+    exec("UPDATE QUELM.INTEIROS SET QUANTIDADE = QUANTIDADE - 1 WHERE ID = 2");
+    EXPECT_EQ(exact(value("SELECT QUANTIDADE FROM QUELM.INTEIROS WHERE ID = 2")),
+              "99999999999999999999999999999999999998");
+}
+
+// A whole column that holds numbers past 64 bits (INTEGER, NUMBER(38))
+// compares, sorts and takes MIN and MAX on every digit.
+TEST_F(NumberPrecisionAndRange, AWholeColumnPast64BitsComparesAndSortsOnEveryDigit) {
+    exec("CREATE TABLE QUELM.GRANDES (ID NUMBER(5), I INTEGER, W NUMBER(38))");
+    const char* values[] = {"12345678901234567891", "12345678901234567890", "3", "-99999999999999999999999"};
+    for (int i = 0; i < 4; ++i)
+        exec("INSERT INTO QUELM.GRANDES (ID, I, W) VALUES (" + std::to_string(i + 1) + ", " + values[i] + ", " +
+             values[i] + ")");
+    for (const char* c : {"I", "W"}) {
+        SCOPED_TRACE(c);
+        const std::string col = c;
+        const struct {
+            std::string where;
+            const char* ids;
+        } cases[] = {
+            {col + " < 3.0000000000000000000000000000000000001", "3;4"},
+            {col + " > 12345678901234567890", "1"},
+            {col + " = 12345678901234567891", "1"},
+            {col + " < 5", "3;4"},
+            {col + " > -5", "1;2;3"},
+            {col + " BETWEEN -99999999999999999999999 AND 3", "3;4"},
+            {"-" + col + " > 0", "4"},
+        };
+        for (const auto& w : cases)
+            EXPECT_EQ(column("SELECT ID FROM QUELM.GRANDES WHERE " + w.where + " ORDER BY ID"), w.ids) << w.where;
+        EXPECT_EQ(column("SELECT ID FROM QUELM.GRANDES ORDER BY " + col + ", ID"), "4;3;2;1");
+        EXPECT_EQ(column("SELECT ID FROM QUELM.GRANDES ORDER BY " + col + " DESC, ID"), "1;2;3;4");
+        EXPECT_EQ(column("SELECT MAX(" + col + ") FROM QUELM.GRANDES"), "12345678901234567891");
+        EXPECT_EQ(column("SELECT MIN(" + col + ") FROM QUELM.GRANDES"), "-99999999999999999999999");
+    }
+}
+
+// Rounding drops exactly 38 digits of a number whose dropped part is half a
+// step or more: it rounds up, in ROUND, TO_CHAR and on a store, never to 0.
+TEST_F(NumberPrecisionAndRange, RoundingNeverWrapsToZero) {
+    expectValues({
+                     {"ROUND(0.99999999999999999999999999999999999999)", "1"},
+                     {"ROUND(-9.9999999999999999999999999999999999999, -1)", "-10"},
+                     {"ROUND(-0.99999999999999999999999999999999999999)", "-1"},
+                     {"ROUND(99999999999999999999999999999999999999, -38)", "100000000000000000000000000000000000000"},
+                 },
+                 "DUAL");
+    expectTexts({{"TO_CHAR(0.99999999999999999999999999999999999999, 'FM0')", "1"}}, "DUAL");
+    exec("CREATE TABLE QUELM.ARREDONDADOS (ID NUMBER(5), I INTEGER, W NUMBER(38), F NUMBER(15,5))");
+    expectStored("QUELM.ARREDONDADOS", {
+                                           {"I", "0.99999999999999999999999999999999999999", Variant::null(), "1"},
+                                           {"W", "-0.99999999999999999999999999999999999999", Variant::null(), "-1"},
+                                           {"F", "0.0000099999999999999999999999999999999999999", Variant::null(),
+                                            "0.00001"},
+                                       });
+}
+
+// MOD(m, n) is m - n * TRUNC(m / n), exactly, however far apart the scales
+// of m and n are. The results were worked out with exact decimal arithmetic.
+TEST_F(NumberPrecisionAndRange, ModIsExactHoweverFarApartItsOperands) {
+    expectValues({
+                     {"MOD(0.000000000000000000000000000001, 10000000000)", "0.000000000000000000000000000001"},
+                     {"MOD(0.12345678901234567890123456789012345678, 12345)",
+                      "0.12345678901234567890123456789012345678"},
+                     {"MOD(12345, 0.12345678901234567890123456789012345678)",
+                      "0.06183949950618394995061839499506274068"},
+                     {"MOD(-1E20, 0.0000000000000000003)", "-0.0000000000000000001"},
+                     {"MOD(-98765432109876543210.5, 1.2345678901234567890123456789)",
+                      "-0.6235313091111185630111118563"},
+                 },
+                 "DUAL");
+}
+
+// AVG of whole values that pass a double's 15 digits keeps every digit.
+TEST_F(NumberPrecisionAndRange, AnAverageOfWholeValuesKeepsItsDigits) {
+    exec("CREATE TABLE QUELM.MEDIAS (GRUPO NUMBER(5), V NUMBER(20))");
+    exec("INSERT INTO QUELM.MEDIAS (GRUPO, V) VALUES (1, 4611686018427387904)");
+    exec("INSERT INTO QUELM.MEDIAS (GRUPO, V) VALUES (1, 4611686018427387906)");
+    for (int i = 0; i < 40; ++i) exec("INSERT INTO QUELM.MEDIAS (GRUPO, V) VALUES (2, 9223372036854775807)");
+    for (const char* v : {"100000000000000001", "100000000000000002", "100000000000000006"})
+        exec(std::string("INSERT INTO QUELM.MEDIAS (GRUPO, V) VALUES (3, ") + v + ")");
+    EXPECT_EQ(column("SELECT AVG(V) FROM QUELM.MEDIAS GROUP BY GRUPO ORDER BY GRUPO"),
+              "4611686018427387905;9223372036854775807;100000000000000003");
+    EXPECT_EQ(column("SELECT AVG(V) OVER (PARTITION BY GRUPO) FROM QUELM.MEDIAS WHERE GRUPO = 1"),
+              "4611686018427387905;4611686018427387905");
+}
+
+// POWER with a negative whole exponent keeps a result down to the smallest
+// NUMBER, 1E-130; one of 1E126 or more is a numeric overflow.
+TEST_F(NumberPrecisionAndRange, PowerWithANegativeExponentKeepsSmallResults) {
+    expectValues({
+                     {"POWER(10, -126)", "0." + std::string(125, '0') + "1"},
+                     {"POWER(10, -127)", "0." + std::string(126, '0') + "1"},
+                     {"POWER(1E64, -2)", "0." + std::string(127, '0') + "1"},
+                     {"POWER(-1E43, -3)", "-0." + std::string(128, '0') + "1"},
+                 },
+                 "DUAL");
+    EXPECT_EQ(errorOf("SELECT POWER(1E-40, -4) FROM DUAL"), 1426);
+}
+
+// POWER with a whole exponent is the exact power rounded once to 38
+// digits. The expected values were worked out with exact decimal arithmetic.
+TEST_F(NumberPrecisionAndRange, PowerIsTheExactPowerRoundedOnce) {
+    expectValues({
+                     {"POWER(98.44531224, 8)", "8821863347208214.7859067926140999252407"},
+                     {"POWER(38.31934297653268730575, 32)", "467065436231997522478089393482639107480000000000000"},
+                     {"POWER(-1.1, 999)", "-224539356182347848556735307735020134340000"},
+                     {"POWER(2, 415)", "84615164005151820665845159428194693098" + std::string(87, '0')},
+                     {"POWER(0.3, 200)", "0." + std::string(104, '0') + "26561398887587476933878132203577962683"},
+                     {"POWER(3, -250)", "0." + std::string(119, '0') + "52442854195811444392532272604979532423"},
+                     {"POWER(1.5, -300)", "0." + std::string(52, '0') + "14880663064957112514055753758956626687"},
+                     {"POWER(2, -400)", "0." + std::string(120, '0') + "38725919148493182728180306332863518476"},
+                 },
+                 "DUAL");
+}
+
+// A negative scale rounds to tens, hundreds, ...: NUMBER(7,-2) keeps seven
+// digits before its two zeros, NUMBER(7,-1) one.
+TEST_F(NumberPrecisionAndRange, ANegativeScaleRoundsToItsPlace) {
+    exec("CREATE TABLE QUELM.CENTENAS (ID NUMBER(5), C NUMBER(7,-2), D NUMBER(7,-1))");
+    expectStored("QUELM.CENTENAS", {
+                                       {"C", "12345", Variant::null(), "12300"},
+                                       {"C", "999999949", Variant::null(), "999999900"},
+                                       {"C", "7456123.89", Variant::null(), "7456100"},
+                                       {"C", "-150", Variant::null(), "-200"},
+                                       {"C", ":V", Variant(12350), "12400"},
+                                       {"C", ":V", Variant("45678,9"), "45700"},
+                                       {"D", "12345", Variant::null(), "12350"},
+                                       {"D", "99999994", Variant::null(), "99999990"},
+                                   });
+    exec("INSERT INTO QUELM.CENTENAS (ID, C) SELECT 100, 12345 FROM DUAL");
+    EXPECT_EQ(exact(value("SELECT C FROM QUELM.CENTENAS WHERE ID = 100")), "12300");
+    EXPECT_EQ(exact(value("SELECT CAST(7456123.89 AS NUMBER(7,-2)) FROM DUAL")), "7456100");
+    EXPECT_EQ(errorOf("INSERT INTO QUELM.CENTENAS (ID, C) VALUES (200, 999999950)"), 1438);
 }
 
 }  // namespace
