@@ -52,14 +52,17 @@ Decimal limited(const Decimal& d) {
     return roundDecimal(d, d.scale - (digitCount(d.coefficient) - kNumberDigits), false);
 }
 
+// c * 10^n in place (n >= 0), false when it would not fit 128 bits; the
+// common n of 0 (operands of one scale) without a call.
+bool scaleUp(Int128& c, int n) { return n == 0 || multiplyByPowerOfTen(c, n); }
+
 // x + y of at most 38 digits each, to 38 significant digits.
 Decimal exactSum(const Decimal& x, const Decimal& y) {
     // Both at the finer scale in 128 bits while they fit (the coefficients
     // taken apart: a copy of each whole decimal costs more than the sum).
     const int fine = std::max(x.scale, y.scale);
     Int128 cx = x.coefficient, cy = y.coefficient, sum;
-    if (multiplyByPowerOfTen(cx, fine - x.scale) && multiplyByPowerOfTen(cy, fine - y.scale) &&
-        !__builtin_add_overflow(cx, cy, &sum))
+    if (scaleUp(cx, fine - x.scale) && scaleUp(cy, fine - y.scale) && !__builtin_add_overflow(cx, cy, &sum))
         return Decimal{sum, fine};
     if (x.coefficient == 0) return y;
     if (y.coefficient == 0) return x;
@@ -180,13 +183,18 @@ OracleNumber approximately(Operation op, const OracleNumber& a, const OracleNumb
     return realNumber(checkedNumber(op == Operation::Add ? x + y : op == Operation::Subtract ? x - y : x * y));
 }
 
-OracleNumber combine(Operation op, const OracleNumber& a, const OracleNumber& b) {
+// The decimal of an operand, through recent when given.
+std::optional<Decimal> operandDecimal(const OracleNumber& n, RecentDecimals* recent) {
+    return recent ? recent->of(n) : decimalOf(n);
+}
+
+OracleNumber combine(Operation op, const OracleNumber& a, const OracleNumber& b, RecentDecimals* recent) {
     if (a.isInteger && b.isInteger) {
         const Int128 x = a.integer, y = b.integer;
         return wholeResult(op == Operation::Add ? x + y : op == Operation::Subtract ? x - y : x * y);
     }
-    auto x = decimalOf(a);
-    auto y = decimalOf(b);
+    auto x = operandDecimal(a, recent);
+    auto y = operandDecimal(b, recent);
     if (!x || !y) return approximately(op, a, b);
     if (op == Operation::Multiply) return exactNumber(exactProduct(*x, *y), false);
     if (op == Operation::Subtract) y->coefficient = -y->coefficient;
@@ -314,22 +322,24 @@ double checkedNumber(double value) {
     return std::strtod(text, nullptr);
 }
 
-OracleNumber addNumbers(const OracleNumber& a, const OracleNumber& b) { return combine(Operation::Add, a, b); }
-
-OracleNumber subtractNumbers(const OracleNumber& a, const OracleNumber& b) {
-    return combine(Operation::Subtract, a, b);
+OracleNumber addNumbers(const OracleNumber& a, const OracleNumber& b, RecentDecimals* recent) {
+    return combine(Operation::Add, a, b, recent);
 }
 
-OracleNumber multiplyNumbers(const OracleNumber& a, const OracleNumber& b) {
-    return combine(Operation::Multiply, a, b);
+OracleNumber subtractNumbers(const OracleNumber& a, const OracleNumber& b, RecentDecimals* recent) {
+    return combine(Operation::Subtract, a, b, recent);
 }
 
-OracleNumber divideNumbers(const OracleNumber& a, const OracleNumber& b) {
+OracleNumber multiplyNumbers(const OracleNumber& a, const OracleNumber& b, RecentDecimals* recent) {
+    return combine(Operation::Multiply, a, b, recent);
+}
+
+OracleNumber divideNumbers(const OracleNumber& a, const OracleNumber& b, RecentDecimals* recent) {
     if (b.value() == 0) raiseOracle(ora::DivisorIsZero, "divisor is equal to zero");
     if (a.isInteger && b.isInteger && b.integer != -1 && a.integer % b.integer == 0)
         return wholeNumber(a.integer / b.integer);
-    auto x = decimalOf(a);
-    auto y = decimalOf(b);
+    auto x = operandDecimal(a, recent);
+    auto y = operandDecimal(b, recent);
     if (!x || !y) return realNumber(checkedNumber(a.value() / b.value()));
     return exactNumber(exactQuotient(*x, *y), false);
 }

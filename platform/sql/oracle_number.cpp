@@ -78,23 +78,42 @@ Int128 powerOfTen(int n) { return kPowers.at[n]; }
 
 int digitCount(Int128 coefficient) {
     const Int128 v = magnitude(coefficient);
-    int n = 1;
+    if (v <= Int128(UINT64_MAX)) {
+        // In 64 bits from the bit length: log10(2) is about 1233 / 4096, so
+        // t is the digit count or one less. (v | 1 has the digits of v, and 1
+        // of 0.)
+        const uint64_t u = static_cast<uint64_t>(v) | 1;
+        const int t = ((64 - __builtin_clzll(u)) * 1233) >> 12;
+        return t + (u >= static_cast<uint64_t>(kPowers.at[t]) ? 1 : 0);  // t <= 19
+    }
+    int n = 20;
     while (n <= kNumberDigits && v >= powerOfTen(n)) ++n;
     return n;
 }
 
 int exponentOf(const Decimal& d) { return digitCount(d.coefficient) - d.scale; }
 
+namespace {
+
+// The double nearest to d, through its text (strtod rounds correctly). Kept
+// out of line: the common case below needs none of its work.
+[[gnu::noinline]] double nearestDoubleOfText(const Decimal& d) {
+    const std::string text = (d.coefficient < 0 ? "-" : "") + digitsOf(d.coefficient) + "e" + std::to_string(-d.scale);
+    return std::strtod(text.c_str(), nullptr);
+}
+
+}  // namespace
+
 double nearestDouble(const Decimal& d) {
     if (d.coefficient == 0) return 0;
     const Int128 size = magnitude(d.coefficient);
     if (size < (Int128(1) << 53) && d.scale >= -22 && d.scale <= 22) {
-        // Both exact, so one rounding: the nearest double.
-        const double c = static_cast<double>(d.coefficient);
+        // Both exact, so one rounding: the nearest double (the coefficient
+        // converted from 64 bits, which takes one instruction).
+        const double c = static_cast<double>(static_cast<int64_t>(d.coefficient));
         return d.scale >= 0 ? c / kExactPowers[d.scale] : c * kExactPowers[-d.scale];
     }
-    const std::string text = (d.coefficient < 0 ? "-" : "") + digitsOf(d.coefficient) + "e" + std::to_string(-d.scale);
-    return std::strtod(text.c_str(), nullptr);
+    return nearestDoubleOfText(d);
 }
 
 OracleNumber exactNumber(Decimal d, bool wholeAsInteger) {
@@ -161,17 +180,17 @@ std::optional<Decimal> decimalOf(double v) {
     return d;
 }
 
+std::optional<Decimal> RecentDecimals::remember(double value, uint64_t bits, Entry& e) {
+    std::optional<Decimal> d = decimalOf(value);
+    if (d) e = Entry{bits, *d};
+    return d;
+}
+
 double canonicalReal(double v) {
     const std::optional<Decimal> d = decimalOf(v);
     if (!d) return v;
     const double nearest = nearestDouble(*d);
     return nearest == v ? v : nearest;  // keeps the sign of -0
-}
-
-std::optional<Decimal> decimalOf(const OracleNumber& n) {
-    if (n.isInteger) return Decimal{n.integer, 0};
-    if (n.isWide) return n.wide;
-    return decimalOf(n.real);
 }
 
 bool multiplyByPowerOfTen(Int128& coefficient, int n) {

@@ -53,6 +53,7 @@
 // The range is Oracle's: a magnitude of 1E126 or more is ORA-01426 (numeric
 // overflow) where the number is made; below 1E-130 a number is 0.
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -108,7 +109,44 @@ OracleNumber exactNumber(Decimal d, bool wholeAsInteger);
 // significant digits, see above); nullopt for a double beyond the NUMBER
 // range.
 std::optional<Decimal> decimalOf(double value);
-std::optional<Decimal> decimalOf(const OracleNumber& n);
+// (Inline: the arithmetic of every row asks it of each operand.)
+inline std::optional<Decimal> decimalOf(const OracleNumber& n) {
+    if (n.isInteger) return Decimal{n.integer, 0};
+    if (n.isWide) return n.wide;
+    return decimalOf(n.real);
+}
+
+// decimalOf for a reader that asks it of the same few doubles again and
+// again: the arithmetic of a statement's rows (its constants, a column that
+// two expressions read). It keeps the decimals found last (a table of 32 by
+// the double's bits, each double in one place), so that a double found
+// before costs a look-up instead of the search of its places. A zero-filled
+// object is an empty table.
+class RecentDecimals {
+public:
+    std::optional<Decimal> of(double value) {
+        uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        Entry& e = entries_[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kBits)];
+        // A place never filled holds the bits of 0 and its decimal.
+        if (e.bits == bits) return e.decimal;
+        return remember(value, bits, e);
+    }
+    std::optional<Decimal> of(const OracleNumber& n) {
+        if (n.isInteger) return Decimal{n.integer, 0};
+        if (n.isWide) return n.wide;
+        return of(n.real);
+    }
+
+private:
+    static constexpr int kBits = 5;
+    struct Entry {
+        uint64_t bits = 0;
+        Decimal decimal;
+    };
+    Entry entries_[1 << kBits];
+    std::optional<Decimal> remember(double value, uint64_t bits, Entry& e);
+};
 
 // The REAL of the decimal a double stands for: the double itself for every
 // one this layer writes, the double nearest to its 15-digit rounding for any
