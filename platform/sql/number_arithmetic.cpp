@@ -56,14 +56,9 @@ Decimal limited(const Decimal& d) {
 // common n of 0 (operands of one scale) without a call.
 bool scaleUp(Int128& c, int n) { return n == 0 || multiplyByPowerOfTen(c, n); }
 
-// x + y of at most 38 digits each, to 38 significant digits.
-Decimal exactSum(const Decimal& x, const Decimal& y) {
-    // Both at the finer scale in 128 bits while they fit (the coefficients
-    // taken apart: a copy of each whole decimal costs more than the sum).
+// exactSum of a sum that does not fit 128 bits at the finer scale.
+[[gnu::noinline]] Decimal wideSum(const Decimal& x, const Decimal& y) {
     const int fine = std::max(x.scale, y.scale);
-    Int128 cx = x.coefficient, cy = y.coefficient, sum;
-    if (scaleUp(cx, fine - x.scale) && scaleUp(cy, fine - y.scale) && !__builtin_add_overflow(cx, cy, &sum))
-        return Decimal{sum, fine};
     if (x.coefficient == 0) return y;
     if (y.coefficient == 0) return x;
     const int ex = exponentOf(x), ey = exponentOf(y);
@@ -86,6 +81,18 @@ Decimal exactSum(const Decimal& x, const Decimal& y) {
     }
     my.subtract(mx);
     return roundedDecimal(my, ny, fine);
+}
+
+// x + y of at most 38 digits each, to 38 significant digits. (Inline: the
+// arithmetic of every row adds.)
+[[gnu::always_inline]] inline Decimal exactSum(const Decimal& x, const Decimal& y) {
+    // Both at the finer scale in 128 bits while they fit (the coefficients
+    // taken apart: a copy of each whole decimal costs more than the sum).
+    const int fine = std::max(x.scale, y.scale);
+    Int128 cx = x.coefficient, cy = y.coefficient, sum;
+    if (scaleUp(cx, fine - x.scale) && scaleUp(cy, fine - y.scale) && !__builtin_add_overflow(cx, cy, &sum))
+        return Decimal{sum, fine};
+    return wideSum(x, y);
 }
 
 // x * y of at most 38 digits each, to 38 significant digits.
@@ -184,11 +191,14 @@ OracleNumber approximately(Operation op, const OracleNumber& a, const OracleNumb
 }
 
 // The decimal of an operand, through recent when given.
-std::optional<Decimal> operandDecimal(const OracleNumber& n, RecentDecimals* recent) {
+[[gnu::always_inline]] inline std::optional<Decimal> operandDecimal(const OracleNumber& n, RecentDecimals* recent) {
     return recent ? recent->of(n) : decimalOf(n);
 }
 
-OracleNumber combine(Operation op, const OracleNumber& a, const OracleNumber& b, RecentDecimals* recent) {
+// a op b, one function for each operation (the row arithmetic calls each
+// of them for every row).
+template <Operation op>
+OracleNumber combine(const OracleNumber& a, const OracleNumber& b, RecentDecimals* recent) {
     if (a.isInteger && b.isInteger) {
         const Int128 x = a.integer, y = b.integer;
         return wholeResult(op == Operation::Add ? x + y : op == Operation::Subtract ? x - y : x * y);
@@ -196,8 +206,8 @@ OracleNumber combine(Operation op, const OracleNumber& a, const OracleNumber& b,
     auto x = operandDecimal(a, recent);
     auto y = operandDecimal(b, recent);
     if (!x || !y) return approximately(op, a, b);
-    if (op == Operation::Multiply) return exactNumber(exactProduct(*x, *y), false);
-    if (op == Operation::Subtract) y->coefficient = -y->coefficient;
+    if constexpr (op == Operation::Multiply) return exactNumber(exactProduct(*x, *y), false);
+    if constexpr (op == Operation::Subtract) y->coefficient = -y->coefficient;
     return exactNumber(exactSum(*x, *y), false);
 }
 
@@ -323,15 +333,15 @@ double checkedNumber(double value) {
 }
 
 OracleNumber addNumbers(const OracleNumber& a, const OracleNumber& b, RecentDecimals* recent) {
-    return combine(Operation::Add, a, b, recent);
+    return combine<Operation::Add>(a, b, recent);
 }
 
 OracleNumber subtractNumbers(const OracleNumber& a, const OracleNumber& b, RecentDecimals* recent) {
-    return combine(Operation::Subtract, a, b, recent);
+    return combine<Operation::Subtract>(a, b, recent);
 }
 
 OracleNumber multiplyNumbers(const OracleNumber& a, const OracleNumber& b, RecentDecimals* recent) {
-    return combine(Operation::Multiply, a, b, recent);
+    return combine<Operation::Multiply>(a, b, recent);
 }
 
 OracleNumber divideNumbers(const OracleNumber& a, const OracleNumber& b, RecentDecimals* recent) {

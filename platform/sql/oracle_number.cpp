@@ -34,9 +34,18 @@ Int128 magnitude(Int128 v) { return v < 0 ? -v : v; }
 
 [[noreturn]] void overflow() { raiseOracle(1426, "numeric overflow"); }
 
+// normalize beyond 64 bits (128-bit divisions are calls).
+[[gnu::noinline]] void normalizeWide(Decimal& d) {
+    while (d.coefficient % 10 == 0) {
+        d.coefficient /= 10;
+        --d.scale;
+    }
+}
+
 // Drops the zeros after the last significant digit, in place (a copy of
-// the 128-bit coefficient in and out costs more than the loop).
-void normalize(Decimal& d) {
+// the 128-bit coefficient in and out costs more than the loop). Inline: the
+// arithmetic of every row ends in it.
+[[gnu::always_inline]] inline void normalize(Decimal& d) {
     if (d.coefficient == 0) {
         d.scale = 0;
         return;
@@ -53,10 +62,7 @@ void normalize(Decimal& d) {
         d.scale = scale;
         return;
     }
-    while (d.coefficient % 10 == 0) {
-        d.coefficient /= 10;
-        --d.scale;
-    }
+    normalizeWide(d);
 }
 
 // The digits of a coefficient's magnitude.
@@ -76,7 +82,10 @@ std::string digitsOf(Int128 v) {
 
 Int128 powerOfTen(int n) { return kPowers.at[n]; }
 
-int digitCount(Int128 coefficient) {
+namespace {
+
+// digitCount, inline where the row arithmetic counts.
+[[gnu::always_inline]] inline int countDigits(Int128 coefficient) {
     const Int128 v = magnitude(coefficient);
     if (v <= Int128(UINT64_MAX)) {
         // In 64 bits from the bit length: log10(2) is about 1233 / 4096, so
@@ -91,10 +100,6 @@ int digitCount(Int128 coefficient) {
     return n;
 }
 
-int exponentOf(const Decimal& d) { return digitCount(d.coefficient) - d.scale; }
-
-namespace {
-
 // The double nearest to d, through its text (strtod rounds correctly). Kept
 // out of line: the common case below needs none of its work.
 [[gnu::noinline]] double nearestDoubleOfText(const Decimal& d) {
@@ -102,9 +107,8 @@ namespace {
     return std::strtod(text.c_str(), nullptr);
 }
 
-}  // namespace
-
-double nearestDouble(const Decimal& d) {
+// nearestDouble, inline where the row arithmetic makes its result.
+[[gnu::always_inline]] inline double nearestOf(const Decimal& d) {
     if (d.coefficient == 0) return 0;
     const Int128 size = magnitude(d.coefficient);
     if (size < (Int128(1) << 53) && d.scale >= -22 && d.scale <= 22) {
@@ -116,14 +120,22 @@ double nearestDouble(const Decimal& d) {
     return nearestDoubleOfText(d);
 }
 
+}  // namespace
+
+int digitCount(Int128 coefficient) { return countDigits(coefficient); }
+
+int exponentOf(const Decimal& d) { return countDigits(d.coefficient) - d.scale; }
+
+double nearestDouble(const Decimal& d) { return nearestOf(d); }
+
 OracleNumber exactNumber(Decimal d, bool wholeAsInteger) {
     normalize(d);
     if (d.coefficient == 0) return wholeAsInteger ? wholeNumber(0) : realNumber(0);
-    int digits = digitCount(d.coefficient);
+    int digits = countDigits(d.coefficient);
     if (digits > kNumberDigits) {
         d = roundDecimal(d, d.scale - (digits - kNumberDigits), false);
         normalize(d);
-        digits = digitCount(d.coefficient);
+        digits = countDigits(d.coefficient);
     }
     const int exponent = digits - d.scale;
     if (exponent > kLargestExponent) overflow();
@@ -136,7 +148,7 @@ OracleNumber exactNumber(Decimal d, bool wholeAsInteger) {
             (wholeAsInteger || digits > kNarrowDigits || magnitude(whole) > kLargestExactDouble))
             return wholeNumber(static_cast<int64_t>(whole));
     }
-    if (digits <= kNarrowDigits) return realNumber(nearestDouble(d));
+    if (digits <= kNarrowDigits) return realNumber(nearestOf(d));
     OracleNumber n;
     n.isWide = true;
     n.wide = d;
