@@ -53,8 +53,16 @@ Decimal limited(const Decimal& d) {
 }
 
 // c * 10^n in place (n >= 0), false when it would not fit 128 bits; the
-// common n of 0 (operands of one scale) without a call.
-bool scaleUp(Int128& c, int n) { return n == 0 || multiplyByPowerOfTen(c, n); }
+// common cases without a call: n of 0 (operands of one scale), and a
+// coefficient of 64 bits times at most 10^18, which fits.
+bool scaleUp(Int128& c, int n) {
+    if (n == 0) return true;
+    if (n <= 18 && c >= INT64_MIN && c <= INT64_MAX) {
+        c *= powerOfTen(n);
+        return true;
+    }
+    return multiplyByPowerOfTen(c, n);
+}
 
 // exactSum of a sum that does not fit 128 bits at the finer scale.
 [[gnu::noinline]] Decimal wideSum(const Decimal& x, const Decimal& y) {

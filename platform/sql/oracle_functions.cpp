@@ -50,7 +50,8 @@ const NlsSettings& nlsOf(sqlite3_context* ctx) { return sessionOf(ctx).options.n
     raiseOracle(ora::InvalidNumber, "invalid number");
 }
 
-std::optional<OracleNumber> numberArg(sqlite3_value* v, const NlsSettings& nls) {
+// (Inline: the row arithmetic reads two for every row.)
+[[gnu::always_inline]] inline std::optional<OracleNumber> numberArg(sqlite3_value* v, const NlsSettings& nls) {
     switch (sqlite3_value_type(v)) {
         case SQLITE_NULL: return std::nullopt;
         case SQLITE_INTEGER: return wholeNumber(sqlite3_value_int64(v));

@@ -20,50 +20,43 @@ constexpr Int128 kLargestExactDouble = Int128(1) << 53;  // a double holds every
 const double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// 10^0 to 10^38.
-struct PowersOfTen {
-    Int128 at[kNumberDigits + 1];
-    constexpr PowersOfTen() : at() {
-        at[0] = 1;
-        for (int i = 1; i <= kNumberDigits; ++i) at[i] = at[i - 1] * 10;
-    }
-};
-constexpr PowersOfTen kPowers;
-
 Int128 magnitude(Int128 v) { return v < 0 ? -v : v; }
 
 [[noreturn]] void overflow() { raiseOracle(1426, "numeric overflow"); }
 
-// normalize beyond 64 bits (128-bit divisions are calls).
-[[gnu::noinline]] void normalizeWide(Decimal& d) {
+// dropZeros beyond 64 bits (128-bit divisions are calls).
+[[gnu::noinline]] Decimal zerosDroppedWide(Decimal d) {
     while (d.coefficient % 10 == 0) {
         d.coefficient /= 10;
         --d.scale;
     }
+    return d;
 }
 
-// Drops the zeros after the last significant digit, in place (a copy of
-// the 128-bit coefficient in and out costs more than the loop). Inline: the
-// arithmetic of every row ends in it.
-[[gnu::always_inline]] inline void normalize(Decimal& d) {
-    if (d.coefficient == 0) {
-        d.scale = 0;
+// Drops the zeros after the last significant digit of the decimal
+// coefficient * 10^-scale, in place. Inline, on the two parts apart (which
+// stay in registers): the arithmetic of every row ends in it.
+[[gnu::always_inline]] inline void dropZeros(Int128& coefficient, int& scale) {
+    if (coefficient == 0) {
+        scale = 0;
         return;
     }
-    if (d.coefficient >= INT64_MIN && d.coefficient <= INT64_MAX) {
+    if (coefficient >= INT64_MIN && coefficient <= INT64_MAX) {
         // The common case in 64 bits, which divide faster.
-        int64_t c = static_cast<int64_t>(d.coefficient);
-        int scale = d.scale;
+        int64_t c = static_cast<int64_t>(coefficient);
         while (c % 10 == 0) {
             c /= 10;
             --scale;
         }
-        d.coefficient = c;
-        d.scale = scale;
+        coefficient = c;
         return;
     }
-    normalizeWide(d);
+    const Decimal d = zerosDroppedWide(Decimal{coefficient, scale});
+    coefficient = d.coefficient;
+    scale = d.scale;
 }
+
+void normalize(Decimal& d) { dropZeros(d.coefficient, d.scale); }
 
 // The digits of a coefficient's magnitude.
 std::string digitsOf(Int128 v) {
@@ -80,8 +73,6 @@ std::string digitsOf(Int128 v) {
 
 }  // namespace
 
-Int128 powerOfTen(int n) { return kPowers.at[n]; }
-
 namespace {
 
 // digitCount, inline where the row arithmetic counts.
@@ -93,7 +84,7 @@ namespace {
         // of 0.)
         const uint64_t u = static_cast<uint64_t>(v) | 1;
         const int t = ((64 - __builtin_clzll(u)) * 1233) >> 12;
-        return t + (u >= static_cast<uint64_t>(kPowers.at[t]) ? 1 : 0);  // t <= 19
+        return t + (u >= static_cast<uint64_t>(powerOfTen(t)) ? 1 : 0);  // t <= 19
     }
     int n = 20;
     while (n <= kNumberDigits && v >= powerOfTen(n)) ++n;
@@ -107,17 +98,26 @@ namespace {
     return std::strtod(text.c_str(), nullptr);
 }
 
-// nearestDouble, inline where the row arithmetic makes its result.
-[[gnu::always_inline]] inline double nearestOf(const Decimal& d) {
-    if (d.coefficient == 0) return 0;
-    const Int128 size = magnitude(d.coefficient);
-    if (size < (Int128(1) << 53) && d.scale >= -22 && d.scale <= 22) {
+// nearestDouble of coefficient * 10^-scale, inline where the row arithmetic
+// makes its result.
+[[gnu::always_inline]] inline double nearestOf(Int128 coefficient, int scale) {
+    if (coefficient == 0) return 0;
+    const Int128 size = magnitude(coefficient);
+    if (size < (Int128(1) << 53) && scale >= -22 && scale <= 22) {
         // Both exact, so one rounding: the nearest double (the coefficient
         // converted from 64 bits, which takes one instruction).
-        const double c = static_cast<double>(static_cast<int64_t>(d.coefficient));
-        return d.scale >= 0 ? c / kExactPowers[d.scale] : c * kExactPowers[-d.scale];
+        const double c = static_cast<double>(static_cast<int64_t>(coefficient));
+        return scale >= 0 ? c / kExactPowers[scale] : c * kExactPowers[-scale];
     }
-    return nearestDoubleOfText(d);
+    return nearestDoubleOfText(Decimal{coefficient, scale});
+}
+
+// d rounded to 38 significant digits (it has digits of them), its zeros
+// dropped.
+[[gnu::noinline]] Decimal roundedToNumberDigits(const Decimal& d, int digits) {
+    Decimal r = roundDecimal(d, d.scale - (digits - kNumberDigits), false);
+    dropZeros(r.coefficient, r.scale);
+    return r;
 }
 
 }  // namespace
@@ -126,33 +126,37 @@ int digitCount(Int128 coefficient) { return countDigits(coefficient); }
 
 int exponentOf(const Decimal& d) { return countDigits(d.coefficient) - d.scale; }
 
-double nearestDouble(const Decimal& d) { return nearestOf(d); }
+double nearestDouble(const Decimal& d) { return nearestOf(d.coefficient, d.scale); }
 
-OracleNumber exactNumber(Decimal d, bool wholeAsInteger) {
-    normalize(d);
-    if (d.coefficient == 0) return wholeAsInteger ? wholeNumber(0) : realNumber(0);
-    int digits = countDigits(d.coefficient);
+OracleNumber exactNumber(const Decimal& d, bool wholeAsInteger) {
+    // The two parts apart: they stay in registers.
+    Int128 coefficient = d.coefficient;
+    int scale = d.scale;
+    dropZeros(coefficient, scale);
+    if (coefficient == 0) return wholeAsInteger ? wholeNumber(0) : realNumber(0);
+    int digits = countDigits(coefficient);
     if (digits > kNumberDigits) {
-        d = roundDecimal(d, d.scale - (digits - kNumberDigits), false);
-        normalize(d);
-        digits = countDigits(d.coefficient);
+        const Decimal rounded = roundedToNumberDigits(Decimal{coefficient, scale}, digits);
+        coefficient = rounded.coefficient;
+        scale = rounded.scale;
+        digits = countDigits(coefficient);
     }
-    const int exponent = digits - d.scale;
+    const int exponent = digits - scale;
     if (exponent > kLargestExponent) overflow();
     if (exponent <= kSmallestExponent) return wholeAsInteger ? wholeNumber(0) : realNumber(0);
-    if (d.scale <= 0 && exponent <= 19) {
-        Int128 whole = d.coefficient * powerOfTen(-d.scale);
+    if (scale <= 0 && exponent <= 19) {
+        Int128 whole = coefficient * powerOfTen(-scale);
         // Past 2^53 the double of a whole number need not be the number, and
         // SQLite would store that double's own whole value.
         if (whole >= INT64_MIN && whole <= INT64_MAX &&
             (wholeAsInteger || digits > kNarrowDigits || magnitude(whole) > kLargestExactDouble))
             return wholeNumber(static_cast<int64_t>(whole));
     }
-    if (digits <= kNarrowDigits) return realNumber(nearestOf(d));
+    if (digits <= kNarrowDigits) return realNumber(nearestOf(coefficient, scale));
     OracleNumber n;
     n.isWide = true;
-    n.wide = d;
-    n.real = nearestDouble(d);
+    n.wide = Decimal{coefficient, scale};
+    n.real = nearestOf(coefficient, scale);
     return n;
 }
 

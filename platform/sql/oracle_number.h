@@ -82,7 +82,15 @@ struct OracleNumber {
 constexpr int kNumberDigits = 38;
 
 // 10^n, for n from 0 to kNumberDigits.
-__int128 powerOfTen(int n);
+struct PowersOfTen {
+    __int128 at[kNumberDigits + 1];
+    constexpr PowersOfTen() : at() {
+        at[0] = 1;
+        for (int i = 1; i <= kNumberDigits; ++i) at[i] = at[i - 1] * 10;
+    }
+};
+inline constexpr PowersOfTen kPowersOfTen;
+inline __int128 powerOfTen(int n) { return kPowersOfTen.at[n]; }
 
 // (Inline: every number a row's arithmetic reads is made by one of them.)
 inline OracleNumber wholeNumber(int64_t value) {
@@ -103,7 +111,7 @@ inline OracleNumber realNumber(double value) {
 // it passes 2^53 (where its double may not be it), or when wholeAsInteger;
 // otherwise up to 15 digits a double, beyond them the wide form. ORA-01426
 // at 1E126 or beyond; 0 below 1E-130.
-OracleNumber exactNumber(Decimal d, bool wholeAsInteger);
+OracleNumber exactNumber(const Decimal& d, bool wholeAsInteger);
 
 // The exact decimal the number stands for (a double: rounded to 15
 // significant digits, see above); nullopt for a double beyond the NUMBER

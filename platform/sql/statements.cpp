@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/core/text.h"
+#include "platform/sql/bound_values.h"
 #include "platform/sql/identifiers.h"
 #include "platform/sql/number_storage.h"
 #include "platform/sql/oracle_error.h"
@@ -215,7 +216,7 @@ public:
     }
 
     void clearBindings() override {
-        for (Variant& v : values_) v = Variant();
+        for (Variant& v : values_.all()) v = Variant();
     }
 
     Variant parameterValue(const std::string& name) const override {
@@ -239,7 +240,7 @@ public:
 protected:
     Session::Impl& session_;
     std::shared_ptr<const Translation> t_;
-    std::vector<Variant> values_;
+    BoundValues values_;
 };
 
 // A query or a DML statement: one SQLite statement.
@@ -420,7 +421,7 @@ public:
 class BlockStatement final : public StatementBase {
 public:
     using StatementBase::StatementBase;
-    void execute() override { runBlock(session_, *t_->block, values_); }
+    void execute() override { runBlock(session_, *t_->block, values_.all()); }
 };
 
 }  // namespace
