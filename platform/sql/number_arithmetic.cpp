@@ -214,9 +214,9 @@ OracleNumber combine(const OracleNumber& a, const OracleNumber& b, RecentDecimal
     auto x = operandDecimal(a, recent);
     auto y = operandDecimal(b, recent);
     if (!x || !y) return approximately(op, a, b);
-    if constexpr (op == Operation::Multiply) return exactNumber(exactProduct(*x, *y), false);
+    if constexpr (op == Operation::Multiply) return narrowExactNumber(exactProduct(*x, *y), false);
     if constexpr (op == Operation::Subtract) y->coefficient = -y->coefficient;
-    return exactNumber(exactSum(*x, *y), false);
+    return narrowExactNumber(exactSum(*x, *y), false);
 }
 
 // ---- powers ------------------------------------------------------------------

@@ -17,8 +17,7 @@ constexpr int kSmallestExponent = -130;  // below 1E-130 NUMBER holds 0
 constexpr int kNarrowDigits = 15;        // a double holds every decimal of this many digits
 constexpr Int128 kLargestExactDouble = Int128(1) << 53;  // a double holds every whole number up to it
 
-const double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+const auto& kExactPowers = kExactPowersOfTen;
 
 Int128 magnitude(Int128 v) { return v < 0 ? -v : v; }
 

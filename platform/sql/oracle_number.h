@@ -113,6 +113,33 @@ inline OracleNumber realNumber(double value) {
 // at 1E126 or beyond; 0 below 1E-130.
 OracleNumber exactNumber(const Decimal& d, bool wholeAsInteger);
 
+// 10^0 to 10^22 as doubles, each exact.
+inline constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// exactNumber of the common result of the row arithmetic (amounts and
+// rates), inline: a coefficient of fewer than 16 digits (once its zeros
+// are dropped) and 0 to 22 places, far inside the range, is the double
+// c / 10^places (or, whole and wholeAsInteger, the integer). Any other
+// decimal goes to exactNumber.
+inline OracleNumber narrowExactNumber(const Decimal& d, bool wholeAsInteger) {
+    if (d.coefficient != 0 && d.coefficient >= INT64_MIN && d.coefficient <= INT64_MAX) {
+        int64_t c = static_cast<int64_t>(d.coefficient);
+        int scale = d.scale;
+        while (c % 10 == 0) {
+            c /= 10;
+            --scale;
+        }
+        constexpr int64_t kNarrowLimit = 1000000000000000;  // 10^15
+        if (c > -kNarrowLimit && c < kNarrowLimit && scale >= 0 && scale <= 22) {
+            if (scale == 0 && wholeAsInteger) return wholeNumber(c);
+            return realNumber(static_cast<double>(c) / kExactPowersOfTen[scale]);
+        }
+    }
+    return exactNumber(d, wholeAsInteger);
+}
+
 // The exact decimal the number stands for (a double: rounded to 15
 // significant digits, see above); nullopt for a double beyond the NUMBER
 // range.
