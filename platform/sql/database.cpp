@@ -423,6 +423,10 @@ void Session::Impl::release(sqlite3_stmt* stmt, StatementPool* pool) {
     if (!stmt) return;
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
+    giveBack(stmt, pool);
+}
+
+void Session::Impl::giveBack(sqlite3_stmt* stmt, StatementPool* pool) {
     if (pool) --pool->inUse;
     if (pool && pool->idle.size() < 4) pool->idle.push_back(stmt);
     else sqlite3_finalize(stmt);
@@ -432,6 +436,8 @@ void Session::Impl::trimCaches() {
     // Texts point at pools: forget them all, they come back from the
     // database's cache on their next use.
     texts.clear();
+    lastText = nullptr;
+    lastEntry = nullptr;
     for (auto it = pools.begin(); it != pools.end();) {
         for (sqlite3_stmt* st : it->second.idle) sqlite3_finalize(st);
         it->second.idle.clear();
@@ -479,7 +485,7 @@ void describeColumns(sqlite3_stmt* st, Translation& t) {
 
 }  // namespace
 
-const Session::Impl::CachedText& Session::Impl::lookup(const std::string& oracleSql) {
+const Session::Impl::CachedText& Session::Impl::lookup(std::string_view oracleSql) {
     Database::Impl& dbi = database->impl();
     uint64_t gen = dbi.generation.load(std::memory_order_acquire);
     if (gen != poolGeneration) {
@@ -495,12 +501,18 @@ const Session::Impl::CachedText& Session::Impl::lookup(const std::string& oracle
         createSessionTables();
         sessionTablesMade = true;
     }
+    if (lastEntry && lastEntry->generation == gen && *lastText == oracleSql) return *lastEntry;
     auto it = texts.find(oracleSql);
-    if (it != texts.end() && it->second.generation == gen) return it->second;
+    if (it != texts.end() && it->second.generation == gen) {
+        lastText = &it->first;
+        lastEntry = &it->second;
+        return it->second;
+    }
 
     // Unqualified names resolve in the user's schema: the shared cache keeps
     // one translation per user.
-    const std::string sharedKey = UpperCase(options.userName) + '\n' + oracleSql;
+    std::string sharedKey = UpperCase(options.userName) + '\n';
+    sharedKey += oracleSql;
     std::shared_ptr<const Translation> translation;
     {
         std::lock_guard lock(dbi.cacheMutex);
@@ -533,10 +545,13 @@ const Session::Impl::CachedText& Session::Impl::lookup(const std::string& oracle
         }
     }
     if (texts.size() >= kMaxTexts || (!translation->sql.empty() && pools.size() >= kMaxPools)) trimCaches();
-    CachedText& entry = texts[oracleSql];
+    const auto place = texts.try_emplace(std::string(oracleSql)).first;
+    CachedText& entry = place->second;
     entry.translation = translation;
     entry.generation = gen;
     entry.pool = translation->sql.empty() ? nullptr : &pools[translation->sql];
+    lastText = &place->first;
+    lastEntry = &entry;
     return entry;
 }
 
@@ -650,7 +665,7 @@ const SessionOptions& Session::options() const { return impl_->options; }
 NlsSettings& Session::nls() { return impl_->options.nls; }
 std::map<std::string, Variant>& Session::state() { return impl_->state; }
 
-std::unique_ptr<Statement> Session::prepare(const std::string& oracleSql) {
+std::unique_ptr<Statement> Session::prepare(std::string_view oracleSql) {
     const Impl::CachedText& entry = impl_->lookup(oracleSql);
     return makeStatement(*impl_, entry.translation, entry.pool);
 }

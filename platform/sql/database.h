@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/datetime.h"
@@ -136,7 +137,7 @@ public:
     // Translates (or takes from the cache) and prepares; EDatabaseError with
     // an Oracle-style message when the text cannot be parsed or refers to an
     // unknown table, column or sequence.
-    std::unique_ptr<Statement> prepare(const std::string& oracleSql);
+    std::unique_ptr<Statement> prepare(std::string_view oracleSql);
 
     // Runs a statement or anonymous PL/SQL block with named values
     // (":name" -> value); returns rows affected (0 for queries, blocks and

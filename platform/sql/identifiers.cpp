@@ -38,10 +38,4 @@ std::string quoteDottedName(const std::string& name) {
     return out + "\"";
 }
 
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return upper(x) == upper(y); });
-}
-
 }  // namespace quelm::sql

@@ -24,6 +24,13 @@ std::string quoteLiteral(const std::string& text);
 std::string quoteDottedName(const std::string& name);
 
 // True when both names are equal ignoring the case of ASCII letters.
-bool equalsNoCase(std::string_view a, std::string_view b);
+// (Inline: a bind by name compares the statement's names.)
+inline bool equalsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && upper(a[i]) != upper(b[i])) return false;
+    return true;
+}
 
 }  // namespace quelm::sql

@@ -52,15 +52,21 @@ Decimal limited(const Decimal& d) {
     return roundDecimal(d, d.scale - (digitCount(d.coefficient) - kNumberDigits), false);
 }
 
-// x + y of at most 38 digits each, to 38 significant digits.
-Decimal exactSum(const Decimal& x, const Decimal& y) {
-    // Both at the finer scale in 128 bits while they fit (the coefficients
-    // taken apart: a copy of each whole decimal costs more than the sum).
+// c * 10^n in place (n >= 0), false when it would not fit 128 bits; the
+// common cases without a call: n of 0 (operands of one scale), and a
+// coefficient of 64 bits times at most 10^18, which fits.
+bool scaleUp(Int128& c, int n) {
+    if (n == 0) return true;
+    if (n <= 18 && c >= INT64_MIN && c <= INT64_MAX) {
+        c *= powerOfTen(n);
+        return true;
+    }
+    return multiplyByPowerOfTen(c, n);
+}
+
+// exactSum of a sum that does not fit 128 bits at the finer scale.
+[[gnu::noinline]] Decimal wideSum(const Decimal& x, const Decimal& y) {
     const int fine = std::max(x.scale, y.scale);
-    Int128 cx = x.coefficient, cy = y.coefficient, sum;
-    if (multiplyByPowerOfTen(cx, fine - x.scale) && multiplyByPowerOfTen(cy, fine - y.scale) &&
-        !__builtin_add_overflow(cx, cy, &sum))
-        return Decimal{sum, fine};
     if (x.coefficient == 0) return y;
     if (y.coefficient == 0) return x;
     const int ex = exponentOf(x), ey = exponentOf(y);
@@ -83,6 +89,18 @@ Decimal exactSum(const Decimal& x, const Decimal& y) {
     }
     my.subtract(mx);
     return roundedDecimal(my, ny, fine);
+}
+
+// x + y of at most 38 digits each, to 38 significant digits. (Inline: the
+// arithmetic of every row adds.)
+[[gnu::always_inline]] inline Decimal exactSum(const Decimal& x, const Decimal& y) {
+    // Both at the finer scale in 128 bits while they fit (the coefficients
+    // taken apart: a copy of each whole decimal costs more than the sum).
+    const int fine = std::max(x.scale, y.scale);
+    Int128 cx = x.coefficient, cy = y.coefficient, sum;
+    if (scaleUp(cx, fine - x.scale) && scaleUp(cy, fine - y.scale) && !__builtin_add_overflow(cx, cy, &sum))
+        return Decimal{sum, fine};
+    return wideSum(x, y);
 }
 
 // x * y of at most 38 digits each, to 38 significant digits.
@@ -180,17 +198,25 @@ OracleNumber approximately(Operation op, const OracleNumber& a, const OracleNumb
     return realNumber(checkedNumber(op == Operation::Add ? x + y : op == Operation::Subtract ? x - y : x * y));
 }
 
-OracleNumber combine(Operation op, const OracleNumber& a, const OracleNumber& b) {
+// The decimal of an operand, through recent when given.
+[[gnu::always_inline]] inline std::optional<Decimal> operandDecimal(const OracleNumber& n, RecentDecimals* recent) {
+    return recent ? recent->of(n) : decimalOf(n);
+}
+
+// a op b, one function for each operation (the row arithmetic calls each
+// of them for every row).
+template <Operation op>
+OracleNumber combine(const OracleNumber& a, const OracleNumber& b, RecentDecimals* recent) {
     if (a.isInteger && b.isInteger) {
         const Int128 x = a.integer, y = b.integer;
         return wholeResult(op == Operation::Add ? x + y : op == Operation::Subtract ? x - y : x * y);
     }
-    auto x = decimalOf(a);
-    auto y = decimalOf(b);
+    auto x = operandDecimal(a, recent);
+    auto y = operandDecimal(b, recent);
     if (!x || !y) return approximately(op, a, b);
-    if (op == Operation::Multiply) return exactNumber(exactProduct(*x, *y), false);
-    if (op == Operation::Subtract) y->coefficient = -y->coefficient;
-    return exactNumber(exactSum(*x, *y), false);
+    if constexpr (op == Operation::Multiply) return narrowExactNumber(exactProduct(*x, *y), false);
+    if constexpr (op == Operation::Subtract) y->coefficient = -y->coefficient;
+    return narrowExactNumber(exactSum(*x, *y), false);
 }
 
 // ---- powers ------------------------------------------------------------------
@@ -314,22 +340,24 @@ double checkedNumber(double value) {
     return std::strtod(text, nullptr);
 }
 
-OracleNumber addNumbers(const OracleNumber& a, const OracleNumber& b) { return combine(Operation::Add, a, b); }
-
-OracleNumber subtractNumbers(const OracleNumber& a, const OracleNumber& b) {
-    return combine(Operation::Subtract, a, b);
+OracleNumber addNumbers(const OracleNumber& a, const OracleNumber& b, RecentDecimals* recent) {
+    return combine<Operation::Add>(a, b, recent);
 }
 
-OracleNumber multiplyNumbers(const OracleNumber& a, const OracleNumber& b) {
-    return combine(Operation::Multiply, a, b);
+OracleNumber subtractNumbers(const OracleNumber& a, const OracleNumber& b, RecentDecimals* recent) {
+    return combine<Operation::Subtract>(a, b, recent);
 }
 
-OracleNumber divideNumbers(const OracleNumber& a, const OracleNumber& b) {
+OracleNumber multiplyNumbers(const OracleNumber& a, const OracleNumber& b, RecentDecimals* recent) {
+    return combine<Operation::Multiply>(a, b, recent);
+}
+
+OracleNumber divideNumbers(const OracleNumber& a, const OracleNumber& b, RecentDecimals* recent) {
     if (b.value() == 0) raiseOracle(ora::DivisorIsZero, "divisor is equal to zero");
     if (a.isInteger && b.isInteger && b.integer != -1 && a.integer % b.integer == 0)
         return wholeNumber(a.integer / b.integer);
-    auto x = decimalOf(a);
-    auto y = decimalOf(b);
+    auto x = operandDecimal(a, recent);
+    auto y = operandDecimal(b, recent);
     if (!x || !y) return realNumber(checkedNumber(a.value() / b.value()));
     return exactNumber(exactQuotient(*x, *y), false);
 }

@@ -20,14 +20,15 @@
 
 namespace quelm::sql {
 
-// a + b, a - b, a * b. ORA-01426 on overflow.
-OracleNumber addNumbers(const OracleNumber& a, const OracleNumber& b);
-OracleNumber subtractNumbers(const OracleNumber& a, const OracleNumber& b);
-OracleNumber multiplyNumbers(const OracleNumber& a, const OracleNumber& b);
+// a + b, a - b, a * b. ORA-01426 on overflow. recent, when given, finds
+// the decimals of the operands (the rows of a statement).
+OracleNumber addNumbers(const OracleNumber& a, const OracleNumber& b, RecentDecimals* recent = nullptr);
+OracleNumber subtractNumbers(const OracleNumber& a, const OracleNumber& b, RecentDecimals* recent = nullptr);
+OracleNumber multiplyNumbers(const OracleNumber& a, const OracleNumber& b, RecentDecimals* recent = nullptr);
 
 // a / b: whole when both are whole and b divides a. ORA-01476 when b is 0,
 // ORA-01426 on overflow.
-OracleNumber divideNumbers(const OracleNumber& a, const OracleNumber& b);
+OracleNumber divideNumbers(const OracleNumber& a, const OracleNumber& b, RecentDecimals* recent = nullptr);
 
 // MOD(a, b): a - b * TRUNC(a / b) with the sign of a, exactly (however far
 // apart the two are: MOD(0.000000000000000000000000000001, 10000000000) is

@@ -38,10 +38,8 @@ std::optional<OracleNumber> storedNumber(sqlite3_value* value) {
 
 std::string wideBytes(const Decimal& d) { return kWideMark + plainText(d); }
 
-void resultNumber(sqlite3_context* ctx, const OracleNumber& n) {
-    if (n.isInteger) return sqlite3_result_int64(ctx, n.integer);
-    if (!n.isWide) return sqlite3_result_double(ctx, n.real);
-    const std::string bytes = wideBytes(n.wide);
+void resultWideNumber(sqlite3_context* ctx, const Decimal& wide) {
+    const std::string bytes = wideBytes(wide);
     sqlite3_result_blob(ctx, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
 }
 

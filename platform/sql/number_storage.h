@@ -21,7 +21,13 @@ std::optional<OracleNumber> wideNumber(const void* bytes, int size);
 std::optional<OracleNumber> storedNumber(sqlite3_value* value);
 
 // The number as a function's result or a statement's parameter, in its form.
-void resultNumber(sqlite3_context* ctx, const OracleNumber& n);
+// (resultNumber inline: the row arithmetic gives one for every row.)
+void resultWideNumber(sqlite3_context* ctx, const Decimal& wide);
+inline void resultNumber(sqlite3_context* ctx, const OracleNumber& n) {
+    if (n.isInteger) return sqlite3_result_int64(ctx, n.integer);
+    if (!n.isWide) return sqlite3_result_double(ctx, n.real);
+    resultWideNumber(ctx, n.wide);
+}
 void bindNumber(sqlite3_stmt* stmt, int index, const OracleNumber& n);
 
 // The bytes of the wide form of d.

@@ -50,7 +50,8 @@ const NlsSettings& nlsOf(sqlite3_context* ctx) { return sessionOf(ctx).options.n
     raiseOracle(ora::InvalidNumber, "invalid number");
 }
 
-std::optional<OracleNumber> numberArg(sqlite3_value* v, const NlsSettings& nls) {
+// (Inline: the row arithmetic reads two for every row.)
+[[gnu::always_inline]] inline std::optional<OracleNumber> numberArg(sqlite3_value* v, const NlsSettings& nls) {
     switch (sqlite3_value_type(v)) {
         case SQLITE_NULL: return std::nullopt;
         case SQLITE_INTEGER: return wholeNumber(sqlite3_value_int64(v));
@@ -140,14 +141,15 @@ ORA_FUNCTION(oraConcat) {
 // ---- NUMBER arithmetic: decimal results (number_arithmetic.h) --------------------
 
 // ORA_ADD, ORA_SUB, ORA_MUL, ORA_DIV (a, b): NULL when either is NULL.
-template <OracleNumber (*Operation)(const OracleNumber&, const OracleNumber&)>
+template <OracleNumber (*Operation)(const OracleNumber&, const OracleNumber&, RecentDecimals*)>
 void numberOperator(sqlite3_context* ctx, int, sqlite3_value** argv) {
     guarded(ctx, [&] {
-        const NlsSettings& nls = nlsOf(ctx);
+        Session::Impl& session = sessionOf(ctx);
+        const NlsSettings& nls = session.options.nls;
         auto a = numberArg(argv[0], nls);
         auto b = numberArg(argv[1], nls);
         if (!a || !b) return sqlite3_result_null(ctx);
-        resultNumber(ctx, Operation(*a, *b));
+        resultNumber(ctx, Operation(*a, *b, &session.recentDecimals));
     });
 }
 

@@ -17,47 +17,45 @@ constexpr int kSmallestExponent = -130;  // below 1E-130 NUMBER holds 0
 constexpr int kNarrowDigits = 15;        // a double holds every decimal of this many digits
 constexpr Int128 kLargestExactDouble = Int128(1) << 53;  // a double holds every whole number up to it
 
-const double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// 10^0 to 10^38.
-struct PowersOfTen {
-    Int128 at[kNumberDigits + 1];
-    constexpr PowersOfTen() : at() {
-        at[0] = 1;
-        for (int i = 1; i <= kNumberDigits; ++i) at[i] = at[i - 1] * 10;
-    }
-};
-constexpr PowersOfTen kPowers;
+const auto& kExactPowers = kExactPowersOfTen;
 
 Int128 magnitude(Int128 v) { return v < 0 ? -v : v; }
 
 [[noreturn]] void overflow() { raiseOracle(1426, "numeric overflow"); }
 
-// Drops the zeros after the last significant digit, in place (a copy of
-// the 128-bit coefficient in and out costs more than the loop).
-void normalize(Decimal& d) {
-    if (d.coefficient == 0) {
-        d.scale = 0;
-        return;
-    }
-    if (d.coefficient >= INT64_MIN && d.coefficient <= INT64_MAX) {
-        // The common case in 64 bits, which divide faster.
-        int64_t c = static_cast<int64_t>(d.coefficient);
-        int scale = d.scale;
-        while (c % 10 == 0) {
-            c /= 10;
-            --scale;
-        }
-        d.coefficient = c;
-        d.scale = scale;
-        return;
-    }
+// dropZeros beyond 64 bits (128-bit divisions are calls).
+[[gnu::noinline]] Decimal zerosDroppedWide(Decimal d) {
     while (d.coefficient % 10 == 0) {
         d.coefficient /= 10;
         --d.scale;
     }
+    return d;
 }
+
+// Drops the zeros after the last significant digit of the decimal
+// coefficient * 10^-scale, in place. Inline, on the two parts apart (which
+// stay in registers): the arithmetic of every row ends in it.
+[[gnu::always_inline]] inline void dropZeros(Int128& coefficient, int& scale) {
+    if (coefficient == 0) {
+        scale = 0;
+        return;
+    }
+    if (coefficient >= INT64_MIN && coefficient <= INT64_MAX) {
+        // The common case in 64 bits, which divide faster.
+        int64_t c = static_cast<int64_t>(coefficient);
+        while (c % 10 == 0) {
+            c /= 10;
+            --scale;
+        }
+        coefficient = c;
+        return;
+    }
+    const Decimal d = zerosDroppedWide(Decimal{coefficient, scale});
+    coefficient = d.coefficient;
+    scale = d.scale;
+}
+
+void normalize(Decimal& d) { dropZeros(d.coefficient, d.scale); }
 
 // The digits of a coefficient's magnitude.
 std::string digitsOf(Int128 v) {
@@ -74,54 +72,90 @@ std::string digitsOf(Int128 v) {
 
 }  // namespace
 
-Int128 powerOfTen(int n) { return kPowers.at[n]; }
+namespace {
 
-int digitCount(Int128 coefficient) {
+// digitCount, inline where the row arithmetic counts.
+[[gnu::always_inline]] inline int countDigits(Int128 coefficient) {
     const Int128 v = magnitude(coefficient);
-    int n = 1;
+    if (v <= Int128(UINT64_MAX)) {
+        // In 64 bits from the bit length: log10(2) is about 1233 / 4096, so
+        // t is the digit count or one less. (v | 1 has the digits of v, and 1
+        // of 0.)
+        const uint64_t u = static_cast<uint64_t>(v) | 1;
+        const int t = ((64 - __builtin_clzll(u)) * 1233) >> 12;
+        return t + (u >= static_cast<uint64_t>(powerOfTen(t)) ? 1 : 0);  // t <= 19
+    }
+    int n = 20;
     while (n <= kNumberDigits && v >= powerOfTen(n)) ++n;
     return n;
 }
 
-int exponentOf(const Decimal& d) { return digitCount(d.coefficient) - d.scale; }
-
-double nearestDouble(const Decimal& d) {
-    if (d.coefficient == 0) return 0;
-    const Int128 size = magnitude(d.coefficient);
-    if (size < (Int128(1) << 53) && d.scale >= -22 && d.scale <= 22) {
-        // Both exact, so one rounding: the nearest double.
-        const double c = static_cast<double>(d.coefficient);
-        return d.scale >= 0 ? c / kExactPowers[d.scale] : c * kExactPowers[-d.scale];
-    }
+// The double nearest to d, through its text (strtod rounds correctly). Kept
+// out of line: the common case below needs none of its work.
+[[gnu::noinline]] double nearestDoubleOfText(const Decimal& d) {
     const std::string text = (d.coefficient < 0 ? "-" : "") + digitsOf(d.coefficient) + "e" + std::to_string(-d.scale);
     return std::strtod(text.c_str(), nullptr);
 }
 
-OracleNumber exactNumber(Decimal d, bool wholeAsInteger) {
-    normalize(d);
-    if (d.coefficient == 0) return wholeAsInteger ? wholeNumber(0) : realNumber(0);
-    int digits = digitCount(d.coefficient);
-    if (digits > kNumberDigits) {
-        d = roundDecimal(d, d.scale - (digits - kNumberDigits), false);
-        normalize(d);
-        digits = digitCount(d.coefficient);
+// nearestDouble of coefficient * 10^-scale, inline where the row arithmetic
+// makes its result.
+[[gnu::always_inline]] inline double nearestOf(Int128 coefficient, int scale) {
+    if (coefficient == 0) return 0;
+    const Int128 size = magnitude(coefficient);
+    if (size < (Int128(1) << 53) && scale >= -22 && scale <= 22) {
+        // Both exact, so one rounding: the nearest double (the coefficient
+        // converted from 64 bits, which takes one instruction).
+        const double c = static_cast<double>(static_cast<int64_t>(coefficient));
+        return scale >= 0 ? c / kExactPowers[scale] : c * kExactPowers[-scale];
     }
-    const int exponent = digits - d.scale;
+    return nearestDoubleOfText(Decimal{coefficient, scale});
+}
+
+// d rounded to 38 significant digits (it has digits of them), its zeros
+// dropped.
+[[gnu::noinline]] Decimal roundedToNumberDigits(const Decimal& d, int digits) {
+    Decimal r = roundDecimal(d, d.scale - (digits - kNumberDigits), false);
+    dropZeros(r.coefficient, r.scale);
+    return r;
+}
+
+}  // namespace
+
+int digitCount(Int128 coefficient) { return countDigits(coefficient); }
+
+int exponentOf(const Decimal& d) { return countDigits(d.coefficient) - d.scale; }
+
+double nearestDouble(const Decimal& d) { return nearestOf(d.coefficient, d.scale); }
+
+OracleNumber exactNumber(const Decimal& d, bool wholeAsInteger) {
+    // The two parts apart: they stay in registers.
+    Int128 coefficient = d.coefficient;
+    int scale = d.scale;
+    dropZeros(coefficient, scale);
+    if (coefficient == 0) return wholeAsInteger ? wholeNumber(0) : realNumber(0);
+    int digits = countDigits(coefficient);
+    if (digits > kNumberDigits) {
+        const Decimal rounded = roundedToNumberDigits(Decimal{coefficient, scale}, digits);
+        coefficient = rounded.coefficient;
+        scale = rounded.scale;
+        digits = countDigits(coefficient);
+    }
+    const int exponent = digits - scale;
     if (exponent > kLargestExponent) overflow();
     if (exponent <= kSmallestExponent) return wholeAsInteger ? wholeNumber(0) : realNumber(0);
-    if (d.scale <= 0 && exponent <= 19) {
-        Int128 whole = d.coefficient * powerOfTen(-d.scale);
+    if (scale <= 0 && exponent <= 19) {
+        Int128 whole = coefficient * powerOfTen(-scale);
         // Past 2^53 the double of a whole number need not be the number, and
         // SQLite would store that double's own whole value.
         if (whole >= INT64_MIN && whole <= INT64_MAX &&
             (wholeAsInteger || digits > kNarrowDigits || magnitude(whole) > kLargestExactDouble))
             return wholeNumber(static_cast<int64_t>(whole));
     }
-    if (digits <= kNarrowDigits) return realNumber(nearestDouble(d));
+    if (digits <= kNarrowDigits) return realNumber(nearestOf(coefficient, scale));
     OracleNumber n;
     n.isWide = true;
-    n.wide = d;
-    n.real = nearestDouble(d);
+    n.wide = Decimal{coefficient, scale};
+    n.real = nearestOf(coefficient, scale);
     return n;
 }
 
@@ -161,17 +195,17 @@ std::optional<Decimal> decimalOf(double v) {
     return d;
 }
 
+std::optional<Decimal> RecentDecimals::remember(double value, uint64_t bits, Entry& e) {
+    std::optional<Decimal> d = decimalOf(value);
+    if (d) e = Entry{bits, *d};
+    return d;
+}
+
 double canonicalReal(double v) {
     const std::optional<Decimal> d = decimalOf(v);
     if (!d) return v;
     const double nearest = nearestDouble(*d);
     return nearest == v ? v : nearest;  // keeps the sign of -0
-}
-
-std::optional<Decimal> decimalOf(const OracleNumber& n) {
-    if (n.isInteger) return Decimal{n.integer, 0};
-    if (n.isWide) return n.wide;
-    return decimalOf(n.real);
 }
 
 bool multiplyByPowerOfTen(Int128& coefficient, int n) {

@@ -53,6 +53,7 @@
 // The range is Oracle's: a magnitude of 1E126 or more is ORA-01426 (numeric
 // overflow) where the number is made; below 1E-130 a number is 0.
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,7 +82,15 @@ struct OracleNumber {
 constexpr int kNumberDigits = 38;
 
 // 10^n, for n from 0 to kNumberDigits.
-__int128 powerOfTen(int n);
+struct PowersOfTen {
+    __int128 at[kNumberDigits + 1];
+    constexpr PowersOfTen() : at() {
+        at[0] = 1;
+        for (int i = 1; i <= kNumberDigits; ++i) at[i] = at[i - 1] * 10;
+    }
+};
+inline constexpr PowersOfTen kPowersOfTen;
+inline __int128 powerOfTen(int n) { return kPowersOfTen.at[n]; }
 
 // (Inline: every number a row's arithmetic reads is made by one of them.)
 inline OracleNumber wholeNumber(int64_t value) {
@@ -102,13 +111,77 @@ inline OracleNumber realNumber(double value) {
 // it passes 2^53 (where its double may not be it), or when wholeAsInteger;
 // otherwise up to 15 digits a double, beyond them the wide form. ORA-01426
 // at 1E126 or beyond; 0 below 1E-130.
-OracleNumber exactNumber(Decimal d, bool wholeAsInteger);
+OracleNumber exactNumber(const Decimal& d, bool wholeAsInteger);
+
+// 10^0 to 10^22 as doubles, each exact.
+inline constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// exactNumber of the common result of the row arithmetic (amounts and
+// rates), inline: a coefficient of fewer than 16 digits (once its zeros
+// are dropped) and 0 to 22 places, far inside the range, is the double
+// c / 10^places (or, whole and wholeAsInteger, the integer). Any other
+// decimal goes to exactNumber.
+inline OracleNumber narrowExactNumber(const Decimal& d, bool wholeAsInteger) {
+    if (d.coefficient != 0 && d.coefficient >= INT64_MIN && d.coefficient <= INT64_MAX) {
+        int64_t c = static_cast<int64_t>(d.coefficient);
+        int scale = d.scale;
+        while (c % 10 == 0) {
+            c /= 10;
+            --scale;
+        }
+        constexpr int64_t kNarrowLimit = 1000000000000000;  // 10^15
+        if (c > -kNarrowLimit && c < kNarrowLimit && scale >= 0 && scale <= 22) {
+            if (scale == 0 && wholeAsInteger) return wholeNumber(c);
+            return realNumber(static_cast<double>(c) / kExactPowersOfTen[scale]);
+        }
+    }
+    return exactNumber(d, wholeAsInteger);
+}
 
 // The exact decimal the number stands for (a double: rounded to 15
 // significant digits, see above); nullopt for a double beyond the NUMBER
 // range.
 std::optional<Decimal> decimalOf(double value);
-std::optional<Decimal> decimalOf(const OracleNumber& n);
+// (Inline: the arithmetic of every row asks it of each operand.)
+inline std::optional<Decimal> decimalOf(const OracleNumber& n) {
+    if (n.isInteger) return Decimal{n.integer, 0};
+    if (n.isWide) return n.wide;
+    return decimalOf(n.real);
+}
+
+// decimalOf for a reader that asks it of the same few doubles again and
+// again: the arithmetic of a statement's rows (its constants, a column that
+// two expressions read). It keeps the decimals found last (a table of 32 by
+// the double's bits, each double in one place), so that a double found
+// before costs a look-up instead of the search of its places. A zero-filled
+// object is an empty table.
+class RecentDecimals {
+public:
+    std::optional<Decimal> of(double value) {
+        uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        Entry& e = entries_[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kBits)];
+        // A place never filled holds the bits of 0 and its decimal.
+        if (e.bits == bits) return e.decimal;
+        return remember(value, bits, e);
+    }
+    std::optional<Decimal> of(const OracleNumber& n) {
+        if (n.isInteger) return Decimal{n.integer, 0};
+        if (n.isWide) return n.wide;
+        return of(n.real);
+    }
+
+private:
+    static constexpr int kBits = 5;
+    struct Entry {
+        uint64_t bits = 0;
+        Decimal decimal;
+    };
+    Entry entries_[1 << kBits];
+    std::optional<Decimal> remember(double value, uint64_t bits, Entry& e);
+};
 
 // The REAL of the decimal a double stands for: the double itself for every
 // one this layer writes, the double nearest to its 15-digit rounding for any

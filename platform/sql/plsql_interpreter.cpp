@@ -352,7 +352,7 @@ struct ExitLoop {};
 
 class Runner {
 public:
-    Runner(Session::Impl& session, const CompiledBlock& block, std::vector<Variant>& binds)
+    Runner(Session::Impl& session, const CompiledBlock& block, std::span<Variant> binds)
         : s_(session), block_(block), binds_(binds), vars_(block.variableCount) {}
 
     void run() { runScope(block_.main); }
@@ -371,7 +371,7 @@ public:
 private:
     Session::Impl& s_;
     const CompiledBlock& block_;
-    std::vector<Variant>& binds_;
+    std::span<Variant> binds_;
     std::vector<Variant> vars_;
     std::exception_ptr handling_;
 
@@ -604,7 +604,7 @@ Translation compileBlock(ParsedText parsed, EmitContext& context) {
     return t;
 }
 
-void runBlock(Session::Impl& session, const CompiledBlock& block, std::vector<Variant>& binds) {
+void runBlock(Session::Impl& session, const CompiledBlock& block, std::span<Variant> binds) {
     // The block is atomic: an unhandled error undoes what it did since its
     // start (or its last COMMIT); outside a transaction it commits at the end.
     session.exec("SAVEPOINT plsql_block");

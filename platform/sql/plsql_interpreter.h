@@ -5,6 +5,7 @@
 // nested blocks with exception handlers. Every SQL statement inside is
 // translated once, when the block is compiled; the block's bind variables are
 // shared with the enclosing statement.
+#include <span>
 #include <vector>
 
 #include "platform/sql/ast.h"
@@ -20,6 +21,6 @@ Translation compileBlock(ast::ParsedText parsed, EmitContext& context);
 // Runs a compiled block on the session. binds are the values of the block's
 // bind variables (Translation::parameterNames order); assignments and OUT
 // parameters write into them.
-void runBlock(Session::Impl& session, const CompiledBlock& block, std::vector<Variant>& binds);
+void runBlock(Session::Impl& session, const CompiledBlock& block, std::span<Variant> binds);
 
 }  // namespace quelm::sql

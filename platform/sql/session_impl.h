@@ -4,16 +4,19 @@
 
 #include <atomic>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/sql/catalogue.h"
 #include "platform/sql/database.h"
+#include "platform/sql/oracle_number.h"
 #include "platform/sql/own_writes.h"
 #include "platform/sql/translation.h"
 
@@ -72,12 +75,26 @@ struct Session::Impl {
     // An error raised inside a SQLite function, re-raised when the step fails.
     std::exception_ptr pendingError;
 
+    // The decimals of the doubles the row arithmetic (ORA_ADD ...) read last.
+    RecentDecimals recentDecimals;
+
     struct CachedText {
         std::shared_ptr<const Translation> translation;
         uint64_t generation = 0;
         StatementPool* pool = nullptr;
     };
-    std::unordered_map<std::string, CachedText> texts;          // by Oracle text
+    // Hashes a text held or only viewed alike, so that texts is searched
+    // without a copy of the text looked for.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, CachedText, TextHash, std::equal_to<>> texts;  // by Oracle text
+    // The entry of texts looked up last, and its text: a program that runs
+    // one statement again and again prepares the same text each time, found
+    // again without hashing it. Null while there is none (texts cleared).
+    const std::string* lastText = nullptr;
+    CachedText* lastEntry = nullptr;
     std::unordered_map<std::string, StatementPool> pools;       // by SQLite text
     uint64_t poolGeneration = 0;  // schema generation the idle statements were prepared in
     bool sessionTablesMade = false;  // copies of the global temporary tables made for that generation
@@ -91,11 +108,14 @@ struct Session::Impl {
     ~Impl();
 
     // The translation of an Oracle text, from the caches or made now.
-    const CachedText& lookup(const std::string& oracleSql);
+    const CachedText& lookup(std::string_view oracleSql);
     // A prepared statement for the SQLite text (from its pool or new); give
     // it back with release().
     sqlite3_stmt* acquire(const std::string& sqliteSql, StatementPool*& pool);
     static void release(sqlite3_stmt* stmt, StatementPool* pool);
+    // Puts back a statement that is reset already and holds no text or blob
+    // bound (release does both first).
+    static void giveBack(sqlite3_stmt* stmt, StatementPool* pool);
 
     // Runs SQLite text with no result (transaction control, DDL scripts).
     void exec(const std::string& sql);

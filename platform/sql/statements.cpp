@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/core/text.h"
+#include "platform/sql/bound_values.h"
 #include "platform/sql/identifiers.h"
 #include "platform/sql/number_storage.h"
 #include "platform/sql/oracle_error.h"
@@ -185,6 +186,21 @@ Variant columnValue(sqlite3_stmt* stmt, int index, ColumnType type) {
 
 namespace {
 
+// Whether bindValue binds the value as a number or NULL whatever it is
+// expected to be, not as a text or a blob (of which SQLite keeps a copy).
+bool bindsNumberOrNull(const Variant& value) {
+    switch (value.type()) {
+        case VarType::Empty:
+        case VarType::Null:
+        case VarType::Boolean:
+        case VarType::Single:
+        case VarType::Double:
+        case VarType::Currency:
+        case VarType::Date: return true;
+        default: return value.isIntegerKind();
+    }
+}
+
 // Shared parameter handling of every statement kind.
 class StatementBase : public Statement {
 public:
@@ -200,7 +216,7 @@ public:
     }
 
     void clearBindings() override {
-        for (Variant& v : values_) v = Variant();
+        for (Variant& v : values_.all()) v = Variant();
     }
 
     Variant parameterValue(const std::string& name) const override {
@@ -224,7 +240,7 @@ public:
 protected:
     Session::Impl& session_;
     std::shared_ptr<const Translation> t_;
-    std::vector<Variant> values_;
+    BoundValues values_;
 };
 
 // A query or a DML statement: one SQLite statement.
@@ -234,26 +250,40 @@ public:
         : StatementBase(session, std::move(t)), pool_(pool) {
         stmt_ = session_.acquire(t_->sql, pool_);
     }
-    ~SqlStatement() override { Session::Impl::release(stmt_, pool_); }
+    ~SqlStatement() override {
+        // Back to its pool reset (its read of the file ended), without the
+        // texts and blobs it was given; a number bound stays until the next
+        // execution binds every place again.
+        if (stepping_) sqlite3_reset(stmt_);
+        if (boundBytes_) sqlite3_clear_bindings(stmt_);
+        Session::Impl::giveBack(stmt_, pool_);
+    }
 
     void execute() override {
-        sqlite3_reset(stmt_);
+        if (stepping_) {
+            sqlite3_reset(stmt_);
+            stepping_ = false;
+        }
         onRow_ = false;
         executed_ = false;
         const NlsSettings& nls = session_.options.nls;
         for (size_t i = 0; i < t_->slots.size(); ++i) {
             const ParameterSlot& slot = t_->slots[i];
             if (!slot.used) continue;
-            bindValue(stmt_, static_cast<int>(i + 1), i < values_.size() ? values_[i] : Variant(),
-                      slot.expected, nls);
+            static const Variant unbound;
+            const Variant& value = i < values_.size() ? values_[i] : unbound;
+            if (!bindsNumberOrNull(value)) boundBytes_ = true;
+            bindValue(stmt_, static_cast<int>(i + 1), value, slot.expected, nls);
         }
         if (pool_->writesFile) session_.prepareWrite();
         session_.pendingError = nullptr;
         executed_ = true;
         if (t_->kind == Translation::Kind::Query) return;
         int rc;
+        stepping_ = true;
         while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
         }
+        stepping_ = false;
         if (rc != SQLITE_DONE) {
             sqlite3_reset(stmt_);
             session_.raiseStepError(rc, t_->sql.c_str());
@@ -269,9 +299,11 @@ public:
         }
         int rc = sqlite3_step(stmt_);
         if (rc == SQLITE_ROW) {
+            stepping_ = true;
             onRow_ = true;
             return true;
         }
+        stepping_ = false;
         onRow_ = false;
         executed_ = false;
         if (rc == SQLITE_DONE) {
@@ -307,6 +339,8 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
     bool executed_ = false;
     bool onRow_ = false;
+    bool stepping_ = false;    // stepped to a row and not reset since
+    bool boundBytes_ = false;  // a text or a Decimal was bound (SQLite keeps a copy)
     int64_t changes_ = 0;
 };
 
@@ -387,7 +421,7 @@ public:
 class BlockStatement final : public StatementBase {
 public:
     using StatementBase::StatementBase;
-    void execute() override { runBlock(session_, *t_->block, values_); }
+    void execute() override { runBlock(session_, *t_->block, values_.all()); }
 };
 
 }  // namespace

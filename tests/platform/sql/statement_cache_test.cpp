@@ -63,5 +63,37 @@ TEST_F(StatementCacheTest, ManyDistinctTextsKeepTheCachesBounded) {
     EXPECT_EQ(held->value(0).toString(), "dois");
 }
 
+TEST_F(StatementCacheTest, AStatementRunToItsEndRunsAgainWithItsNewValues) {
+    auto insert = session_->prepare("insert into quelm.t values (:id, :nome)");
+    insert->bind("id", 3);
+    insert->bind("nome", "tres");
+    insert->execute();
+    insert->bind("id", 4);
+    insert->bind("nome", "quatro");
+    insert->execute();
+    EXPECT_EQ(text("select nome from quelm.t where id = 3"), "tres");
+    EXPECT_EQ(text("select nome from quelm.t where id = 4"), "quatro");
+
+    const std::string sql = "select nome from quelm.t where id = :id";
+    auto query = session_->prepare(sql);
+    query->bind("id", 1);
+    query->execute();
+    ASSERT_TRUE(query->next());
+    EXPECT_FALSE(query->next());
+    query->bind("id", 2);
+    query->execute();
+    ASSERT_TRUE(query->next());
+    EXPECT_EQ(query->value(0).toString(), "dois");
+    query.reset();
+    // The statement given back to its pool serves the next cursor of the
+    // same text with that cursor's own values.
+    auto again = session_->prepare(sql);
+    again->bind("id", 4);
+    again->execute();
+    ASSERT_TRUE(again->next());
+    EXPECT_EQ(again->value(0).toString(), "quatro");
+    EXPECT_FALSE(again->next());
+}
+
 }  // namespace
 }  // namespace quelm::sql::testing
