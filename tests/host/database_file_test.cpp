@@ -83,8 +83,7 @@ TEST(DatabaseFile, OpeningAMissingFileCreatesNothing) {
 // A file in a folder this user may not pass through is there, and cannot
 // be read: said so with the system's reason, not as a file not found.
 TEST(DatabaseFile, AFileInAFolderTheUserMayNotEnterIsRefusedWithTheSystemsReason) {
-    const std::optional<fs::path> shared =
-        ::geteuid() == 0 ? TemporaryFolderOthersReach() : std::optional<fs::path>(fs::temp_directory_path());
+    const std::optional<fs::path> shared = TemporaryFolderForAnotherUser();
     if (!shared) GTEST_SKIP() << "no temporary folder here that another user may pass through";
     ScratchFolder scratch(*shared);
     ::chmod(scratch.path().c_str(), 0711);

@@ -63,8 +63,7 @@ ProcessResult runAsShareUser(const std::vector<std::string>& arguments, const fs
 TEST(RefusedPrintOutput, ARefusedMarkingPrintLeavesTheEarlierPrintAsItWas) {
     HostDatabase demo(HostData::Demo);
     // The share's user reaches the output folder, the share and its home.
-    const std::optional<fs::path> reached =
-        ::geteuid() == 0 ? TemporaryFolderOthersReach() : std::optional<fs::path>(fs::temp_directory_path());
+    const std::optional<fs::path> reached = TemporaryFolderForAnotherUser();
     if (!reached) GTEST_SKIP() << "no temporary folder here that another user may pass through";
     ScratchFolder scratch(*reached);
     ::chmod(scratch.path().c_str(), 0755);

@@ -44,6 +44,14 @@ inline std::optional<std::filesystem::path> TemporaryFolderOthersReach() {
     return std::nullopt;
 }
 
+// Where a test makes the folder that asAnotherUser's body works in: as the
+// superuser (the body then runs as nobody) a temporary folder others reach,
+// otherwise (the body runs as the test's own user) the process's own.
+inline std::optional<std::filesystem::path> TemporaryFolderForAnotherUser() {
+    if (::geteuid() == 0) return TemporaryFolderOthersReach();
+    return std::filesystem::temp_directory_path();
+}
+
 // What a user other than the superuser gets from body, its answer or
 // "error: <what it raised>": as the superuser, body runs in a child process
 // that became nobody; otherwise here, as the test's own user. nullopt when

@@ -27,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::asAnotherUser;
 using testing_support::ScratchFolder;
-using testing_support::TemporaryFolderOthersReach;
+using testing_support::TemporaryFolderForAnotherUser;
 
 std::string bytesOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -158,8 +158,7 @@ void leaveRowsInTheLog(const fs::path& file, int rows) {
 }
 
 TEST(DatabaseFileKinds, AReadOnlyDatabaseInAReadOnlyFolderIsReadOrRefusedAsReadOnly) {
-    const std::optional<fs::path> shared =
-        ::geteuid() == 0 ? TemporaryFolderOthersReach() : std::optional<fs::path>(fs::temp_directory_path());
+    const std::optional<fs::path> shared = TemporaryFolderForAnotherUser();
     if (!shared) GTEST_SKIP() << "no temporary folder here that another user may pass through";
     ScratchFolder scratch(*shared);
     ::chmod(scratch.path().c_str(), 0711);
@@ -217,8 +216,7 @@ TEST(DatabaseFileKinds, AReadOnlyDatabaseInAReadOnlyFolderIsReadOrRefusedAsReadO
 // through: the refusal gives the system's reason, not SQLite's "unable to
 // open database file", and the file is left as it was.
 TEST(DatabaseFileKinds, AFileThisUserMayNotReadIsRefusedWithTheSystemsReason) {
-    const std::optional<fs::path> shared =
-        ::geteuid() == 0 ? TemporaryFolderOthersReach() : std::optional<fs::path>(fs::temp_directory_path());
+    const std::optional<fs::path> shared = TemporaryFolderForAnotherUser();
     if (!shared) GTEST_SKIP() << "no temporary folder here that another user may pass through";
     ScratchFolder scratch(*shared);
     ::chmod(scratch.path().c_str(), 0711);
