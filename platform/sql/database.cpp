@@ -436,8 +436,7 @@ void Session::Impl::trimCaches() {
     // Texts point at pools: forget them all, they come back from the
     // database's cache on their next use.
     texts.clear();
-    lastText = nullptr;
-    lastEntry = nullptr;
+    lastLookup = nullptr;
     for (auto it = pools.begin(); it != pools.end();) {
         for (sqlite3_stmt* st : it->second.idle) sqlite3_finalize(st);
         it->second.idle.clear();
@@ -501,11 +500,11 @@ const Session::Impl::CachedText& Session::Impl::lookup(std::string_view oracleSq
         createSessionTables();
         sessionTablesMade = true;
     }
-    if (lastEntry && lastEntry->generation == gen && *lastText == oracleSql) return *lastEntry;
+    if (lastLookup && lastLookup->second.generation == gen && lastLookup->first == oracleSql)
+        return lastLookup->second;
     auto it = texts.find(oracleSql);
     if (it != texts.end() && it->second.generation == gen) {
-        lastText = &it->first;
-        lastEntry = &it->second;
+        lastLookup = &*it;
         return it->second;
     }
 
@@ -550,8 +549,7 @@ const Session::Impl::CachedText& Session::Impl::lookup(std::string_view oracleSq
     entry.translation = translation;
     entry.generation = gen;
     entry.pool = translation->sql.empty() ? nullptr : &pools[translation->sql];
-    lastText = &place->first;
-    lastEntry = &entry;
+    lastLookup = &*place;
     return entry;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/sql/catalogue.h"
@@ -90,11 +91,11 @@ struct Session::Impl {
         size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
     std::unordered_map<std::string, CachedText, TextHash, std::equal_to<>> texts;  // by Oracle text
-    // The entry of texts looked up last, and its text: a program that runs
-    // one statement again and again prepares the same text each time, found
-    // again without hashing it. Null while there is none (texts cleared).
-    const std::string* lastText = nullptr;
-    CachedText* lastEntry = nullptr;
+    // The entry of texts looked up last (its text and what it holds): a
+    // program that runs one statement again and again prepares the same text
+    // each time, found again without hashing it. Null while there is none
+    // (texts cleared).
+    std::pair<const std::string, CachedText>* lastLookup = nullptr;
     std::unordered_map<std::string, StatementPool> pools;       // by SQLite text
     uint64_t poolGeneration = 0;  // schema generation the idle statements were prepared in
     bool sessionTablesMade = false;  // copies of the global temporary tables made for that generation
