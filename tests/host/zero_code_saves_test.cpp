@@ -1,7 +1,9 @@
 // quelm-host run on a fresh demo database: the codes whose 0 names no row,
 // each typed in its own form. A made-up code is refused; 0 saves, is stored
 // as no row at all (the column is null, so the row keeps to its references)
-// and the form shows none when the row is opened again.
+// and the form shows none when the row is opened again. A row of a file
+// made before the references were declared may still hold such a 0: it
+// opens showing none and saves, the 0 stored as none.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +11,7 @@
 
 #include "support/host_database.h"
 #include "support/host_program.h"
+#include "support/older_file_rows.h"
 #include "support/scoped_module_config.h"
 #include "support/scratch_folder.h"
 
@@ -161,6 +164,50 @@ TEST(ZeroCode, SavesAsNoneThroughItsFormAndAMadeUpCodeIsRefused) {
         const ProcessResult result =
             runHost({"run", "--db", demo.file().string(), "--script", script.string()}, folder.path());
         EXPECT_EQ(result.exitCode, 0) << result.err << scriptFor(code);
+    }
+}
+
+// Rows of an older file that hold 0 in their codes of none: the order's
+// importer, language and proforma, the container's carrier. Each opens
+// showing its 0 and naming no row, takes a change of another field and
+// saves, the 0s stored as none.
+TEST(ZeroCode, AnOlderFilesZeroOpensAsNoneAndTheRowStillSaves) {
+    const struct {
+        const char* what;
+        const char* older;   // the row as the older file holds it
+        const FormPath& form;
+        const char* change;  // typed in another field
+        const char* shown;   // what the form shows for the codes
+        const char* stored;  // the codes and the changed field afterwards
+        const char* expected;
+    } cases[] = {
+        {"order", "UPDATE QUELM_VEN.ORDEM_VENDA SET CODIGO_CLIENTE = 0, ID_IDIOMA = 0, ID_PROFORMA = 0 "
+                  "WHERE ID_ORDEM_VENDA = 10",
+         kOrderDetail, "text DBEdit1 \"CHINA - CONTRAFILE - ROLIM MAI/26\"\n",
+         "expect DBEdit4.Text 0\nexpect dbeCliente.Text \"\"\nexpect edtIdioma.Text 0\n"
+         "expect dbeIdioma.Text \"\"\nexpect edtProforma.Text \"\"\n",
+         "SELECT NVL(TO_CHAR(CODIGO_CLIENTE), '-') || NVL(TO_CHAR(ID_IDIOMA), '-') || NVL(TO_CHAR(ID_PROFORMA), '-') "
+         "|| ' ' || DESCRICAO FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 10",
+         "--- CHINA - CONTRAFILE - ROLIM MAI/26"},
+        {"container", "UPDATE QUELM_VEN.CONTAINER SET SEQUENCIAL_TRANSPORTADORA = 0 WHERE ID_CONTAINER = 10",
+         kContainerEditor, "text DBEdit1 \"OAZU 582211-0\"\n",
+         "expect DBText2.Caption \"\"\n",
+         "SELECT NVL(TO_CHAR(SEQUENCIAL_TRANSPORTADORA), '-') || ' ' || NUMERO_CONTAINER FROM QUELM_VEN.CONTAINER "
+         "WHERE ID_CONTAINER = 10",
+         "- OAZU 582211-0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HostDatabase demo(HostData::Demo);
+        ScratchFolder folder;
+        ScopedModuleConfig config;
+        writeAsAnOlderFile(*demo.plainSession(), c.older);
+        const std::filesystem::path script = folder / "older_zero_code.script";
+        std::ofstream(script) << c.form.open << c.shown << c.change << c.form.save << "sql " << c.stored
+                              << "\nsql row 1 \"" << c.expected << "\"\n";
+        const ProcessResult result =
+            runHost({"run", "--db", demo.file().string(), "--script", script.string()}, folder.path());
+        EXPECT_EQ(result.exitCode, 0) << result.err;
     }
 }
 
