@@ -103,6 +103,8 @@ void TF_OrdemVendaExportacaoDetalhe::Q_ContainerAfterOpen(db::Dataset& DataSet) 
     for (const char* field : {"VALOR_PREVISTO", "VALOR_ADIANTAMENTO", "VALOR_FECHAMENTO", "VALOR_SEGURO"})
         DataSet.fieldByName(field).displayFormat = ",0.00";
     for (const char* field : {"VALOR_FRETE", "FRETE_COMPANHIA"}) DataSet.fieldByName(field).displayFormat = ",0.000";
+    // A carrier of 0 is none: the container names no carrier.
+    DataSet.fieldByName("SEQUENCIAL_TRANSPORTADORA").zeroMeansNone = true;
     if (DataSet.isEmpty()) return;
     if (!Q_ParametroExportacao.active()) buscaParametrosExp();
     const bool parameters = Q_ParametroExportacao.active() && !Q_ParametroExportacao.isEmpty();

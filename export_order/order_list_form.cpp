@@ -310,6 +310,10 @@ void TF_OrdemVendaExportacao::MainTableAfterOpen(db::Dataset& DataSet) {
     foundation::TF_EntryGrid5::MainTableAfterOpen(DataSet);
     MainTable.fieldByName("PERCENTUAL_COMISSAO").displayFormat = ",0.00";
     MainTable.fieldByName("VALOR_ADIANTAMENTO").displayFormat = ",0.00";
+    // An importer, slaughter destination or language of 0 is none: the order
+    // names no client, destination or language.
+    for (const char* code : {"CODIGO_CLIENTE", "ID_DESTINO_ABATE", "ID_IDIOMA"})
+        MainTable.fieldByName(code).zeroMeansNone = true;
 
     db::Query masks;
     masks.setDatabaseName("Data_Base");

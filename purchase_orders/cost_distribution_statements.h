@@ -84,6 +84,11 @@ inline constexpr const char* kDistributionSumSql =
     "  FROM QUELM_MAT.ITEM_COMPRA_CUSTO\r\n"
     " WHERE ID_ITEM_COMPRA = :ID_ITEM_COMPRA";
 
+// Whether the item is still stored (another session may have deleted it,
+// with its lines, while the editor had it open).
+inline constexpr const char* kItemStoredSql =
+    "SELECT COUNT(*) N FROM QUELM_MAT.ITEM_COMPRA WHERE ID_ITEM_COMPRA = :ID_ITEM_COMPRA";
+
 // The item's lines, dropped when it is saved as stock or deleted (with the
 // item's save or delete).
 inline constexpr const char* kDeleteLinesSql =

@@ -4,6 +4,7 @@
 // purchase_order_item_distribution.cpp.
 #include "purchase_orders/purchase_order_item_form.h"
 
+#include "foundation/error/error_dialog.h"
 #include "foundation/global_library.h"
 #include "foundation/global_routines.h"
 #include "foundation/search/global_search_xe.h"
@@ -218,8 +219,29 @@ void TF_OrdemCompraDiretaDetalheItem::FormDestroy(Component*) {
     F_OrdemCompraDiretaDetalheItemDistribuicao = nullptr;
 }
 
+// An item another user deleted meanwhile (its lines with it) can never
+// pass the check again: the user is told so and may leave; the close
+// question that follows discards the change on No.
 void TF_OrdemCompraDiretaDetalheItem::FormCloseQuery(Component*, bool& CanClose) {
-    CanClose = vNaoValidarDistribuicao || ValidaDistribuicao();
+    if (vNaoValidarDistribuicao) {
+        CanClose = true;
+    } else if (itemRemovedMeanwhile()) {
+        foundation::ShowRecordRemoved();
+        CanClose = true;
+    } else {
+        CanClose = ValidaDistribuicao();
+    }
+}
+
+bool TF_OrdemCompraDiretaDetalheItem::itemRemovedMeanwhile() const {
+    const db::Query& item = itemDataset();
+    if (item.state() != db::DatasetState::Edit) return false;
+    db::Query stored;
+    stored.setConnection(item.connection());
+    stored.sql().setText(kItemStoredSql);
+    stored.paramByName("ID_ITEM_COMPRA").setAsFloat(item.fieldByName("ID_ITEM_COMPRA").asFloat());
+    stored.open();
+    return stored.fieldByName("N").asInteger() == 0;
 }
 
 // The check sees what the controls show: the focused field's text is

@@ -14,7 +14,9 @@
 // through the line editor TF_OrdemCompraDiretaDetalheItemDistribuicao (made
 // without owner while the item shows direct application) or generated from
 // a distribution table. "&Grava", "&Novo" and closing are refused while the
-// lines do not add up to the item's value, unless vNaoValidarDistribuicao.
+// lines do not add up to the item's value, unless vNaoValidarDistribuicao;
+// closing is let through, after a warning, once another user has deleted
+// the item being edited.
 // An item saved as stock loses its lines in the same transaction.
 #include <memory>
 
@@ -135,6 +137,8 @@ private:
     void build();
     bool directApplicationShown() const;
     bool itemMayChange() const;
+    // The stored item being edited is no longer stored.
+    bool itemRemovedMeanwhile() const;
     // A row being edited is saved and put back into editing.
     void saveItemFirst();
     void checkLineLedgerRules(db::Dataset& line);

@@ -231,6 +231,11 @@ void TF_OrdemCompraDireta::MainTableAfterOpen(db::Dataset& DataSet) {
     TCF_EntryGridXE::MainTableAfterOpen(DataSet);
     SetFlagKey(DataSet, {"ANO_ORDEM_COMPRA", "NUMERO_ORDEM_COMPRA"});
     SetFlagField(DataSet, kCalculatedColumns, db::ProviderFlags());
+    // A supplier, currency, delivery place or carrier of 0 is none: the order
+    // names no such row.
+    for (const char* code :
+         {"CODIGO_FORNECEDOR", "CODIGO_INDICE", "SEQUENCIAL_LOCAL_ENTREGA", "SEQUENCIAL_TRANSPORTADORA"})
+        DataSet.fieldByName(code).zeroMeansNone = true;
     for (const char* name : {"FRETE", "VALOR_TOTAL", "ACRESCIMOS", "DESCONTO", "DESCONTO2"})
         DataSet.fieldByName(name).displayFormat = "###,###,##0.00";
 }

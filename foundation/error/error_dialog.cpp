@@ -60,12 +60,14 @@ TF_Erro::TF_Erro(Component* owner, std::string name)
     Copiarinformaestcnicas1.onClick = [this](Component* sender) { Copiarinformaestcnicas1Click(sender); };
 }
 
+void ShowRecordRemoved() { ui::messageBox(kRecordRemovedMessage, kWarningCaption, ui::MessageKind::Warning); }
+
 void TF_Erro::Translate(Component*, const std::exception& E) {
     if (dynamic_cast<const EAbort*>(&E)) return;
     const std::string message = E.what();
     try {
         if (dynamic_cast<const db::ERecordRemoved*>(&E)) {
-            ui::messageBox(kRecordRemovedMessage, kWarningCaption, ui::MessageKind::Warning);
+            ShowRecordRemoved();
         } else if (dynamic_cast<const db::ERecordChanged*>(&E)) {
             ui::messageBox(kRecordChangedMessage, kWarningCaption, ui::MessageKind::Warning);
         } else if (message.find(kOnlineAccountingTag) == std::string::npos) {

@@ -39,6 +39,11 @@ inline constexpr const char* kRecordRemovedMessage =
     "ATENÇÃO! Este registro foi excluído por outro usuário depois que foi aberto. "
     "Nada foi gravado: feche a tela e abra o registro novamente.";
 
+// The warning box (".:: Advertência ::.") with kRecordRemovedMessage: what
+// the user reads when a save, or a check that comes before it, finds that
+// another user removed the record being edited.
+void ShowRecordRemoved();
+
 class TF_Erro : public ui::Form {
 public:
     explicit TF_Erro(Component* owner, std::string name = "F_Erro");

@@ -663,8 +663,10 @@ void Dataset::post() {
 }
 
 void Dataset::postRecord() {
+    clearZeroCodes();
     fire(beforePost, *this);
     if (!isEditing()) return;
+    clearZeroCodes();
     for (Field* f : fields_) {
         if (!f->required || f->readOnly) continue;
         const Variant& v = editBuffer_[f->column_];
@@ -679,6 +681,16 @@ void Dataset::postRecord() {
     notify(Notice::StateChanged);
     notify(Notice::DataChanged);
     fire(afterPost, *this);
+}
+
+void Dataset::clearZeroCodes() {
+    for (Field* f : fields_) {
+        if (!f->zeroMeansNone) continue;
+        Variant& v = editBuffer_[f->column_];
+        if (!v.isNumeric() || v.toDouble() != 0) continue;
+        v = Variant::null();
+        notify(Notice::RecordChanged, f);
+    }
 }
 
 void Dataset::postEdit() {

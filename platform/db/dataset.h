@@ -196,6 +196,8 @@ public:
     void insert();
     void append();
     // Stores the row being edited or inserted; nothing when not editing.
+    // A 0 in a field whose 0 means none (Field::zeroMeansNone) becomes Null
+    // before the before-post event and again after it.
     void post();
     // Drops the row's edit (or the row being inserted).
     void cancel();
@@ -347,6 +349,8 @@ private:
     void scrollTo(int position);
     void startInsert(bool atEnd);
     void postRecord();
+    // Stores Null in place of a 0 in the edited row's fields whose 0 means none.
+    void clearZeroCodes();
     void postEdit();
     void postInsert();
     void discardEdit();

@@ -48,6 +48,11 @@ public:
     // Writing raises "Field 'X' cannot be modified".
     bool readOnly = false;
     bool visible = true;
+    // A code in which 0 names no row (the code of a parent table that the
+    // column references): a post stores a 0 as Null, so that the row names
+    // no parent. The before-post event already sees Null, and a 0 it writes
+    // is stored as Null too.
+    bool zeroMeansNone = false;
     // How generated update statements use the field.
     ProviderFlags providerFlags = ProviderFlags::defaults();
 

@@ -283,6 +283,38 @@ TEST_F(ItemEditorTest, ADeletedItemTakesItsLinesWithIt) {
     EXPECT_EQ(stored(70102), "0|0");
 }
 
+// Another user deletes the item being edited, with its lines: "&Grava" is
+// still refused by the distribution check, but "&Sair" says that the item
+// is gone and, answered No, closes the editor without writing anything.
+TEST_F(ItemEditorTest, AnItemAnotherUserDeletedCanBeLeftWritingNothing) {
+    storedItemWithLines({60, 40});
+    driver_->addCommand("delete-item-elsewhere", [](ui::ScriptLine&, std::ostream&) {
+        execute("DELETE FROM QUELM_MAT.ITEM_COMPRA_CUSTO WHERE ID_ITEM_COMPRA = 70101");
+        execute("DELETE FROM QUELM_MAT.ITEM_COMPRA WHERE ID_ITEM_COMPRA = 70101");
+    });
+    run(kOpenOrder + R"(
+click B_Altera
+expect cxGridItemDBTV.RecordCount 2
+text edtST 3
+key edtST Tab
+delete-item-elsewhere
+answer OK
+click B_Grava
+expect message kind=Error "Valor da distribuição divergente!\rValor do Item: 100,00 , Valor distribuido: 0,00"
+expect F_OrdemCompraDiretaDetalheItem.Visible True
+answer OK
+answer No "Dados alterados. Deseja gravar o registro?"
+click B_Sair
+expect message kind=Warning caption=".:: Advertência ::." buttons=OK "ATENÇÃO! Este registro foi excluído por outro usuário depois que foi aberto. Nada foi gravado: feche a tela e abra o registro novamente."
+expect F_OrdemCompraDiretaDetalheItem.Visible False
+click B_Sair
+)");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_MAT.ITEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = 101"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_MAT.ITEM_COMPRA_CUSTO C WHERE NOT EXISTS (SELECT 1 FROM "
+                    "QUELM_MAT.ITEM_COMPRA I WHERE I.ID_ITEM_COMPRA = C.ID_ITEM_COMPRA)"),
+              0);
+}
+
 TEST_F(ItemEditorTest, AUserWhoMayNotUpdateSeesTheItemAndItsLinesReadOnly) {
     storedItemWithLines({60, 40});
     database().setRights(false, true, false);

@@ -212,5 +212,41 @@ TEST_F(EditingTest, ClosingDropsTheEditAndFieldsComeBackOnReopen) {
     EXPECT_EQ(clientes->fieldNames(), (std::vector<std::string>{"ID_CLIENTE", "NOME", "CIDADE", "LIMITE"}));
 }
 
+// A code whose 0 names no row is stored as Null: the before-post rules see
+// it so, a 0 they write goes the same way, and other fields keep their 0.
+TEST_F(EditingTest, AZeroInACodeOfNoneIsStoredAsNull) {
+    auto pedidos = query("SELECT ID_PEDIDO, ID_CLIENTE, VALOR FROM QUELM_VEN.PEDIDO ORDER BY ID_PEDIDO");
+    pedidos->open();
+    pedidos->fieldByName("ID_PEDIDO").providerFlags = ProviderFlags::key();
+    pedidos->fieldByName("ID_CLIENTE").zeroMeansNone = true;
+    std::vector<bool> seenNull;
+    pedidos->beforePost = [&](Dataset& d) { seenNull.push_back(d.fieldByName("ID_CLIENTE").isNull()); };
+    auto stored = [this](int id) {
+        return committedValue("SELECT NVL(TO_CHAR(ID_CLIENTE), 'NULL') || '|' || VALOR FROM QUELM_VEN.PEDIDO "
+                              "WHERE ID_PEDIDO = " + std::to_string(id)).toString();
+    };
+
+    pedidos->edit();
+    pedidos->fieldByName("ID_CLIENTE").setAsString("0");
+    pedidos->fieldByName("VALOR").setAsInteger(0);
+    pedidos->post();
+    EXPECT_TRUE(pedidos->fieldByName("ID_CLIENTE").isNull());
+    EXPECT_EQ(stored(10), "NULL|0");
+
+    pedidos->next();
+    pedidos->edit();
+    pedidos->fieldByName("ID_CLIENTE").setAsInteger(2);
+    pedidos->post();
+    EXPECT_EQ(stored(11), "2|250,75");
+
+    pedidos->beforePost = [&](Dataset& d) { d.fieldByName("ID_CLIENTE").setAsFloat(0); };
+    pedidos->append();
+    pedidos->fieldByName("ID_PEDIDO").setAsInteger(30);
+    pedidos->fieldByName("VALOR").setAsInteger(5);
+    pedidos->post();
+    EXPECT_EQ(stored(30), "NULL|5");
+    EXPECT_EQ(seenNull, (std::vector<bool>{true, false}));
+}
+
 }  // namespace
 }  // namespace quelm::db::testing
