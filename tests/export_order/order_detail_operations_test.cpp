@@ -180,7 +180,8 @@ TEST_F(DetailOperations, TheBaseSavesAChangedOrderAndDeletesOneAfterTheQuestion)
         "row grdOVDBTableView1 1\n"  // order 7, whose production is planned
         "answer Yes \"Deseja excluir registro?\"\n"
         "click B_Exclui\n"
-        "expect error ORA-02292: integrity constraint violated - child record found\n"
+        "expect error ORA-02292: integrity constraint (QUELM_PCP.FK_ITEM_TABELA_PCP_ORDEM_VENDA) violated - child "
+        "record found\n"
         "expect grdOVDBTableView1.RowCount 4\n");
     EXPECT_EQ(database().value("SELECT DESCRICAO FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 4").toString(),
               "ULTIMO DIA REVISTO");

@@ -234,21 +234,23 @@ TEST(SchemaReferences, AChildWhoseParentIsMissingIsRefused) {
     const struct {
         const char* statement;
         int error;
+        const char* constraint;  // the refusing reference, named as Oracle names it
     } cases[] = {
         {"INSERT INTO QUELM_VEN.ORDEM_VENDA_ITEM (ID_ORDEM_VENDA_ITEM, ID_ORDEM_VENDA, SEQUENCIAL_PRODUTO) "
-         "VALUES (1, 99, 1)", 2291},
+         "VALUES (1, 99, 1)", 2291, "QUELM_VEN.FK_ORDEM_VENDA_ITEM_ORDEM_VENDA"},
         {"INSERT INTO QUELM_VEN.ORDEM_VENDA_ITEM (ID_ORDEM_VENDA_ITEM, ID_ORDEM_VENDA, SEQUENCIAL_PRODUTO) "
-         "VALUES (1, 1, 99)", 2291},
-        {"INSERT INTO QUELM_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE) VALUES (1, 99)", 2291},
+         "VALUES (1, 1, 99)", 2291, "QUELM_VEN.FK_ORDEM_VENDA_ITEM_PRODUTO"},
+        {"INSERT INTO QUELM_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE) VALUES (1, 99)", 2291,
+         "QUELM_VEN.FK_CONTAINER_INVOICE"},
         {"INSERT INTO QUELM_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (1, 2026, 9)",
-         2291},
+         2291, "QUELM_MAT.FK_ITEM_COMPRA_ORDEM_COMPRA"},
         {"INSERT INTO QUELM_VEN.ORDEM_VENDA_ITEM (ID_ORDEM_VENDA_ITEM, ID_ORDEM_VENDA, SEQUENCIAL_PRODUTO) "
-         "VALUES (1, 1, 1)", 0},
-        {"UPDATE QUELM_VEN.ORDEM_VENDA_ITEM SET ID_ORDEM_VENDA = 99", 2291},
-        {"INSERT INTO QUELM_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE) VALUES (1, 10)", 0},
-        {"UPDATE QUELM_VEN.CONTAINER SET ID_INVOICE = 99", 2291},
-        {"DELETE FROM QUELM_VEN.INVOICE WHERE ID_INVOICE = 10", 2292},
-        {"DELETE FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 1", 2292},
+         "VALUES (1, 1, 1)", 0, ""},
+        {"UPDATE QUELM_VEN.ORDEM_VENDA_ITEM SET ID_ORDEM_VENDA = 99", 2291, "QUELM_VEN.FK_ORDEM_VENDA_ITEM_ORDEM_VENDA"},
+        {"INSERT INTO QUELM_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE) VALUES (1, 10)", 0, ""},
+        {"UPDATE QUELM_VEN.CONTAINER SET ID_INVOICE = 99", 2291, "QUELM_VEN.FK_CONTAINER_INVOICE"},
+        {"DELETE FROM QUELM_VEN.INVOICE WHERE ID_INVOICE = 10", 2292, "QUELM_VEN.FK_CONTAINER_INVOICE"},
+        {"DELETE FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 1", 2292, "QUELM_VEN.FK_INVOICE_ORDEM_VENDA"},
     };
     for (const auto& c : cases) {
         try {
@@ -256,10 +258,9 @@ TEST(SchemaReferences, AChildWhoseParentIsMissingIsRefused) {
             EXPECT_EQ(c.error, 0) << c.statement;
         } catch (const EDatabaseError& e) {
             EXPECT_EQ(e.code(), c.error) << c.statement << ": " << e.what();
-            if (c.error == 2291) {
-                EXPECT_NE(std::string(e.what()).find("ORA-02291: integrity constraint violated - parent key not found"),
-                          std::string::npos);
-            }
+            EXPECT_EQ(e.what(), std::string("ORA-0") + std::to_string(c.error) + ": integrity constraint (" +
+                                    c.constraint + ") violated - " +
+                                    (c.error == 2292 ? "child record found" : "parent key not found"));
         }
     }
     EXPECT_EQ(scalar(s, "SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA_ITEM WHERE ID_ORDEM_VENDA = 1").toInt64(), 1);

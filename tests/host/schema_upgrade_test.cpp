@@ -166,7 +166,8 @@ TEST(OlderDatabaseFile, GetsTheReferencesWhenTheHostOpensItAndKeepsItsOrphan) {
         runHost({"sql", "--db", file.string(), "DELETE FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 3"},
                 folder.path());
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_EQ(refused.err, "quelm-host: error: ORA-02292: integrity constraint violated - child record found\n");
+    EXPECT_EQ(refused.err, "quelm-host: error: ORA-02292: integrity constraint (QUELM_PCP.FK_LOTE_ENTRADA_ORDEM_VENDA) violated - "
+                           "child record found\n");
     EXPECT_EQ(everyRow(file), before);
 }
 
