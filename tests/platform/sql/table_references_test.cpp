@@ -285,5 +285,48 @@ TEST_F(TableReferences, ARefusalNamesTheReferenceItWouldBreak) {
     EXPECT_EQ(lastMessage_, oracleMessage(2292, std::string("integrity constraint (QUELM_VEN.FK_LOTE_ITEM) ") + childFound));
 }
 
+// A file whose references have other delete rules than its model's gets the
+// model's, every row and index kept: the parts that now go with their whole
+// go with it, and what went with it before now refuses.
+TEST_F(TableReferences, AFileGetsTheDeleteRulesOfItsModel) {
+    exec("CREATE TABLE QUELM.PAI (ID NUMBER(10) NOT NULL, CONSTRAINT PK_PAI PRIMARY KEY (ID))");
+    exec("CREATE TABLE QUELM.FILHO (ID NUMBER(10) PRIMARY KEY, ID_PAI NUMBER(10),"
+         " CONSTRAINT FK_FILHO_PAI FOREIGN KEY (ID_PAI) REFERENCES QUELM.PAI (ID))");
+    exec("CREATE TABLE QUELM.NOTA (ID_PAI NUMBER(10), CONSTRAINT FK_NOTA_PAI FOREIGN KEY (ID_PAI) REFERENCES QUELM.PAI (ID) "
+         "ON DELETE CASCADE)");
+    exec("CREATE INDEX QUELM.IX_FILHO_PAI ON QUELM.FILHO (ID_PAI)");
+    for (int id : {1, 2}) {
+        exec("INSERT INTO QUELM.PAI (ID) VALUES (" + std::to_string(id) + ")");
+        exec("INSERT INTO QUELM.FILHO (ID, ID_PAI) VALUES (" + std::to_string(id * 10) + ", " + std::to_string(id) + ")");
+        exec("INSERT INTO QUELM.NOTA (ID_PAI) VALUES (" + std::to_string(id) + ")");
+    }
+    TempDatabase modelFile;
+    std::unique_ptr<Session> model = modelFile.database().openSession();
+    model->execute("CREATE TABLE QUELM.PAI (ID NUMBER(10) NOT NULL, CONSTRAINT PK_PAI PRIMARY KEY (ID))");
+    model->execute("CREATE TABLE QUELM.FILHO (ID NUMBER(10) PRIMARY KEY, ID_PAI NUMBER(10),"
+                   " CONSTRAINT FK_FILHO_PAI FOREIGN KEY (ID_PAI) REFERENCES QUELM.PAI (ID) ON DELETE CASCADE)");
+    model->execute("CREATE TABLE QUELM.NOTA (ID_PAI NUMBER(10), CONSTRAINT FK_NOTA_PAI FOREIGN KEY (ID_PAI) "
+                   "REFERENCES QUELM.PAI (ID))");
+    EXPECT_EQ(errorOf("DELETE FROM QUELM.PAI WHERE ID = 1"), 2292);
+
+    const std::vector<TableReference> changed = applyDeleteRules(*model, *session_);
+    ASSERT_EQ(changed.size(), 2u);
+    EXPECT_EQ(changed[0].name, "FK_FILHO_PAI");
+    EXPECT_TRUE(changed[0].deleteCascades);
+    EXPECT_EQ(changed[1].name, "FK_NOTA_PAI");
+    EXPECT_FALSE(changed[1].deleteCascades);
+    EXPECT_EQ(value("SELECT SUM(ID * ID_PAI) FROM QUELM.FILHO").toInt64(), 50);  // 10 of 1, 20 of 2
+    EXPECT_EQ(value("SELECT COUNT(*) FROM QUELM.NOTA").toInt64(), 2);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM sqlite_schema WHERE name = 'QUELM.IX_FILHO_PAI'").toInt64(), 1);
+    // The note now refuses; without it the child goes with its parent.
+    EXPECT_EQ(errorOf("DELETE FROM QUELM.PAI WHERE ID = 1"), 2292);
+    EXPECT_EQ(lastMessage_, oracleMessage(2292, "integrity constraint (QUELM.FK_NOTA_PAI) violated - child record found"));
+    exec("DELETE FROM QUELM.NOTA WHERE ID_PAI = 1");
+    EXPECT_EQ(errorOf("DELETE FROM QUELM.PAI WHERE ID = 1"), 0);
+    EXPECT_EQ(value("SELECT SUM(ID * ID_PAI) FROM QUELM.FILHO").toInt64(), 40);  // 20 of 2 alone
+    // Nothing more to change.
+    EXPECT_TRUE(applyDeleteRules(*model, *session_).empty());
+}
+
 }  // namespace
 }  // namespace quelm::sql::testing
