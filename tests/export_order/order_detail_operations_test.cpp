@@ -217,17 +217,23 @@ TEST_F(DetailOperations, TheBaseSavesAChangedOrderAndDeletesOneAfterTheQuestion)
             "SEQUENCIAL_PRODUTO, QUANTIDADE, CODIGO_EMPRESA) VALUES (" + std::to_string(9100 + order) + ", " +
             std::to_string(order) + ", 1, 10, 1)");
     }
+    auto rowsOf = [&](const char* table, int order) {
+        return database()
+            .value(std::string("SELECT COUNT(*) FROM ") + table + " WHERE ID_ORDEM_VENDA = " + std::to_string(order))
+            .toInt64();
+    };
+    const int64_t releasesOf4 = rowsOf("QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO", 4);
+    const int64_t distributionOf4 = rowsOf("QUELM_VEN.ITEM_DISTRIBUICAO_PRODUCAO", 4);
     runInWorkspace(
         "row grdOVDBTableView1 1\n"  // order 7
         "answer Yes \"Deseja excluir registro?\"\n"
         "click B_Exclui\n"
         "expect grdOVDBTableView1.RowCount 3\n");
     EXPECT_EQ(database().value("SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 7").toInt64(), 0);
-    for (const char* table : {"QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO", "QUELM_VEN.ITEM_DISTRIBUICAO_PRODUCAO"}) {
-        SCOPED_TRACE(table);
-        EXPECT_EQ(database().value(std::string("SELECT COUNT(*) FROM ") + table + " WHERE ID_ORDEM_VENDA = 7").toInt64(), 0);
-        EXPECT_EQ(database().value(std::string("SELECT COUNT(*) FROM ") + table + " WHERE ID_ORDEM_VENDA = 4").toInt64(), 1);
-    }
+    EXPECT_EQ(rowsOf("QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO", 7), 0);
+    EXPECT_EQ(rowsOf("QUELM_VEN.ITEM_DISTRIBUICAO_PRODUCAO", 7), 0);
+    EXPECT_EQ(rowsOf("QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO", 4), releasesOf4);
+    EXPECT_EQ(rowsOf("QUELM_VEN.ITEM_DISTRIBUICAO_PRODUCAO", 4), distributionOf4);
     EXPECT_EQ(brokenReferences(database().session()), 0);
 }
 

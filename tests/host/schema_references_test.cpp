@@ -235,7 +235,7 @@ struct StatedRule {
 std::optional<StatedRule> statedRule(const std::string& constraint) {
     const std::regex declaration("CONSTRAINT\\s+" + constraint +
                                  "\\s+FOREIGN\\s+KEY[^;]*?REFERENCES[^\\n]*");
-    for (const SchemaFile& file : embeddedSchemaFiles()) {
+    for (const host::SchemaFile& file : embeddedSchemaFiles()) {
         const std::string text = file.text;
         std::smatch m;
         if (!std::regex_search(text, m, declaration)) continue;
@@ -282,8 +282,8 @@ TEST(SchemaReferences, APartGoesWithItsWholeAndWhatStandsOfItsOwnRefuses) {
     sql::Session& s = db.hostSession();
     writeParents(s, {company(1), product(1), exportOrder(1, 1), invoice(10, 1)});
     s.execute("INSERT INTO QUELM_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE) VALUES (20, 10)");
-    s.execute("INSERT INTO QUELM_VEN.CONTAINER_PRODUTO (ID_CONTAINER_PRODUTO, ID_CONTAINER, SEQUENCIAL_PRODUTO) "
-              "VALUES (21, 20, 1)");
+    s.execute("INSERT INTO QUELM_VEN.CONTAINER_PRODUTO (ID_CONTAINER_PRODUTO, ID_CONTAINER, SEQUENCIAL_PRODUTO, "
+              "CODIGO_EMPRESA) VALUES (21, 20, 1, 1)");
     s.execute("INSERT INTO QUELM_VEN.CONTAINER_SHIPING (ID_CONTAINER_SHIPING, ID_CONTAINER) VALUES (22, 20)");
     s.execute("INSERT INTO QUELM_VEN.ITEM_DISTRIBUICAO_PRODUCAO (ID_ITEM_DISTRIBUICAO_PRODUCAO, ID_ORDEM_VENDA, "
               "SEQUENCIAL_PRODUTO, CODIGO_EMPRESA) VALUES (30, 1, 1, 1)");

@@ -317,7 +317,7 @@ TEST_F(TableReferences, AFileGetsTheDeleteRulesOfItsModel) {
     EXPECT_FALSE(changed[1].deleteCascades);
     EXPECT_EQ(value("SELECT SUM(ID * ID_PAI) FROM QUELM.FILHO").toInt64(), 50);  // 10 of 1, 20 of 2
     EXPECT_EQ(value("SELECT COUNT(*) FROM QUELM.NOTA").toInt64(), 2);
-    EXPECT_EQ(value("SELECT COUNT(*) FROM sqlite_schema WHERE name = 'QUELM.IX_FILHO_PAI'").toInt64(), 1);
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM sqlite_schema WHERE name = 'QUELM.IX_FILHO_PAI'"), "1:1;");
     // The note now refuses; without it the child goes with its parent.
     EXPECT_EQ(errorOf("DELETE FROM QUELM.PAI WHERE ID = 1"), 2292);
     EXPECT_EQ(lastMessage_, oracleMessage(2292, "integrity constraint (QUELM.FK_NOTA_PAI) violated - child record found"));
