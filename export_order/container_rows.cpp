@@ -13,6 +13,7 @@
 #include "export_order/order_detail_form.h"
 #include "export_order/order_validation.h"
 #include "foundation/container_product_rows.h"
+#include "foundation/container_product_rules.h"
 #include "foundation/container_transfer_host.h"
 #include "foundation/form_creators.h"
 #include "foundation/registered_form_classes.h"
@@ -70,6 +71,7 @@ void TF_OrdemVendaExportacaoDetalhe::bindContainerHandlers() {
     Q_Container.afterInsert = [this](db::Dataset& dataset) { Q_ContainerAfterInsert(dataset); };
     Q_Container.beforePost = [this](db::Dataset& dataset) { Q_ContainerBeforePost(dataset); };
     Q_Container.afterPost = [this](db::Dataset& dataset) { Q_ContainerAfterPost(dataset); };
+    Q_Container.beforeDelete = [this](db::Dataset& dataset) { Q_ContainerBeforeDelete(dataset); };
     Q_Container.afterDelete = [this](db::Dataset& dataset) { Q_ContainerAfterDelete(dataset); };
     Q_Container.afterOpen = [this](db::Dataset& dataset) { Q_ContainerAfterOpen(dataset); };
     Q_ContainerProduto.afterOpen = [this](db::Dataset& dataset) { Q_ContainerProdutoAfterOpen(dataset); };
@@ -91,7 +93,8 @@ void TF_OrdemVendaExportacaoDetalhe::bindContainerHandlers() {
 
 void TF_OrdemVendaExportacaoDetalhe::unbindContainerHandlers() {
     for (Event<db::Dataset&>* event : {&Q_Container.beforeInsert, &Q_Container.afterInsert, &Q_Container.beforePost,
-                                       &Q_Container.afterPost, &Q_Container.afterDelete, &Q_Container.afterOpen,
+                                       &Q_Container.afterPost, &Q_Container.beforeDelete, &Q_Container.afterDelete,
+                                       &Q_Container.afterOpen,
                                        &Q_ContainerProduto.afterOpen})
         *event = nullptr;
 }
@@ -210,6 +213,15 @@ void TF_OrdemVendaExportacaoDetalhe::Q_ContainerAfterPost(db::Dataset& DataSet) 
     finishContainerFollowUps(true);
     if (Q_Container.locate("ID_CONTAINER", containerId))
         recalculateInvoiceTotals(Q_Container.fieldByName("ID_INVOICE").value());
+}
+
+void TF_OrdemVendaExportacaoDetalhe::Q_ContainerBeforeDelete(db::Dataset& DataSet) {
+    db::Query criteria;
+    criteria.setDatabaseName("Data_Base");
+    criteria.sql().setText(ContainerCriteriaExistSql());
+    criteria.paramByName("ID_CONTAINER").setValue(DataSet.fieldByName("ID_CONTAINER").value());
+    criteria.open();
+    if (!criteria.isEmpty()) foundation::RefuseDeleteOfItemWithCriteria();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::Q_ContainerAfterDelete(db::Dataset& DataSet) {

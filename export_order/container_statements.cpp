@@ -156,6 +156,10 @@ std::string ContainerProductCountSql() {
     return "SELECT /*PROG# 7313*/ COUNT(1) QUANTIDADE FROM QUELM_VEN.CONTAINER_PRODUTO WHERE ID_CONTAINER = :ID_CONTAINER";
 }
 
+std::string ContainerCriteriaExistSql() {
+    return "SELECT 1 FROM QUELM_VEN.CRITERIO_EXPEDICAO_CONTAINER WHERE ID_CONTAINER = :ID_CONTAINER";
+}
+
 std::string InvoiceTotalsSql() {
     return "SELECT /*PROG# 7313*/ " + InvoiceSaleValueSql(":id_invoice") + " VALOR_TOTAL,\r\n"
            "       " + InvoiceOutputNotesValueSql(":id_invoice") + " VALOR_TOTAL_NF,\r\n"

@@ -27,6 +27,8 @@ std::string ContainerProductListSql();
 // Q_VerificaProduto (:ID_CONTAINER): QUANTIDADE, the stored products of a
 // container.
 std::string ContainerProductCountSql();
+// One row when an item of the container :ID_CONTAINER has shipping criteria.
+std::string ContainerCriteriaExistSql();
 
 // The totals of the invoice :id_invoice (:utiliza_valor_base_fob chooses the
 // freight): VALOR_TOTAL, VALOR_TOTAL_NF (output notes, each once) and

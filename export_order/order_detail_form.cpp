@@ -391,8 +391,10 @@ void TF_OrdemVendaExportacaoDetalhe::FormCreate(Component* Sender) {
     foundation::TF_DetailGrid5::FormCreate(Sender);
     // A save writes, with the order row, the products of a proforma the
     // user accepted on its post.
+    // A deleted order's released companies go with it.
     OnCommit = [this](bool deletion) {
         if (!deletion) list_.writeProformaProducts();
+        else removeCompaniesOfMissingOrder(orderBeingDeleted_);
     };
     F_OrdemVendaExportacaoComplemento = &ui::createForm<TF_OrdemVendaExportacaoComplemento>(*this, list_);
     F_OrdemVendaExportacaoDetalheProduto = &ui::createForm<TF_OrdemVendaExportacaoDetalheProduto>(*this, *this);
@@ -523,8 +525,13 @@ void TF_OrdemVendaExportacaoDetalhe::FormActivate(Component* Sender) {
 }
 
 void TF_OrdemVendaExportacaoDetalhe::FormClose(Component* Sender, ui::CloseAction& Action) {
+    const bool newOrder = MainTable && MainTable->state() == db::DatasetState::Insert;
+    const Variant salesOrderId = newOrder ? orderField("ID_ORDEM_VENDA").value() : Variant::null();
     foundation::TF_DetailGrid5::FormClose(Sender, Action);
     if (Action == ui::CloseAction::None) return;
+    // The companies ticked for a new order were written at once; an order
+    // left unsaved leaves none behind.
+    if (newOrder) removeCompaniesOfMissingOrder(salesOrderId);
     Q_Invoice.close();
     Q_Container.close();
     Q_ContainerProduto.close();
@@ -535,6 +542,17 @@ void TF_OrdemVendaExportacaoDetalhe::FormClose(Component* Sender, ui::CloseActio
     }
     if (Q_OrdemVendaDocumento.isEditing()) Q_OrdemVendaDocumento.cancel();
     Q_OrdemVendaDocumento.close();
+}
+
+void TF_OrdemVendaExportacaoDetalhe::ExcluiRegistro(db::Query& MTable, bool Pergunta, ui::ModalResult Retorno) {
+    struct Deleting {
+        Variant& order;
+        ~Deleting() { order = Variant::null(); }
+    } deleting{orderBeingDeleted_};
+    orderBeingDeleted_ = MTable.active() && !MTable.isEmpty() && MTable.findField("ID_ORDEM_VENDA")
+                             ? MTable.fieldByName("ID_ORDEM_VENDA").value()
+                             : Variant::null();
+    foundation::TF_DetailGrid5::ExcluiRegistro(MTable, Pergunta, Retorno);
 }
 
 void TF_OrdemVendaExportacaoDetalhe::reiniciaControlesTela() {

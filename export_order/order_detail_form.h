@@ -843,6 +843,9 @@ public:
     virtual void Q_ContainerAfterPost(db::Dataset& DataSet);
     // The deletion written at once (or left to a running save), then the
     // invoice's totals.
+    // A container's products go with it, but not an item's shipping
+    // criteria: refused, as the item's own delete is, while it has some.
+    virtual void Q_ContainerBeforeDelete(db::Dataset& DataSet);
     virtual void Q_ContainerAfterDelete(db::Dataset& DataSet);
     // Display formats; the edit masks of the RE, SD and container numbers
     // from the export parameters (loaded first when closed).
@@ -939,6 +942,9 @@ public:
     void FormActivate(Component* Sender) override;
     void FormClose(Component* Sender, ui::CloseAction& Action) override;
     virtual void FormDestroy(Component* Sender);
+    // The base's delete of the order; its released companies go with it
+    // (OnCommit), in the delete's transaction.
+    void ExcluiRegistro(db::Query& MTable, bool Pergunta, ui::ModalResult Retorno = ui::ModalResult::None) override;
 
     // The order row (MainTable); quelm::Exception when none is set.
     db::Query& order() const;
@@ -966,6 +972,8 @@ private:
     // The company whose distributed production goes with the removal of its
     // row being posted (Null: none).
     Variant distributionToRemove_;
+    // The order ExcluiRegistro is deleting, while it runs.
+    Variant orderBeingDeleted_;
     // A company row that the order's save posted, as it stood before: given
     // back pending when the save fails.
     struct PendingCompanyRow {
@@ -975,6 +983,9 @@ private:
     std::optional<PendingCompanyRow> companyRowInSave_;
     // Inside the save's transaction: posts a pending company row (its
     // release rules run there).
+    // Removes the released companies of the order when it is not stored (a
+    // new order left unsaved, or one just deleted): nothing names it then.
+    void removeCompaniesOfMissingOrder(const Variant& salesOrderId);
     void postCompanyRowInSave();
     // After the save: success forgets the row, failure puts it back pending.
     void finishCompanyRowInSave(bool written);

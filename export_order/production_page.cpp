@@ -242,6 +242,11 @@ void TF_OrdemVendaExportacaoDetalhe::cxGrdEtiquetasExit(Component*) {
     if (Q_OrdemLinhaOP.isEditing()) Q_OrdemLinhaOP.post();
 }
 
+void TF_OrdemVendaExportacaoDetalhe::removeCompaniesOfMissingOrder(const Variant& salesOrderId) {
+    if (salesOrderId.isNullOrEmpty()) return;
+    Execute(ProductionCompaniesOfMissingOrderDeleteSql(), {{"ID_ORDEM_VENDA", salesOrderId}});
+}
+
 void TF_OrdemVendaExportacaoDetalhe::postCompanyRowInSave() {
     if (!Q_OrdemLinhaOP.isEditing()) return;
     companyRowInSave_ = PendingCompanyRow{Q_OrdemLinhaOP.bookmark(), Q_OrdemLinhaOP.fieldByName("LIBERADO").value(),

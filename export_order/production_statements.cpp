@@ -98,6 +98,11 @@ std::string ProductionCompanyDeleteSql() {
            ":ID_ORDEM_VENDA_LINHA_PRODUCAO";
 }
 
+std::string ProductionCompaniesOfMissingOrderDeleteSql() {
+    return "DELETE QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO WHERE ID_ORDEM_VENDA = :ID_ORDEM_VENDA\r\n"
+           "   AND NOT EXISTS (SELECT 1 FROM QUELM_VEN.ORDEM_VENDA OV WHERE OV.ID_ORDEM_VENDA = :ID_ORDEM_VENDA)";
+}
+
 std::string ProductionDistributionExistsSql() {
     return "SELECT 1 /*PRG #7313*/   FROM quelm_ven.item_distribuicao_producao i   WHERE i.codigo_empresa = "
            ":codigo_empresa     AND i.id_ordem_venda = :id_ordem_venda ";

@@ -20,6 +20,9 @@ std::string ProductionCompanyNoWriteSql();
 std::string ProductionCompanyInsertSql();
 // Deletes the release row :ID_ORDEM_VENDA_LINHA_PRODUCAO.
 std::string ProductionCompanyDeleteSql();
+// Deletes the release rows of :ID_ORDEM_VENDA when that order is not stored:
+// a new order's companies are written as they are ticked, before the order.
+std::string ProductionCompaniesOfMissingOrderDeleteSql();
 // One row when production of :codigo_empresa is distributed for :id_ordem_venda.
 std::string ProductionDistributionExistsSql();
 

@@ -247,13 +247,15 @@ void ContainerProductRules::beforePost(db::Dataset& DataSet) {
                taken->fieldByName("EMPRESA").asString() + "\r" + "Informe uma seqência posterior ainda não usada!");
 }
 
+void RefuseDeleteOfItemWithCriteria() {
+    ui::messageBox(std::string("Existe \"critério de expedição\" lançado para esse Item!\r") +
+                       "Remova os critérios para poder excluir o Item.",
+                   kCriteriaCaption, ui::MessageKind::Warning);
+    Abort();
+}
+
 void ContainerProductRules::beforeDelete(db::Dataset& DataSet) {
-    if (UpperCase(DataSet.fieldByName("CRITERIOS").asString()) == "SIM") {
-        ui::messageBox(std::string("Existe \"critério de expedição\" lançado para esse Item!\r") +
-                           "Remova os critérios para poder excluir o Item.",
-                       kCriteriaCaption, ui::MessageKind::Warning);
-        Abort();
-    }
+    if (UpperCase(DataSet.fieldByName("CRITERIOS").asString()) == "SIM") RefuseDeleteOfItemWithCriteria();
     deleting_ = noteWritten(DataSet, true);
 }
 

@@ -125,4 +125,9 @@ private:
     Written deleting_;
 };
 
+// Refuses the delete of a container item that has shipping criteria, or of
+// a container whose items have some: the warning that says to remove the
+// criteria first, then EAbort.
+[[noreturn]] void RefuseDeleteOfItemWithCriteria();
+
 }  // namespace quelm::foundation

@@ -31,8 +31,9 @@ bool isCreateView(std::string_view statement);
 
 // The version of the schema that createSchema marks a file with (its schema
 // version, sql/table_references.h). Files of version 0 were made before the
-// references between the tables were declared (schema_upgrade.h).
-inline constexpr int kSchemaVersion = 1;
+// references between the tables were declared, files of version 1 before
+// each reference was given its delete rule (schema_upgrade.h).
+inline constexpr int kSchemaVersion = 2;
 
 // Creates every table, sequence, index, reference and view of the schema
 // files on the session (runSchemaFiles) and marks the file with

@@ -26,10 +26,16 @@ void addMissingSchemaReferences(sql::Database& database, std::ostream& report) {
         ScratchDatabase model(database.path());
         std::unique_ptr<sql::Session> schema = model.database().openSession();
         createSchema(*schema);
+        const int version = sql::schemaVersion(*file);
+        const size_t ruled = sql::applyDeleteRules(*schema, *file).size();
         const sql::ReferencesAdded added = sql::addMissingReferences(*schema, *file, kSchemaVersion);
         for (const sql::OrphanRow& orphan : added.orphans) writeOrphan(report, orphan);
-        report << "quelm-host: " << database.path() << " was made without the references between its tables: added "
-               << added.references.size() << " references and " << added.indexes.size() << " indexes\n";
+        if (version == 0 || !added.references.empty() || !added.indexes.empty())
+            report << "quelm-host: " << database.path() << " was made without the references between its tables: added "
+                   << added.references.size() << " references and " << added.indexes.size() << " indexes\n";
+        if (ruled > 0)
+            report << "quelm-host: " << database.path() << ": " << ruled
+                   << " references given the delete rule of this version\n";
     } catch (const Exception& e) {
         report << "quelm-host: the references between the tables of " << database.path()
                << " could not be added; the file is used as it is: " << e.what() << "\n";

@@ -3,7 +3,9 @@
 // between its tables (schema version 0): they hold the user's data but
 // enforce no reference, so a parent could be deleted from under its rows.
 // When the host opens such a file it gives it the references and the
-// indexes of their columns, as a new file has them.
+// indexes of their columns, as a new file has them. A file of version 1 has
+// the references but some with the delete rule of before (a part that now
+// goes with its whole refused its whole's delete): it is given the rules.
 #include <iosfwd>
 
 #include "platform/sql/database.h"

@@ -19,6 +19,7 @@
 #include "platform/sql/oracle_format.h"
 #include "platform/sql/parser.h"
 #include "platform/sql/plsql_interpreter.h"
+#include "platform/sql/reference_violation.h"
 #include "platform/sql/session_impl.h"
 #include "platform/sql/statements.h"
 
@@ -46,6 +47,13 @@ bool deletes(const char* sqliteSql) {
     return start != std::string::npos && text.compare(start, 6, "DELETE") == 0;
 }
 
+// A broken reference that cannot be named: a delete can only fail by the
+// rows that point at the deleted one.
+[[noreturn]] void raiseUnnamedReferenceError(const char* sqliteSql) {
+    if (deletes(sqliteSql)) raiseOracle(ora::ChildRecordFound, "integrity constraint violated - child record found");
+    raiseOracle(ora::ParentKeyNotFound, "integrity constraint violated - parent key not found");
+}
+
 }  // namespace
 
 void raiseSqliteError(sqlite3* db, int rc, const char* sqliteSql) {
@@ -62,11 +70,7 @@ void raiseSqliteError(sqlite3* db, int rc, const char* sqliteSql) {
             std::string column = dot == std::string::npos ? col : col.substr(dot + 1);
             raiseOracle(ora::NotNullViolated, "cannot insert NULL into (" + quoteDottedName(table + "." + column) + ")");
         }
-        case SQLITE_CONSTRAINT_FOREIGNKEY:
-            // A delete can only fail by the rows that point at the deleted one.
-            if (deletes(sqliteSql))
-                raiseOracle(ora::ChildRecordFound, "integrity constraint violated - child record found");
-            raiseOracle(ora::ParentKeyNotFound, "integrity constraint violated - parent key not found");
+        case SQLITE_CONSTRAINT_FOREIGNKEY: raiseUnnamedReferenceError(sqliteSql);
         case SQLITE_CONSTRAINT_CHECK:
             raiseOracle(ora::CheckViolated, "check constraint (" + afterColon(msg) + ") violated");
         default: break;
@@ -389,6 +393,17 @@ void Session::Impl::raiseStepError(int rc, const char* sqliteSql) {
         std::exception_ptr e = pendingError;
         pendingError = nullptr;
         std::rethrow_exception(e);
+    }
+    raiseSqliteError(db, rc, sqliteSql);
+}
+
+void Session::Impl::raiseStepError(int rc, sqlite3_stmt* failed) {
+    if (pendingError) raiseStepError(rc);
+    const char* sqliteSql = failed ? sqlite3_sql(failed) : nullptr;
+    if (failed && sqlite3_extended_errcode(db) == SQLITE_CONSTRAINT_FOREIGNKEY) {
+        if (const std::optional<BrokenReference> broken = findBrokenReference(*this, failed))
+            raiseBrokenReference(*broken);
+        raiseUnnamedReferenceError(sqliteSql);
     }
     raiseSqliteError(db, rc, sqliteSql);
 }

@@ -438,7 +438,7 @@ private:
             if (rc == SQLITE_ROW) return true;
             if (rc == SQLITE_DONE) return false;
             sqlite3_reset(st);
-            s.raiseStepError(rc, sqlite3_sql(st));
+            s.raiseStepError(rc, st);
         }
     };
 

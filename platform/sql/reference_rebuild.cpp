@@ -1,6 +1,7 @@
 #include "platform/sql/reference_rebuild.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <regex>
@@ -310,6 +311,59 @@ std::vector<TableReference> addReferencesToTables(Session::Impl& session,
         added.insert(added.end(), tableReferences.begin(), tableReferences.end());
     }
     return added;
+}
+
+namespace {
+
+// The definition with the delete rule of the reference on columns set: the
+// clause "FOREIGN KEY (columns) REFERENCES parent (...)" with or without
+// " ON DELETE CASCADE" after it.
+std::string withDeleteRule(const std::string& definition, const TableReference& r, bool cascades) {
+    static const std::regex clause(
+        R"re(FOREIGN\s+KEY\s*\(([^)]*)\)\s*REFERENCES\s*("(?:[^"]|"")+"|[^\s(]+)\s*(\([^)]*\))?(\s+ON\s+DELETE\s+CASCADE)?)re",
+        std::regex::icase);
+    static const std::regex name(R"re("((?:[^"]|"")+)"|([^\s,"]+))re");
+    std::string result;
+    auto from = definition.cbegin();
+    for (std::sregex_iterator m(definition.begin(), definition.end(), clause), end; m != end; ++m) {
+        std::vector<std::string> columns;
+        const std::string list = (*m)[1].str();
+        for (std::sregex_iterator c(list.begin(), list.end(), name); c != end; ++c)
+            columns.push_back((*c)[1].matched ? std::regex_replace((*c)[1].str(), std::regex("\"\""), "\"")
+                                              : (*c)[2].str());
+        if (!sameNames(columns, r.columns)) continue;
+        const size_t start = static_cast<size_t>(m->position(0));
+        const size_t rest = (*m)[4].matched ? static_cast<size_t>(m->position(4)) : start + m->length(0);
+        result.append(from, definition.cbegin() + static_cast<std::ptrdiff_t>(rest));
+        if (cascades) result += " ON DELETE CASCADE";
+        from = definition.cbegin() + static_cast<std::ptrdiff_t>(start + m->length(0));
+    }
+    result.append(from, definition.cend());
+    return result;
+}
+
+}  // namespace
+
+std::vector<TableReference> changeDeleteRules(Session::Impl& session, const std::vector<TableReference>& wanted) {
+    sqlite3* db = session.db;
+    std::vector<TableReference> changed;
+    for (const std::string& table : userTables(db)) {
+        std::optional<std::string> definition;
+        std::vector<TableReference> ofTable;
+        for (TableReference r : referencesOf(db, table)) {
+            const auto model = std::find_if(wanted.begin(), wanted.end(),
+                                            [&](const TableReference& w) { return w.sameLink(r); });
+            if (model == wanted.end() || model->deleteCascades == r.deleteCascades) continue;
+            if (!definition) definition = definitionOf(db, table);
+            definition = withDeleteRule(*definition, r, model->deleteCascades);
+            r.deleteCascades = model->deleteCascades;
+            ofTable.push_back(std::move(r));
+        }
+        if (ofTable.empty()) continue;
+        rebuild(db, table, *definition, {});
+        changed.insert(changed.end(), ofTable.begin(), ofTable.end());
+    }
+    return changed;
 }
 
 std::vector<OrphanRow> findOrphanRows(Session::Impl& session, const std::string& table) {

@@ -40,6 +40,12 @@ void withReferencesSuspended(Session::Impl& session, const std::function<void()>
 std::vector<TableReference> addReferencesToTables(Session::Impl& session,
                                                   const std::vector<TableReference>& references);
 
+// Inside withReferencesSuspended: gives every reference the tables declare
+// the delete rule (ON DELETE CASCADE or none) of the same link in wanted,
+// each table whose rule changes rebuilt once. Returns the references whose
+// rule changed, as they are now.
+std::vector<TableReference> changeDeleteRules(Session::Impl& session, const std::vector<TableReference>& wanted);
+
 // The rows that break a reference their table declares: of every table of
 // the file, or of the one table named.
 std::vector<OrphanRow> findOrphanRows(Session::Impl& session, const std::string& table = {});

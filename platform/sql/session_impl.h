@@ -143,6 +143,9 @@ struct Session::Impl {
     // Raises the pending error of a function, or the SQLite error as an
     // Oracle-style error (sqliteSql: the statement that failed, when known).
     [[noreturn]] void raiseStepError(int rc, const char* sqliteSql = nullptr);
+    // The same for a statement that failed as it ran (reset, its values
+    // still bound): a broken reference is named (reference_violation.h).
+    [[noreturn]] void raiseStepError(int rc, sqlite3_stmt* failed);
 
     // NEXTVAL and CURRVAL of a stored sequence.
     int64_t nextValue(const std::string& sequence);

@@ -286,7 +286,7 @@ public:
         stepping_ = false;
         if (rc != SQLITE_DONE) {
             sqlite3_reset(stmt_);
-            session_.raiseStepError(rc, t_->sql.c_str());
+            session_.raiseStepError(rc, stmt_);
         }
         changes_ = sqlite3_changes64(session_.db);
         sqlite3_reset(stmt_);

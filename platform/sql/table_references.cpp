@@ -116,6 +116,13 @@ ReferencesAdded addMissingReferences(Session& model, Session& file, int version)
     return added;
 }
 
+std::vector<TableReference> applyDeleteRules(Session& model, Session& file) {
+    const std::vector<TableReference> wanted = readDeclaredReferences(model.impl());
+    std::vector<TableReference> changed;
+    withReferencesSuspended(file.impl(), [&] { changed = changeDeleteRules(file.impl(), wanted); });
+    return changed;
+}
+
 int schemaVersion(Session& session) {
     const std::vector<std::string> version = firstColumn(session.impl().db, "PRAGMA main.user_version");
     return version.empty() ? 0 : std::stoi(version.front());

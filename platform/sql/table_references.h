@@ -64,6 +64,14 @@ struct ReferencesAdded {
 // open (ORA-01453 otherwise); model is only read.
 ReferencesAdded addMissingReferences(Session& model, Session& file, int schemaVersion);
 
+// Gives file's references the delete rule that model declares for the same
+// link (table, columns, parent and parent columns): a reference whose
+// parent's delete took its children now refuses, or the other way round.
+// Its table is made again as addMissingReferences makes it, in one write
+// transaction, every row kept. Returns the references changed, with their
+// new rule.
+std::vector<TableReference> applyDeleteRules(Session& model, Session& file);
+
 // The version number of its schema that the file's owner keeps in it
 // (SQLite's user version); 0 in a file whose owner never set one.
 int schemaVersion(Session& session);

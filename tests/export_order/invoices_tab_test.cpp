@@ -276,8 +276,9 @@ TEST_F(InvoicesTab, ChangeSetsTheEditorsFromTheIntegrationPermissions) {
 }
 
 // Delete: the selected containers after one question, written in one
-// transaction with the totals following; a refusal of the database brings
-// every selected row back; without the delete right nothing is deleted;
+// transaction with their products and the totals following; a container
+// item's shipping criterion refuses it with the item's warning; a refusal
+// of the database brings every selected row back; without the delete right nothing is deleted;
 // nothing on the product level.
 TEST_F(InvoicesTab, DeleteRemovesTheSelectedRowsAsOne) {
     withOrder([&](TF_OrdemVendaExportacaoDetalhe& detail) {
@@ -318,25 +319,35 @@ TEST_F(InvoicesTab, DeleteRemovesTheSelectedRowsAsOne) {
         EXPECT_TRUE(press(detail.b_exclui));
         EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.CONTAINER_PRODUTO"), 1);
         EXPECT_EQ(detail.Q_ContainerProduto.recordCount(), 1);
-        // A container that still has products is refused by the database:
-        // the whole selection comes back and stays stored.
+        // A container whose product has a shipping criterion is refused with
+        // the product's own warning: the whole selection stays, stored.
+        database().session().execute(
+            "INSERT INTO QUELM_VEN.CRITERIO_EXPEDICAO_CONTAINER (ID_CONTAINER, SEQUENCIAL_PRODUTO, CODIGO_EMPRESA) "
+            "SELECT ID_CONTAINER, SEQUENCIAL_PRODUTO, CODIGO_EMPRESA FROM QUELM_VEN.CONTAINER_PRODUTO");
         selectAll();
         services().messages.answer(ui::MessageButton::Yes);
+        services().messages.answer(ui::MessageButton::Ok);
         EXPECT_FALSE(press(detail.b_exclui));
-        EXPECT_NE(lastError.find("ORA-02292"), std::string::npos) << lastError;
+        ASSERT_FALSE(services().messages.shown().empty());
+        EXPECT_EQ(services().messages.shown().back().text,
+                  "Existe \"critério de expedição\" lançado para esse Item!\rRemova os critérios para poder excluir o Item.");
+        EXPECT_EQ(services().messages.shown().back().caption, ".:: advertência ::.");
         EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.CONTAINER WHERE ID_INVOICE = 9010"), 3);
         EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.CONTAINER_PRODUTO"), 1);
         EXPECT_EQ(detail.Q_Container.recordCount(), 3);
         EXPECT_FALSE(detail.Q_Container.updatesPending());
-        // Its product deleted (as the container editor deletes one): one
-        // question, three containers gone, the totals recomputed.
-        database().session().execute("DELETE FROM QUELM_VEN.CONTAINER_PRODUTO WHERE ID_CONTAINER = 10");
+        // Without the criterion the containers go, with the product: one
+        // question, the invoice's sale, national and freight values 0.
+        database().session().execute("DELETE FROM QUELM_VEN.CRITERIO_EXPEDICAO_CONTAINER");
         selectAll();
         services().messages.answer(ui::MessageButton::Yes);
         EXPECT_TRUE(press(detail.b_exclui)) << lastError;
+        EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.CONTAINER_PRODUTO"), 0);
         EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.CONTAINER WHERE ID_INVOICE = 9010"), 0);
         EXPECT_EQ(detail.Q_Container.recordCount(), 0);
         EXPECT_TRUE(detail.Q_Invoice.locate("ID_INVOICE", Variant(kInvoice)));
+        for (const char* value : {"VALOR_MOEDA_VENDA", "VALOR_MOEDA_NACIONAL", "VALOR_FRETE"})
+            EXPECT_EQ(detail.Q_Invoice.fieldByName(value).asFloat(), 0.0) << value;
         EXPECT_EQ(detail.Q_Invoice.fieldByName("VALOR_MOEDA_VENDA").displayText(), "0,00");
         // Without containers the invoice goes.
         focusInvoice();
@@ -346,6 +357,8 @@ TEST_F(InvoicesTab, DeleteRemovesTheSelectedRowsAsOne) {
     });
     const std::vector<std::string> expected{"Deseja excluir registro?", foundation::kNoDeleteMessage,
                                             "Deseja excluir registro?", "Deseja excluir registro?",
+                                            "Existe \"critério de expedição\" lançado para esse Item!\rRemova os "
+                                            "critérios para poder excluir o Item.",
                                             "Deseja excluir registro?", "Deseja excluir registro?"};
     EXPECT_EQ(messages(), expected);
 }

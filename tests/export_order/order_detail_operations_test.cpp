@@ -2,6 +2,7 @@
 // saves of an order through the list's statements.
 #include "export_order/order_detail_statements.h"
 #include "export_order/order_list_statements.h"
+#include "platform/sql/session_impl.h"
 #include "support/order_workspace_fixture.h"
 
 namespace quelm::export_order::testing_support {
@@ -159,6 +160,19 @@ TEST_F(DetailOperations, TheBaseSavesANewOrderWithItsDefaultsAndTheListShowsItFi
               0);
 }
 
+// The rows of the file that name a missing parent (PRAGMA foreign_key_check).
+int brokenReferences(sql::Session& session) {
+    int rows = 0;
+    sqlite3_exec(
+        session.impl().db, "PRAGMA foreign_key_check",
+        [](void* count, int, char**, char**) {
+            ++*static_cast<int*>(count);
+            return 0;
+        },
+        &rows, nullptr);
+    return rows;
+}
+
 TEST_F(DetailOperations, TheBaseSavesAChangedOrderAndDeletesOneAfterTheQuestion) {
     // Order 4 made to pass the rules of a save: Incoterms, proforma, buyer
     // and a production company.
@@ -180,7 +194,8 @@ TEST_F(DetailOperations, TheBaseSavesAChangedOrderAndDeletesOneAfterTheQuestion)
         "row grdOVDBTableView1 1\n"  // order 7, whose production is planned
         "answer Yes \"Deseja excluir registro?\"\n"
         "click B_Exclui\n"
-        "expect error ORA-02292: integrity constraint violated - child record found\n"
+        "expect error ORA-02292: integrity constraint (QUELM_PCP.FK_ITEM_TABELA_PCP_ORDEM_VENDA) violated - child "
+        "record found\n"
         "expect grdOVDBTableView1.RowCount 4\n");
     EXPECT_EQ(database().value("SELECT DESCRICAO FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 4").toString(),
               "ULTIMO DIA REVISTO");
@@ -189,15 +204,37 @@ TEST_F(DetailOperations, TheBaseSavesAChangedOrderAndDeletesOneAfterTheQuestion)
     EXPECT_EQ(database().value("SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 7").toInt64(), 1);
     EXPECT_EQ(database().value("SELECT COUNT(*) FROM QUELM_PCP.TABELA_PCP WHERE ID_ORDEM_VENDA = 7").toInt64(), 1);
 
-    // Without the plan it goes.
+    // Without the plan it goes, with its released company and the
+    // production distributed to it; order 4's stay.
     database().session().execute("DELETE FROM QUELM_PCP.ITEM_TABELA_PCP WHERE ID_ORDEM_VENDA = 7");
     database().session().execute("DELETE FROM QUELM_PCP.TABELA_PCP WHERE ID_ORDEM_VENDA = 7");
+    for (int order : {7, 4}) {
+        database().session().execute(
+            "INSERT INTO QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO (ID_ORDEM_VENDA_LINHA_PRODUCAO, ID_ORDEM_VENDA, "
+            "CODIGO_EMPRESA) VALUES (" + std::to_string(9100 + order) + ", " + std::to_string(order) + ", 1)");
+        database().session().execute(
+            "INSERT INTO QUELM_VEN.ITEM_DISTRIBUICAO_PRODUCAO (ID_ITEM_DISTRIBUICAO_PRODUCAO, ID_ORDEM_VENDA, "
+            "SEQUENCIAL_PRODUTO, QUANTIDADE, CODIGO_EMPRESA) VALUES (" + std::to_string(9100 + order) + ", " +
+            std::to_string(order) + ", 1, 10, 1)");
+    }
+    auto rowsOf = [&](const char* table, int order) {
+        return database()
+            .value(std::string("SELECT COUNT(*) FROM ") + table + " WHERE ID_ORDEM_VENDA = " + std::to_string(order))
+            .toInt64();
+    };
+    const int64_t releasesOf4 = rowsOf("QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO", 4);
+    const int64_t distributionOf4 = rowsOf("QUELM_VEN.ITEM_DISTRIBUICAO_PRODUCAO", 4);
     runInWorkspace(
         "row grdOVDBTableView1 1\n"  // order 7
         "answer Yes \"Deseja excluir registro?\"\n"
         "click B_Exclui\n"
         "expect grdOVDBTableView1.RowCount 3\n");
     EXPECT_EQ(database().value("SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 7").toInt64(), 0);
+    EXPECT_EQ(rowsOf("QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO", 7), 0);
+    EXPECT_EQ(rowsOf("QUELM_VEN.ITEM_DISTRIBUICAO_PRODUCAO", 7), 0);
+    EXPECT_EQ(rowsOf("QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO", 4), releasesOf4);
+    EXPECT_EQ(rowsOf("QUELM_VEN.ITEM_DISTRIBUICAO_PRODUCAO", 4), distributionOf4);
+    EXPECT_EQ(brokenReferences(database().session()), 0);
 }
 
 TEST_F(DetailOperations, AClosedOrderOffersToReopenItsShipping) {

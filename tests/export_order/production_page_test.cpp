@@ -276,6 +276,34 @@ TEST_F(ProductionPage, TheOrdersSaveWritesAPendingReleaseWithTheOrder) {
               1);
 }
 
+// A company ticked for a new order is written at once, before the order; the
+// order left unsaved ("&Sair", No) takes it away.
+TEST_F(ProductionPage, ANewOrderLeftUnsavedLeavesNoReleasedCompanyBehind) {
+    const int64_t numero = database().value("SELECT QUELM_VEN.SQ_ORDEM_VENDA.NEXTVAL FROM DUAL").toInt64() + 1;
+    const std::string ofTheNewOrder =
+        "SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO WHERE ID_ORDEM_VENDA = " + std::to_string(numero);
+    const int64_t othersBefore = count("SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO");
+    services().modal.expect("F_OrdemVendaExportacao", [&](ui::Form& shown) {
+        auto& list = static_cast<TF_OrdemVendaExportacao&>(shown);
+        services().modal.expect("F_OrdemVendaExportacaoDetalhe", [&](ui::Form& form) {
+            auto& detail = static_cast<TF_OrdemVendaExportacaoDetalhe&>(form);
+            EXPECT_EQ(detail.orderField("ID_ORDEM_VENDA").asInteger(), numero);
+            showPage(detail);
+            EXPECT_TRUE(tick(detail, 3, "1")) << lastError;
+            EXPECT_EQ(count(ofTheNewOrder), 1);
+            services().messages.answer(ui::MessageButton::No);  // "Dados alterados. Deseja gravar o registro?"
+            detail.B_Sair.click();
+        });
+        list.B_Novo.click();
+        list.B_Sair.click();
+    });
+    Ex_F_OrdemVendaExportacao(nullptr, true);
+    EXPECT_EQ(services().modal.pendingScripts(), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = " + std::to_string(numero)), 0);
+    EXPECT_EQ(count(ofTheNewOrder), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO"), othersBefore);
+}
+
 TEST_F(ProductionPage, TheLabelListHoldsTheFreeLabelsOfTheOrder) {
     insertLabels();
     withDetail(kChinaOrderRow, [&](TF_OrdemVendaExportacaoDetalhe& detail) {

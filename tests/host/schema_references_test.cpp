@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "host/schema.h"
 #include "platform/core/exceptions.h"
 #include "platform/sql/table_references.h"
 #include "support/host_database.h"
@@ -220,6 +221,105 @@ TEST(SchemaReferences, EveryReferenceIsIndexedPointsAtAKeyAndIsCheckedAtOnce) {
     }
 }
 
+// What the schema's text says beside a reference: "goes with it: <why>"
+// (its parent's delete takes it) or "refuses: <why>"; empty when it says
+// neither.
+struct StatedRule {
+    std::string rule;    // "goes with it" or "refuses"
+    std::string reason;
+    bool cascades = false;  // ON DELETE CASCADE in the declaration
+};
+
+// The declaration of the named constraint in the schema files: from its name
+// to the end of the line that names its parent table.
+std::optional<StatedRule> statedRule(const std::string& constraint) {
+    const std::regex declaration("CONSTRAINT\\s+" + constraint +
+                                 "\\s+FOREIGN\\s+KEY[^;]*?REFERENCES[^\\n]*");
+    for (const host::SchemaFile& file : embeddedSchemaFiles()) {
+        const std::string text = file.text;
+        std::smatch m;
+        if (!std::regex_search(text, m, declaration)) continue;
+        const std::string line = m.str();
+        StatedRule stated;
+        const size_t comment = line.find("--");
+        const std::string code = line.substr(0, comment);
+        stated.cascades = code.find("ON DELETE CASCADE") != std::string::npos;
+        static const std::regex said("--\\s*(goes with it|refuses):\\s*(\\S.*)$");
+        std::smatch rule;
+        if (comment != std::string::npos && std::regex_search(line, rule, said)) {
+            stated.rule = rule[1].str();
+            stated.reason = rule[2].str();
+        }
+        return stated;
+    }
+    return std::nullopt;
+}
+
+TEST(SchemaReferences, EveryReferenceStatesWhatItsParentsDeleteDoes) {
+    HostDatabase db;
+    const std::vector<sql::TableReference> declared = sql::declaredReferences(db.hostSession());
+    ASSERT_GT(declared.size(), 250u);
+    size_t goWithTheirParent = 0;
+    for (const sql::TableReference& r : declared) {
+        SCOPED_TRACE(r.table + " -> " + r.parent);
+        ASSERT_FALSE(r.name.empty()) << "declared without a name";
+        const std::optional<StatedRule> stated = statedRule(r.name);
+        ASSERT_TRUE(stated) << r.name << " is not declared in the schema files";
+        EXPECT_FALSE(stated->rule.empty()) << r.name << " states no delete rule";
+        EXPECT_FALSE(stated->reason.empty()) << r.name << " gives no reason";
+        // What the text says is what the file does.
+        EXPECT_EQ(stated->cascades, stated->rule == "goes with it") << r.name;
+        EXPECT_EQ(r.deleteCascades, stated->cascades) << r.name;
+        if (r.deleteCascades) ++goWithTheirParent;
+    }
+    EXPECT_GT(goWithTheirParent, 0u);
+}
+
+// What deleting a parent does to its children: the parts go with their
+// whole; documents, money, stock and rows a form protects refuse it.
+TEST(SchemaReferences, APartGoesWithItsWholeAndWhatStandsOfItsOwnRefuses) {
+    HostDatabase db;
+    sql::Session& s = db.hostSession();
+    writeParents(s, {company(1), product(1), exportOrder(1, 1), invoice(10, 1)});
+    s.execute("INSERT INTO QUELM_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE) VALUES (20, 10)");
+    s.execute("INSERT INTO QUELM_VEN.CONTAINER_PRODUTO (ID_CONTAINER_PRODUTO, ID_CONTAINER, SEQUENCIAL_PRODUTO, "
+              "CODIGO_EMPRESA) VALUES (21, 20, 1, 1)");
+    s.execute("INSERT INTO QUELM_VEN.CONTAINER_SHIPING (ID_CONTAINER_SHIPING, ID_CONTAINER) VALUES (22, 20)");
+    s.execute("INSERT INTO QUELM_VEN.ITEM_DISTRIBUICAO_PRODUCAO (ID_ITEM_DISTRIBUICAO_PRODUCAO, ID_ORDEM_VENDA, "
+              "SEQUENCIAL_PRODUTO, CODIGO_EMPRESA) VALUES (30, 1, 1, 1)");
+    auto refusal = [&](const std::string& statement) -> std::string {
+        try {
+            s.execute(statement);
+        } catch (const EDatabaseError& e) {
+            return e.what();
+        }
+        return "";
+    };
+    // The invoice's container is stock of its own.
+    EXPECT_EQ(refusal("DELETE FROM QUELM_VEN.INVOICE WHERE ID_INVOICE = 10"),
+              "ORA-02292: integrity constraint (QUELM_VEN.FK_CONTAINER_INVOICE) violated - child record found");
+    // A shipping criterion of the container's product is removed first, as its form says.
+    s.execute("INSERT INTO QUELM_VEN.CRITERIO_EXPEDICAO_CONTAINER (ID_CONTAINER, SEQUENCIAL_PRODUTO, CODIGO_EMPRESA) "
+              "VALUES (20, 1, 1)");
+    EXPECT_EQ(refusal("DELETE FROM QUELM_VEN.CONTAINER WHERE ID_CONTAINER = 20"),
+              "ORA-02292: integrity constraint (QUELM_VEN.FK_CRITERIO_EXPEDICAO_CONTAINER_CONTAINER) violated - "
+              "child record found");
+    EXPECT_EQ(scalar(s, "SELECT COUNT(*) FROM QUELM_VEN.CONTAINER_PRODUTO").toInt64(), 1);
+    s.execute("DELETE FROM QUELM_VEN.CRITERIO_EXPEDICAO_CONTAINER");
+    // The container's products and shipping marks go with it.
+    EXPECT_EQ(refusal("DELETE FROM QUELM_VEN.CONTAINER WHERE ID_CONTAINER = 20"), "");
+    EXPECT_EQ(scalar(s, "SELECT COUNT(*) FROM QUELM_VEN.CONTAINER_PRODUTO").toInt64(), 0);
+    EXPECT_EQ(scalar(s, "SELECT COUNT(*) FROM QUELM_VEN.CONTAINER_SHIPING").toInt64(), 0);
+    // The order's invoice refuses; without it, its distribution goes with it.
+    EXPECT_EQ(refusal("DELETE FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 1"),
+              "ORA-02292: integrity constraint (QUELM_VEN.FK_INVOICE_ORDEM_VENDA) violated - child record found");
+    s.execute("DELETE FROM QUELM_VEN.INVOICE WHERE ID_INVOICE = 10");
+    EXPECT_EQ(refusal("DELETE FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 1"), "");
+    EXPECT_EQ(scalar(s, "SELECT COUNT(*) FROM QUELM_VEN.ITEM_DISTRIBUICAO_PRODUCAO").toInt64(), 0);
+    SchemaFile file(db.file());
+    EXPECT_EQ(file.query("PRAGMA foreign_key_check"), std::vector<Names>{});
+}
+
 TEST(SchemaReferences, TheDemoDataKeepsToThem) {
     HostDatabase demo(HostData::Demo);
     SchemaFile file(demo.file());
@@ -234,21 +334,23 @@ TEST(SchemaReferences, AChildWhoseParentIsMissingIsRefused) {
     const struct {
         const char* statement;
         int error;
+        const char* constraint;  // the refusing reference, named as Oracle names it
     } cases[] = {
         {"INSERT INTO QUELM_VEN.ORDEM_VENDA_ITEM (ID_ORDEM_VENDA_ITEM, ID_ORDEM_VENDA, SEQUENCIAL_PRODUTO) "
-         "VALUES (1, 99, 1)", 2291},
+         "VALUES (1, 99, 1)", 2291, "QUELM_VEN.FK_ORDEM_VENDA_ITEM_ORDEM_VENDA"},
         {"INSERT INTO QUELM_VEN.ORDEM_VENDA_ITEM (ID_ORDEM_VENDA_ITEM, ID_ORDEM_VENDA, SEQUENCIAL_PRODUTO) "
-         "VALUES (1, 1, 99)", 2291},
-        {"INSERT INTO QUELM_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE) VALUES (1, 99)", 2291},
+         "VALUES (1, 1, 99)", 2291, "QUELM_VEN.FK_ORDEM_VENDA_ITEM_PRODUTO"},
+        {"INSERT INTO QUELM_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE) VALUES (1, 99)", 2291,
+         "QUELM_VEN.FK_CONTAINER_INVOICE"},
         {"INSERT INTO QUELM_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (1, 2026, 9)",
-         2291},
+         2291, "QUELM_MAT.FK_ITEM_COMPRA_ORDEM_COMPRA"},
         {"INSERT INTO QUELM_VEN.ORDEM_VENDA_ITEM (ID_ORDEM_VENDA_ITEM, ID_ORDEM_VENDA, SEQUENCIAL_PRODUTO) "
-         "VALUES (1, 1, 1)", 0},
-        {"UPDATE QUELM_VEN.ORDEM_VENDA_ITEM SET ID_ORDEM_VENDA = 99", 2291},
-        {"INSERT INTO QUELM_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE) VALUES (1, 10)", 0},
-        {"UPDATE QUELM_VEN.CONTAINER SET ID_INVOICE = 99", 2291},
-        {"DELETE FROM QUELM_VEN.INVOICE WHERE ID_INVOICE = 10", 2292},
-        {"DELETE FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 1", 2292},
+         "VALUES (1, 1, 1)", 0, ""},
+        {"UPDATE QUELM_VEN.ORDEM_VENDA_ITEM SET ID_ORDEM_VENDA = 99", 2291, "QUELM_VEN.FK_ORDEM_VENDA_ITEM_ORDEM_VENDA"},
+        {"INSERT INTO QUELM_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE) VALUES (1, 10)", 0, ""},
+        {"UPDATE QUELM_VEN.CONTAINER SET ID_INVOICE = 99", 2291, "QUELM_VEN.FK_CONTAINER_INVOICE"},
+        {"DELETE FROM QUELM_VEN.INVOICE WHERE ID_INVOICE = 10", 2292, "QUELM_VEN.FK_CONTAINER_INVOICE"},
+        {"DELETE FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 1", 2292, "QUELM_VEN.FK_INVOICE_ORDEM_VENDA"},
     };
     for (const auto& c : cases) {
         try {
@@ -256,10 +358,9 @@ TEST(SchemaReferences, AChildWhoseParentIsMissingIsRefused) {
             EXPECT_EQ(c.error, 0) << c.statement;
         } catch (const EDatabaseError& e) {
             EXPECT_EQ(e.code(), c.error) << c.statement << ": " << e.what();
-            if (c.error == 2291) {
-                EXPECT_NE(std::string(e.what()).find("ORA-02291: integrity constraint violated - parent key not found"),
-                          std::string::npos);
-            }
+            EXPECT_EQ(e.what(), std::string("ORA-0") + std::to_string(c.error) + ": integrity constraint (" +
+                                    c.constraint + ") violated - " +
+                                    (c.error == 2292 ? "child record found" : "parent key not found"));
         }
     }
     EXPECT_EQ(scalar(s, "SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA_ITEM WHERE ID_ORDEM_VENDA = 1").toInt64(), 1);

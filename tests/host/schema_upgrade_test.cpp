@@ -166,8 +166,56 @@ TEST(OlderDatabaseFile, GetsTheReferencesWhenTheHostOpensItAndKeepsItsOrphan) {
         runHost({"sql", "--db", file.string(), "DELETE FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 3"},
                 folder.path());
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_EQ(refused.err, "quelm-host: error: ORA-02292: integrity constraint violated - child record found\n");
+    EXPECT_EQ(refused.err, "quelm-host: error: ORA-02292: integrity constraint (QUELM_PCP.FK_LOTE_ENTRADA_ORDEM_VENDA) violated - "
+                           "child record found\n");
     EXPECT_EQ(everyRow(file), before);
+}
+
+// A file of the version that declared the references without their delete
+// rules: every reference refused its parent's delete (but the counter-mark's
+// items, declared with their table).
+void makeFileWithoutDeleteRules(const fs::path& file) {
+    std::vector<std::string> texts;
+    for (const SchemaFile& f : embeddedSchemaFiles()) {
+        std::string text = f.text;
+        if (std::string(f.name) == kReferencesFile)
+            for (size_t at; (at = text.find(" ON DELETE CASCADE")) != std::string::npos;)
+                text.erase(at, std::string(" ON DELETE CASCADE").size());
+        texts.push_back(std::move(text));
+    }
+    std::vector<SchemaFile> files;
+    for (size_t i = 0; i < texts.size(); ++i) files.push_back({embeddedSchemaFiles()[i].name, texts[i].c_str()});
+    registerHostPrograms();
+    createDatabaseFile(file, false, [&](sql::Session& session) {
+        runSchemaFiles(session, files);
+        loadDemoData(session);
+        sql::setSchemaVersion(session, 1);
+    });
+}
+
+TEST(OlderDatabaseFile, GetsTheDeleteRulesWhenTheHostOpensIt) {
+    ScratchFolder folder;
+    const fs::path file = folder / "versao1.db";
+    makeFileWithoutDeleteRules(file);
+    const auto before = everyRow(file);
+    const ProcessResult opened = runHost({"sql", "--db", file.string(), "SELECT 1 FROM QUELM.CONFIG_QUELM"},
+                                         folder.path());
+    ASSERT_EQ(opened.exitCode, 0) << opened.err;
+    EXPECT_NE(opened.err.find(" references given the delete rule of this version\n"), std::string::npos) << opened.err;
+    EXPECT_EQ(opened.err.find("was made without the references"), std::string::npos) << opened.err;
+    EXPECT_EQ(std::count(opened.err.begin(), opened.err.end(), '\n'), 1) << opened.err;
+    EXPECT_EQ(everyRow(file), before);
+    HostDatabase fresh;
+    {
+        std::shared_ptr<sql::Database> upgraded = sql::Database::open(file.string());
+        std::unique_ptr<sql::Session> s = upgraded->openSession();
+        EXPECT_EQ(describeAll(*s), describeAll(fresh.hostSession()));
+        EXPECT_EQ(sql::schemaVersion(*s), kSchemaVersion);
+    }
+    // Opened again, it has nothing more to say.
+    const ProcessResult again = runHost({"sql", "--db", file.string(), "SELECT 1 FROM QUELM.CONFIG_QUELM"},
+                                        folder.path());
+    EXPECT_EQ(again.err, "");
 }
 
 }  // namespace

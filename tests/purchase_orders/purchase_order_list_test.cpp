@@ -140,9 +140,9 @@ TEST_F(ListTest, APurchaseOrderWithItemsIsNotDeletedFromUnderThem) {
         "row cxGridPrincipalDBTV 2\n"  // 102, with an item
         "answer Yes \"Deseja excluir registro?\"\n"
         "click btnExclui\n"
-        "expect Memo1.Text \"ORA-02292: integrity constraint violated - child record found\"\n"
+        "expect Memo1.Text \"ORA-02292: integrity constraint (QUELM_MAT.FK_ITEM_COMPRA_ORDEM_COMPRA) violated - child record found\"\n"
         "click SpeedButton1\n"
-        "expect error ORA-02292: integrity constraint violated - child record found\n"
+        "expect error ORA-02292: integrity constraint (QUELM_MAT.FK_ITEM_COMPRA_ORDEM_COMPRA) violated - child record found\n"
         "expect pending MainTable no\n");
     EXPECT_EQ(numbers(), (std::vector<int>{105, 102, 101}));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM QUELM_MAT.ORDEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = 102"), "1");

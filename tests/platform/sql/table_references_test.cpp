@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include "platform/core/exceptions.h"
+#include "platform/sql/oracle_error.h"
 #include "platform/sql/table_references.h"
 #include "sql_fixture.h"
 
@@ -90,9 +91,13 @@ TEST_F(TableReferences, AnAddedReferenceKeepsTheRowsAndHoldsAtOnce) {
 
     // Held statement by statement, as Oracle holds it.
     EXPECT_EQ(errorOf("DELETE FROM QUELM.PAI WHERE ID = 1"), 2292);
-    EXPECT_NE(lastMessage_.find("ORA-02292: integrity constraint violated - child record found"), std::string::npos);
+    EXPECT_NE(lastMessage_.find("ORA-02292: integrity constraint (QUELM.FK_FILHO_PAI) violated - child record found"),
+              std::string::npos)
+        << lastMessage_;
     EXPECT_EQ(errorOf("INSERT INTO QUELM.FILHO (ID_PAI, TEXTO) VALUES (9, 'X')"), 2291);
-    EXPECT_NE(lastMessage_.find("ORA-02291: integrity constraint violated - parent key not found"), std::string::npos);
+    EXPECT_NE(lastMessage_.find("ORA-02291: integrity constraint (QUELM.FK_FILHO_PAI) violated - parent key not found"),
+              std::string::npos)
+        << lastMessage_;
     EXPECT_EQ(errorOf("UPDATE QUELM.FILHO SET ID_PAI = 9 WHERE TEXTO = 'A'"), 2291);
     EXPECT_EQ(errorOf("DELETE FROM QUELM.PAI WHERE ID = 3"), 0);  // no child
     EXPECT_EQ(errorOf("INSERT INTO QUELM.FILHO (ID_PAI, TEXTO) VALUES (2, 'B')"), 0);
@@ -199,6 +204,128 @@ TEST_F(TableReferences, AFileGetsTheReferencesOfItsModelAndKeepsItsOrphans) {
     }
     session_->rollback();
     EXPECT_EQ(schemaVersion(*session_), 3);
+}
+
+// A refusal names the reference it would break, as Oracle names its
+// constraint, however the statement reaches it: the rows it changes, the
+// cascades they set off, a block, an open transaction. What the refused
+// statement did is undone and the transaction goes on.
+TEST_F(TableReferences, ARefusalNamesTheReferenceItWouldBreak) {
+    exec("CREATE TABLE QUELM.PEDIDO (ID NUMBER(10) PRIMARY KEY, CODIGO NUMBER(10))");
+    exec("CREATE UNIQUE INDEX QUELM.UK_PEDIDO_CODIGO ON QUELM.PEDIDO (CODIGO)");
+    exec("CREATE TABLE QUELM.ITEM (ID NUMBER(10) PRIMARY KEY, ID_PEDIDO NUMBER(10), CODIGO_PEDIDO NUMBER(10),"
+         " CONSTRAINT FK_ITEM_PEDIDO FOREIGN KEY (ID_PEDIDO) REFERENCES QUELM.PEDIDO (ID) ON DELETE CASCADE,"
+         " CONSTRAINT FK_ITEM_CODIGO_PEDIDO FOREIGN KEY (CODIGO_PEDIDO) REFERENCES QUELM.PEDIDO (CODIGO))");
+    exec("CREATE TABLE QUELM_VEN.LOTE (ID NUMBER(10) PRIMARY KEY, ID_ITEM NUMBER(10),"
+         " CONSTRAINT FK_LOTE_ITEM FOREIGN KEY (ID_ITEM) REFERENCES QUELM.ITEM (ID))");
+    exec("CREATE SEQUENCE QUELM.SQ_ITEM START WITH 100");
+    exec("INSERT INTO QUELM.PEDIDO (ID, CODIGO) VALUES (1, 100)");
+    exec("INSERT INTO QUELM.PEDIDO (ID, CODIGO) VALUES (2, 200)");
+    exec("INSERT INTO QUELM.PEDIDO (ID, CODIGO) VALUES (3, 300)");
+    exec("INSERT INTO QUELM.ITEM (ID, ID_PEDIDO, CODIGO_PEDIDO) VALUES (10, 1, NULL)");
+    exec("INSERT INTO QUELM.ITEM (ID, ID_PEDIDO, CODIGO_PEDIDO) VALUES (20, 2, 300)");
+    exec("INSERT INTO QUELM_VEN.LOTE (ID, ID_ITEM) VALUES (1, 10)");
+    exec("INSERT INTO QUELM_VEN.LOTE (ID, ID_ITEM) VALUES (9, NULL)");
+    const std::string before = stored("SELECT 'P', * FROM \"QUELM.PEDIDO\" UNION ALL SELECT 'I', ID, ID_PEDIDO || '/' "
+                                      "|| CODIGO_PEDIDO FROM \"QUELM.ITEM\" UNION ALL SELECT 'L', * FROM "
+                                      "\"QUELM_VEN.LOTE\" ORDER BY 1, 2");
+    const char* const childFound = "violated - child record found";
+    const char* const parentMissing = "violated - parent key not found";
+    const struct {
+        const char* statement;
+        int error;
+        const char* constraint;
+        const char* text;
+    } cases[] = {
+        // Its items go with the order, but a lot of an item stays: the lot's reference.
+        {"DELETE FROM QUELM.PEDIDO WHERE ID = 1", 2292, "QUELM_VEN.FK_LOTE_ITEM", childFound},
+        {"DELETE QUELM.PEDIDO", 2292, "QUELM_VEN.FK_LOTE_ITEM", childFound},
+        // An item names order 3 by its code.
+        {"DELETE FROM QUELM.PEDIDO WHERE ID = 3", 2292, "QUELM.FK_ITEM_CODIGO_PEDIDO", childFound},
+        {"UPDATE QUELM.PEDIDO SET CODIGO = 301 WHERE ID = 3", 2292, "QUELM.FK_ITEM_CODIGO_PEDIDO", childFound},
+        {"DELETE FROM QUELM.ITEM WHERE ID = 10", 2292, "QUELM_VEN.FK_LOTE_ITEM", childFound},
+        {"INSERT INTO QUELM.ITEM (ID, ID_PEDIDO, CODIGO_PEDIDO) VALUES (QUELM.SQ_ITEM.NEXTVAL, 2, 999)", 2291,
+         "QUELM.FK_ITEM_CODIGO_PEDIDO", parentMissing},
+        {"INSERT INTO QUELM.ITEM (ID, ID_PEDIDO) VALUES (30, 9)", 2291, "QUELM.FK_ITEM_PEDIDO", parentMissing},
+        {"UPDATE QUELM_VEN.LOTE SET ID_ITEM = 99 WHERE ID = 9", 2291, "QUELM_VEN.FK_LOTE_ITEM", parentMissing},
+        {"BEGIN UPDATE QUELM.ITEM SET ID_PEDIDO = 7 WHERE ID = 20; END;", 2291, "QUELM.FK_ITEM_PEDIDO",
+         parentMissing},
+    };
+    for (bool inTransaction : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.statement) + (inTransaction ? " (in a transaction)" : ""));
+            if (inTransaction) {
+                session_->startTransaction();
+                exec("INSERT INTO QUELM.PEDIDO (ID, CODIGO) VALUES (4, 400)");
+            }
+            ASSERT_EQ(errorOf(c.statement), c.error);
+            EXPECT_EQ(lastMessage_, oracleMessage(c.error, std::string("integrity constraint (") + c.constraint + ") " +
+                                                               c.text));
+            if (inTransaction) {
+                EXPECT_TRUE(session_->inTransaction());
+                EXPECT_EQ(value("SELECT COUNT(*) FROM QUELM.PEDIDO WHERE ID = 4").toInt64(), 1);
+                session_->rollback();
+            }
+            EXPECT_EQ(stored("SELECT 'P', * FROM \"QUELM.PEDIDO\" UNION ALL SELECT 'I', ID, ID_PEDIDO || '/' || "
+                             "CODIGO_PEDIDO FROM \"QUELM.ITEM\" UNION ALL SELECT 'L', * FROM \"QUELM_VEN.LOTE\" "
+                             "ORDER BY 1, 2"),
+                      before);
+        }
+    }
+    // What breaks no reference still passes, next to a row that already
+    // named a missing parent.
+    sqlite3* raw = nullptr;
+    sqlite3_open(db_.database().path().c_str(), &raw);
+    sqlite3_exec(raw, "PRAGMA foreign_keys = OFF; INSERT INTO \"QUELM_VEN.LOTE\" (ID, ID_ITEM) VALUES (5, 55)", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(raw);
+    EXPECT_EQ(errorOf("DELETE FROM QUELM.PEDIDO WHERE ID = 2"), 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM QUELM.ITEM").toInt64(), 1);
+    EXPECT_EQ(errorOf("DELETE FROM QUELM.ITEM WHERE ID = 10"), 2292);
+    EXPECT_EQ(lastMessage_, oracleMessage(2292, std::string("integrity constraint (QUELM_VEN.FK_LOTE_ITEM) ") + childFound));
+}
+
+// A file whose references have other delete rules than its model's gets the
+// model's, every row and index kept: the parts that now go with their whole
+// go with it, and what went with it before now refuses.
+TEST_F(TableReferences, AFileGetsTheDeleteRulesOfItsModel) {
+    exec("CREATE TABLE QUELM.PAI (ID NUMBER(10) NOT NULL, CONSTRAINT PK_PAI PRIMARY KEY (ID))");
+    exec("CREATE TABLE QUELM.FILHO (ID NUMBER(10) PRIMARY KEY, ID_PAI NUMBER(10),"
+         " CONSTRAINT FK_FILHO_PAI FOREIGN KEY (ID_PAI) REFERENCES QUELM.PAI (ID))");
+    exec("CREATE TABLE QUELM.NOTA (ID_PAI NUMBER(10), CONSTRAINT FK_NOTA_PAI FOREIGN KEY (ID_PAI) REFERENCES QUELM.PAI (ID) "
+         "ON DELETE CASCADE)");
+    exec("CREATE INDEX QUELM.IX_FILHO_PAI ON QUELM.FILHO (ID_PAI)");
+    for (int id : {1, 2}) {
+        exec("INSERT INTO QUELM.PAI (ID) VALUES (" + std::to_string(id) + ")");
+        exec("INSERT INTO QUELM.FILHO (ID, ID_PAI) VALUES (" + std::to_string(id * 10) + ", " + std::to_string(id) + ")");
+        exec("INSERT INTO QUELM.NOTA (ID_PAI) VALUES (" + std::to_string(id) + ")");
+    }
+    TempDatabase modelFile;
+    std::unique_ptr<Session> model = modelFile.database().openSession();
+    model->execute("CREATE TABLE QUELM.PAI (ID NUMBER(10) NOT NULL, CONSTRAINT PK_PAI PRIMARY KEY (ID))");
+    model->execute("CREATE TABLE QUELM.FILHO (ID NUMBER(10) PRIMARY KEY, ID_PAI NUMBER(10),"
+                   " CONSTRAINT FK_FILHO_PAI FOREIGN KEY (ID_PAI) REFERENCES QUELM.PAI (ID) ON DELETE CASCADE)");
+    model->execute("CREATE TABLE QUELM.NOTA (ID_PAI NUMBER(10), CONSTRAINT FK_NOTA_PAI FOREIGN KEY (ID_PAI) "
+                   "REFERENCES QUELM.PAI (ID))");
+    EXPECT_EQ(errorOf("DELETE FROM QUELM.PAI WHERE ID = 1"), 2292);
+
+    const std::vector<TableReference> changed = applyDeleteRules(*model, *session_);
+    ASSERT_EQ(changed.size(), 2u);
+    EXPECT_EQ(changed[0].name, "FK_FILHO_PAI");
+    EXPECT_TRUE(changed[0].deleteCascades);
+    EXPECT_EQ(changed[1].name, "FK_NOTA_PAI");
+    EXPECT_FALSE(changed[1].deleteCascades);
+    EXPECT_EQ(value("SELECT SUM(ID * ID_PAI) FROM QUELM.FILHO").toInt64(), 50);  // 10 of 1, 20 of 2
+    EXPECT_EQ(value("SELECT COUNT(*) FROM QUELM.NOTA").toInt64(), 2);
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM sqlite_schema WHERE name = 'QUELM.IX_FILHO_PAI'"), "1:1;");
+    // The note now refuses; without it the child goes with its parent.
+    EXPECT_EQ(errorOf("DELETE FROM QUELM.PAI WHERE ID = 1"), 2292);
+    EXPECT_EQ(lastMessage_, oracleMessage(2292, "integrity constraint (QUELM.FK_NOTA_PAI) violated - child record found"));
+    exec("DELETE FROM QUELM.NOTA WHERE ID_PAI = 1");
+    EXPECT_EQ(errorOf("DELETE FROM QUELM.PAI WHERE ID = 1"), 0);
+    EXPECT_EQ(value("SELECT SUM(ID * ID_PAI) FROM QUELM.FILHO").toInt64(), 40);  // 20 of 2 alone
+    // Nothing more to change.
+    EXPECT_TRUE(applyDeleteRules(*model, *session_).empty());
 }
 
 }  // namespace
