@@ -42,8 +42,8 @@ const NotAReference kNotReferences[] = {
     {"QUELM_VEN.FORMA_PAGAMENTO_EXPORTACAO", "CODIGO_FORMA_PAGAMENTO",
      "the export payment form's own typed code (a text), not the number of a purchase payment form"},
     {"QUELM_VEN.ORDEM_VENDA_LINHA_PRODUCAO", "ID_ORDEM_VENDA",
-     "a new order's production companies are written when its proforma is accepted, before the order itself is "
-     "saved"},
+     "a new order's released companies are written as they are ticked or its proforma is accepted, before the "
+     "order itself is saved; the order's delete and the abandoned new order remove them"},
 };
 
 bool isException(const std::string& table, const std::string& column) {
