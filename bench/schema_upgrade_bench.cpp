@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/grown_orders.h"
 #include "bench/process_run.h"
 #include "host/demo_data.h"
 #include "host/schema.h"
@@ -31,19 +32,11 @@ using namespace quelm;
 using namespace quelm::bench;
 namespace fs = std::filesystem;
 
-// Copies of the demo's orders: with the demo's eleven, 100 001 orders.
-constexpr int kCopies = 9090;
-// Ids of a copy: the demo's id plus copy * kIdStep (the demo's ids are smaller).
-constexpr int kIdStep = 100;
 constexpr int kRuns = 5;
 // The tables copied with the orders.
 const char* const kOrderTables[] = {"QUELM_VEN.ORDEM_VENDA", "QUELM_VEN.ORDEM_VENDA_ITEM", "QUELM_VEN.INVOICE",
                                     "QUELM_VEN.CONTAINER", "QUELM_VEN.CONTAINER_PRODUTO"};
 const char* const kQuery = "SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA";
-
-void check(int rc, sqlite3* db) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) throw std::runtime_error(sqlite3_errmsg(db));
-}
 
 std::vector<std::vector<std::string>> rowsOf(sqlite3* db, const std::string& sql) {
     sqlite3_stmt* st = nullptr;
@@ -78,22 +71,6 @@ std::map<std::string, std::set<std::string>> shiftedColumns(const fs::path& mode
     }
     sqlite3_close(db);
     return shifted;
-}
-
-// Adds kCopies copies of every row of the table, the id columns moved by
-// copy * kIdStep.
-void copyRows(sqlite3* db, const std::string& table, const std::set<std::string>& shifted) {
-    std::string names, values;
-    for (const auto& row : rowsOf(db, "SELECT name FROM pragma_table_info('" + table + "')")) {
-        const std::string quoted = "\"" + row[0] + "\"";
-        names += (names.empty() ? "" : ", ") + quoted;
-        values += (values.empty() ? "" : ", ") +
-                  (shifted.count(row[0]) ? quoted + " + K.N * " + std::to_string(kIdStep) : quoted);
-    }
-    const std::string sql = "WITH RECURSIVE K(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM K WHERE N < " +
-                            std::to_string(kCopies) + ") INSERT INTO \"" + table + "\" (" + names + ") SELECT " +
-                            values + " FROM \"" + table + "\", K";
-    check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db);
 }
 
 int schemaVersionOf(const fs::path& file) {

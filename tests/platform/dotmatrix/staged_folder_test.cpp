@@ -172,6 +172,27 @@ void stagePrint(StagedFolder& staged, const std::string& print) {
     staged.write("print.pdf", print + " preview", "the PDF preview");
 }
 
+// Runs the print "new" into out in a child process that is killed (SIGKILL)
+// right after the kill-th step of its move, or ends when the move has fewer
+// steps (exit status 0, 2 when it failed). The child's status.
+int printStoppedAfter(const fs::path& out, int kill) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setenv("QUELM_PRINT_MOVE_FAULT", ("kill=" + std::to_string(kill)).c_str(), 1);
+        try {
+            StagedFolder staged(out);
+            stagePrint(staged, "new");
+            staged.commit(isTextPageFileName);
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
 // A print killed right after each step of its move (each file taken out or
 // moved in, the note that all are in, each linked file replaced) is undone
 // or completed by the next run of the command, or replaced by the next
@@ -225,23 +246,7 @@ TEST(StagedFolder, AMoveKilledAtAnyStepIsPutRightByTheNextPrint) {
             }
             ASSERT_EQ(folderSnapshot(scratch.path()), whole("earlier", true));
 
-            const int status = [&] {
-                const pid_t child = ::fork();
-                if (child == 0) {
-                    ::setenv("QUELM_PRINT_MOVE_FAULT", ("kill=" + std::to_string(kill)).c_str(), 1);
-                    try {
-                        StagedFolder staged(out);
-                        stagePrint(staged, "new");
-                        staged.commit(isTextPageFileName);
-                    } catch (...) {
-                        ::_exit(2);
-                    }
-                    ::_exit(0);
-                }
-                int waited = 0;
-                ::waitpid(child, &waited, 0);
-                return waited;
-            }();
+            const int status = printStoppedAfter(out, kill);
             if (kill <= c.steps) {
                 ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
             } else {
@@ -290,19 +295,7 @@ TEST(StagedFolder, AMoveIntoAFolderSinceRemovedLeavesNothingAfterTheNextPrint) {
             writeFile(preview.string(), "earlier preview");
             fs::create_symlink(preview, out / "print.pdf");
         }
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::setenv("QUELM_PRINT_MOVE_FAULT", ("kill=" + std::to_string(c.kill)).c_str(), 1);
-            try {
-                StagedFolder staged(out);
-                stagePrint(staged, "new");
-                staged.commit(isTextPageFileName);
-            } catch (...) {
-            }
-            ::_exit(2);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
+        const int status = printStoppedAfter(out, c.kill);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
         ASSERT_EQ(privateFoldersBeside(out), 1);
 
