@@ -42,15 +42,25 @@ std::optional<FileIdentity> folderAt(const fs::path& path) {
     return FileIdentity{info.st_dev, info.st_ino};
 }
 
+// Whether the name is that of a print's private folder (of any output
+// folder): ".<name>.print-XXXXXX".
+bool isPrivateFolderName(const std::string& name) {
+    static const std::string marker = ".print-";
+    return name.size() > 1 + marker.size() + kUniqueLetters && name.front() == '.' &&
+           name.compare(name.size() - kUniqueLetters - marker.size(), marker.size(), marker) == 0;
+}
+
 // Whether the output folder a journal names is still there: under its name,
 // under another name beside it (renamed), or holding the private folder.
-// Taken as there when the folder beside it cannot be read whole.
+// The private folders of prints beside it are not looked at: a new one may
+// have been given the number of the removed folder. Taken as there when the
+// folder beside it cannot be read whole.
 bool stillThere(const FileIdentity& named, const fs::path& outputFolder, const fs::path& privateFolder) {
     if (folderAt(outputFolder) == named || folderAt(privateFolder.parent_path()) == named) return true;
     std::error_code error;
     fs::directory_iterator it(outputFolder.parent_path(), error);
     for (const fs::directory_iterator end; !error && it != end; it.increment(error))
-        if (folderAt(it->path()) == named) return true;
+        if (!isPrivateFolderName(it->path().filename().string()) && folderAt(it->path()) == named) return true;
     return static_cast<bool>(error);
 }
 
