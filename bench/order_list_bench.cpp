@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "bench/demo_folder.h"
+#include "bench/grown_orders.h"
 #include "bench/process_run.h"
 #include "export_order/order_list_statements.h"
 #include "host/host_programs.h"
@@ -41,40 +42,7 @@ using namespace quelm;
 using namespace quelm::bench;
 namespace fs = std::filesystem;
 
-// Copies of the demo's orders: with the demo's eleven, 100 001 orders.
-constexpr int kCopies = 9090;
-// Ids of a copy: the demo's id plus copy * kIdStep (the demo's ids are smaller).
-constexpr int kIdStep = 100;
 constexpr int kProcessRuns = 5;
-
-void check(int rc, sqlite3* db) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) throw std::runtime_error(sqlite3_errmsg(db));
-}
-
-std::vector<std::string> columnsOf(sqlite3* db, const std::string& table) {
-    sqlite3_stmt* st = nullptr;
-    check(sqlite3_prepare_v2(db, ("PRAGMA table_info(\"" + table + "\")").c_str(), -1, &st, nullptr), db);
-    std::vector<std::string> columns;
-    while (sqlite3_step(st) == SQLITE_ROW) columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-    sqlite3_finalize(st);
-    return columns;
-}
-
-// Adds kCopies copies of every row of the table, the key columns moved by
-// copy * kIdStep.
-void copyRows(sqlite3* db, const std::string& table, const std::vector<std::string>& keys) {
-    std::string names, values;
-    for (const std::string& column : columnsOf(db, table)) {
-        const std::string quoted = "\"" + column + "\"";
-        const bool key = std::find(keys.begin(), keys.end(), column) != keys.end();
-        names += (names.empty() ? "" : ", ") + quoted;
-        values += (values.empty() ? "" : ", ") + (key ? quoted + " + K.N * " + std::to_string(kIdStep) : quoted);
-    }
-    const std::string sql = "WITH RECURSIVE K(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM K WHERE N < " +
-                            std::to_string(kCopies) + ") INSERT INTO \"" + table + "\" (" + names + ") SELECT " +
-                            values + " FROM \"" + table + "\", K";
-    check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db);
-}
 
 // The grown demo database, made once per run in a scratch folder removed at
 // the end, with the configuration demo-db wrote for it.

@@ -36,14 +36,16 @@ struct ProcessRun {
 };
 
 // Runs the program with the arguments and waits for it (its standard output
-// thrown away); an error when it fails.
-inline ProcessRun runProcess(const std::vector<std::string>& arguments) {
+// thrown away, and its standard error too when quiet); an error when it
+// fails.
+inline ProcessRun runProcess(const std::vector<std::string>& arguments, bool quiet = false) {
     std::vector<char*> argv;
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    if (quiet) posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);

@@ -1,5 +1,6 @@
 #include "host/database_file.h"
 
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,22 +75,30 @@ void removeLeftovers(const fs::path& target, const fs::path& folder) {
         if (!isHeldOpen(leftover)) removeWithCompanions(leftover);
 }
 
-// A new empty file beside the target, removed again unless released.
+fs::path folderOf(const fs::path& target) {
+    return target.parent_path().empty() ? fs::path(".") : target.parent_path();
+}
+
+// A new empty file beside the target, removed again unless released. While
+// it is there the object holds a lock of its own on it (a BSD lock, apart
+// from SQLite's), so that another process sweeping the leftovers of ended
+// ones never takes it for one, also before SQLite has it open.
 class TemporaryFile {
 public:
     explicit TemporaryFile(const fs::path& target) {
-        fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+        const fs::path folder = folderOf(target);
         removeLeftovers(target, folder);
         std::string pattern = (folder / (temporaryPrefix(target) + "XXXXXX")).string();
-        int fd = ::mkstemp(pattern.data());
-        if (fd < 0) {
+        fd_ = ::mkstemp(pattern.data());
+        if (fd_ < 0) {
             throw EInOutError("cannot create a temporary file in " + folder.string() + ": " + std::strerror(errno));
         }
-        ::close(fd);
+        ::flock(fd_, LOCK_EX);
         path_ = pattern;
     }
     ~TemporaryFile() {
         if (!path_.empty()) removeWithCompanions(path_);
+        if (fd_ >= 0) ::close(fd_);
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -112,6 +121,7 @@ public:
 
 private:
     fs::path path_;
+    int fd_ = -1;
 };
 
 }  // namespace
@@ -143,21 +153,12 @@ std::shared_ptr<sql::Database> openExistingDatabase(const fs::path& file, std::o
     if (error && error != std::errc::no_such_file_or_directory)
         throw EInOutError("cannot open the database file " + file.string() + ": " + error.message());
     if (!fs::is_regular_file(status)) throw EInOutError("database file not found: " + file.string());
+    // What ended processes left beside the file goes on every opening: a
+    // file an earlier run made is swept here even when nothing is made now.
+    removeLeftovers(file, folderOf(file));
     std::shared_ptr<sql::Database> database = sql::Database::open(file.string());
     addMissingSchemaReferences(*database, report);
     return database;
 }
-
-struct ScratchDatabase::File {
-    explicit File(const fs::path& beside) : file(beside) {}
-    TemporaryFile file;
-};
-
-ScratchDatabase::ScratchDatabase(const fs::path& beside)
-    : file_(std::make_unique<File>(beside)),
-      database_(sql::Database::create(file_->file.path().string())) {}
-
-// The database goes before its file.
-ScratchDatabase::~ScratchDatabase() { database_.reset(); }
 
 }  // namespace quelm::host

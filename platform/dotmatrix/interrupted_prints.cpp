@@ -35,6 +35,44 @@ std::vector<fs::path> privateFoldersOf(const fs::path& outputFolder) {
     return found;
 }
 
+// The folder at path (a link followed); nullopt when no folder is there.
+std::optional<FileIdentity> folderAt(const fs::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino};
+}
+
+// Whether the name is that of a print's private folder (of any output
+// folder): ".<name>.print-XXXXXX".
+bool isPrivateFolderName(const std::string& name) {
+    static const std::string marker = ".print-";
+    return name.size() > 1 + marker.size() + kUniqueLetters && name.front() == '.' &&
+           name.compare(name.size() - kUniqueLetters - marker.size(), marker.size(), marker) == 0;
+}
+
+// Whether the output folder a journal names is still there: under its name,
+// under another name beside it (renamed), or holding the private folder.
+// The private folders of prints beside it are not looked at: a new one may
+// have been given the number of the removed folder. Taken as there when the
+// folder beside it cannot be read whole.
+bool stillThere(const FileIdentity& named, const fs::path& outputFolder, const fs::path& privateFolder) {
+    if (folderAt(outputFolder) == named || folderAt(privateFolder.parent_path()) == named) return true;
+    std::error_code error;
+    fs::directory_iterator it(outputFolder.parent_path(), error);
+    for (const fs::directory_iterator end; !error && it != end; it.increment(error))
+        if (!isPrivateFolderName(it->path().filename().string()) && folderAt(it->path()) == named) return true;
+    return static_cast<bool>(error);
+}
+
+// Puts right what a move into a folder that is gone left outside it: the
+// linked files' new content, which goes over them when the print had all
+// its files in, and away otherwise. Nothing is left to put back.
+bool settleWithoutFolder(const PrintMoveJournal& journal) {
+    if (journal.allMovedIn) return completeMove(journal);
+    discardReplacements(journal);
+    return true;
+}
+
 // Puts right what one private folder's print left, when it has ended.
 void settlePrivateFolder(const fs::path& folder, const fs::path& outputFolder, const FolderLock* lock) {
     struct stat info {};
@@ -43,8 +81,13 @@ void settlePrivateFolder(const fs::path& folder, const fs::path& outputFolder, c
     if (!ended) return;  // its print still runs
     if (holdsJournal(folder)) {
         const std::optional<PrintMoveJournal> journal = readJournal(folder);
-        if (!journal || !lock || journal->folder != FileIdentity{lock->device(), lock->inode()}) return;
-        const bool whole = journal->allMovedIn ? completeMove(*journal) : undoMove(*journal, outputFolder, folder);
+        if (!journal) return;
+        bool whole = false;
+        if (!stillThere(journal->folder, outputFolder, folder)) {
+            whole = settleWithoutFolder(*journal);
+        } else if (lock && journal->folder == FileIdentity{lock->device(), lock->inode()}) {
+            whole = journal->allMovedIn ? completeMove(*journal) : undoMove(*journal, outputFolder, folder);
+        }
         if (!whole) return;
     }
     std::error_code ignored;

@@ -10,7 +10,10 @@
 // its lock (folder_lock.h); only one nobody holds, of this user, is looked
 // at. A move it was in the middle of is undone or completed
 // (print_move_journal.h) under the output folder's lock; then the private
-// folder goes, with the copies it held.
+// folder goes, with the copies it held. When the output folder the move went
+// into is gone (removed, perhaps made again under its name), nothing is left
+// to put back: the private folder goes as well, once the linked files
+// outside the folder are put right.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,7 +34,8 @@ std::string privateFolderPrefix(const std::filesystem::path& outputFolder);
 // Under the output folder's lock (`lock` holds it): completes or undoes the
 // move of every ended print into it, and removes the private folders of
 // ended prints, except `own`. Without the lock (the folder is not there)
-// only private folders that hold no move are removed. Never raises: what
+// only private folders that hold no move, or a move into a folder that is
+// gone, are removed. Never raises: what
 // cannot be put right is left for a later print.
 void settleOutputFolder(const std::filesystem::path& outputFolder, const FolderLock* lock,
                         const std::filesystem::path& own = {});

@@ -212,10 +212,14 @@ bool undoMove(const PrintMoveJournal& journal, const fs::path& outputFolder, con
     for (auto name = journal.takenOut.rbegin(); name != journal.takenOut.rend(); ++name) {
         if (isThere(aside / *name) && !putBackWithoutReplacing(aside / *name, outputFolder / *name)) whole = false;
     }
-    for (const auto& replaced : journal.replaced)
-        if (isFile(replaced.newFile, replaced.file)) ::unlink(replaced.newFile.c_str());
+    discardReplacements(journal);
     syncFolder(outputFolder);
     return whole;
+}
+
+void discardReplacements(const PrintMoveJournal& journal) {
+    for (const auto& replaced : journal.replaced)
+        if (isFile(replaced.newFile, replaced.file)) ::unlink(replaced.newFile.c_str());
 }
 
 bool completeMove(const PrintMoveJournal& journal) {

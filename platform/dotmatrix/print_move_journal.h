@@ -71,5 +71,8 @@ bool undoMove(const PrintMoveJournal& journal, const std::filesystem::path& outp
 // Renames the linked files' new content that is still beside its targets
 // over them. False when one could not be.
 bool completeMove(const PrintMoveJournal& journal);
+// Removes the linked files' new content that is still beside its targets
+// (what undoMove does to them).
+void discardReplacements(const PrintMoveJournal& journal);
 
 }  // namespace quelm::dotmatrix

@@ -194,11 +194,51 @@ FirstRead readFirst(sqlite3* conn) {
     return read;
 }
 
-// True when a write-ahead log beside the file holds changes the file itself
-// does not have yet.
-bool logHoldsChanges(const std::string& path) {
+// What lies beside a database file: its write-ahead log and the log's
+// shared-memory file.
+struct Companions {
+    bool log = false;              // FILE-wal is there
+    bool logHoldsChanges = false;  // and holds changes the file itself does not have yet
+    bool sharedMemory = false;     // FILE-shm is there
+    // A connection that uses the log keeps both beside the file (its last
+    // one to close removes them); one of them alone was left behind.
+    bool inUse() const { return log && sharedMemory; }
+};
+
+Companions companionsOf(const std::string& path) {
+    Companions beside;
     struct stat info {};
-    return ::stat((path + "-wal").c_str(), &info) == 0 && info.st_size > 0;
+    beside.log = ::lstat((path + "-wal").c_str(), &info) == 0;
+    beside.logHoldsChanges = beside.log && info.st_size > 0;
+    beside.sharedMemory = ::lstat((path + "-shm").c_str(), &info) == 0;
+    return beside;
+}
+
+// The folder that holds the file.
+std::string folderOf(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return folder.empty() ? "." : folder.string();
+}
+
+// A log or shared-memory file beside a file this process writes, made by
+// this user without write permission for them (a read-only open of an
+// earlier build left them so): SQLite would open it read-only, and every
+// write would then fail as if the file were read-only. Given the
+// permission back; a file of another user is left to SQLite.
+void makeCompanionsWritable(const std::string& path) {
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::string companion = path + suffix;
+        struct stat info {};
+        if (::lstat(companion.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+            (info.st_mode & S_IWUSR) == 0)
+            ::chmod(companion.c_str(), (info.st_mode & 07777) | S_IWUSR);
+    }
+}
+
+[[noreturn]] void refuseUnreadableLog(const std::string& path, const std::string& why) {
+    refuseFile(path, "the database is read-only here and cannot be read: its write-ahead log (" + path +
+                         "-wal) holds changes that can only be read through a shared-memory file beside it (" + path +
+                         "-shm), " + why);
 }
 
 }  // namespace
@@ -227,6 +267,18 @@ std::shared_ptr<Database> Database::create(const std::string& path) {
     return db;
 }
 
+std::shared_ptr<Database> Database::createInMemory() {
+    static std::atomic<unsigned> made{0};
+    std::shared_ptr<Database> db(new Database());
+    // A memory of SQLite's that the connections of this process share by
+    // its name, for as long as one of them is open.
+    db->impl_->path = "file:/quelm-memory-" + std::to_string(++made) + "?vfs=memdb";
+    db->impl_->memoryKeeper =
+        openConnection(db->impl_->path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI);
+    createSystemTables(db->impl_->memoryKeeper);
+    return db;
+}
+
 std::shared_ptr<Database> Database::open(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
@@ -241,20 +293,35 @@ std::shared_ptr<Database> Database::open(const std::string& path) {
     // also holds for the superuser) or one this process may not write.
     impl.readOnly = (info.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
     const int access = impl.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-    sqlite3* conn = openConnection(path, access);
+    if (impl.readOnly) {
+        // What SQLite makes beside a file it reads takes the file's mode and
+        // this user: it would keep the file's writers from writing. Without
+        // a log in use or one holding changes, the file itself holds every
+        // committed change and is read as it stands, making nothing.
+        const Companions beside = companionsOf(path);
+        if (beside.logHoldsChanges && !beside.sharedMemory) {
+            if (::access(folderOf(path).c_str(), W_OK) != 0)
+                refuseUnreadableLog(path, "which this user may not make or open in that folder (" +
+                                              systemErrorText(errno) + ")");
+            refuseUnreadableLog(path, "which is missing; a user who may not write the database does not make it, "
+                                      "as it would keep the database's writers from writing (opened once by a user "
+                                      "who may write it, the database takes the log's changes in)");
+        }
+        impl.readAsItStands = !beside.logHoldsChanges && !beside.inUse();
+    } else {
+        makeCompanionsWritable(path);
+    }
+    sqlite3* conn = openConnection(path, access, impl.readAsItStands);
     FirstRead read = readFirst(conn);
-    if (impl.readOnly && read.refusedAsReadOnly()) {
-        // The file's write-ahead log is shared through a file beside it,
-        // which a folder this user may not write cannot hold. Without
-        // changes in a log the file itself holds every committed change and
-        // is read as it stands (as from a read-only medium); with them,
-        // SQLite cannot read it here.
+    if (impl.readOnly && !impl.readAsItStands && read.refusedAsReadOnly()) {
+        // The log's shared-memory file is there but this user may not open
+        // it (nor make it in a folder they may not write). Without changes
+        // in the log the file itself holds every committed change and is
+        // read as it stands (as from a read-only medium); with them, SQLite
+        // cannot read it here.
         sqlite3_close(conn);
-        if (logHoldsChanges(path))
-            refuseFile(path, "the database is read-only here and cannot be read: its write-ahead log (" + path +
-                                 "-wal) holds changes that can only be read through a shared-memory file beside it (" +
-                                 path + "-shm), which this user may not make or open in that folder (" +
-                                 read.message + ")");
+        if (companionsOf(path).logHoldsChanges)
+            refuseUnreadableLog(path, "which this user may not make or open in that folder (" + read.message + ")");
         impl.readAsItStands = true;
         conn = openConnection(path, access, true);
         read = readFirst(conn);
@@ -277,7 +344,8 @@ std::unique_ptr<Session> Database::openSession(const SessionOptions& options) {
     auto impl = std::make_unique<Session::Impl>();
     impl->database = shared_from_this();
     impl->options = options;
-    const int access = impl_->readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    int access = impl_->readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    if (impl_->memoryKeeper) access |= SQLITE_OPEN_URI;
     impl->db = openConnection(impl_->path, access | SQLITE_OPEN_NOMUTEX, impl_->readAsItStands);
     sqlite3* db = impl->db;
     sqlite3_busy_timeout(db, std::max(0, options.busyTimeoutMs));

@@ -81,19 +81,30 @@ public:
     // another program's file is refused (EDatabaseError, ORA-12154 naming
     // the reason) and left exactly as it was. A file marked read-only (or
     // one this process may not write) opens read-only: sessions read,
-    // nothing is written, and a write fails with ORA-16000. Such a file in a
-    // folder this process may not write either (a read-only share or
-    // medium), which cannot hold the shared-memory file of its write-ahead
-    // log, is read as it stands when no log beside it holds changes (what
-    // another program writes into it later is not looked for); with such a
-    // log it cannot be read, and the refusal says the database is read-only
-    // and why. EDatabaseError when the file cannot be opened, with the
+    // nothing is written, and a write fails with ORA-16000. Such an open
+    // makes nothing beside the file (a write-ahead log or shared-memory
+    // file made by a user who may not write the file would keep its
+    // writers from writing, also once the file is made writable): when no
+    // log beside it holds changes and none is in use (a log in use has its
+    // shared-memory file beside it), the file is read as it stands (what a
+    // writer changes in it later is not looked for); otherwise it is read
+    // through the log and its shared-memory file. A log with changes whose
+    // shared-memory file is missing, or cannot be opened, cannot be read:
+    // the refusal says the database is read-only here and why. A writable
+    // file whose log or shared-memory file is this user's but not writable
+    // by them (as a read-only open of an earlier build left them) has them
+    // made writable first. EDatabaseError when the file cannot be opened, with the
     // system's reason when the file itself was refused ("Permission
     // denied" for a file this user may not read).
     static std::shared_ptr<Database> open(const std::string& path);
     // Makes a new database in a missing or empty file (WAL journal, this
     // layer's own tables and DUAL); a file that holds data is refused.
     static std::shared_ptr<Database> create(const std::string& path);
+    // Makes a new database held in memory, as create makes one in a file:
+    // its sessions share it, nothing of it is written to any file, and it
+    // goes with the object (so a process that ends, or is killed, leaves
+    // nothing of it). For a scratch database; path() names it.
+    static std::shared_ptr<Database> createInMemory();
     virtual ~Database();
 
     const std::string& path() const;

@@ -40,6 +40,7 @@ constexpr int TransactionOpen = 1453;       // SET TRANSACTION must be the first
 constexpr int ColumnCountsDiffer = 2256;    // number of referencing columns must match
 constexpr int NoMatchingKey = 2270;         // no matching unique or primary key
 constexpr int ReferenceExists = 2275;       // such a referential constraint already exists
+constexpr int InternalError = 600;          // internal error code
 }  // namespace error
 
 struct Column {
@@ -217,39 +218,45 @@ std::string valuesOf(sqlite3* db, const std::string& table, const std::vector<st
     return text;
 }
 
-// The table made again with the clauses added to its definition.
-void rebuild(sqlite3* db, const std::string& table, const std::string& definition,
-             const std::vector<std::string>& clauses) {
-    const std::vector<Column> columns = columnsOf(db, table);
-    const std::vector<std::string> key = primaryKeyOf(columns);
-    // An INTEGER primary key is the rowid itself; every other table keeps
-    // its rowids apart from its columns.
-    const bool keyIsRowid = key.size() == 1 && upper(findColumn(columns, key.front())->declared) == "INTEGER";
-    std::string names;
-    for (const Column& c : columns) names += (names.empty() ? "" : ", ") + quoteIdentifier(c.name);
-    const std::string rowid = keyIsRowid ? "" : "rowid, ";
-    // Indexes and triggers go with the dropped table; those made by a
-    // constraint come back with the new definition.
-    const auto dependents = rowsOf(db,
-                                   "SELECT sql FROM main.sqlite_schema WHERE tbl_name = ?1 AND type IN ('index', "
-                                   "'trigger') AND sql IS NOT NULL ORDER BY type, name",
-                                   {table});
-    const std::string aside = "temp." + quoteIdentifier("SQL$REBUILT_ROWS");
-    auto exec = [db](const std::string& sql) {
-        const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) raiseSqliteError(db, rc);
-    };
-    // The copy aside has no declared types, so every value keeps its form.
-    std::string asideColumns = keyIsRowid ? "" : "\"SQL$ROWID\", ";
-    for (const Column& c : columns) asideColumns += quoteIdentifier(c.name) + (&c == &columns.back() ? "" : ", ");
-    exec("CREATE TABLE " + aside + " (" + asideColumns + ")");
-    exec("INSERT INTO " + aside + " SELECT " + rowid + names + " FROM main." + quoteIdentifier(table));
-    exec("DROP TABLE main." + quoteIdentifier(table));
-    exec(withClauses(definition, clauses, table));
-    exec("INSERT INTO main." + quoteIdentifier(table) + " (" + rowid + names + ") SELECT " +
-         (keyIsRowid ? "" : "\"SQL$ROWID\", ") + names + " FROM " + aside);
-    exec("DROP TABLE " + aside);
-    for (const TextRow& dependent : dependents) exec(*dependent[0]);
+bool sameColumns(const std::vector<Column>& a, const std::vector<Column>& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const Column& x, const Column& y) {
+               return x.name == y.name && x.declared == y.declared && x.keyPosition == y.keyPosition;
+           });
+}
+
+// Gives the tables their new definitions (table -> CREATE TABLE text), each
+// declaring the same columns in the same order as before and only more
+// references, or the same ones with another delete rule. A reference changes nothing of how a table's rows are
+// stored, so the definitions are rewritten in the file's schema in place,
+// as SQLite documents for a change that leaves the stored format as it is:
+// the texts replaced in the schema table, the schema's version counted up
+// (every connection then reads the schema again), the schema read again
+// here. A reference's delete rule changes nothing of how rows are stored
+// either (changeDeleteRules). Rows, rowids, indexes and triggers stay where
+// they are; the time taken does not grow with the rows. Raises ORA-00600 when a table read
+// back does not have the columns it had (nothing is then kept: the
+// caller's transaction rolls back).
+void redefine(Session::Impl& session, const std::map<std::string, std::string>& definitions) {
+    if (definitions.empty()) return;
+    sqlite3* db = session.db;
+    std::map<std::string, std::vector<Column>> columnsBefore;
+    for (const auto& [table, definition] : definitions) columnsBefore[table] = columnsOf(db, table);
+    const int version = std::stoi(rowsOf(db, "PRAGMA main.schema_version").at(0).at(0).value_or("0"));
+    session.exec("PRAGMA writable_schema=ON");
+    try {
+        for (const auto& [table, definition] : definitions)
+            rowsOf(db, "UPDATE main.sqlite_schema SET sql = ?1 WHERE type = 'table' AND name = ?2",
+                   {definition, table});
+        session.exec("PRAGMA main.schema_version=" + std::to_string(version + 1));
+    } catch (...) {
+        sqlite3_exec(db, "PRAGMA writable_schema=RESET", nullptr, nullptr, nullptr);
+        throw;
+    }
+    session.exec("PRAGMA writable_schema=RESET");
+    for (const auto& [table, columns] : columnsBefore)
+        if (!sameColumns(columnsOf(db, table), columns))
+            raiseOracle(error::InternalError, "internal error: the table " + table +
+                                                  " does not read back with its columns once given its references");
 }
 
 }  // namespace
@@ -304,12 +311,14 @@ std::vector<TableReference> addReferencesToTables(Session::Impl& session,
         byTable[r.table].push_back(std::move(r));
     }
     std::vector<TableReference> added;
+    std::map<std::string, std::string> definitions;
     for (auto& [table, tableReferences] : byTable) {
         std::vector<std::string> clauses;
         for (const TableReference& r : tableReferences) clauses.push_back(constraintClause(r));
-        rebuild(db, table, *definitionOf(db, table), clauses);
+        definitions[table] = withClauses(*definitionOf(db, table), clauses, table);
         added.insert(added.end(), tableReferences.begin(), tableReferences.end());
     }
+    redefine(session, definitions);
     return added;
 }
 
@@ -347,6 +356,7 @@ std::string withDeleteRule(const std::string& definition, const TableReference& 
 std::vector<TableReference> changeDeleteRules(Session::Impl& session, const std::vector<TableReference>& wanted) {
     sqlite3* db = session.db;
     std::vector<TableReference> changed;
+    std::map<std::string, std::string> definitions;
     for (const std::string& table : userTables(db)) {
         std::optional<std::string> definition;
         std::vector<TableReference> ofTable;
@@ -360,9 +370,10 @@ std::vector<TableReference> changeDeleteRules(Session::Impl& session, const std:
             ofTable.push_back(std::move(r));
         }
         if (ofTable.empty()) continue;
-        rebuild(db, table, *definition, {});
+        definitions[table] = *definition;
         changed.insert(changed.end(), ofTable.begin(), ofTable.end());
     }
+    redefine(session, definitions);
     return changed;
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 // How a reference is added to a table SQLite already holds. SQLite keeps a
-// table's references in the table's definition and cannot add one to it, so
-// the table is made again: its rows (with their rowids) are copied aside,
-// the table is dropped and created again with the references added to its
-// definition, the rows are copied back and its indexes and triggers made
-// again. Views and the tables that refer to it only name it and stay as
-// they are. Internal to this layer: ALTER TABLE ... ADD CONSTRAINT and
+// table's references in the table's definition and has no statement that
+// adds one to it. A reference changes nothing of how the rows are stored,
+// so the table's definition is rewritten in the file's schema with the
+// reference added after its last column or constraint (SQLite's documented
+// way for a change that leaves the stored format as it is): its rows, their
+// rowids, its indexes and triggers, the views over it and the tables that
+// refer to it all stay as they are, and the time it takes does not grow
+// with the rows. A table's references are given in one rewrite, so a step
+// that changes a reference it declares goes through the same rewrite.
+// Internal to this layer: ALTER TABLE ... ADD CONSTRAINT and
 // addMissingReferences (table_references.h) both work through it.
 #include <functional>
 #include <optional>
@@ -23,15 +27,15 @@ using TextRow = std::vector<std::optional<std::string>>;
 std::vector<TextRow> rowsOf(sqlite3* db, const std::string& sql, const std::vector<std::string>& texts = {});
 
 // Runs work in one write transaction of the session in which references are
-// not enforced and their actions not taken (dropping a table would otherwise
-// delete its rows as a statement would, cascading to children); afterwards
-// the session enforces them again. The session must have no transaction
+// not enforced and their actions not taken (work changes the schema; the
+// rows already there are checked apart, findOrphanRows); afterwards the
+// session enforces them again. The session must have no transaction
 // open (ORA-01453). On failure everything work did is rolled back and the
 // error propagates.
 void withReferencesSuspended(Session::Impl& session, const std::function<void()>& work);
 
 // Inside withReferencesSuspended: adds the references to their tables, each
-// table rebuilt once. A reference without parent columns takes the parent's
+// table's definition rewritten once. A reference without parent columns takes the parent's
 // primary key. Raises ORA-00942 for a missing table, ORA-00904 for a missing
 // column, ORA-02256 when the column counts differ, ORA-02270 when the parent
 // columns are neither the primary key nor a unique key of the parent and
@@ -42,7 +46,7 @@ std::vector<TableReference> addReferencesToTables(Session::Impl& session,
 
 // Inside withReferencesSuspended: gives every reference the tables declare
 // the delete rule (ON DELETE CASCADE or none) of the same link in wanted,
-// each table whose rule changes rebuilt once. Returns the references whose
+// each table whose rule changes given its new definition once. Returns the references whose
 // rule changed, as they are now.
 std::vector<TableReference> changeDeleteRules(Session::Impl& session, const std::vector<TableReference>& wanted);
 

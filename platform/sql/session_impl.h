@@ -26,9 +26,13 @@ namespace quelm::sql {
 struct Database::Impl {
     std::string path;
     bool readOnly = false;  // the file may not be written: sessions only read
-    // Read-only in a folder that cannot hold the log's shared-memory file:
-    // the file is read as it stands, without locks (Database::open).
+    // Read-only, with nothing beside the file that holds a change or that a
+    // connection uses: the file is read as it stands, without locks and
+    // without making anything beside it (Database::open).
     bool readAsItStands = false;
+    // Held in memory (Database::createInMemory): path is the URI of the
+    // memory, which lives as long as this connection keeps it open.
+    sqlite3* memoryKeeper = nullptr;
     Catalogue catalogue;
     std::atomic<uint64_t> generation{0};
 
@@ -43,6 +47,11 @@ struct Database::Impl {
 
     // Drops cached translations and catalogue after a change of schema.
     void schemaChanged();
+
+    Impl() = default;
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+    ~Impl() { sqlite3_close_v2(memoryKeeper); }
 };
 
 // Prepared SQLite statements for one SQLite text: the idle ones, and how

@@ -1,6 +1,7 @@
 #include "platform/sql/table_references.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "platform/sql/identifiers.h"
@@ -86,6 +87,18 @@ std::vector<TableReference> missingReferences(Session::Impl& model, Session::Imp
     return missing;
 }
 
+// About how many rows the table holds, read without reading them: its
+// largest rowid (1 for an empty table or one without rowids).
+double estimatedRows(sqlite3* db, const std::string& table) {
+    sqlite3_stmt* st = nullptr;
+    const std::string sql = "SELECT MAX(rowid) FROM main." + quoteIdentifier(table);
+    double rows = 1;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        rows = std::max(1.0, sqlite3_column_double(st, 0));
+    sqlite3_finalize(st);
+    return rows;
+}
+
 }  // namespace
 
 bool TableReference::sameLink(const TableReference& other) const {
@@ -99,21 +112,49 @@ bool TableReference::sameLink(const TableReference& other) const {
 
 std::vector<TableReference> declaredReferences(Session& session) { return readDeclaredReferences(session.impl()); }
 
-ReferencesAdded addMissingReferences(Session& model, Session& file, int version) {
+std::optional<ReferencesAdded> addMissingReferences(Session& model, Session& file, int version,
+                                                    const ReferencesWork& work) {
     Session::Impl& into = file.impl();
-    ReferencesAdded added;
+    std::optional<ReferencesAdded> result;
     withReferencesSuspended(into, [&] {
-        // Read inside the write transaction: another process that added them
-        // meanwhile leaves nothing to add.
-        for (const ModelIndex& index : missingIndexes(model.impl().db, into.db)) {
+        // Read inside the write transaction: another process that brought
+        // the file up meanwhile leaves nothing to do.
+        if (schemaVersion(file) >= version) return;
+        if (work.starting) work.starting();
+        ReferencesAdded added;
+        const std::vector<ModelIndex> indexes = missingIndexes(model.impl().db, into.db);
+        const std::vector<TableReference> references = missingReferences(model.impl(), into);
+        std::set<std::string> children;
+        for (const TableReference& r : readDeclaredReferences(into)) children.insert(r.table);
+        for (const TableReference& r : references) children.insert(r.table);
+        // Each step weighs the rows it reads: an index its table's, the
+        // check of a table's rows those rows (the references themselves
+        // read none).
+        std::map<std::string, double> rows;
+        for (const ModelIndex& index : indexes) rows.emplace(index.table, estimatedRows(into.db, index.table));
+        for (const std::string& child : children) rows.emplace(child, estimatedRows(into.db, child));
+        double total = 1, done = 0;
+        for (const ModelIndex& index : indexes) total += rows[index.table];
+        for (const std::string& child : children) total += rows[child];
+        const auto stepDone = [&](double weight) {
+            done += weight;
+            if (work.progress) work.progress(std::min(1.0, done / total));
+        };
+        for (const ModelIndex& index : indexes) {
             into.exec(index.sql);
             added.indexes.push_back(index.name);
+            stepDone(rows[index.table]);
         }
-        added.references = addReferencesToTables(into, missingReferences(model.impl(), into));
-        added.orphans = findOrphanRows(into);
+        added.references = addReferencesToTables(into, references);
+        stepDone(1);
+        for (const std::string& child : children) {
+            for (OrphanRow& orphan : findOrphanRows(into, child)) added.orphans.push_back(std::move(orphan));
+            stepDone(rows[child]);
+        }
         into.exec("PRAGMA user_version = " + std::to_string(version));
+        result = std::move(added);
     });
-    return added;
+    return result;
 }
 
 std::vector<TableReference> applyDeleteRules(Session& model, Session& file) {

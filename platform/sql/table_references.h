@@ -13,6 +13,8 @@
 // the rows the table already holds (ORA-02298 when one breaks it).
 // addMissingReferences gives a file made before some references were
 // declared those references, keeping the rows that already break them.
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,17 @@ struct ReferencesAdded {
     std::vector<OrphanRow> orphans;          // rows of the file that break a reference, kept as they are
 };
 
+// What addMissingReferences tells its caller as it works.
+struct ReferencesWork {
+    // Once the write transaction holds file and finds it below the schema
+    // version, before anything changes: the work is this caller's to do.
+    std::function<void()> starting;
+    // After each step (an index made, the references added, a table's rows
+    // checked): the share of the work done so far, above 0 and up to 1,
+    // each step weighed by the rows it reads.
+    std::function<void(double done)> progress;
+};
+
 // Brings file's references up to model's: every index of model's tables that
 // file's same table lacks (by name) is made, then every reference model
 // declares between tables and columns that file has is added when file does
@@ -60,9 +73,12 @@ struct ReferencesAdded {
 // up to the session's busy timeout, ORA-00054 after it), with every row,
 // rowid, index, trigger and view kept; on a failure nothing changes and the
 // error (EDatabaseError) propagates. Rows that break a reference (the file
-// did not enforce them) are kept and listed. file must have no transaction
-// open (ORA-01453 otherwise); model is only read.
-ReferencesAdded addMissingReferences(Session& model, Session& file, int schemaVersion);
+// did not enforce them) are kept and listed. When the file is at
+// schemaVersion or later once the transaction holds it (another process
+// brought it up meanwhile), nothing is done and nullopt returned. file must
+// have no transaction open (ORA-01453 otherwise); model is only read.
+std::optional<ReferencesAdded> addMissingReferences(Session& model, Session& file, int schemaVersion,
+                                                    const ReferencesWork& work = {});
 
 // Gives file's references the delete rule that model declares for the same
 // link (table, columns, parent and parent columns): a reference whose

@@ -1,13 +1,24 @@
 // A database file that the host made before its schema declared the
 // references between the tables: built here with that schema (the schema
 // files without the references, the purchase order number's index as it
-// was) and the demo data, with one orphan planted. The host opening it
-// reports the orphan, adds the references and indexes, changes nothing
-// else, and from then on refuses a parent's delete.
+// was) and the demo data, with one orphan planted. The host opening it says
+// so before it starts, reports the orphan, adds the references and indexes,
+// changes nothing else, and from then on refuses a parent's delete. Only
+// the process that does the work says so; a read-only open leaves nothing
+// behind that would keep the file's owner from writing it later; a process
+// killed once the upgrade committed leaves nothing hidden beside the file.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,10 +27,15 @@
 #include "host/demo_data.h"
 #include "host/host_programs.h"
 #include "host/schema.h"
+#include "host/schema_upgrade.h"
 #include "platform/sql/table_references.h"
+#include "support/another_user.h"
+#include "support/file_content.h"
 #include "support/host_database.h"
 #include "support/host_program.h"
+#include "support/older_database_file.h"
 #include "support/scratch_folder.h"
+#include "support/scoped_env.h"
 
 namespace quelm::host {
 namespace {
@@ -27,34 +43,9 @@ namespace {
 using namespace quelm::testing_support;
 namespace fs = std::filesystem;
 
-const char* const kReferencesFile = "90_references.sql";
-const char* const kPurchaseOrderNumber =
-    "CREATE UNIQUE INDEX QUELM_MAT.UK_ORDEM_COMPRA_NUMERO ON QUELM_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, "
-    "NUMERO_ORDEM_COMPRA);";
-const char* const kPurchaseOrderNumberBefore =
-    "CREATE INDEX QUELM_MAT.IX_ORDEM_COMPRA_NUMERO ON QUELM_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, "
-    "NUMERO_ORDEM_COMPRA);";
-
 // A file as an earlier host made it, with the demo data.
 void makeOlderFile(const fs::path& file) {
-    std::vector<std::string> texts;
-    std::vector<SchemaFile> files;
-    for (const SchemaFile& f : embeddedSchemaFiles()) {
-        if (std::string(f.name) == kReferencesFile) continue;
-        std::string text = f.text;
-        if (const size_t at = text.find(kPurchaseOrderNumber); at != std::string::npos)
-            text.replace(at, std::string(kPurchaseOrderNumber).size(), kPurchaseOrderNumberBefore);
-        texts.push_back(std::move(text));
-    }
-    size_t next = 0;
-    for (const SchemaFile& f : embeddedSchemaFiles())
-        if (std::string(f.name) != kReferencesFile) files.push_back({f.name, texts[next++].c_str()});
-    ASSERT_EQ(next, embeddedSchemaFiles().size() - 1) << "the references file is in the schema";
-    registerHostPrograms();
-    createDatabaseFile(file, false, [&](sql::Session& session) {
-        runSchemaFiles(session, files);
-        loadDemoData(session);
-    });
+    makeOlderDatabaseFile(file, [](sql::Session& session) { loadDemoData(session); });
 }
 
 // Every row of every table of the file, by table, as SQLite stores it.
@@ -123,11 +114,15 @@ TEST(OlderDatabaseFile, GetsTheReferencesWhenTheHostOpensItAndKeepsItsOrphan) {
     const std::string orphan =
         "quelm-host: kept a row whose parent is missing: QUELM_VEN.ORDEM_VENDA_ITEM ID_ORDEM_VENDA_ITEM=900 names "
         "QUELM_VEN.ORDEM_VENDA ID_ORDEM_VENDA=999\n";
-    const size_t reported = opened.err.find(orphan);
-    EXPECT_EQ(reported, 0u) << opened.err;  // reported first, the only orphan
-    EXPECT_NE(opened.err.find("was made without the references between its tables: added "), std::string::npos)
+    const std::string notice = "quelm-host: " + file.string() +
+                               " was made without the references between its tables: adding them and the indexes "
+                               "of their columns\n";
+    EXPECT_EQ(opened.err.substr(0, notice.size()), notice);  // said first, before the work
+    EXPECT_EQ(opened.err.find(orphan), notice.size()) << opened.err;  // then the only orphan
+    EXPECT_NE(opened.err.find(" was given the references between its tables: added "), std::string::npos)
         << opened.err;
-    EXPECT_EQ(std::count(opened.err.begin(), opened.err.end(), '\n'), 2) << opened.err;
+    EXPECT_EQ(std::count(opened.err.begin(), opened.err.end(), '\n'), 3) << opened.err;
+    EXPECT_EQ(opened.err.find("quelm.sql"), std::string::npos) << opened.err;
 
     // The references and their indexes are those of a new file; every row,
     // the orphan too, is as it was.
@@ -178,7 +173,7 @@ void makeFileWithoutDeleteRules(const fs::path& file) {
     std::vector<std::string> texts;
     for (const SchemaFile& f : embeddedSchemaFiles()) {
         std::string text = f.text;
-        if (std::string(f.name) == kReferencesFile)
+        if (std::string(f.name) == testing_support::kReferencesSchemaFile)
             for (size_t at; (at = text.find(" ON DELETE CASCADE")) != std::string::npos;)
                 text.erase(at, std::string(" ON DELETE CASCADE").size());
         texts.push_back(std::move(text));
@@ -216,6 +211,188 @@ TEST(OlderDatabaseFile, GetsTheDeleteRulesWhenTheHostOpensIt) {
     const ProcessResult again = runHost({"sql", "--db", file.string(), "SELECT 1 FROM QUELM.CONFIG_QUELM"},
                                         folder.path());
     EXPECT_EQ(again.err, "");
+}
+
+// The names of what a folder holds, hidden ones too.
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::string noticeFor(const fs::path& file) {
+    return "quelm-host: " + file.string() +
+           " was made without the references between its tables: adding them and the indexes of their columns";
+}
+
+const char* const kCountOrders = "SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA";
+
+// The notice comes before any of the work, then how far the work is (here
+// after every step), then what was found and added; a second opening says
+// nothing.
+TEST(OlderDatabaseFile, TheUpgradeSaysSoBeforeItStartsAndHowFarItIs) {
+    ScratchFolder folder;
+    const fs::path file = folder / "antigo.db";
+    makeOlderFile(file);
+    std::shared_ptr<sql::Database> database = sql::Database::open(file.string());
+    std::ostringstream report;
+    addMissingSchemaReferences(*database, report, std::chrono::milliseconds(0));
+    const std::vector<std::string> lines = linesOf(report.str());
+    ASSERT_GE(lines.size(), 4u) << report.str();
+    EXPECT_EQ(lines.front(), noticeFor(file));
+    const std::regex progress("quelm-host: " + std::regex_replace(file.string(), std::regex(R"([.^$|()\[\]{}*+?\\])"),
+                                                                  R"(\$&)") +
+                              R"(: adding the references, (\d+)% done)");
+    int last = 0;
+    for (size_t i = 1; i + 1 < lines.size(); ++i) {
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(lines[i], match, progress)) << lines[i];
+        const int done = std::stoi(match[1]);
+        EXPECT_GE(done, last) << lines[i];
+        EXPECT_LT(done, 100) << lines[i];
+        last = done;
+    }
+    EXPECT_GT(last, 50) << report.str();
+    EXPECT_EQ(lines.back().rfind("quelm-host: " + file.string() + " was given the references between its tables: added ",
+                                 0),
+              0u)
+        << lines.back();
+    std::unique_ptr<sql::Session> session = database->openSession();
+    EXPECT_EQ(sql::schemaVersion(*session), kSchemaVersion);
+
+    std::ostringstream again;
+    addMissingSchemaReferences(*database, again, std::chrono::milliseconds(0));
+    EXPECT_EQ(again.str(), "");
+}
+
+// Two processes open one older file at once; the one that gets it first
+// holds it a while once it said so. The other waits, finds the file brought
+// up and says nothing of it; both answer their query.
+TEST(OlderDatabaseFile, OfTwoProcessesUpgradingOneFileAtOnceOnlyTheOneThatDidItSaysSo) {
+    ScratchFolder folder;
+    const fs::path file = folder / "antigo.db";
+    makeOlderFile(file);
+    const ScopedEnv pause("QUELM_SCHEMA_UPGRADE_FAULT", "pause=1500");
+    std::vector<pid_t> children;
+    for (const char* run : {"a", "b"}) {
+        fs::create_directory(folder / run);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const ProcessResult result = runHost({"sql", "--db", file.string(), kCountOrders}, folder / run);
+            ::_exit(result.exitCode == 0 ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    const std::string errA = readFile(folder / "a" / "stderr.txt"), errB = readFile(folder / "b" / "stderr.txt");
+    EXPECT_EQ(readFile(folder / "a" / "stdout.txt"), readFile(folder / "b" / "stdout.txt"));
+    const std::string& told = errA.empty() ? errB : errA;
+    EXPECT_TRUE(errA.empty() != errB.empty()) << "a: " << errA << "\nb: " << errB;
+    const std::vector<std::string> lines = linesOf(told);
+    ASSERT_EQ(lines.size(), 2u) << told;
+    EXPECT_EQ(lines[0], noticeFor(file));
+    EXPECT_EQ(lines[1].find(" was given the references between its tables: added "), file.string().size() + 12)
+        << lines[1];
+
+    HostDatabase fresh;
+    std::shared_ptr<sql::Database> upgraded = sql::Database::open(file.string());
+    std::unique_ptr<sql::Session> s = upgraded->openSession();
+    EXPECT_EQ(sql::schemaVersion(*s), kSchemaVersion);
+    EXPECT_EQ(describeAll(*s), describeAll(fresh.hostSession()));
+}
+
+// The host killed right after the upgrade committed; beside the file, the
+// scratch database an earlier build made for the upgrade and left when it
+// was killed. The next opening finds the file upgraded, says nothing, and
+// leaves nothing beside it that was not there before.
+TEST(OlderDatabaseFile, AHostKilledOnceTheUpgradeCommittedLeavesNothingHiddenAfterTheNextOpen) {
+    ScratchFolder folder;
+    const fs::path data = folder / "dados";
+    fs::create_directory(data);
+    const fs::path file = data / "antigo.db";
+    makeOlderFile(file);
+    const std::set<std::string> before = namesIn(data);
+    {
+        const ScopedEnv kill("QUELM_SCHEMA_UPGRADE_FAULT", "kill=committed");
+        const ProcessResult killed = runHost({"sql", "--db", file.string(), kCountOrders}, folder.path());
+        EXPECT_EQ(killed.exitCode, -1) << "killed";
+        EXPECT_EQ(killed.out, "");
+        EXPECT_EQ(linesOf(killed.err), std::vector<std::string>{noticeFor(file)});
+    }
+    for (const char* suffix : {"", "-wal", "-shm"})
+        writeFile((data / (".antigo.db.k7Qz2P" + std::string(suffix))).string(), "scratch of an earlier build");
+
+    const ProcessResult next = runHost({"sql", "--db", file.string(), kCountOrders}, folder.path());
+    ASSERT_EQ(next.exitCode, 0) << next.err;
+    EXPECT_EQ(next.err, "");
+    EXPECT_EQ(namesIn(data), before);
+    std::shared_ptr<sql::Database> upgraded = sql::Database::open(file.string());
+    EXPECT_EQ(sql::schemaVersion(*upgraded->openSession()), kSchemaVersion);
+}
+
+// An older file of an unprivileged user, marked read-only: opened, it is
+// read and nothing is left beside it. Its owner then makes it writable: the
+// next opening upgrades it and writes, and again leaves nothing beside it.
+TEST(OlderDatabaseFile, AReadOnlyOpenLeavesTheFileForItsOwnerToWriteAndUpgradeLater) {
+    const std::optional<fs::path> shared = TemporaryFolderForAnotherUser();
+    if (!shared) GTEST_SKIP() << "no temporary folder here that another user may pass through";
+    ScratchFolder scratch(*shared);
+    ::chmod(scratch.path().c_str(), 0711);
+    const fs::path data = scratch / "dados", runs = scratch / "saida";
+    fs::create_directory(data);
+    fs::create_directory(runs);
+    const fs::path file = data / "antigo.db";
+    makeOlderFile(file);
+    ::chmod(file.c_str(), 0444);
+    if (::geteuid() == 0) {
+        for (const fs::path& owned : {data, runs, file}) ASSERT_EQ(::chown(owned.c_str(), kNobody, kNobody), 0);
+    }
+    const std::set<std::string> before = namesIn(data);
+    const std::string write = "UPDATE QUELM_VEN.ORDEM_VENDA SET NUMERO_REFERENCIA_CLIENTE = 'REF-97' "
+                              "WHERE ID_ORDEM_VENDA = (SELECT MIN(ID_ORDEM_VENDA) FROM QUELM_VEN.ORDEM_VENDA)";
+    const std::string readBack =
+        "SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA WHERE NUMERO_REFERENCIA_CLIENTE = 'REF-97'";
+
+    const std::optional<std::string> answer = asAnotherUser([&]() -> std::string {
+        const ScopedEnv temporary("TMPDIR", runs.string()), home("HOME", runs.string()),
+            config("QUELM_CONFIG", std::nullopt), registry("QUELM_REGISTRY", std::nullopt);
+        std::string seen;
+        const auto run = [&](const std::string& step, const std::string& statement) {
+            const ProcessResult r = runHost({"sql", "--db", file.string(), statement}, runs);
+            seen += step + ": exit " + std::to_string(r.exitCode) + ", " + r.out;
+            for (const std::string& line : linesOf(r.err))
+                seen += line == noticeFor(file) ? "(notice)\n"
+                        : line.find(" was given the references between its tables") != std::string::npos
+                            ? "(upgraded)\n"
+                            : line + "\n";
+            seen += namesIn(data) == before ? "(nothing beside)\n" : "(something beside)\n";
+        };
+        run("read-only", readBack);
+        run("refused", write);
+        if (::chmod(file.c_str(), 0644) != 0) return seen + "chmod failed";
+        run("writable", write);
+        run("read again", readBack);
+        return seen;
+    });
+    if (!answer) GTEST_SKIP() << "run as the superuser, and the test could not become another user";
+    EXPECT_EQ(*answer,
+              "read-only: exit 0, COUNT(*)\n0\n(nothing beside)\n"
+              "refused: exit 1, quelm-host: error: ORA-16000: database open for read-only access: nothing can be "
+              "written to it\n(nothing beside)\n"
+              "writable: exit 0, (notice)\n(upgraded)\n(nothing beside)\n"
+              "read again: exit 0, COUNT(*)\n1\n(nothing beside)\n");
+    EXPECT_EQ(namesIn(data), before);
 }
 
 }  // namespace

@@ -172,6 +172,27 @@ void stagePrint(StagedFolder& staged, const std::string& print) {
     staged.write("print.pdf", print + " preview", "the PDF preview");
 }
 
+// Runs the print "new" into out in a child process that is killed (SIGKILL)
+// right after the kill-th step of its move, or ends when the move has fewer
+// steps (exit status 0, 2 when it failed). The child's status.
+int printStoppedAfter(const fs::path& out, int kill) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setenv("QUELM_PRINT_MOVE_FAULT", ("kill=" + std::to_string(kill)).c_str(), 1);
+        try {
+            StagedFolder staged(out);
+            stagePrint(staged, "new");
+            staged.commit(isTextPageFileName);
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
 // A print killed right after each step of its move (each file taken out or
 // moved in, the note that all are in, each linked file replaced) is undone
 // or completed by the next run of the command, or replaced by the next
@@ -225,23 +246,7 @@ TEST(StagedFolder, AMoveKilledAtAnyStepIsPutRightByTheNextPrint) {
             }
             ASSERT_EQ(folderSnapshot(scratch.path()), whole("earlier", true));
 
-            const int status = [&] {
-                const pid_t child = ::fork();
-                if (child == 0) {
-                    ::setenv("QUELM_PRINT_MOVE_FAULT", ("kill=" + std::to_string(kill)).c_str(), 1);
-                    try {
-                        StagedFolder staged(out);
-                        stagePrint(staged, "new");
-                        staged.commit(isTextPageFileName);
-                    } catch (...) {
-                        ::_exit(2);
-                    }
-                    ::_exit(0);
-                }
-                int waited = 0;
-                ::waitpid(child, &waited, 0);
-                return waited;
-            }();
+            const int status = printStoppedAfter(out, kill);
             if (kill <= c.steps) {
                 ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
             } else {
@@ -260,6 +265,55 @@ TEST(StagedFolder, AMoveKilledAtAnyStepIsPutRightByTheNextPrint) {
                                                          : whole("new", false);
             EXPECT_EQ(folderSnapshot(scratch.path()), expected);
         }
+    }
+}
+
+// A print killed while its files went in, whose output folder the user then
+// removed and made again under its name: its journal names a folder that is
+// gone, so the next print into the new folder leaves no private folder of
+// it. A linked file outside the folder gets the killed print's content when
+// all its files were in, and keeps its own otherwise.
+TEST(StagedFolder, AMoveIntoAFolderSinceRemovedLeavesNothingAfterTheNextPrint) {
+    const struct {
+        const char* label;
+        bool linkedPreview;
+        int kill;
+        const char* preview;  // what the linked file then holds
+    } cases[] = {
+        {"files of their own, killed while they went in", false, 2, nullptr},
+        {"files of their own, killed once all were in", false, 8, nullptr},
+        {"a linked preview, killed while the files went in", true, 3, "earlier preview"},
+        {"a linked preview, killed before it was replaced", true, 7, "new preview"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const ScratchFolder scratch;
+        const fs::path out = scratch / "saida";
+        const fs::path preview = scratch / "visualizacao.pdf";
+        earlierPrint(out);
+        if (c.linkedPreview) {
+            writeFile(preview.string(), "earlier preview");
+            fs::create_symlink(preview, out / "print.pdf");
+        }
+        const int status = printStoppedAfter(out, c.kill);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        ASSERT_EQ(privateFoldersBeside(out), 1);
+
+        fs::remove_all(out);
+        fs::create_directory(out);
+        {
+            StagedFolder next(out);
+            stagePrint(next, "next");
+            next.commit(isTextPageFileName);
+        }
+        std::map<std::string, std::string> expected = {
+            {"saida", "folder"},
+            {"saida/RDprint1-page-001.txt", "file: next page 1"},
+            {"saida/print.prn", "file: next job"},
+            {"saida/print.pdf", "file: next preview"},
+        };
+        if (c.linkedPreview) expected["visualizacao.pdf"] = std::string("file: ") + c.preview;
+        EXPECT_EQ(folderSnapshot(scratch.path()), expected);
     }
 }
 

@@ -1,9 +1,16 @@
 // References added to tables the file already holds: ALTER TABLE ... ADD
 // CONSTRAINT ... FOREIGN KEY, and a file given the references of a model it
-// lacks. SQLite makes the table again for it: its rows, rowids, indexes,
-// triggers and the views over it must come through, the reference must hold
-// at once (ORA-02291 / ORA-02292), and what Oracle refuses is refused.
+// lacks. The table's definition is given the reference in place: its rows,
+// rowids, indexes, triggers and the views over it must come through, the
+// file must stay whole, the reference must hold at once, also for a session
+// that was open before (ORA-02291 / ORA-02292), and what Oracle refuses is
+// refused.
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/core/exceptions.h"
 #include "platform/sql/oracle_error.h"
@@ -71,8 +78,18 @@ TEST_F(TableReferences, AnAddedReferenceKeepsTheRowsAndHoldsAtOnce) {
                  nullptr, nullptr, nullptr);
     sqlite3_close(raw);
     const std::string rowsBefore = stored("SELECT rowid, ID_PAI, VALOR, TEXTO FROM \"QUELM.FILHO\" ORDER BY rowid");
+    // Another session, its statements read before the reference was added.
+    std::unique_ptr<Session> other = db_.database().openSession();
+    EXPECT_EQ(queryValue(*other, "SELECT COUNT(*) FROM QUELM.FILHO").toInt64(), 3);
 
     exec("ALTER TABLE QUELM.FILHO ADD CONSTRAINT FK_FILHO_PAI FOREIGN KEY (ID_PAI) REFERENCES QUELM.PAI");
+    EXPECT_EQ(stored("PRAGMA integrity_check"), "3:ok;");
+    try {
+        other->execute("DELETE FROM QUELM.PAI WHERE ID = 1");
+        ADD_FAILURE() << "the other session deleted a parent";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.code(), 2292) << e.what();
+    }
 
     EXPECT_EQ(stored("SELECT rowid, ID_PAI, VALOR, TEXTO FROM \"QUELM.FILHO\" ORDER BY rowid"), rowsBefore);
     EXPECT_EQ(text("SELECT TEXTO, NOME FROM QUELM.V_FILHO ORDER BY TEXTO"), "007|P2;A|P1");
@@ -161,12 +178,15 @@ TEST_F(TableReferences, WhatOracleRefusesIsRefusedAndTheTableStaysAsItWas) {
 }
 
 // A file made without a reference its model declares gets it, with the
-// model's indexes; its orphans are listed and kept.
+// model's indexes; its orphans are listed and kept. The caller hears when
+// the work starts, before anything changed, and how far it is after each
+// step; a file already at the version is left alone.
 TEST_F(TableReferences, AFileGetsTheReferencesOfItsModelAndKeepsItsOrphans) {
     makeTables();
     exec("INSERT INTO QUELM.FILHO (ID_PAI, TEXTO) VALUES (7, 'ORFAO')");
-    TempDatabase modelFile;
-    std::unique_ptr<Session> model = modelFile.database().openSession();
+    // The model is held in memory, as the host holds its own.
+    std::shared_ptr<Database> modelDatabase = Database::createInMemory();
+    std::unique_ptr<Session> model = modelDatabase->openSession();
     model->execute("CREATE TABLE QUELM.PAI (ID NUMBER(10) NOT NULL, NOME VARCHAR2(20), CONSTRAINT PK_PAI PRIMARY KEY (ID))");
     model->execute("CREATE TABLE QUELM.FILHO (ID_PAI NUMBER(10), VALOR NUMBER(38, 10), TEXTO VARCHAR2(20))");
     model->execute("ALTER TABLE QUELM.FILHO ADD CONSTRAINT FK_FILHO_PAI FOREIGN KEY (ID_PAI) REFERENCES QUELM.PAI (ID)");
@@ -175,35 +195,53 @@ TEST_F(TableReferences, AFileGetsTheReferencesOfItsModelAndKeepsItsOrphans) {
     model->execute("CREATE TABLE QUELM.OUTRO (ID_PAI NUMBER(10) REFERENCES QUELM.PAI (ID))");
     EXPECT_EQ(schemaVersion(*session_), 0);
 
-    const ReferencesAdded added = addMissingReferences(*model, *session_, 3);
-    ASSERT_EQ(added.references.size(), 1u);
-    EXPECT_EQ(added.references[0].name, "FK_FILHO_PAI");
-    EXPECT_EQ(added.indexes, std::vector<std::string>{"QUELM.IX_FILHO_PAI"});
-    ASSERT_EQ(added.orphans.size(), 1u);
-    EXPECT_EQ(added.orphans[0].reference.table, "QUELM.FILHO");
-    EXPECT_EQ(added.orphans[0].key, "ROWID=5");
-    EXPECT_EQ(added.orphans[0].value, "ID_PAI=7");
+    std::vector<std::string> told;
+    std::vector<double> progress;
+    ReferencesWork work;
+    work.starting = [&] {
+        told.push_back("starting at version " + std::to_string(schemaVersion(*session_)) + " with " +
+                       std::to_string(declaredReferences(*session_).size()) + " references");
+    };
+    work.progress = [&](double done) { progress.push_back(done); };
+    const std::optional<ReferencesAdded> added = addMissingReferences(*model, *session_, 3, work);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(told, std::vector<std::string>{"starting at version 0 with 0 references"});
+    ASSERT_GE(progress.size(), 3u);  // the index, the reference, the child's rows
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end())) << ::testing::PrintToString(progress);
+    EXPECT_GT(progress.front(), 0);
+    EXPECT_EQ(progress.back(), 1);
+    ASSERT_EQ(added->references.size(), 1u);
+    EXPECT_EQ(added->references[0].name, "FK_FILHO_PAI");
+    EXPECT_EQ(added->indexes, std::vector<std::string>{"QUELM.IX_FILHO_PAI"});
+    ASSERT_EQ(added->orphans.size(), 1u);
+    EXPECT_EQ(added->orphans[0].reference.table, "QUELM.FILHO");
+    EXPECT_EQ(added->orphans[0].key, "ROWID=5");
+    EXPECT_EQ(added->orphans[0].value, "ID_PAI=7");
     EXPECT_EQ(schemaVersion(*session_), 3);
     EXPECT_EQ(value("SELECT COUNT(*) FROM QUELM.FILHO WHERE TEXTO = 'ORFAO'").toInt64(), 1);  // kept
     EXPECT_EQ(errorOf("DELETE FROM QUELM.PAI WHERE ID = 2"), 2292);
     EXPECT_EQ(errorOf("UPDATE QUELM.FILHO SET TEXTO = 'ORFA' WHERE ID_PAI = 7"), 0);  // still editable
     EXPECT_EQ(errorOf("INSERT INTO QUELM.FILHO (ID_PAI) VALUES (8)"), 2291);
 
-    // Nothing more to add; the orphan is still listed.
-    const ReferencesAdded again = addMissingReferences(*model, *session_, 3);
-    EXPECT_TRUE(again.references.empty());
-    EXPECT_TRUE(again.indexes.empty());
-    EXPECT_EQ(again.orphans.size(), 1u);
+    // At the version already: nothing is done and the caller hears nothing.
+    EXPECT_FALSE(addMissingReferences(*model, *session_, 3, work));
+    EXPECT_EQ(told.size(), 1u);
+    // A later version: nothing more to add; the orphan is still listed.
+    const std::optional<ReferencesAdded> again = addMissingReferences(*model, *session_, 4);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->references.empty());
+    EXPECT_TRUE(again->indexes.empty());
+    EXPECT_EQ(again->orphans.size(), 1u);
     // Not inside a transaction.
     session_->startTransaction();
     try {
-        addMissingReferences(*model, *session_, 4);
+        addMissingReferences(*model, *session_, 5);
         ADD_FAILURE() << "added inside a transaction";
     } catch (const EDatabaseError& e) {
         EXPECT_EQ(e.code(), 1453);
     }
     session_->rollback();
-    EXPECT_EQ(schemaVersion(*session_), 3);
+    EXPECT_EQ(schemaVersion(*session_), 4);
 }
 
 // A refusal names the reference it would break, as Oracle names its
