@@ -327,7 +327,7 @@ class Conversions(Cases):
 
     def moment(self):
         rng = self.rng
-        day = datetime.date(1901, 1, 1) + datetime.timedelta(days=rng.randrange(200 * 366))
+        day = datetime.date(1701, 1, 1) + datetime.timedelta(days=rng.randrange(500 * 366))
         return datetime.datetime(day.year, day.month, day.day) + datetime.timedelta(seconds=rng.randrange(86400))
 
     def moment_near(self, m):
