@@ -193,8 +193,17 @@ Typed Emitter::expr(const Expr& e, Scope& scope) {
             QueryResult q = select(*e.select, &scope);
             if (!q.columns.empty()) {
                 expectType(v, q.columns[0]);
-                // A text against a query of numbers or dates is converted.
-                if (q.columns.size() == 1) v = coerce(std::move(v), q.columns[0].type);
+                // A text against a query of numbers or dates is converted,
+                // and so is a query of texts against a number or a date.
+                if (q.columns.size() == 1) {
+                    v = coerce(std::move(v), q.columns[0].type);
+                    if (!v.isParameter && q.columns[0].type == ColumnType::Text &&
+                        (isNumeric(v.type.type) || v.type.type == ColumnType::Date)) {
+                        const Typed value{"\"ORA$IN\".\"VALUE\"", q.columns[0]};
+                        q.sql = "WITH \"ORA$IN\"(\"VALUE\") AS (" + q.sql + ") SELECT " +
+                                coerce(value, v.type.type).sql + " FROM \"ORA$IN\"";
+                    }
+                }
             }
             return Typed{"(" + v.sql + (e.negated ? " NOT IN (" : " IN (") + q.sql + "))",
                          typeOf(ColumnType::Integer)};

@@ -68,6 +68,9 @@ TEST_F(ImplicitConversions, ATextComparedWithANumberIsReadAsANumber) {
         {"SELECT CASE WHEN T > 9 THEN 'G' ELSE 'P' END FROM QUELM.TEXTO ORDER BY ID", "P;G;G;P;P"},
     };
     for (const auto& c : cases) EXPECT_EQ(text(c.query), c.oracle) << c.query;
+    // A number against a query of texts reads the texts.
+    EXPECT_EQ(text("SELECT N FROM QUELM.NUMERO WHERE N IN (SELECT T FROM QUELM.TEXTO) ORDER BY N"), "2.5;10");
+    EXPECT_EQ(text("SELECT N FROM QUELM.NUMERO WHERE N NOT IN (SELECT T FROM QUELM.TEXTO WHERE ID <> 1)"), "2.5");
 
     // A row whose text is no number fails the comparison, as in Oracle.
     exec("INSERT INTO QUELM.TEXTO (ID, T) VALUES (6, 'A1')");
