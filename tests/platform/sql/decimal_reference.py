@@ -393,15 +393,11 @@ class Conversions(Cases):
         raise ValueError(op)
 
 
-def main():
-    seed, count = int(sys.argv[1]), int(sys.argv[2])
-    if sys.argv[3:] == ["conversions"]:
-        return write_conversions(Conversions(seed), count)
-    cases = Cases(seed)
-    out = sys.stdout
+def write(cases, operations, count, first_field):
+    """COUNT lines of cases drawn among the operations; first_field writes A (or T)."""
     case_id = 0
     while case_id < count:
-        op = cases.rng.choice(OPERATIONS)
+        op = cases.rng.choice(operations)
         try:
             a, b, n, expected = cases.case(op)
         except Excluded:
@@ -409,23 +405,17 @@ def main():
         case_id += 1
         if isinstance(expected, Decimal):
             expected = oracle_text(expected)
-        fields = [str(case_id), op, plain(a), "" if b is None else plain(b), "" if n is None else str(n), expected]
-        out.write("\t".join(fields) + "\n")
-
-
-def write_conversions(cases, count):
-    case_id = 0
-    while case_id < count:
-        op = cases.rng.choice(CONVERSIONS)
-        try:
-            t, b, x, expected = cases.case(op)
-        except Excluded:
-            continue
-        case_id += 1
-        if isinstance(expected, Decimal):
-            expected = oracle_text(expected)
-        fields = [str(case_id), op, t, "" if b is None else plain(b), x or "", expected]
+        fields = [str(case_id), op, first_field(a), "" if b is None else plain(b), "" if n is None else str(n),
+                  expected]
         sys.stdout.write("\t".join(fields) + "\n")
+
+
+def main():
+    seed, count = int(sys.argv[1]), int(sys.argv[2])
+    if sys.argv[3:] == ["conversions"]:
+        write(Conversions(seed), CONVERSIONS, count, str)
+    else:
+        write(Cases(seed), OPERATIONS, count, plain)
 
 
 if __name__ == "__main__":
