@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
 #include "platform/core/exceptions.h"
 #include "platform/sql/emitter_internal.h"
@@ -59,7 +60,8 @@ void Emitter::expectType(const Typed& param, const ColumnInfo& other) {
     if (s.expected == ColumnType::Unknown) s.expected = other.type;
 }
 
-// Oracle converts a text compared with or stored into a number or a date.
+// Oracle converts a text compared with or stored into a number or a date,
+// a literal, a column or an expression alike.
 Typed Emitter::coerce(Typed v, ColumnType target) {
     if (v.isParameter || v.type.type != ColumnType::Text) {
         if (target == ColumnType::Text && v.type.type == ColumnType::Date && !v.isParameter) {
@@ -68,7 +70,6 @@ Typed Emitter::coerce(Typed v, ColumnType target) {
         }
         return v;
     }
-    if (!v.type.column.empty()) return v;  // a text column: the file's affinity decides
     if (target == ColumnType::Date) {
         v.sql = "ORA_TO_DATE(" + v.sql + ", NULL, NULL)";
         v.type = typeOf(ColumnType::Date);
@@ -77,6 +78,24 @@ Typed Emitter::coerce(Typed v, ColumnType target) {
         v.type = typeOf(ColumnType::Number);
     }
     return v;
+}
+
+Typed Emitter::converted(Typed v, ColumnType target) {
+    if (target == ColumnType::Text && !v.isParameter && (isNumeric(v.type.type) || v.type.type == ColumnType::Date)) {
+        v.sql = "ORA_TO_CHAR(" + v.sql + ", NULL, " + kindLetter(v.type.type) + ", NULL)";
+        v.type = typeOf(ColumnType::Text);
+        return v;
+    }
+    return coerce(std::move(v), target);
+}
+
+void Emitter::comparable(Typed& a, Typed& b) {
+    expectType(a, b.type);
+    expectType(b, a.type);
+    a = withExpectedType(std::move(a));
+    b = withExpectedType(std::move(b));
+    if (a.type.type == ColumnType::Text) a = coerce(std::move(a), b.type.type);
+    else if (b.type.type == ColumnType::Text) b = coerce(std::move(b), a.type.type);
 }
 
 Typed Emitter::expr(const Expr& e, Scope& scope) {
@@ -120,14 +139,17 @@ Typed Emitter::expr(const Expr& e, Scope& scope) {
         case ExprKind::Function: return function(e, scope);
         case ExprKind::Case: return caseExpr(e, scope);
         case ExprKind::Between: {
-            Typed v = expr(*e.args[0], scope);
+            const Typed value = expr(*e.args[0], scope);
             Typed lo = expr(*e.args[1], scope);
             Typed hi = expr(*e.args[2], scope);
-            expectType(v, lo.type); expectType(v, hi.type);
-            expectType(lo, v.type); expectType(hi, v.type);
-            v = withExpectedType(v);
-            lo = withExpectedType(coerce(lo, v.type.type));
-            hi = withExpectedType(coerce(hi, v.type.type));
+            // v BETWEEN lo AND hi is v >= lo AND v <= hi, each compared in its own type.
+            Typed v = value, againstHi = value;
+            comparable(v, lo);
+            comparable(againstHi, hi);
+            if (againstHi.sql != v.sql || againstHi.type.type != v.type.type)
+                return Typed{std::string("(") + (e.negated ? "NOT " : "") + "(" + comparison(v, ">=", lo) + " AND " +
+                                 comparison(againstHi, "<=", hi) + "))",
+                             typeOf(ColumnType::Integer)};
             std::string sv = v.sql, slo = lo.sql, shi = hi.sql;
             if (mayBeWide(v) || ((mayBeWide(lo) || mayBeWide(hi)) && (!isConstant(lo) || !isConstant(hi)))) {
                 // Ordered on the sort keys, as comparison() does.
@@ -144,21 +166,45 @@ Typed Emitter::expr(const Expr& e, Scope& scope) {
                          typeOf(ColumnType::Integer)};
         }
         case ExprKind::InList: {
-            Typed v = expr(*e.args[0], scope);
-            std::string out = "(" + v.sql + (e.negated ? " NOT IN (" : " IN (");
+            // v IN (a, b) is v = a OR v = b, each compared in its own type:
+            // one list when v takes one type against every item.
+            const Typed value = expr(*e.args[0], scope);
+            std::vector<std::pair<Typed, Typed>> pairs;
+            bool oneType = true;
             for (size_t i = 1; i < e.args.size(); ++i) {
+                Typed v = value;
                 Typed item = expr(*e.args[i], scope);
-                expectType(item, v.type);
-                expectType(v, item.type);
-                item = coerce(item, v.type.type);
-                out += (i > 1 ? ", " : "") + item.sql;
+                comparable(v, item);
+                oneType = oneType && (pairs.empty() || v.sql == pairs.front().first.sql);
+                pairs.emplace_back(std::move(v), std::move(item));
+            }
+            std::string out;
+            for (const auto& [v, item] : pairs) {
+                if (oneType)
+                    out += (out.empty() ? "(" + v.sql + (e.negated ? " NOT IN (" : " IN (") : ", ") + item.sql;
+                else
+                    out += (out.empty() ? std::string(e.negated ? "(NOT (" : "((") : " OR ") + "(" + v.sql + " = " +
+                           item.sql + ")";
             }
             return Typed{out + "))", typeOf(ColumnType::Integer)};
         }
         case ExprKind::InSelect: {
             Typed v = expr(*e.args[0], scope);
             QueryResult q = select(*e.select, &scope);
-            if (!q.columns.empty()) expectType(v, q.columns[0]);
+            if (!q.columns.empty()) {
+                expectType(v, q.columns[0]);
+                // A text against a query of numbers or dates is converted,
+                // and so is a query of texts against a number or a date.
+                if (q.columns.size() == 1) {
+                    v = coerce(std::move(v), q.columns[0].type);
+                    if (!v.isParameter && q.columns[0].type == ColumnType::Text &&
+                        (isNumeric(v.type.type) || v.type.type == ColumnType::Date)) {
+                        const Typed value{"\"ORA$IN\".\"VALUE\"", q.columns[0]};
+                        q.sql = "WITH \"ORA$IN\"(\"VALUE\") AS (" + q.sql + ") SELECT " +
+                                coerce(value, v.type.type).sql + " FROM \"ORA$IN\"";
+                    }
+                }
+            }
             return Typed{"(" + v.sql + (e.negated ? " NOT IN (" : " IN (") + q.sql + "))",
                          typeOf(ColumnType::Integer)};
         }
@@ -305,10 +351,7 @@ Typed Emitter::binary(const Expr& e, Scope& scope) {
     if (op == "AND" || op == "OR")
         return Typed{"(" + a.sql + " " + op + " " + b.sql + ")", typeOf(ColumnType::Integer)};
     if (op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=") {
-        expectType(a, b.type);
-        expectType(b, a.type);
-        a = coerce(a, b.type.type);
-        b = coerce(b, a.type.type);
+        comparable(a, b);
         return Typed{comparison(a, op, b), typeOf(ColumnType::Integer)};
     }
     ColumnType ta = a.type.type, tb = b.type.type;
@@ -341,6 +384,32 @@ Typed Emitter::binary(const Expr& e, Scope& scope) {
     raiseOracleAt(ora::InvalidSqlStatement, "unknown operator " + op, e.pos);
 }
 
+namespace {
+
+// The kind of value Oracle names in ORA-00932; nullptr when not known here
+// (a parameter, NULL, a value of no known type).
+const char* kindName(const Typed& v) {
+    if (v.isParameter) return nullptr;
+    switch (v.type.type) {
+        case ColumnType::Integer:
+        case ColumnType::Number: return "NUMBER";
+        case ColumnType::Text: return "CHAR";
+        case ColumnType::Date: return "DATE";
+        default: return nullptr;
+    }
+}
+
+// ORA-00932 when two values known here are of different kinds.
+void requireSameKind(const Typed& expected, const Typed& got, const SourcePosition& pos) {
+    const char* a = kindName(expected);
+    const char* b = kindName(got);
+    if (a && b && std::string_view(a) != b)
+        raiseOracleAt(ora::InconsistentDatatypes,
+                      std::string("inconsistent datatypes: expected ") + a + " got " + b, pos);
+}
+
+}  // namespace
+
 Typed Emitter::caseExpr(const Expr& e, Scope& scope) {
     std::string out = "(CASE";
     std::optional<Typed> operand;
@@ -354,7 +423,8 @@ Typed Emitter::caseExpr(const Expr& e, Scope& scope) {
         Typed c = expr(*cond, scope);
         if (operand) {
             expectType(c, operand->type);
-            c = coerce(c, operand->type.type);
+            // A simple CASE compares without converting: its values are of one type.
+            requireSameKind(*operand, c, cond->pos);
         }
         Typed v = expr(*value, scope);
         if (!typed && v.type.type != ColumnType::Unknown) {

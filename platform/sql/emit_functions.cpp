@@ -133,28 +133,48 @@ Typed nvl2(Emitter& em, const BuiltinFunction&, const Expr& e, Scope& scope) {
                  type};
 }
 
+// The type of a choice between values (DECODE, GREATEST): the first one's;
+// among numbers a whole one only when every value is whole, and the first
+// one's precision only when every value has it.
+ColumnInfo choiceType(const std::vector<const Typed*>& values) {
+    ColumnInfo type = valueType(values.front()->type);
+    if (!isNumeric(type.type)) return type;
+    for (const Typed* v : values) {
+        const ColumnInfo& t = v->type;
+        if (t.type == ColumnType::Unknown && v->isLiteral) continue;  // NULL
+        if (t.type == type.type && t.precision == type.precision && t.scale == type.scale) continue;
+        return typeOf(ColumnType::Number);
+    }
+    return type;
+}
+
+// DECODE(expr, search, result, ..., default): expr and each search value are
+// compared in the type of the first search value (NULL matching NULL), each
+// result converted to the type of the first result (text when that is
+// NULL). A search value or a result is evaluated only when reached.
 Typed decode(Emitter& em, const BuiltinFunction&, const Expr& e, Scope& scope) {
     if (e.args.size() < 3) raiseOracleAt(938, "not enough arguments for function DECODE", e.pos);
     std::vector<Typed> a = em.arguments(e, scope);
-    // Oracle gives the result the type of the first result.
-    ColumnType resultType =
+    const ColumnInfo searchType = a[1].type.type != ColumnType::Unknown ? a[1].type : a[0].type;
+    em.expectType(a[0], searchType);
+    em.expectType(a[1], a[0].type);
+    const Typed value = em.converted(em.withExpectedType(a[0]), searchType.type);
+    const ColumnType resultType =
         a[2].type.type == ColumnType::Unknown && a[2].isLiteral ? ColumnType::Text : a[2].type.type;
-    auto result = [&](const Typed& r) {
-        if (resultType == ColumnType::Text && (isNumeric(r.type.type) || r.type.type == ColumnType::Date) &&
-            !r.isParameter)
-            return "ORA_TO_CHAR(" + r.sql + ", NULL, " + kindLetter(r.type.type) + ", NULL)";
-        return r.sql;
-    };
+    std::vector<const Typed*> results;
     std::string out = "(CASE";
     size_t i = 1;
     for (; i + 1 < a.size(); i += 2) {
-        em.expectType(a[i], a[0].type);
-        em.expectType(a[0], a[i].type);
-        Typed search = em.coerce(a[i], a[0].type.type);
-        out += " WHEN " + a[0].sql + " IS " + search.sql + " THEN " + result(a[i + 1]);
+        em.expectType(a[i], searchType);
+        const Typed search = em.converted(em.withExpectedType(a[i]), searchType.type);
+        out += " WHEN " + value.sql + " IS " + search.sql + " THEN " + em.converted(a[i + 1], resultType).sql;
+        results.push_back(&a[i + 1]);
     }
-    if (i < a.size()) out += " ELSE " + result(a[i]);
-    ColumnInfo type = resultType == a[2].type.type ? valueType(a[2].type) : typeOf(resultType);
+    if (i < a.size()) {
+        out += " ELSE " + em.converted(a[i], resultType).sql;
+        results.push_back(&a[i]);
+    }
+    const ColumnInfo type = resultType == a[2].type.type ? choiceType(results) : typeOf(resultType);
     return Typed{out + " END)", type};
 }
 
@@ -301,14 +321,23 @@ Typed replace(Emitter& em, const BuiltinFunction&, const Expr& e, Scope& scope) 
                  typeOf(ColumnType::Text)};
 }
 
-// GREATEST and LEAST compare in the first argument's type.
+// GREATEST and LEAST compare in the first argument's type: each other one
+// is converted to it (here when its type is known, else where the values
+// are compared).
 Typed greatestOrLeast(Emitter& em, const BuiltinFunction&, const Expr& e, Scope& scope) {
     const std::string& f = e.name[0].text;
     if (e.args.empty()) raiseOracleAt(938, "not enough arguments for function " + f, e.pos);
     std::vector<Typed> a = em.arguments(e, scope);
-    ColumnInfo type = valueType(a[0].type);
-    if (a.size() == 1) return Typed{a[0].sql, type};
-    for (size_t i = 1; i < a.size(); ++i) a[i] = em.coerce(a[i], type.type);
+    if (a.size() == 1) return Typed{a[0].sql, valueType(a[0].type)};
+    std::vector<const Typed*> values;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (i > 0) {
+            em.expectType(a[i], a[0].type);
+            a[i] = em.converted(em.withExpectedType(a[i]), a[0].type.type);
+        }
+        values.push_back(&a[i]);
+    }
+    const ColumnInfo type = choiceType(values);
     a.insert(a.begin(), Typed{f == "GREATEST" ? "1" : "0", {}});
     Typed t = call("ORA_GREATEST_LEAST", a, type.type);
     t.type = type;

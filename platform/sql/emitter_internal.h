@@ -180,6 +180,17 @@ public:
     void expectType(const Typed& param, const ColumnInfo& other);
     // Oracle converts a text compared with or stored into a number or a date.
     Typed coerce(Typed v, ColumnType target);
+    // v in the target type as Oracle converts it implicitly: a text to a
+    // number or a date (coerce), a number or a date to text in the
+    // session's formats (TO_CHAR without a model). A parameter is left to
+    // its binding.
+    Typed converted(Typed v, ColumnType target);
+    // The two sides of a comparison in the one type Oracle compares them in:
+    // a text (a literal, a column or an expression) against a number or a
+    // date is converted to it (ORA-01722, ORA-018xx for a row whose text is
+    // none); a parameter takes the other side's type and is converted when
+    // it is bound.
+    void comparable(Typed& a, Typed& b);
     // A value used as text: dates take the session's date format.
     std::string textOf(const Typed& v);
     // A parameter takes the type expected for it since it was emitted.

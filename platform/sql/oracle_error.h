@@ -28,6 +28,7 @@ constexpr int InvalidCharacter = 911;
 constexpr int FromNotFound = 923;
 constexpr int NotProperlyEnded = 933;
 constexpr int MissingExpression = 936;
+constexpr int InconsistentDatatypes = 932;
 constexpr int TableNotFound = 942;
 constexpr int ColumnAmbiguous = 918;
 constexpr int NotGroupBy = 979;

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "platform/core/text.h"
+#include "platform/sql/number_arithmetic.h"
 #include "platform/sql/oracle_error.h"
 
 namespace quelm::sql {
@@ -461,6 +462,10 @@ OracleNumber parseNumber(const std::string& text, const std::string* format, con
     char group = 0;
     bool allowDollar = false;
     bool allowExponent = !format;
+    // With a model: the digits it has room for before and after its
+    // decimal character, and the signs it reads.
+    size_t integerPlaces = std::string::npos, fractionPlaces = std::string::npos;
+    bool trailingSign = false, brackets = false;
     if (format) {
         NumberModel m = parseNumberModel(*format, effective);
         decimal = m.hasDecimal ? m.decimalChar : 0;
@@ -469,6 +474,11 @@ OracleNumber parseNumber(const std::string& text, const std::string* format, con
             else if (c == ',') group = ',';
         allowDollar = m.dollar;
         allowExponent = m.scientific;
+        integerPlaces = static_cast<size_t>(std::count_if(m.integerPart.begin(), m.integerPart.end(),
+                                                          [](char c) { return c == '9' || c == '0'; }));
+        fractionPlaces = m.fractionPart.size();
+        trailingSign = m.trailingMinus || m.trailingSign;
+        brackets = m.brackets;
     }
     std::string plain;
     bool negative = false;
@@ -476,18 +486,20 @@ OracleNumber parseNumber(const std::string& text, const std::string* format, con
     if (s[i] == '-' || s[i] == '+') {
         negative = s[i] == '-';
         ++i;
-    } else if (s[i] == '<' && s.back() == '>' && format) {
+    } else if (s[i] == '<' && s.back() == '>' && brackets) {
         negative = true;
         ++i;
         s.pop_back();
     }
     if (allowDollar && i < s.size() && s[i] == '$') ++i;
     bool seenDigit = false, seenDecimal = false, seenExponent = false;
+    size_t integerDigits = 0, fractionDigits = 0;
     for (; i < s.size(); ++i) {
         char c = s[i];
         if (std::isdigit(static_cast<unsigned char>(c))) {
             plain += c;
             seenDigit = true;
+            if (!seenExponent) ++(seenDecimal ? fractionDigits : integerDigits);
         } else if (c == decimal && !seenDecimal && !seenExponent) {
             plain += '.';
             seenDecimal = true;
@@ -497,13 +509,14 @@ OracleNumber parseNumber(const std::string& text, const std::string* format, con
             plain += 'e';
             seenExponent = true;
             if (i + 1 < s.size() && (s[i + 1] == '+' || s[i + 1] == '-')) plain += s[++i];
-        } else if (format && (c == '-' || c == '+') && i == s.size() - 1) {
+        } else if (trailingSign && (c == '-' || c == '+') && i == s.size() - 1) {
             negative = c == '-';
         } else {
             invalidNumber();
         }
     }
-    if (!seenDigit) invalidNumber();
+    // A model reads no more digits than it has places for.
+    if (!seenDigit || integerDigits > integerPlaces || fractionDigits > fractionPlaces) invalidNumber();
     OracleNumber n;
     if (!seenDecimal && !seenExponent && plain.size() <= 18) {
         n.isInteger = true;
@@ -930,15 +943,20 @@ TDateTime lastDay(TDateTime value) {
     return EncodeDate(p.year, p.month, DaysInMonth(p.year, p.month)) + time;
 }
 
-double monthsBetween(TDateTime a, TDateTime b) {
+OracleNumber monthsBetween(TDateTime a, TDateTime b) {
     DateParts pa = storedDateParts(a), pb = storedDateParts(b);
-    double months = (pa.year - pb.year) * 12 + (pa.month - pb.month);
+    const int64_t months = (pa.year - pb.year) * 12 + (pa.month - pb.month);
     bool lastA = pa.day == DaysInMonth(pa.year, pa.month);
     bool lastB = pb.day == DaysInMonth(pb.year, pb.month);
-    if (pa.day == pb.day || (lastA && lastB)) return months;
-    double fa = pa.day + (a - EncodeDate(pa.year, pa.month, pa.day));
-    double fb = pb.day + (b - EncodeDate(pb.year, pb.month, pb.day));
-    return months + (fa - fb) / 31.0;
+    if (pa.day == pb.day || (lastA && lastB)) return wholeNumber(months);
+    // The fraction of a month of 31 days between the two days and times of
+    // day, exactly: seconds over the seconds of 31 days.
+    constexpr int64_t kDaySeconds = 86400;
+    const auto secondsIntoMonth = [](double stored, const DateParts& p) {
+        return p.day * kDaySeconds + static_cast<int64_t>(std::llround((stored - std::floor(stored)) * kDaySeconds));
+    };
+    const int64_t seconds = months * 31 * kDaySeconds + secondsIntoMonth(a, pa) - secondsIntoMonth(b, pb);
+    return divideNumbers(wholeNumber(seconds), wholeNumber(31 * kDaySeconds));
 }
 
 }  // namespace quelm::sql

@@ -63,10 +63,14 @@ TDateTime roundDate(TDateTime value, const std::string& format);
 double roundNumber(double value, int digits);
 double truncNumber(double value, int digits);
 
-// ADD_MONTHS, LAST_DAY, MONTHS_BETWEEN.
+// ADD_MONTHS, LAST_DAY.
 TDateTime addMonths(TDateTime value, int months);
 TDateTime lastDay(TDateTime value);
-double monthsBetween(TDateTime a, TDateTime b);
+// MONTHS_BETWEEN(a, b): whole when the two are the same day of their months
+// or both the last day of theirs, else the months between them with the
+// difference of their days and times of day over a month of 31 days,
+// exactly to 38 digits (1 + 1/31 is 1.0322580645161290322580645161290322581).
+OracleNumber monthsBetween(TDateTime a, TDateTime b);
 
 // The NLS_NUMERIC_CHARACTERS of a TO_CHAR/TO_NUMBER nls parameter text
 // ("NLS_NUMERIC_CHARACTERS=,." or with quotes) applied over nls.

@@ -86,13 +86,6 @@ std::optional<int64_t> intArg(sqlite3_value* v, const NlsSettings& nls) {
     return n->isInteger ? n->integer : static_cast<int64_t>(std::trunc(n->real));
 }
 
-void resultWhenWhole(sqlite3_context* ctx, double v) {
-    if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 9.2e18)
-        sqlite3_result_int64(ctx, static_cast<int64_t>(v));
-    else
-        sqlite3_result_double(ctx, v);
-}
-
 void resultText(sqlite3_context* ctx, const std::string& s) {
     if (s.empty()) sqlite3_result_null(ctx);  // Oracle: the empty text is NULL
     else sqlite3_result_text(ctx, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
@@ -552,34 +545,31 @@ ORA_FUNCTION(oraMod) {
     });
 }
 
+// ORA_GREATEST_LEAST(greatest, value...): NULL when a value is NULL, else the
+// greatest (greatest 1) or least value in the kind of the first one: numbers
+// (a text read as one with the session's settings, ORA-01722 when it is
+// none) or texts by their bytes, a CHR(0) among them (a number as its text).
 ORA_FUNCTION(oraGreatestLeast) {
     guarded(ctx, [&] {
-        bool greatest = sqlite3_value_int(argv[0]) == 1;
-        int best = -1;
-        for (int i = 1; i < argc; ++i) {
+        const bool greatest = sqlite3_value_int(argv[0]) == 1;
+        for (int i = 1; i < argc; ++i)
             if (isNull(argv[i])) return sqlite3_result_null(ctx);
-            if (best < 0) {
-                best = i;
-                continue;
+        const NlsSettings& nls = nlsOf(ctx);
+        if (std::optional<OracleNumber> best = storedNumber(argv[1])) {
+            for (int i = 2; i < argc; ++i) {
+                const OracleNumber n = *numberArg(argv[i], nls);
+                const int cmp = compareNumbers(n, *best);
+                if (greatest ? cmp > 0 : cmp < 0) best = n;
             }
-            // A text that reads as a number takes its numeric form first.
-            sqlite3_value_numeric_type(argv[i]);
-            sqlite3_value_numeric_type(argv[best]);
-            const std::optional<OracleNumber> x = storedNumber(argv[i]), y = storedNumber(argv[best]);
-            int cmp;
-            if (x && y) {
-                cmp = compareNumbers(*x, *y);
-            } else {
-                // Texts by their bytes, a CHR(0) among them.
-                const std::string_view a(reinterpret_cast<const char*>(sqlite3_value_text(argv[i])),
-                                         static_cast<size_t>(sqlite3_value_bytes(argv[i])));
-                const std::string_view b(reinterpret_cast<const char*>(sqlite3_value_text(argv[best])),
-                                         static_cast<size_t>(sqlite3_value_bytes(argv[best])));
-                cmp = a.compare(b);
-            }
-            if (greatest ? cmp > 0 : cmp < 0) best = i;
+            return resultNumber(ctx, *best);
         }
-        sqlite3_result_value(ctx, argv[best]);
+        std::string best = *textArg(argv[1], nls);
+        for (int i = 2; i < argc; ++i) {
+            std::string t = *textArg(argv[i], nls);
+            const int cmp = t.compare(best);
+            if (greatest ? cmp > 0 : cmp < 0) best = std::move(t);
+        }
+        resultText(ctx, best);
     });
 }
 
@@ -607,7 +597,7 @@ ORA_FUNCTION(oraMonthsBetween) {
         auto a = doubleArg(argv[0], nls);
         auto b = doubleArg(argv[1], nls);
         if (!a || !b) return sqlite3_result_null(ctx);
-        resultWhenWhole(ctx, monthsBetween(*a, *b));
+        resultNumber(ctx, monthsBetween(*a, *b));
     });
 }
 

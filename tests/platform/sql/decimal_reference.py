@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Reference results of NUMBER operations, worked out with Python's decimal.
 
-Usage: decimal_reference.py SEED COUNT
+Usage: decimal_reference.py SEED COUNT [conversions]
 
 Draws COUNT cases from random.Random(SEED) and writes one line per case,
-fields separated by tabs:
+fields separated by tabs (with "conversions", the cases of the implicit
+conversions described at the end):
 
     ID  OP  A  B  N  EXPECTED
 
@@ -31,8 +32,38 @@ there:
     and the digits near the top of the range) and between 1E-132 and 1E-129
     (next to the smallest number, 1E-130; below it the result is 0);
   - values stored into a column whose precision they pass (ORA-01438).
+
+The conversions are of texts and numbers or dates where they meet, in a
+session whose decimal character is "," and whose date format is
+"DD/MM/YYYY". Each line is
+
+    ID  OP  T  B  X  EXPECTED
+
+T a text (a number's, or a date's in the session's format), B a number or
+empty, X a number format model or a moment "DD/MM/YYYY HH24:MI:SS" or
+empty, and EXPECTED:
+  - TEXT_COMPARE: the six letters of T against B (T read as a number), a
+    space, and the six letters of B against T;
+  - DECODE: Y or N for DECODE(T, B, ...) (compared as numbers, in the type
+    of the search value B), then Y or N for DECODE(B, T, ...) (compared as
+    texts, B written as TO_CHAR writes it);
+  - GREATEST: GREATEST(T, B) (texts, by their bytes), a space, and the text
+    of LEAST(B, T) (numbers);
+  - TO_NUMBER: the text of TO_NUMBER(T, X), or ORA-01722 when T has more
+    digits before or after its decimal character than X has places for;
+  - MONTHS_BETWEEN: the text of MONTHS_BETWEEN(X, T), both moments: whole
+    when the two are the same day of their months or both the last day,
+    else the days and times of day apart over a month of 31 days, exactly
+    and rounded to 38 digits;
+  - DATE_COMPARE: the six letters of the moment X against the date T (its
+    midnight), a space, and the six letters of T against X.
+Left out: texts of numbers longer than 40 characters, where Oracle's
+TO_CHAR writes scientific notation, and the cases of a number left out
+above.
 """
 
+import calendar
+import datetime
 import random
 import sys
 from decimal import ROUND_DOWN, ROUND_HALF_UP, Context, Decimal, Inexact, setcontext
@@ -254,13 +285,119 @@ OPERATIONS = ["ADD", "SUB", "MUL", "DIV", "MOD", "POWER", "ROUND", "TRUNC", "AVG
     name for name, _, _ in COLUMNS]
 
 
-def main():
-    seed, count = int(sys.argv[1]), int(sys.argv[2])
-    cases = Cases(seed)
-    out = sys.stdout
+
+CONVERSIONS = ["TEXT_COMPARE", "DECODE", "GREATEST", "TO_NUMBER", "MONTHS_BETWEEN", "DATE_COMPARE"]
+# The text of a number Oracle's TO_CHAR writes without scientific notation.
+LONGEST_NUMBER_TEXT = 40
+MONTH_SECONDS = 31 * 86400
+
+
+def digits_around_decimal(text):
+    """The digits of a number's text before and after its decimal character."""
+    whole, _, fraction = text.lstrip("+-").partition(",")
+    return len(whole), len(fraction)
+
+
+def moment_text(moment):
+    return moment.strftime("%d/%m/%Y %H:%M:%S")
+
+
+class Conversions(Cases):
+    def number(self):
+        """An operand whose text Oracle writes in full."""
+        a = self.operand(-20, 30)
+        if len(oracle_text(a)) > LONGEST_NUMBER_TEXT:
+            raise Excluded
+        return a
+
+    def number_text(self, a):
+        """A text that reads as a: as TO_CHAR writes it, or with zeros before or after, or a plus sign."""
+        rng = self.rng
+        text = oracle_text(a)
+        sign = "-" if text.startswith("-") else ""
+        body = text[len(sign):]
+        choice = rng.randrange(4)
+        if choice == 1:
+            body = "0" * rng.randint(1, 3) + body
+        elif choice == 2:
+            body += ("" if "," in body else ",") + "0" * rng.randint(1, 3)
+        elif choice == 3 and not sign:
+            sign = "+"
+        return sign + body
+
+    def moment(self):
+        rng = self.rng
+        day = datetime.date(1701, 1, 1) + datetime.timedelta(days=rng.randrange(500 * 366))
+        return datetime.datetime(day.year, day.month, day.day) + datetime.timedelta(seconds=rng.randrange(86400))
+
+    def moment_near(self, m):
+        """Another moment: often the same day of the month, or the last day of its month."""
+        rng = self.rng
+        other = self.moment() if rng.random() < 0.4 else m + datetime.timedelta(days=rng.randint(-70, 70),
+                                                                              seconds=rng.randrange(86400))
+        choice = rng.randrange(4)
+        if choice == 0 and m.day <= 28:
+            other = other.replace(day=m.day)
+        elif choice == 1:
+            other = other.replace(day=calendar.monthrange(other.year, other.month)[1])
+        return other
+
+    def case(self, op):
+        """(T, B, X, expected) for the conversion."""
+        rng = self.rng
+        if op in ("TEXT_COMPARE", "DECODE", "GREATEST"):
+            a = self.number()
+            b = self.near(a) if rng.random() < 0.7 else self.number()
+            if len(oracle_text(b)) > LONGEST_NUMBER_TEXT:
+                raise Excluded
+            t = self.number_text(a)
+            if op == "TEXT_COMPARE":
+                return t, b, None, comparison_letters(a, b) + " " + comparison_letters(b, a)
+            if op == "DECODE":
+                return t, b, None, ("Y" if a == b else "N") + ("Y" if t == oracle_text(b) else "N")
+            return t, b, None, max(t, oracle_text(b)) + " " + oracle_text(min(a, b))
+        if op == "TO_NUMBER":
+            a = self.operand(-12, 20, 24)
+            t = oracle_text(a)
+            if rng.random() < 0.3:
+                t += ("" if "," in t else ",") + "0" * rng.randint(1, 2)
+            whole, fraction = digits_around_decimal(t)
+            places = max(whole + rng.randint(-2, 2), 1)
+            decimals = max(fraction + rng.randint(-2, 2), 0)
+            first = "0" if rng.random() < 0.3 else "9"
+            model = first + "9" * (places - 1) + ("D" + "9" * decimals if decimals else "")
+            fits = whole <= places and fraction <= decimals
+            return t, None, model, oracle_text(a) if fits else "ORA-01722"
+        if op == "MONTHS_BETWEEN":
+            later = self.moment()
+            earlier = self.moment_near(later)
+            months = (later.year - earlier.year) * 12 + later.month - earlier.month
+            last = [m.day == calendar.monthrange(m.year, m.month)[1] for m in (later, earlier)]
+            if later.day == earlier.day or all(last):
+                return moment_text(earlier), None, moment_text(later), Decimal(months)
+
+            def seconds(m):
+                return m.day * 86400 + m.hour * 3600 + m.minute * 60 + m.second
+
+            q, inexact = exact_quotient(Decimal(months * MONTH_SECONDS + seconds(later) - seconds(earlier)),
+                                        Decimal(MONTH_SECONDS))
+            return moment_text(earlier), None, moment_text(later), checked(q, inexact)
+        if op == "DATE_COMPARE":
+            m = self.moment()
+            day = m.date() + datetime.timedelta(days=rng.choice([0, 0, 0, 1, -1, rng.randint(-400, 400)]))
+            midnight = datetime.datetime(day.year, day.month, day.day)
+            if rng.random() < 0.2:
+                m = midnight
+            return (day.strftime("%d/%m/%Y"), None, moment_text(m),
+                    comparison_letters(m, midnight) + " " + comparison_letters(midnight, m))
+        raise ValueError(op)
+
+
+def write(cases, operations, count, first_field):
+    """COUNT lines of cases drawn among the operations; first_field writes A (or T)."""
     case_id = 0
     while case_id < count:
-        op = cases.rng.choice(OPERATIONS)
+        op = cases.rng.choice(operations)
         try:
             a, b, n, expected = cases.case(op)
         except Excluded:
@@ -268,8 +405,17 @@ def main():
         case_id += 1
         if isinstance(expected, Decimal):
             expected = oracle_text(expected)
-        fields = [str(case_id), op, plain(a), "" if b is None else plain(b), "" if n is None else str(n), expected]
-        out.write("\t".join(fields) + "\n")
+        fields = [str(case_id), op, first_field(a), "" if b is None else plain(b), "" if n is None else str(n),
+                  expected]
+        sys.stdout.write("\t".join(fields) + "\n")
+
+
+def main():
+    seed, count = int(sys.argv[1]), int(sys.argv[2])
+    if sys.argv[3:] == ["conversions"]:
+        write(Conversions(seed), CONVERSIONS, count, str)
+    else:
+        write(Cases(seed), OPERATIONS, count, plain)
 
 
 if __name__ == "__main__":

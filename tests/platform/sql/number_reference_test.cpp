@@ -8,7 +8,10 @@
 // own result is not fixed: exact results of 39 or 40 digits (NUMBER keeps
 // 38 to 40 as its base-100 digits fall), roundings on a knife edge, AVG of
 // a sum past 38 digits, MOD of a whole quotient past 38 digits, results at
-// the ends of the range and values a column refuses.
+// the ends of the range and values a column refuses. A second set, drawn
+// by the same script, has texts meet numbers and dates: compared, in
+// DECODE, GREATEST and LEAST, read by TO_NUMBER with a model, and
+// MONTHS_BETWEEN of two moments.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/exceptions.h"
 #include "platform/sql/database.h"
 #include "support/command_output.h"
 #include "support/comparison_letters.h"
@@ -30,16 +34,21 @@ constexpr int kSeed = 90;
 constexpr int kCases = 4000;
 // Each operation is drawn some 250 times in 4000 cases.
 constexpr int kFewestCasesOfAnOperation = 150;
+// Each conversion is drawn some 250 times in 1500 cases.
+constexpr int kConversionCases = 1500;
 
 struct Case {
     int id = 0;
     std::string op, a, b, n, expected;
 };
 
-std::vector<Case> referenceCases() {
+// The cases of the numbers' set, or with set "conversions" those of texts
+// meeting numbers and dates (their fields T, B, X in a, b, n).
+std::vector<Case> referenceCases(int count, const std::string& set = "") {
     const std::string script = std::string(QUELM_SOURCE_DIR) + "/tests/platform/sql/decimal_reference.py";
     std::istringstream lines(testing_support::commandOutput("/usr/bin/python3 " + script + " " +
-                                                            std::to_string(kSeed) + " " + std::to_string(kCases)));
+                                                            std::to_string(kSeed) + " " + std::to_string(count) +
+                                                            (set.empty() ? "" : " " + set)));
     std::vector<Case> cases;
     for (std::string line; std::getline(lines, line);) {
         std::vector<std::string> fields;
@@ -64,13 +73,34 @@ protected:
         return out;
     }
 
+    // Every case's result as the reference gives it, and every one of the
+    // operations drawn often enough.
+    static void expectAgreement(const std::vector<Case>& cases, const std::map<int, std::string>& got,
+                                size_t operations) {
+        std::map<std::string, int> compared;
+        int differing = 0;
+        for (const Case& c : cases) {
+            ++compared[c.op];
+            const auto found = got.find(c.id);
+            const std::string text = found == got.end() ? "<no row>" : found->second;
+            if (text == c.expected) continue;
+            // The first few in full; then only how many.
+            if (++differing <= 20)
+                ADD_FAILURE() << "case " << c.id << ": " << c.op << " a=" << c.a << " b=" << c.b << " n=" << c.n
+                              << "\n  layer:  " << text << "\n  python: " << c.expected;
+        }
+        EXPECT_EQ(differing, 0) << "of " << cases.size() << " cases";
+        for (const auto& [op, count] : compared) EXPECT_GE(count, kFewestCasesOfAnOperation) << op;
+        EXPECT_EQ(compared.size(), operations);
+    }
+
     testing_support::ScratchFolder folder_;
     std::shared_ptr<Database> database_;
     std::unique_ptr<Session> session_;
 };
 
 TEST_F(NumberReference, AgreesWithPythonsDecimalOnGeneratedCases) {
-    const std::vector<Case> cases = referenceCases();
+    const std::vector<Case> cases = referenceCases(kCases);
     ASSERT_EQ(cases.size(), static_cast<size_t>(kCases)) << "decimal_reference.py did not run under /usr/bin/python3";
 
     session_->execute("CREATE TABLE QUELM.NUMBER_CASE (ID NUMBER(10), OP VARCHAR2(12), A NUMBER, B NUMBER, N NUMBER(5))");
@@ -127,21 +157,54 @@ TEST_F(NumberReference, AgreesWithPythonsDecimalOnGeneratedCases) {
         for (size_t i = first; i < end; ++i) got[literals[i]->id] = st->value(static_cast<int>(i - first)).toString();
     }
 
-    std::map<std::string, int> compared;
-    int differing = 0;
+    expectAgreement(cases, got, 16);
+}
+
+TEST_F(NumberReference, AgreesWithPythonOnGeneratedConversionsOfTextsToNumbersAndDates) {
+    const std::vector<Case> cases = referenceCases(kConversionCases, "conversions");
+    ASSERT_EQ(cases.size(), static_cast<size_t>(kConversionCases))
+        << "decimal_reference.py did not run under /usr/bin/python3";
+
+    session_->execute("CREATE TABLE QUELM.CONVERSION_CASE (ID NUMBER(10), OP VARCHAR2(16), T VARCHAR2(60), "
+                      "B NUMBER, X VARCHAR2(60), D DATE)");
+    session_->startTransaction();
+    auto insert = session_->prepare("INSERT INTO QUELM.CONVERSION_CASE (ID, OP, T, B, X) VALUES (:ID, :OP, :T, :B, :X)");
     for (const Case& c : cases) {
-        ++compared[c.op];
-        const auto found = got.find(c.id);
-        const std::string text = found == got.end() ? "<no row>" : found->second;
-        if (text == c.expected) continue;
-        // The first few in full; then only how many.
-        if (++differing <= 20)
-            ADD_FAILURE() << "case " << c.id << ": " << c.op << " a=" << c.a << " b=" << c.b << " n=" << c.n
-                          << "\n  layer:  " << text << "\n  python: " << c.expected;
+        insert->bind("ID", c.id);
+        insert->bind("OP", c.op);
+        insert->bind("T", c.a);
+        insert->bind("B", c.b.empty() ? Variant::null() : Variant::decimal(c.b));
+        insert->bind("X", c.n.empty() ? Variant::null() : Variant(c.n));
+        insert->execute();
     }
-    EXPECT_EQ(differing, 0) << "of " << cases.size() << " cases";
-    for (const auto& [op, count] : compared) EXPECT_GE(count, kFewestCasesOfAnOperation) << op;
-    EXPECT_EQ(compared.size(), 16u);
+    session_->execute("UPDATE QUELM.CONVERSION_CASE SET D = TO_DATE(X, 'DD/MM/YYYY HH24:MI:SS') "
+                      "WHERE OP IN ('MONTHS_BETWEEN', 'DATE_COMPARE')");
+    session_->commit();
+
+    // A text column against a number column and a date column, both ways
+    // round; DECODE, GREATEST and LEAST of the two.
+    std::map<int, std::string> got = texts(
+        "SELECT ID, CASE OP WHEN 'TEXT_COMPARE' THEN " + testing_support::comparisonLetters("T", "B") + " || ' ' || " +
+        testing_support::comparisonLetters("B", "T") +
+        " WHEN 'DECODE' THEN DECODE(T, B, 'Y', 'N') || DECODE(B, T, 'Y', 'N') "
+        "WHEN 'GREATEST' THEN GREATEST(T, B) || ' ' || TO_CHAR(LEAST(B, T)) "
+        "WHEN 'MONTHS_BETWEEN' THEN TO_CHAR(MONTHS_BETWEEN(D, TO_DATE(T, 'DD/MM/YYYY HH24:MI:SS'))) "
+        "WHEN 'DATE_COMPARE' THEN " + testing_support::comparisonLetters("D", "T") + " || ' ' || " +
+        testing_support::comparisonLetters("T", "D") +
+        " END FROM QUELM.CONVERSION_CASE WHERE OP <> 'TO_NUMBER'");
+    // A text the model has no places for fails its statement: one at a time.
+    auto toNumber = session_->prepare("SELECT TO_CHAR(TO_NUMBER(T, X)) FROM QUELM.CONVERSION_CASE WHERE ID = :ID");
+    for (const Case& c : cases) {
+        if (c.op != "TO_NUMBER") continue;
+        toNumber->bind("ID", c.id);
+        try {
+            toNumber->execute();
+            got[c.id] = toNumber->next() ? toNumber->value(0).toString() : "<no row>";
+        } catch (const EDatabaseError& e) {
+            got[c.id] = "ORA-" + std::string(e.code() < 10000 ? "0" : "") + std::to_string(e.code());
+        }
+    }
+    expectAgreement(cases, got, 6);
 }
 
 }  // namespace
