@@ -17,7 +17,9 @@
 // starts) and the triggers a test made are dropped, the server's clock is
 // put back on the workstation's and the pinned configuration file back as
 // it was made; a transaction the test left open on the host session fails
-// the test.
+// the test, and so does a row left naming a missing parent (checked after
+// each test on the shared database, and when an object of a test's own
+// goes; but for a test that wrote rows as an older file, older_file_rows.h).
 #include <gtest/gtest.h>
 
 #include <exception>
@@ -43,7 +45,9 @@
 #include "platform/db/database.h"
 #include "platform/db/server_registry.h"
 #include "platform/sql/database.h"
+#include "platform/sql/session_impl.h"
 #include "support/empty_tables.h"
+#include "support/older_file_rows.h"
 #include "support/scoped_module_config.h"
 #include "support/scratch_folder.h"
 #include "support/session_transaction.h"
@@ -121,6 +125,7 @@ public:
     HostDatabase& operator=(const HostDatabase&) = delete;
 
     ~HostDatabase() {
+        if (!shared_ && database_) expectNoBrokenReference();
         if (serverRegistered_) db::unregisterServer(*serverRegistered_);
         if (ownDataBase_) ownDataBase_->close();
         // Database1 must not outlive the session it is attached to.
@@ -165,6 +170,24 @@ public:
         sql::SessionOptions options;
         options.userName = user;
         return database_->openSession(options);
+    }
+
+    // The rows of the file that name a missing parent, as PRAGMA
+    // foreign_key_check lists them ("table rowid parent"); none after any
+    // test: whatever a test deletes takes or refuses what depends on it.
+    std::vector<std::string> brokenReferences() {
+        std::unique_ptr<sql::Session> session = database_->openSession();
+        std::vector<std::string> broken;
+        sqlite3_exec(
+            session->impl().db, "PRAGMA foreign_key_check",
+            [](void* out, int columns, char** values, char**) {
+                std::string row;
+                for (int i = 0; i < columns && i < 3; ++i) row += std::string(i ? " " : "") + (values[i] ? values[i] : "NULL");
+                static_cast<std::vector<std::string>*>(out)->push_back(row);
+                return 0;
+            },
+            &broken, nullptr);
+        return broken;
     }
 
     // Statements on the host session.
@@ -251,6 +274,7 @@ public:
 private:
     struct Shared {};
     explicit HostDatabase(Shared) : HostDatabase(HostData::Schema) {
+        shared_ = true;
         pinModuleConfig();
         registerServer();
         // The listeners are gtest's to delete.
@@ -276,6 +300,7 @@ private:
                 ADD_FAILURE() << "the test left a transaction open on the host session";
                 hostSession().rollback();
             }
+            expectNoBrokenReference();
             dropTriggers(hostSession());
             emptyTables();
         } catch (const std::exception& error) {
@@ -283,6 +308,17 @@ private:
         }
     }
 
+    void expectNoBrokenReference() {
+        // A test that wrote rows as an older file holds them knowingly.
+        if (testThatWroteAsAnOlderFile() == runningTestName()) return;
+        const std::vector<std::string> broken = brokenReferences();
+        if (broken.empty()) return;
+        std::string listed;
+        for (const std::string& row : broken) listed += "\n  " + row;
+        ADD_FAILURE() << broken.size() << " rows name a missing parent after the test:" << listed;
+    }
+
+    bool shared_ = false;
     std::optional<ScopedModuleConfig> config_;
     std::unique_ptr<ScratchFolder> folder_ = std::make_unique<ScratchFolder>();
     std::shared_ptr<sql::Database> database_;
