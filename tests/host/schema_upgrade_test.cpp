@@ -91,6 +91,18 @@ std::vector<std::string> describeAll(sql::Session& session) {
     return all;
 }
 
+// What the upgrade of file told, but the lines of how far it is, which come
+// every two seconds while the work goes on (on a slow or busy machine, or a
+// sanitizer build, they come between the others).
+std::string toldWithoutProgress(const std::string& told, const fs::path& file) {
+    const std::string progress = "quelm-host: " + file.string() + ": adding the references, ";
+    std::istringstream in(told);
+    std::string kept;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(progress, 0) != 0) kept += line + "\n";
+    return kept;
+}
+
 TEST(OlderDatabaseFile, GetsTheReferencesWhenTheHostOpensItAndKeepsItsOrphan) {
     ScratchFolder folder;
     const fs::path file = folder / "antigo.db";
@@ -117,11 +129,11 @@ TEST(OlderDatabaseFile, GetsTheReferencesWhenTheHostOpensItAndKeepsItsOrphan) {
     const std::string notice = "quelm-host: " + file.string() +
                                " was made without the references between its tables: adding them and the indexes "
                                "of their columns\n";
-    EXPECT_EQ(opened.err.substr(0, notice.size()), notice);  // said first, before the work
-    EXPECT_EQ(opened.err.find(orphan), notice.size()) << opened.err;  // then the only orphan
-    EXPECT_NE(opened.err.find(" was given the references between its tables: added "), std::string::npos)
-        << opened.err;
-    EXPECT_EQ(std::count(opened.err.begin(), opened.err.end(), '\n'), 3) << opened.err;
+    const std::string told = toldWithoutProgress(opened.err, file);
+    EXPECT_EQ(told.substr(0, notice.size()), notice);  // said first, before the work
+    EXPECT_EQ(told.find(orphan), notice.size()) << told;  // then the only orphan
+    EXPECT_NE(told.find(" was given the references between its tables: added "), std::string::npos) << told;
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 3) << told;
     EXPECT_EQ(opened.err.find("quelm.sql"), std::string::npos) << opened.err;
 
     // The references and their indexes are those of a new file; every row,
@@ -299,7 +311,7 @@ TEST(OlderDatabaseFile, OfTwoProcessesUpgradingOneFileAtOnceOnlyTheOneThatDidItS
     EXPECT_EQ(readFile(folder / "a" / "stdout.txt"), readFile(folder / "b" / "stdout.txt"));
     const std::string& told = errA.empty() ? errB : errA;
     EXPECT_TRUE(errA.empty() != errB.empty()) << "a: " << errA << "\nb: " << errB;
-    const std::vector<std::string> lines = linesOf(told);
+    const std::vector<std::string> lines = linesOf(toldWithoutProgress(told, file));
     ASSERT_EQ(lines.size(), 2u) << told;
     EXPECT_EQ(lines[0], noticeFor(file));
     EXPECT_EQ(lines[1].find(" was given the references between its tables: added "), file.string().size() + 12)
@@ -328,7 +340,7 @@ TEST(OlderDatabaseFile, AHostKilledOnceTheUpgradeCommittedLeavesNothingHiddenAft
         const ProcessResult killed = runHost({"sql", "--db", file.string(), kCountOrders}, folder.path());
         EXPECT_EQ(killed.exitCode, -1) << "killed";
         EXPECT_EQ(killed.out, "");
-        EXPECT_EQ(linesOf(killed.err), std::vector<std::string>{noticeFor(file)});
+        EXPECT_EQ(linesOf(toldWithoutProgress(killed.err, file)), std::vector<std::string>{noticeFor(file)});
     }
     for (const char* suffix : {"", "-wal", "-shm"})
         writeFile((data / (".antigo.db.k7Qz2P" + std::string(suffix))).string(), "scratch of an earlier build");
@@ -371,7 +383,7 @@ TEST(OlderDatabaseFile, AReadOnlyOpenLeavesTheFileForItsOwnerToWriteAndUpgradeLa
         const auto run = [&](const std::string& step, const std::string& statement) {
             const ProcessResult r = runHost({"sql", "--db", file.string(), statement}, runs);
             seen += step + ": exit " + std::to_string(r.exitCode) + ", " + r.out;
-            for (const std::string& line : linesOf(r.err))
+            for (const std::string& line : linesOf(toldWithoutProgress(r.err, file)))
                 seen += line == noticeFor(file) ? "(notice)\n"
                         : line.find(" was given the references between its tables") != std::string::npos
                             ? "(upgraded)\n"
