@@ -136,10 +136,14 @@ void createDatabaseFile(const fs::path& file, bool overwrite, const std::functio
         throw EInOutError(file.string() + " is open in another program; close it before replacing the database");
     }
     TemporaryFile temporary(file);
-    {
+    try {
         std::shared_ptr<sql::Database> database = sql::Database::create(temporary.path().string());
         std::unique_ptr<sql::Session> session = database->openSession();
         fill(*session);
+    } catch (const EDatabaseError& e) {
+        // The file being made is a hidden one beside the user's: the message
+        // names the user's file.
+        throw EDatabaseError("cannot create the database file " + file.string() + ": " + e.what(), e.code());
     }
     if (isHeldOpen(file)) {
         throw EInOutError(file.string() + " is open in another program; close it before replacing the database");

@@ -4,6 +4,7 @@
 
 #include "platform/core/exceptions.h"
 #include "platform/sql/database.h"
+#include "platform/sql/oracle_error.h"
 #include "platform/sql/table_references.h"
 
 namespace quelm::host {
@@ -83,6 +84,10 @@ void runStatement(sql::Session& session, const SchemaFile& file, const std::stri
     try {
         session.execute(statement);
     } catch (const EDatabaseError& e) {
+        // A failure of the embedded database itself (a full disk, a read or
+        // write the system refused) is not the statement's: it is said as
+        // the system gave it, without the name of the schema file.
+        if (e.code() == sql::ora::GenericError) throw;
         throw EDatabaseError(std::string(file.name) + ": " + e.what(), e.code());
     }
 }

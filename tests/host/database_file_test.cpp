@@ -17,6 +17,7 @@
 #include "support/file_content.h"
 #include "support/host_database.h"
 #include "support/host_program.h"
+#include "support/own_mount_namespace.h"
 #include "support/scoped_env.h"
 #include "support/scratch_folder.h"
 
@@ -228,6 +229,29 @@ TEST_F(DatabaseFileReplaced, TemporaryFilesOfAKilledRunAreRemovedByTheNext) {
     std::ofstream(folder_ / ".other.db.Ab12Cd") << "not ours";
     createDatabaseFile(file_, true, [](sql::Session& s) { s.execute("CREATE TABLE QUELM.T (X NUMBER)"); });
     EXPECT_EQ(folderEntries(folder_.path()), (std::vector<std::string>{".other.db.Ab12Cd", "demo.db"}));
+}
+
+// A database made on a disk that fills up: the message names the user's
+// file and the system's reason, not a file of the host's own schema, and
+// nothing of the half-made file is left.
+TEST(DatabaseFile, AFullDiskIsReportedWithTheUsersFileAndTheSystemsReason) {
+    ScratchFolder folder;
+    const fs::path disk = folder / "disco";
+    fs::create_directory(disk);
+    const ScopedEnv config("QUELM_CONFIG", (folder / "module.ini").string());
+    const std::string seen = inOwnMountNamespace([&]() -> std::string {
+        if (const std::string refused = mountFileSystem({}, disk, "size=2m,mode=0755"); !refused.empty())
+            return "SKIP: " + refused;
+        // Room for a part of the schema's tables, not all of them.
+        if (!fillFileSystem(disk / "enchimento", 1024 * 1024)) return "SKIP: the small file system cannot be filled";
+        const ProcessResult result = runHost({"init-db", "--db", (disk / "host.db").string()}, folder.path());
+        std::string report = std::to_string(result.exitCode) + "\n" + result.err;
+        for (const std::string& name : folderEntries(disk)) report += name + "\n";
+        return report;
+    });
+    if (seen.rfind("SKIP: ", 0) == 0) GTEST_SKIP() << seen.substr(6);
+    EXPECT_EQ(seen, "1\nquelm-host: error: cannot create the database file " + (disk / "host.db").string() +
+                        ": ORA-00604: error in the embedded database: database or disk is full\nenchimento\n");
 }
 
 }  // namespace
