@@ -98,14 +98,13 @@ void addMissingSchemaReferences(sql::Database& database, std::ostream& report,
         std::unique_ptr<sql::Session> schema = model->openSession();
         createSchema(*schema);
         const int version = sql::schemaVersion(*file);
-        const size_t ruled = sql::applyDeleteRules(*schema, *file).size();
-        if (ruled > 0)
-            report << "quelm-host: " << database.path() << ": " << ruled
-                   << " references given the delete rule of this version\n";
         const std::optional<sql::ReferencesAdded> added =
             sql::addMissingReferences(*schema, *file, kSchemaVersion, notices.work(fault, version == 0));
         if (fault.killWhenCommitted) std::raise(SIGKILL);
         if (!added) return;  // another process brought the file up while this one waited
+        if (!added->rulesChanged.empty())
+            report << "quelm-host: " << database.path() << ": " << added->rulesChanged.size()
+                   << " references given the delete rule of this version\n";
         for (const sql::OrphanRow& orphan : added->orphans) writeOrphan(report, orphan);
         if (version == 0 || !added->references.empty() || !added->indexes.empty())
             report << "quelm-host: " << database.path() << " was given the references between its tables: added "

@@ -32,8 +32,9 @@ namespace quelm::host {
 // that opened read-only, is left alone. When the references cannot be added
 // (another writer holds the file past a minute, the disk is full) nothing
 // changes: the file and the system's reason go to report and the file is
-// used as it is; the next opening tries again. A file of version 1 is first
-// given the delete rules of this version (one line says how many changed).
+// used as it is; the next opening tries again. A file of version 1 is given
+// the delete rules of this version in the same transaction (one line says
+// how many changed).
 void addMissingSchemaReferences(sql::Database& database, std::ostream& report,
                                 std::chrono::milliseconds progressEvery = std::chrono::seconds(2));
 

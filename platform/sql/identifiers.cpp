@@ -30,6 +30,12 @@ std::string enclose(const std::string& text, char quote) {
 
 std::string quoteIdentifier(const std::string& name) { return enclose(name, '"'); }
 
+std::string quoteIdentifiers(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names) list += (list.empty() ? "" : ", ") + quoteIdentifier(name);
+    return list;
+}
+
 std::string quoteLiteral(const std::string& text) { return enclose(text, '\''); }
 
 std::string quoteDottedName(const std::string& name) {

@@ -4,6 +4,7 @@
 // here (the lexer folds them); these helpers never fold accented letters.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/sql/ast.h"
 
@@ -15,6 +16,9 @@ std::string storedName(const ast::Name& name);
 
 // A SQLite identifier: "name" with quotes doubled.
 std::string quoteIdentifier(const std::string& name);
+
+// The names as a list of SQLite identifiers: "A", "B".
+std::string quoteIdentifiers(const std::vector<std::string>& names);
 
 // A SQLite text literal: 'text' with quotes doubled.
 std::string quoteLiteral(const std::string& text);

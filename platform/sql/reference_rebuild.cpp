@@ -7,6 +7,7 @@
 #include <regex>
 #include <utility>
 
+#include "platform/core/text.h"
 #include "platform/sql/identifiers.h"
 #include "platform/sql/oracle_error.h"
 
@@ -72,12 +73,6 @@ std::optional<std::string> definitionOf(sqlite3* db, const std::string& table) {
     return rows.front()[0];
 }
 
-std::string upper(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 bool sameNames(const std::vector<std::string>& a, const std::vector<std::string>& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
                return equalsNoCase(x, y);
@@ -108,7 +103,7 @@ std::vector<std::string> storedColumns(const std::vector<Column>& columns, const
 bool isUniqueKey(sqlite3* db, const std::string& table, const std::vector<Column>& columns,
                  const std::vector<std::string>& key) {
     auto sorted = [](std::vector<std::string> names) {
-        for (std::string& n : names) n = upper(n);
+        for (std::string& n : names) n = UpperCase(n);
         std::sort(names.begin(), names.end());
         return names;
     };
@@ -124,18 +119,12 @@ bool isUniqueKey(sqlite3* db, const std::string& table, const std::vector<Column
     return false;
 }
 
-std::string identifierList(const std::vector<std::string>& names) {
-    std::string list;
-    for (const std::string& n : names) list += (list.empty() ? "" : ", ") + quoteIdentifier(n);
-    return list;
-}
-
 // The reference as a table constraint of SQLite's CREATE TABLE.
 std::string constraintClause(const TableReference& r) {
     std::string clause;
     if (!r.name.empty()) clause += "CONSTRAINT " + quoteIdentifier(r.name) + " ";
-    clause += "FOREIGN KEY (" + identifierList(r.columns) + ") REFERENCES " + quoteIdentifier(r.parent) + " (" +
-              identifierList(r.parentColumns) + ")";
+    clause += "FOREIGN KEY (" + quoteIdentifiers(r.columns) + ") REFERENCES " + quoteIdentifier(r.parent) + " (" +
+              quoteIdentifiers(r.parentColumns) + ")";
     if (r.deleteCascades) clause += " ON DELETE CASCADE";
     return clause;
 }
@@ -163,7 +152,7 @@ std::map<std::vector<std::string>, std::string> constraintNames(const std::strin
         std::vector<std::string> columns;
         const std::string list = (*m)[2].str();
         for (std::sregex_iterator c(list.begin(), list.end(), quoted); c != end; ++c)
-            columns.push_back(upper(std::regex_replace((*c)[1].str(), std::regex("\"\""), "\"")));
+            columns.push_back(UpperCase(std::regex_replace((*c)[1].str(), std::regex("\"\""), "\"")));
         names[columns] = std::regex_replace((*m)[1].str(), std::regex("\"\""), "\"");
     }
     return names;
@@ -188,7 +177,7 @@ std::vector<TableReference> referencesOf(sqlite3* db, const std::string& table) 
         r.parent = row[1].value_or("");
         r.columns.push_back(row[2].value_or(""));
         if (row[3]) r.parentColumns.push_back(*row[3]);
-        r.deleteCascades = upper(row[4].value_or("")) == "CASCADE";
+        r.deleteCascades = UpperCase(row[4].value_or("")) == "CASCADE";
     }
     if (byId.empty()) return {};
     const auto names = constraintNames(definitionOf(db, table).value_or(""));
@@ -196,7 +185,7 @@ std::vector<TableReference> referencesOf(sqlite3* db, const std::string& table) 
     for (auto& [id, r] : byId) {
         if (r.parentColumns.size() != r.columns.size()) r.parentColumns = primaryKeyOf(columnsOf(db, r.parent));
         std::vector<std::string> key;
-        for (const std::string& c : r.columns) key.push_back(upper(c));
+        for (const std::string& c : r.columns) key.push_back(UpperCase(c));
         if (auto named = names.find(key); named != names.end()) r.name = named->second;
         references.push_back(std::move(r));
     }
@@ -226,16 +215,15 @@ bool sameColumns(const std::vector<Column>& a, const std::vector<Column>& b) {
 
 // Gives the tables their new definitions (table -> CREATE TABLE text), each
 // declaring the same columns in the same order as before and only more
-// references, or the same ones with another delete rule. A reference changes nothing of how a table's rows are
-// stored, so the definitions are rewritten in the file's schema in place,
-// as SQLite documents for a change that leaves the stored format as it is:
-// the texts replaced in the schema table, the schema's version counted up
-// (every connection then reads the schema again), the schema read again
-// here. A reference's delete rule changes nothing of how rows are stored
-// either (changeDeleteRules). Rows, rowids, indexes and triggers stay where
-// they are; the time taken does not grow with the rows. Raises ORA-00600 when a table read
-// back does not have the columns it had (nothing is then kept: the
-// caller's transaction rolls back).
+// references, or the same ones with another delete rule. A reference
+// changes nothing of how a table's rows are stored, so the definitions are
+// rewritten in the file's schema in place, as SQLite documents for a change
+// that leaves the stored format as it is: the texts replaced in the schema
+// table, the schema's version counted up (every connection then reads the
+// schema again), the schema read again here. Rows, rowids, indexes and
+// triggers stay where they are; the time taken does not grow with the rows.
+// Raises ORA-00600 when a table read back does not have the columns it had
+// (nothing is then kept: the caller's transaction rolls back).
 void redefine(Session::Impl& session, const std::map<std::string, std::string>& definitions) {
     if (definitions.empty()) return;
     sqlite3* db = session.db;
@@ -301,13 +289,13 @@ std::vector<TableReference> addReferencesToTables(Session::Impl& session,
                                                        r.table + " to " + r.parent + ")");
         if (!isUniqueKey(db, r.parent, parentColumns, r.parentColumns))
             raiseOracle(error::NoMatchingKey, "no matching unique or primary key for this column-list (" +
-                                                  r.parent + " " + identifierList(r.parentColumns) + ")");
+                                                  r.parent + " " + quoteIdentifiers(r.parentColumns) + ")");
         std::vector<TableReference> known = referencesOf(db, r.table);
         known.insert(known.end(), byTable[r.table].begin(), byTable[r.table].end());
         for (const TableReference& k : known)
             if (equalsNoCase(k.parent, r.parent) && sameNames(k.columns, r.columns))
                 raiseOracle(error::ReferenceExists, "such a referential constraint already exists in the table " +
-                                                        r.table + " (" + identifierList(r.columns) + ")");
+                                                        r.table + " (" + quoteIdentifiers(r.columns) + ")");
         byTable[r.table].push_back(std::move(r));
     }
     std::vector<TableReference> added;

@@ -46,8 +46,8 @@ std::vector<TableReference> addReferencesToTables(Session::Impl& session,
 
 // Inside withReferencesSuspended: gives every reference the tables declare
 // the delete rule (ON DELETE CASCADE or none) of the same link in wanted,
-// each table whose rule changes given its new definition once. Returns the references whose
-// rule changed, as they are now.
+// each table whose rule changes given its new definition once. Returns the
+// references whose rule changed, as they are now.
 std::vector<TableReference> changeDeleteRules(Session::Impl& session, const std::vector<TableReference>& wanted);
 
 // The rows that break a reference their table declares: of every table of

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/text.h"
 #include "platform/sql/identifiers.h"
 #include "platform/sql/oracle_error.h"
 #include "platform/sql/reference_rebuild.h"
@@ -97,10 +98,7 @@ public:
                 positions[reinterpret_cast<const char*>(sqlite3_value_text(columns.column(1)))] =
                     sqlite3_value_int(columns.column(0));
         }
-        std::string name = column;
-        for (char& c : name)
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        auto found = positions.find(name);
+        auto found = positions.find(UpperCase(column));
         return found == positions.end() ? -1 : found->second;
     }
 
@@ -123,12 +121,6 @@ bool sameValue(sqlite3_value* a, sqlite3_value* b) {
                                                static_cast<size_t>(length)) == 0);
         }
     }
-}
-
-std::string columnList(const std::vector<std::string>& columns) {
-    std::string list;
-    for (const std::string& c : columns) list += (list.empty() ? "" : ", ") + quoteIdentifier(c);
-    return list;
 }
 
 // "C1 = ?1 AND C2 = ?2": the columns equal to the values bound in turn.
@@ -157,7 +149,7 @@ public:
 private:
     // The values the row holds now in the columns, empty when it is gone.
     std::vector<Value> current(const std::string& table, sqlite3_int64 rowid, const std::vector<std::string>& columns) {
-        Lookup row(db_, "SELECT " + columnList(columns) + " FROM main." + quoteIdentifier(table) + " WHERE rowid = ?1");
+        Lookup row(db_, "SELECT " + quoteIdentifiers(columns) + " FROM main." + quoteIdentifier(table) + " WHERE rowid = ?1");
         std::vector<Value> values;
         if (!row.ready()) return values;
         row.bind(1, rowid);

@@ -122,6 +122,7 @@ std::optional<ReferencesAdded> addMissingReferences(Session& model, Session& fil
         if (schemaVersion(file) >= version) return;
         if (work.starting) work.starting();
         ReferencesAdded added;
+        added.rulesChanged = changeDeleteRules(into, readDeclaredReferences(model.impl()));
         const std::vector<ModelIndex> indexes = missingIndexes(model.impl().db, into.db);
         const std::vector<TableReference> references = missingReferences(model.impl(), into);
         std::set<std::string> children;
@@ -155,13 +156,6 @@ std::optional<ReferencesAdded> addMissingReferences(Session& model, Session& fil
         result = std::move(added);
     });
     return result;
-}
-
-std::vector<TableReference> applyDeleteRules(Session& model, Session& file) {
-    const std::vector<TableReference> wanted = readDeclaredReferences(model.impl());
-    std::vector<TableReference> changed;
-    withReferencesSuspended(file.impl(), [&] { changed = changeDeleteRules(file.impl(), wanted); });
-    return changed;
 }
 
 int schemaVersion(Session& session) {

@@ -52,6 +52,7 @@ struct ReferencesAdded {
     std::vector<TableReference> references;  // the references added
     std::vector<std::string> indexes;        // the indexes made (stored names)
     std::vector<OrphanRow> orphans;          // rows of the file that break a reference, kept as they are
+    std::vector<TableReference> rulesChanged;  // references given the delete rule of model, as they are now
 };
 
 // What addMissingReferences tells its caller as it works.
@@ -65,10 +66,14 @@ struct ReferencesWork {
     std::function<void(double done)> progress;
 };
 
-// Brings file's references up to model's: every index of model's tables that
-// file's same table lacks (by name) is made, then every reference model
-// declares between tables and columns that file has is added when file does
-// not declare it yet, and the file's schema version becomes schemaVersion.
+// Brings file's references up to model's: every reference file declares is
+// given the delete rule model declares for the same link (table, columns,
+// parent and parent columns: a reference whose parent's delete took its
+// children now refuses, or the other way round), every index of model's
+// tables that file's same table lacks (by name) is made, then every
+// reference model declares between tables and columns that file has is
+// added when file does not declare it yet, and the file's schema version
+// becomes schemaVersion.
 // All of it in one write transaction of file (waiting for another writer
 // up to the session's busy timeout, ORA-00054 after it), with every row,
 // rowid, index, trigger and view kept; on a failure nothing changes and the
@@ -79,14 +84,6 @@ struct ReferencesWork {
 // have no transaction open (ORA-01453 otherwise); model is only read.
 std::optional<ReferencesAdded> addMissingReferences(Session& model, Session& file, int schemaVersion,
                                                     const ReferencesWork& work = {});
-
-// Gives file's references the delete rule that model declares for the same
-// link (table, columns, parent and parent columns): a reference whose
-// parent's delete took its children now refuses, or the other way round.
-// Its table is made again as addMissingReferences makes it, in one write
-// transaction, every row kept. Returns the references changed, with their
-// new rule.
-std::vector<TableReference> applyDeleteRules(Session& model, Session& file);
 
 // The version number of its schema that the file's owner keeps in it
 // (SQLite's user version); 0 in a file whose owner never set one.

@@ -347,7 +347,9 @@ TEST_F(TableReferences, AFileGetsTheDeleteRulesOfItsModel) {
                    "REFERENCES QUELM.PAI (ID))");
     EXPECT_EQ(errorOf("DELETE FROM QUELM.PAI WHERE ID = 1"), 2292);
 
-    const std::vector<TableReference> changed = applyDeleteRules(*model, *session_);
+    const std::optional<ReferencesAdded> upgraded = addMissingReferences(*model, *session_, 1);
+    ASSERT_TRUE(upgraded);
+    const std::vector<TableReference>& changed = upgraded->rulesChanged;
     ASSERT_EQ(changed.size(), 2u);
     EXPECT_EQ(changed[0].name, "FK_FILHO_PAI");
     EXPECT_TRUE(changed[0].deleteCascades);
@@ -363,7 +365,9 @@ TEST_F(TableReferences, AFileGetsTheDeleteRulesOfItsModel) {
     EXPECT_EQ(errorOf("DELETE FROM QUELM.PAI WHERE ID = 1"), 0);
     EXPECT_EQ(value("SELECT SUM(ID * ID_PAI) FROM QUELM.FILHO").toInt64(), 40);  // 20 of 2 alone
     // Nothing more to change.
-    EXPECT_TRUE(applyDeleteRules(*model, *session_).empty());
+    const std::optional<ReferencesAdded> again = addMissingReferences(*model, *session_, 2);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->rulesChanged.empty());
 }
 
 }  // namespace
