@@ -841,11 +841,11 @@ public:
     // (the order's or the container editor's) the save writes the row and
     // runs what follows it in its transaction.
     virtual void Q_ContainerAfterPost(db::Dataset& DataSet);
-    // The deletion written at once (or left to a running save), then the
-    // invoice's totals.
     // A container's products go with it, but not an item's shipping
     // criteria: refused, as the item's own delete is, while it has some.
     virtual void Q_ContainerBeforeDelete(db::Dataset& DataSet);
+    // The deletion written at once (or left to a running save), then the
+    // invoice's totals.
     virtual void Q_ContainerAfterDelete(db::Dataset& DataSet);
     // Display formats; the edit masks of the RE, SD and container numbers
     // from the export parameters (loaded first when closed).
@@ -981,11 +981,11 @@ private:
         Variant released, distributionToRemove;
     };
     std::optional<PendingCompanyRow> companyRowInSave_;
-    // Inside the save's transaction: posts a pending company row (its
-    // release rules run there).
     // Removes the released companies of the order when it is not stored (a
     // new order left unsaved, or one just deleted): nothing names it then.
     void removeCompaniesOfMissingOrder(const Variant& salesOrderId);
+    // Inside the save's transaction: posts a pending company row (its
+    // release rules run there).
     void postCompanyRowInSave();
     // After the save: success forgets the row, failure puts it back pending.
     void finishCompanyRowInSave(bool written);

@@ -60,9 +60,14 @@ bool isHeldOpen(const fs::path& file) { return isLocked(file) || isLocked(file.s
 // "<name>.XXXXXX" of a temporary file beside the target.
 std::string temporaryPrefix(const fs::path& target) { return "." + target.filename().string() + "."; }
 
+fs::path folderOf(const fs::path& target) {
+    return target.parent_path().empty() ? fs::path(".") : target.parent_path();
+}
+
 // Removes what an earlier run that was killed left behind: temporary files
 // of this target that no process holds open.
-void removeLeftovers(const fs::path& target, const fs::path& folder) {
+void removeLeftovers(const fs::path& target) {
+    const fs::path folder = folderOf(target);
     const std::string prefix = temporaryPrefix(target);
     std::error_code error;
     std::vector<fs::path> leftovers;
@@ -75,10 +80,6 @@ void removeLeftovers(const fs::path& target, const fs::path& folder) {
         if (!isHeldOpen(leftover)) removeWithCompanions(leftover);
 }
 
-fs::path folderOf(const fs::path& target) {
-    return target.parent_path().empty() ? fs::path(".") : target.parent_path();
-}
-
 // A new empty file beside the target, removed again unless released. While
 // it is there the object holds a lock of its own on it (a BSD lock, apart
 // from SQLite's), so that another process sweeping the leftovers of ended
@@ -87,7 +88,7 @@ class TemporaryFile {
 public:
     explicit TemporaryFile(const fs::path& target) {
         const fs::path folder = folderOf(target);
-        removeLeftovers(target, folder);
+        removeLeftovers(target);
         std::string pattern = (folder / (temporaryPrefix(target) + "XXXXXX")).string();
         fd_ = ::mkstemp(pattern.data());
         if (fd_ < 0) {
@@ -159,7 +160,7 @@ std::shared_ptr<sql::Database> openExistingDatabase(const fs::path& file, std::o
     if (!fs::is_regular_file(status)) throw EInOutError("database file not found: " + file.string());
     // What ended processes left beside the file goes on every opening: a
     // file an earlier run made is swept here even when nothing is made now.
-    removeLeftovers(file, folderOf(file));
+    removeLeftovers(file);
     std::shared_ptr<sql::Database> database = sql::Database::open(file.string());
     addMissingSchemaReferences(*database, report);
     return database;

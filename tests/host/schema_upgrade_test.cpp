@@ -182,19 +182,13 @@ TEST(OlderDatabaseFile, GetsTheReferencesWhenTheHostOpensItAndKeepsItsOrphan) {
 // rules: every reference refused its parent's delete (but the counter-mark's
 // items, declared with their table).
 void makeFileWithoutDeleteRules(const fs::path& file) {
-    std::vector<std::string> texts;
-    for (const SchemaFile& f : embeddedSchemaFiles()) {
-        std::string text = f.text;
-        if (std::string(f.name) == testing_support::kReferencesSchemaFile)
+    const EarlierSchemaText withoutRules = [](const std::string& name, std::string text) {
+        if (name == kReferencesSchemaFile)
             for (size_t at; (at = text.find(" ON DELETE CASCADE")) != std::string::npos;)
                 text.erase(at, std::string(" ON DELETE CASCADE").size());
-        texts.push_back(std::move(text));
-    }
-    std::vector<SchemaFile> files;
-    for (size_t i = 0; i < texts.size(); ++i) files.push_back({embeddedSchemaFiles()[i].name, texts[i].c_str()});
-    registerHostPrograms();
-    createDatabaseFile(file, false, [&](sql::Session& session) {
-        runSchemaFiles(session, files);
+        return std::optional<std::string>(std::move(text));
+    };
+    makeEarlierDatabaseFile(file, withoutRules, [](sql::Session& session) {
         loadDemoData(session);
         sql::setSchemaVersion(session, 1);
     });
