@@ -52,7 +52,8 @@ const char kUsage[] =
     "                                    dates dd/mm/yyyy hh:mm:ss, blobs [BLOB n bytes]; inside\n"
     "                                    texts \\, tab, line feed and carriage return are written\n"
     "                                    \\\\, \\t, \\n and \\r\n"
-    "  run --db FILE --script FILE       run a script of the headless test driver in the module,\n"
+    "  run --db FILE --script FILE [--language 1|2|3]\n"
+    "                                    run a script of the headless test driver in the module,\n"
     "                                    bound to the database; it starts on the host's window\n"
     "                                    F_QuelmHost (B_OrdemVendaExportacao opens the export\n"
     "                                    order workspace); print writes to standard output;\n"
@@ -74,6 +75,8 @@ const char kUsage[] =
     "  --company N      current company of the session (default 1)\n"
     "  --script FILE    the test-driver script (run)\n"
     "  --reader-pty     the barcode reader is a pseudo-terminal fed by scan CODE (run)\n"
+    "  --language N     the session's interface language: 1 Portuguese (default),\n"
+    "                   2 Spanish, 3 English (run, print)\n"
     "  --contract NAME  only the contract of that unit (contracts)\n"
     "  --help           show this text\n";
 
@@ -88,6 +91,7 @@ struct CommandLine {
     std::optional<std::string> script;
     std::optional<TDateTime> day;
     std::optional<std::string> contract;
+    int language = 1;
     std::vector<std::string> arguments;
     bool force = false;
     bool readerPty = false;
@@ -124,6 +128,11 @@ CommandLine parseCommandLine(int argc, char** argv) {
             line.day = parseDay(value("--day"));
         } else if (argument == "--contract") {
             line.contract = value("--contract");
+        } else if (argument == "--language") {
+            const std::string text = value("--language");
+            const std::optional<int> language = host::languageOption(text);
+            if (!language) throw UsageError{host::languageOptionRefusal(text)};
+            line.language = *language;
         } else if (argument == "--force") {
             line.force = true;
         } else if (argument == "--reader-pty") {
@@ -219,6 +228,7 @@ int runScript(const CommandLine& line) {
     db::registerServer(file, database, host::hostSessionOptions(line.session.userName));
     host::ModuleLibrary module(host::findModule({}, fs::read_symlink("/proc/self/exe"), QUELM_MODULE_BUILD_PATH));
     host::SessionParameters parameters;
+    parameters.language = line.language;
     parameters.defaultCompany = line.session.company;
     parameters.serverName = file;
     parameters.userName = line.session.userName;

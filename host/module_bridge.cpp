@@ -5,6 +5,15 @@
 
 namespace quelm::host {
 
+std::optional<int> languageOption(const std::string& text) {
+    if (text == "1" || text == "2" || text == "3") return text[0] - '0';
+    return std::nullopt;
+}
+
+std::string languageOptionRefusal(const std::string& text) {
+    return "--language is 1 (Portuguese), 2 (Spanish) or 3 (English), not \"" + text + "\"";
+}
+
 void writeSessionParameters(sql::Session& session, const SessionParameters& parameters) {
     const std::pair<const char*, std::string> rows[] = {
         {"*BDE*LANGUAGE", std::to_string(parameters.language)},

@@ -6,6 +6,7 @@
 // quelm::sql::Session (the module treats it as an opaque handle of the
 // host's session).
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "quelm/entry_points.h"
@@ -28,9 +29,18 @@ struct SessionParameters {
     std::string password;     // the database user's password; empty here
 };
 
+// The session language a user names on the command line (--language):
+// "1", "2" or "3"; nullopt for any other text.
+std::optional<int> languageOption(const std::string& text);
+// Why text is refused as a session language, for the usage error.
+std::string languageOptionRefusal(const std::string& text);
+
 // Writes the five rows "*BDE*LANGUAGE", "*BDE*DEFAULT COMPANY",
 // "*BDE*SERVER NAME", "*BDE*USER NAME", "*BDE*PASSWORD" (N_VALUE 1 to 5),
-// replacing any "*BDE*" rows left over, and commits. Other rows stay.
+// replacing any "*BDE*" rows left over, and commits. Other rows stay. The
+// "*BDE*" rows are the host's parameters of this binding: one the session
+// held before (QUELM.QUELM_SESSION is private to the session) does not
+// outlive it.
 void writeSessionParameters(sql::Session& session, const SessionParameters& parameters);
 
 // The module's lifecycle entry points.

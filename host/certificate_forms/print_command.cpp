@@ -26,7 +26,7 @@ namespace quelm::host {
 const char* const kPrintUsage =
     "  print --db FILE --export NAME --out DIR [--company N] [--orders N,N...]\n"
     "        [--load-list N] [--certificate-number N] [--document-kind 0|1|2]\n"
-    "        [--set CONTROL=VALUE ...]\n"
+    "        [--set CONTROL=VALUE ...] [--language 1|2|3]\n"
     "                                    run one print export of the module on the host's\n"
     "                                    certificate form; writes DIR/<component>-page-NNN.txt,\n"
     "                                    DIR/print.prn (ESC/P) and DIR/print.pdf and shows the\n"
@@ -49,6 +49,7 @@ struct UsageError {
 struct PrintCommandLine {
     std::string database;
     fs::path out;
+    int language = 1;  // the session's interface language
     PrintRequest request;
 };
 
@@ -102,6 +103,11 @@ PrintCommandLine parse(int argc, char** argv) {
             const int64_t kind = wholeNumber(argument, value());
             if (kind < 0 || kind > 2) throw UsageError{"--document-kind is 0, 1 or 2"};
             line.request.documentKind = static_cast<int>(kind);
+        } else if (argument == "--language") {
+            const std::string text = value();
+            const std::optional<int> language = languageOption(text);
+            if (!language) throw UsageError{languageOptionRefusal(text)};
+            line.language = *language;
         } else if (argument == "--set") {
             const std::string setting = value();
             const size_t equals = setting.find('=');
@@ -190,6 +196,7 @@ PrintOutcome runPrint(const PrintCommandLine& line, const char* argv0) {
     const std::unique_ptr<ModuleLibrary> loaded = loading.get();  // goes before the session and the database
     const ModuleLibrary& module = *loaded;
     SessionParameters parameters;
+    parameters.language = line.language;
     parameters.defaultCompany = settings.company;
     parameters.serverName = line.database;
     parameters.userName = settings.userName;

@@ -4,7 +4,8 @@
 //
 //   quelm-host print --db FILE --export NAME [--company N] [--orders N,N...]
 //                    [--load-list N] [--certificate-number N]
-//                    [--document-kind 0|1|2] [--set CONTROL=VALUE ...] --out DIR
+//                    [--document-kind 0|1|2] [--set CONTROL=VALUE ...]
+//                    [--language 1|2|3] --out DIR
 //
 // Writes DIR/<component>-page-NNN.txt (the text grid of each page),
 // DIR/print.prn (the ESC/P printer job) and DIR/print.pdf (the preview), in
