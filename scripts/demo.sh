@@ -130,6 +130,26 @@ echo "== Order report of the China order (scripts/demo_order_report.script)"
 "$HOST" run --db "$DB" --script "$ROOT/scripts/demo_order_report.script" > /dev/null
 echo "Printed through the [print] settings of $QUELM_CONFIG (the demo's: $REPORT_PDF)."
 
+# The same report printed from a Spanish-speaking user's session
+# (--language 2): the workspace's commands and questions in Spanish, the
+# report the same.
+SPANISH_PDF="$DEMO/ordem_venda_es.pdf"
+rm -f "$SPANISH_PDF"
+echo
+echo "== The China order's report in a Spanish session (scripts/demo_spanish.script, --language 2)"
+# (printed into the same pdf_file: the China order's PDF is kept aside meanwhile)
+KEPT_PDF="$DEMO/.ordem_venda.kept.pdf"
+if [ -f "$REPORT_PDF" ]; then mv "$REPORT_PDF" "$KEPT_PDF"; fi
+"$HOST" run --language 2 --db "$DB" --script "$ROOT/scripts/demo_spanish.script" > /dev/null
+if [ -f "$REPORT_PDF" ]; then mv "$REPORT_PDF" "$SPANISH_PDF"; fi
+if [ -f "$KEPT_PDF" ]; then mv "$KEPT_PDF" "$REPORT_PDF"; fi
+if [ -f "$SPANISH_PDF" ] && [ -f "$REPORT_PDF" ] &&
+   [ "$(pdftotext -layout "$SPANISH_PDF" -)" = "$(pdftotext -layout "$REPORT_PDF" -)" ]; then
+  echo "Printed (the demo's: $SPANISH_PDF), the same report as $REPORT_PDF."
+else
+  echo "Printed through the [print] settings of $QUELM_CONFIG (the demo's: $SPANISH_PDF)."
+fi
+
 # The striploin's technical sheet previewed from its item dialog, then the
 # second company's China order printed with the technical sheets of its
 # three products (one print job: the order report, then one sheet each).
@@ -138,7 +158,6 @@ rm -f "$SHEETS_PDF"
 echo
 echo "== Order report with the products' technical sheets (scripts/demo_print.script)"
 # (printed into the same pdf_file: the China order's PDF is kept aside meanwhile)
-KEPT_PDF="$DEMO/.ordem_venda.kept.pdf"
 if [ -f "$REPORT_PDF" ]; then mv "$REPORT_PDF" "$KEPT_PDF"; fi
 "$HOST" run --db "$DB" --script "$ROOT/scripts/demo_print.script" > /dev/null
 if [ -f "$REPORT_PDF" ]; then mv "$REPORT_PDF" "$SHEETS_PDF"; fi

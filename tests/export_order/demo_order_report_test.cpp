@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "support/host_program.h"
 #include "support/pdf_tools.h"
@@ -42,6 +43,39 @@ TEST(DemoOrderReport, PrintsTheChinaOrdersSalesConfirmationToThePrintFile) {
     // No insurance: the observation, on one line, in its place.
     EXPECT_EQ(text.find("INSURANCE"), std::string::npos) << text;
     EXPECT_NE(text.find("CONTAINERS OF 27 TONS.PARTIAL SHIPMENTS ALLOWED."), std::string::npos) << text;
+}
+
+// The Spanish demo: the same report from a Spanish-speaking user's session,
+// whose script checks the Spanish commands and question on its way.
+TEST(DemoOrderReport, TheSpanishSessionPrintsTheSameSalesConfirmation) {
+    ScratchFolder folder;
+    ScopedEnv config("QUELM_CONFIG", (folder / "module.ini").string());
+    const fs::path file = folder / "demo.db";
+    const ProcessResult created = runHost({"demo-db", "--db", file.string()}, folder.path());
+    ASSERT_EQ(created.exitCode, 0) << created.err;
+    const fs::path printed = folder / "ordem_venda.pdf";
+    std::ofstream(folder / "module.ini", std::ios::app) << "\n[print]\npdf_file=" << printed.string() << "\n";
+    auto play = [&](const char* script, std::vector<std::string> language) {
+        fs::remove(printed);
+        std::vector<std::string> arguments{"run", "--db", file.string(), "--script",
+                                           (fs::path(QUELM_SOURCE_DIR) / "scripts" / script).string()};
+        arguments.insert(arguments.begin() + 1, language.begin(), language.end());
+        return runHost(arguments, folder.path());
+    };
+
+    const ProcessResult portuguese = play("demo_order_report.script", {});
+    ASSERT_EQ(portuguese.exitCode, 0) << portuguese.err;
+    const std::string report = runProgram({"pdftotext", "-layout", printed.string(), "-"});
+    const ProcessResult spanish = play("demo_spanish.script", {"--language", "2"});
+    ASSERT_EQ(spanish.exitCode, 0) << spanish.err;
+    EXPECT_EQ(runProgram({"pdftotext", "-layout", printed.string(), "-"}), report);
+    EXPECT_NE(report.find("FROZEN BONELESS BEEF STRIPLOIN"), std::string::npos) << report;
+
+    // A Portuguese session does not pass the Spanish script.
+    const ProcessResult notSpanish = play("demo_spanish.script", {});
+    EXPECT_EQ(notSpanish.exitCode, 1);
+    EXPECT_NE(notSpanish.err.find("B_Novo.Caption is \"&Novo\", expected \"&Nuevo\""), std::string::npos)
+        << notSpanish.err;
 }
 
 }  // namespace
