@@ -18,18 +18,37 @@ namespace {
 using namespace quelm::testing_support;
 namespace fs = std::filesystem;
 
-TEST(DemoOrderReport, PrintsTheChinaOrdersSalesConfirmationToThePrintFile) {
-    ScratchFolder folder;
-    ScopedEnv config("QUELM_CONFIG", (folder / "module.ini").string());
-    const fs::path file = folder / "demo.db";
-    const ProcessResult created = runHost({"demo-db", "--db", file.string()}, folder.path());
-    ASSERT_EQ(created.exitCode, 0) << created.err;
-    const fs::path printed = folder / "ordem_venda.pdf";
-    std::ofstream(folder / "module.ini", std::ios::app) << "\n[print]\npdf_file=" << printed.string() << "\n";
+// A demo database whose module configuration prints the order report into
+// the PDF file printed.
+class DemoOrderReport : public ::testing::Test {
+protected:
+    DemoOrderReport() : config_("QUELM_CONFIG", (folder / "module.ini").string()) {}
+    void SetUp() override {
+        const ProcessResult created = runHost({"demo-db", "--db", file.string()}, folder.path());
+        ASSERT_EQ(created.exitCode, 0) << created.err;
+        std::ofstream(folder / "module.ini", std::ios::app) << "\n[print]\npdf_file=" << printed.string() << "\n";
+    }
+    // Plays scripts/<script> with the options given before it; the print
+    // file of an earlier play goes first.
+    ProcessResult play(const char* script, const std::vector<std::string>& options = {}) {
+        fs::remove(printed);
+        std::vector<std::string> arguments{"run"};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        arguments.insert(arguments.end(), {"--db", file.string(), "--script",
+                                           (fs::path(QUELM_SOURCE_DIR) / "scripts" / script).string()});
+        return runHost(arguments, folder.path());
+    }
 
-    const ProcessResult result = runHost(
-        {"run", "--db", file.string(), "--script", (fs::path(QUELM_SOURCE_DIR) / "scripts/demo_order_report.script").string()},
-        folder.path());
+    ScratchFolder folder;
+    const fs::path file = folder / "demo.db";
+    const fs::path printed = folder / "ordem_venda.pdf";
+
+private:
+    ScopedEnv config_;
+};
+
+TEST_F(DemoOrderReport, PrintsTheChinaOrdersSalesConfirmationToThePrintFile) {
+    const ProcessResult result = play("demo_order_report.script");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     ASSERT_TRUE(fs::exists(printed));
     const std::string text = pdfPageText(printed.string(), 1);
@@ -47,23 +66,8 @@ TEST(DemoOrderReport, PrintsTheChinaOrdersSalesConfirmationToThePrintFile) {
 
 // The Spanish demo: the same report from a Spanish-speaking user's session,
 // whose script checks the Spanish commands and question on its way.
-TEST(DemoOrderReport, TheSpanishSessionPrintsTheSameSalesConfirmation) {
-    ScratchFolder folder;
-    ScopedEnv config("QUELM_CONFIG", (folder / "module.ini").string());
-    const fs::path file = folder / "demo.db";
-    const ProcessResult created = runHost({"demo-db", "--db", file.string()}, folder.path());
-    ASSERT_EQ(created.exitCode, 0) << created.err;
-    const fs::path printed = folder / "ordem_venda.pdf";
-    std::ofstream(folder / "module.ini", std::ios::app) << "\n[print]\npdf_file=" << printed.string() << "\n";
-    auto play = [&](const char* script, std::vector<std::string> language) {
-        fs::remove(printed);
-        std::vector<std::string> arguments{"run", "--db", file.string(), "--script",
-                                           (fs::path(QUELM_SOURCE_DIR) / "scripts" / script).string()};
-        arguments.insert(arguments.begin() + 1, language.begin(), language.end());
-        return runHost(arguments, folder.path());
-    };
-
-    const ProcessResult portuguese = play("demo_order_report.script", {});
+TEST_F(DemoOrderReport, TheSpanishSessionPrintsTheSameSalesConfirmation) {
+    const ProcessResult portuguese = play("demo_order_report.script");
     ASSERT_EQ(portuguese.exitCode, 0) << portuguese.err;
     const std::string report = runProgram({"pdftotext", "-layout", printed.string(), "-"});
     const ProcessResult spanish = play("demo_spanish.script", {"--language", "2"});
@@ -72,7 +76,7 @@ TEST(DemoOrderReport, TheSpanishSessionPrintsTheSameSalesConfirmation) {
     EXPECT_NE(report.find("FROZEN BONELESS BEEF STRIPLOIN"), std::string::npos) << report;
 
     // A Portuguese session does not pass the Spanish script.
-    const ProcessResult notSpanish = play("demo_spanish.script", {});
+    const ProcessResult notSpanish = play("demo_spanish.script");
     EXPECT_EQ(notSpanish.exitCode, 1);
     EXPECT_NE(notSpanish.err.find("B_Novo.Caption is \"&Novo\", expected \"&Nuevo\""), std::string::npos)
         << notSpanish.err;

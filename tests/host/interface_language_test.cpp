@@ -70,49 +70,52 @@ std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 std::string sessionScript(const LanguageTexts& t) {
     std::string s;
     auto line = [&s](const std::string& text) { s += text + "\n"; };
+    auto expect = [&line](const std::string& property, const std::string& value) {
+        line("expect " + property + " " + quoted(value));
+    };
     line("click B_OrdemVendaExportacao");
-    line("expect F_OrdemVendaExportacao.Caption \"Ordem Venda de Exportação\"");
+    expect("F_OrdemVendaExportacao.Caption", "Ordem Venda de Exportação");
     for (const auto& [button, item, caption] : {std::tuple{"B_Novo", "Novo1", t.novo}, {"B_Altera", "Altera1", t.altera},
                                                 {"B_Exclui", "Exclui1", t.exclui}, {"B_Filtro", "Filtro1", t.filtro},
                                                 {"B_Sair", "Sair1", t.sair}}) {
-        line(std::string("expect ") + button + ".Caption " + quoted(caption));
-        line(std::string("expect ") + item + ".Caption " + quoted(caption));
+        expect(std::string(button) + ".Caption", caption);
+        expect(std::string(item) + ".Caption", caption);
     }
-    line("expect B_Localiza.Caption " + quoted(t.localiza));
-    line("expect B_Pesquisa_Principal.Caption \"&Pesquisa\"");
-    line("expect B_LocalizaInvoice.Caption \"Pes&quisa Avançada\"");
+    expect("B_Localiza.Caption", t.localiza);
+    expect("B_Pesquisa_Principal.Caption", "&Pesquisa");
+    expect("B_LocalizaInvoice.Caption", "Pes&quisa Avançada");
 
     line("text DBLookupComboBox1 \"( 03) CARNES SERRA AZUL LTDA\"");
     line("row grdOVDBTableView1 1");
     line("click B_Altera");
-    line("expect DBEdit1.Text \"HONG KONG - MUSCULO\"");
-    line("expect B_Novo.Caption " + quoted(t.novo));
-    line("expect B_Grava.Caption \"&Grava\"");
-    line("expect Sair1.Caption " + quoted(t.sair));
+    expect("DBEdit1.Text", "HONG KONG - MUSCULO");
+    expect("B_Novo.Caption", t.novo);
+    expect("B_Grava.Caption", "&Grava");
+    expect("Sair1.Caption", t.sair);
 
     line("click B_Imprimir");
-    line("expect F_OrdemVendaImpressao.Caption \"Impressão Ordem Venda Exportação\"");
-    line("expect B_Visualiza.Caption " + quoted(t.visualiza));
-    line("expect B_Visualiza.Hint " + quoted(t.visualizaHint));
-    line("expect B_Imprime.Caption " + quoted(t.imprime));
-    line("expect B_Imprime.Hint " + quoted(t.imprimeHint));
-    line("expect B_Sair.Caption " + quoted(t.sair));
-    line("expect B_Sair.Hint " + quoted(t.sairHint));
+    expect("F_OrdemVendaImpressao.Caption", "Impressão Ordem Venda Exportação");
+    expect("B_Visualiza.Caption", t.visualiza);
+    expect("B_Visualiza.Hint", t.visualizaHint);
+    expect("B_Imprime.Caption", t.imprime);
+    expect("B_Imprime.Hint", t.imprimeHint);
+    expect("B_Sair.Caption", t.sair);
+    expect("B_Sair.Hint", t.sairHint);
     line("click B_Imprime");
     line("click B_Sair");
 
     line("click TabDados");
     line("click tabDadosBancarios");
     line("click btnBankNotes");
-    line("expect F_OrdemVendaExportacaoObservacaoBanco.Caption \"Observação Banco Exportação\"");
+    expect("F_OrdemVendaExportacaoObservacaoBanco.Caption", "Observação Banco Exportação");
     line("click B_Novo");
-    line("expect F_OrdemVendaExportacaoObservacaoBancoDetalhe.Caption \"Detalhes Observação Banco Exportação\"");
-    line("expect Novo1.Caption " + quoted(t.novo));
-    line("expect Grava1.Caption \"&Grava\"");
-    line("expect Sair1.Caption " + quoted(t.sair));
-    line("expect Adiciona1.Caption " + quoted(t.adiciona));
-    line("expect Modifica1.Caption \"&Modifica\"");
-    line("expect Exclui1.Caption " + quoted(t.excluiChild));
+    expect("F_OrdemVendaExportacaoObservacaoBancoDetalhe.Caption", "Detalhes Observação Banco Exportação");
+    expect("Novo1.Caption", t.novo);
+    expect("Grava1.Caption", "&Grava");
+    expect("Sair1.Caption", t.sair);
+    expect("Adiciona1.Caption", t.adiciona);
+    expect("Modifica1.Caption", "&Modifica");
+    expect("Exclui1.Caption", t.excluiChild);
     line("search 237");
     line("click btnBank");
     line("text memNote \"BANCO BRADESCO S.A. - AG. 3391 BARRETOS/SP\"");
@@ -124,7 +127,7 @@ std::string sessionScript(const LanguageTexts& t) {
     line("click tabNegociacao");
     line("search 101");
     line("click b_consignatario");
-    line("expect dbeConsignatario.Text \"SHANGHAI HUAXIN FOOD IMPORT CO LTD\"");
+    expect("dbeConsignatario.Text", "SHANGHAI HUAXIN FOOD IMPORT CO LTD");
     line("answer Yes " + quoted(t.closeQuestion));
     line("click B_Sair");
     line("click B_Sair");
