@@ -10,6 +10,7 @@
 #include "platform/core/text.h"
 #include "platform/settings/registry.h"
 #include "platform/ui/message_service.h"
+#include "support/module_call.h"
 #include "support/order_workspace_fixture.h"
 #include "support/scoped_env.h"
 #include "support/scratch_folder.h"
@@ -61,7 +62,7 @@ protected:
             body(list);
             list.B_Sair.click();
         });
-        Ex_F_OrdemVendaExportacao(nullptr, true);
+        quelm::testing_support::callModule(&Ex_F_OrdemVendaExportacao, nullptr, true);
         EXPECT_EQ(services().modal.pendingScripts(), 0);
     }
     // "Pes&quisa Avançada" of the list, body acting on the dialog (which it
