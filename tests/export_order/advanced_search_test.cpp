@@ -165,6 +165,34 @@ TEST_F(AdvancedSearch, AnUnreadableRegistryLeavesTheDefaultAndShowsNothing) {
     EXPECT_TRUE(messages().empty());
 }
 
+TEST_F(AdvancedSearch, APreferencesFileThatIsALinkStaysALinkAndItsTargetTakesTheChoice) {
+    namespace fs = std::filesystem;
+    const fs::path elsewhere = folder_ / "dotfiles";
+    fs::create_directory(elsewhere);
+    const fs::path target = elsewhere / "registry.ini";
+    {
+        settings::Registry registry(target.string());
+        registry.openKey(kSearchPreferenceKey, true);
+        registry.writeString(kSearchPreferenceValue, "\"CONTAINER\"");
+    }
+    fs::create_symlink(target, registryFile_);
+    withList([&](TF_OrdemVendaExportacao& list) {
+        search(list, [&](TF_OrdemVendaLocalizaInvoice& dialog) {
+            EXPECT_EQ(dialog.cbOrigem.text(), "CONTAINER");  // read through the link
+            dialog.cbAcao.userType("Ordem Venda");
+            dialog.B_Sair.click();
+        });
+    });
+    EXPECT_TRUE(fs::is_symlink(registryFile_));
+    EXPECT_EQ(fs::read_symlink(registryFile_), target);
+    settings::Registry linked(target.string());
+    ASSERT_TRUE(linked.openKey(kSearchPreferenceKey, false));
+    EXPECT_EQ(linked.readString(kSearchPreferenceValue), "\"ORDEM VENDA\"");
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    // Nothing of the write is left beside the file.
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);
+}
+
 TEST_F(AdvancedSearch, AStoredTextOutsideTheThreeNamesChoosesNoEntry) {
     {
         settings::Registry registry(registryFile_);
