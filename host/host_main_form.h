@@ -17,14 +17,17 @@ using OrderWorkspaceEntry = entry_points::OrderWorkspaceFunction;
 
 class TF_QuelmHost : public ui::Form {
 public:
-    // openWorkspace is the module's export; it is called with Modal = true.
-    TF_QuelmHost(Component* owner, OrderWorkspaceEntry openWorkspace);
+    // openWorkspace is the module's export; it is called with Modal = true,
+    // and what it reports through lastFailure is raised as the host's own.
+    TF_QuelmHost(Component* owner, OrderWorkspaceEntry openWorkspace,
+                 entry_points::FailureFunction lastFailure);
 
     // "Ordem Venda Exportação": opens the export order workspace modally.
     ui::Button& B_OrdemVendaExportacao;
 
 private:
     OrderWorkspaceEntry openWorkspace_;
+    entry_points::FailureFunction lastFailure_;
 };
 
 }  // namespace quelm::host

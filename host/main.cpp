@@ -246,7 +246,8 @@ int runScript(const CommandLine& line) {
         if (reader) reader->addTo(driver);
         // The script starts on the host's main window, from which it opens
         // the module's screens as a user of the host does.
-        host::TF_QuelmHost& window = ui::createForm<host::TF_QuelmHost>(application(), openWorkspace);
+        host::TF_QuelmHost& window = ui::createForm<host::TF_QuelmHost>(
+            application(), openWorkspace, module.entryTable().LastEntryPointFailure);
         struct FreeWindow {
             host::TF_QuelmHost& form;
             ~FreeWindow() {

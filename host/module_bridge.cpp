@@ -2,6 +2,7 @@
 
 #include "host/module_library.h"
 #include "platform/sql/database.h"
+#include "quelm/entry_failure.h"
 
 namespace quelm::host {
 
@@ -41,24 +42,25 @@ ModuleEntryPoints lifecycleEntryPoints(const ModuleLibrary& module) {
     const entry_points::ModuleEntryTable& table = module.entryTable();
     if (!table.DBSync) module.entryPoint("DBSync");  // raises the missing export
     if (!table.LibExit) module.entryPoint("LibExit");
-    return {table.DBSync, table.LibExit};
+    if (!table.LastEntryPointFailure) module.entryPoint("LastEntryPointFailure");
+    return {table.DBSync, table.LibExit, table.LastEntryPointFailure};
 }
 
 void runBoundModule(const ModuleEntryPoints& module, sql::Session& session, const SessionParameters& parameters,
                     const std::function<void()>& work) {
     try {
         writeSessionParameters(session, parameters);
-        module.dbSync(nullptr, &session, nullptr);
+        entry_points::callEntryPoint(module.lastFailure, module.dbSync, nullptr, &session, nullptr);
         work();
     } catch (...) {
         try {
-            module.libExit();
+            entry_points::callEntryPoint(module.lastFailure, module.libExit);
         } catch (...) {
             // The work's own failure is the one reported.
         }
         throw;
     }
-    module.libExit();
+    entry_points::callEntryPoint(module.lastFailure, module.libExit);
 }
 
 }  // namespace quelm::host

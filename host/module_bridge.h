@@ -43,19 +43,22 @@ std::string languageOptionRefusal(const std::string& text);
 // outlive it.
 void writeSessionParameters(sql::Session& session, const SessionParameters& parameters);
 
-// The module's lifecycle entry points.
+// The module's lifecycle entry points, with the report of how each call
+// ended (null for entry points that raise by themselves).
 struct ModuleEntryPoints {
     entry_points::DBSyncFunction dbSync = nullptr;
     entry_points::LibExitFunction libExit = nullptr;
+    entry_points::FailureFunction lastFailure = nullptr;
 };
 
-// DBSync and LibExit of the module's entry table; Exception naming the
-// missing export.
+// DBSync, LibExit and LastEntryPointFailure of the module's entry table;
+// Exception naming the missing export.
 ModuleEntryPoints lifecycleEntryPoints(const ModuleLibrary& module);
 
 // Binds the module to the session (parameter rows, then DBSync with the
 // session as handle), runs work, and always calls LibExit afterwards (also
-// when work or DBSync raised, which then propagates).
+// when work or DBSync raised, which then propagates). What DBSync or LibExit
+// reports is raised as the host's own exception of its kind.
 void runBoundModule(const ModuleEntryPoints& module, sql::Session& session, const SessionParameters& parameters,
                     const std::function<void()>& work);
 

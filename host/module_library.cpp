@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/exceptions.h"
+#include "quelm/entry_failure.h"
 
 namespace quelm::host {
 
@@ -18,6 +19,18 @@ ModuleLibrary::ModuleLibrary(const fs::path& file) : file_(file) {
         throw EInOutError("cannot load the module " + file.string() + ": " + (reason ? reason : "unknown error"));
     }
     entryTable_ = entry_points::resolveEntryTable([this](const char* name) { return ::dlsym(handle_, name); });
+    if (!entryTable_.LibraryLoadFailure) return;
+    EntryPointFailure failure{0, 0, nullptr};
+    entryTable_.LibraryLoadFailure(&failure);
+    if (failure.kind == 0) return;
+    // The reason is copied into the host's own exception before the module goes.
+    try {
+        entry_points::raiseEntryPointFailure(failure, "the module " + file.string() + " failed to start: ");
+    } catch (...) {
+        ::dlclose(handle_);
+        handle_ = nullptr;
+        throw;
+    }
 }
 
 ModuleLibrary::~ModuleLibrary() {

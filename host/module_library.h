@@ -10,7 +10,8 @@ namespace quelm::host {
 class ModuleLibrary {
 public:
     // Loads the library; EInOutError with the loader's message when it
-    // cannot be loaded.
+    // cannot be loaded. A module whose start failed (LibraryLoadFailure) is
+    // unloaded again and its reason raised, of its kind, naming the module.
     explicit ModuleLibrary(const std::filesystem::path& file);
     // Unloads the library.
     ~ModuleLibrary();

@@ -24,7 +24,7 @@ struct LibraryStatus {
     // The host's own exception handler, given back when the module lets go
     // (host and module share one application object).
     std::optional<Application::ExceptionHandler> hostHandler;
-    std::optional<std::string> loadError;
+    std::optional<EntryFailureRecord> loadFailure;
     bool exitHookInstalled = false;
 };
 
@@ -82,7 +82,7 @@ void requireUsable(const std::string& entryPoint) {
         case LibraryState::Released:
             refuse(entryPoint, "o módulo já foi liberado por LibExit; só resta descarregá-lo.");
         case LibraryState::LoadFailed:
-            refuse(entryPoint, "o módulo não foi carregado: " + status().loadError.value_or(""));
+            refuse(entryPoint, "o módulo não foi carregado: " + libraryLoadError().value_or(""));
         case LibraryState::NotLoaded:
             break;
     }
@@ -93,7 +93,12 @@ void requireUsable(const std::string& entryPoint) {
 
 LibraryState libraryState() { return status().state; }
 
-std::optional<std::string> libraryLoadError() { return status().loadError; }
+std::optional<std::string> libraryLoadError() {
+    if (!status().loadFailure) return std::nullopt;
+    return status().loadFailure->message;
+}
+
+const std::optional<EntryFailureRecord>& libraryLoadFailure() { return status().loadFailure; }
 
 void InicializaBiblioteca() {
     Application& owner = application();
@@ -106,21 +111,19 @@ void InicializaBiblioteca() {
     formatSettings().shortDateFormat = "dd/mm/yyyy";
 }
 
-void loadLibrary() {
-    if (status().state == LibraryState::Loaded || status().state == LibraryState::Bound) return;
-    if (status().state == LibraryState::Released) unloadLibrary();
-    status().loadError.reset();
+void loadLibrary() noexcept {
     try {
+        if (status().state == LibraryState::Loaded || status().state == LibraryState::Bound) return;
+        if (status().state == LibraryState::Released) unloadLibrary();
+        status().loadFailure.reset();
         runUnitInitializations();
         InicializaBiblioteca();
         status().state = LibraryState::Loaded;
     } catch (...) {
-        std::string reason = "erro desconhecido";
         try {
-            throw;
-        } catch (const std::exception& error) {
-            reason = error.what();
+            status().loadFailure = failureRecordOf(std::current_exception());
         } catch (...) {
+            status().loadFailure.emplace();
         }
         try {
             releaseSharedInstances();
@@ -129,9 +132,12 @@ void loadLibrary() {
             // What was created goes with the process; the failure is what counts.
         }
         status().state = LibraryState::LoadFailed;
-        status().loadError = reason;
     }
-    installExitHook();
+    try {
+        installExitHook();
+    } catch (...) {
+        // Without the hook the library is released when LibExit is called.
+    }
 }
 
 void unloadLibrary() {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "module/entry_guard.h"
 #include "platform/sql/database.h"
 
 namespace quelm::module {
@@ -20,6 +21,8 @@ enum class LibraryState { NotLoaded, Loaded, Bound, Released, LoadFailed };
 LibraryState libraryState();
 // Why loading failed (LoadFailed), nullopt otherwise.
 std::optional<std::string> libraryLoadError();
+// The same with the kind of what loading raised (LibraryLoadFailure).
+const std::optional<EntryFailureRecord>& libraryLoadFailure();
 
 // The start block: creates the shared instances, each owned by the
 // application object and stored in its variable, in this order:
@@ -32,8 +35,8 @@ void InicializaBiblioteca();
 // unit order (the SOAP contracts' registrations), then InicializaBiblioteca.
 // A failure frees what was created and leaves the library LoadFailed: every
 // entry point then raises the reason. Loading again after an unload (or a
-// failed load) starts afresh.
-void loadLibrary();
+// failed load) starts afresh. Never raises.
+void loadLibrary() noexcept;
 // What runs when the host unloads the module (also at process exit): frees
 // the shared instances still alive and runs the unit finalisations. Nothing
 // when the library is not loaded.

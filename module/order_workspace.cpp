@@ -4,6 +4,7 @@
 #include "export_order/order_list_form.h"
 #include "foundation/data_module_library.h"
 #include "foundation/global_routines.h"
+#include "module/entry_guard.h"
 #include "module/library.h"
 #include "platform/core/application.h"
 #include "platform/ui/message_service.h"
@@ -66,24 +67,26 @@ void AbreFormOrdemVendaExportacao(TF_OrdemVendaExportacao& form, bool Modal) {
 }  // namespace quelm::module
 
 extern "C" void Ex_F_OrdemVendaExportacao(void*, bool Modal) {
-    using namespace quelm;
-    module::requireBound("Ex_F_OrdemVendaExportacao");
-    export_order::TF_OrdemVendaExportacao* form = export_order::F_OrdemVendaExportacao;
-    const bool created = form == nullptr;
-    if (created) {
-        form = &ui::createForm<export_order::TF_OrdemVendaExportacao>(application());
-        export_order::F_OrdemVendaExportacao = form;
-    }
-    try {
-        module::AbreFormOrdemVendaExportacao(*form, Modal);
-        if (!Modal && created) module::freeWithTheLibrary(*form);
-    } catch (...) {
-        // A modeless workspace made by this call does not outlive its failure.
-        if (!Modal && created && export_order::F_OrdemVendaExportacao == form) {
-            export_order::F_OrdemVendaExportacao = nullptr;
-            form->destroying();
-            application().free(*form);
+    quelm::module::runEntryPoint([Modal] {
+        using namespace quelm;
+        module::requireBound("Ex_F_OrdemVendaExportacao");
+        export_order::TF_OrdemVendaExportacao* form = export_order::F_OrdemVendaExportacao;
+        const bool created = form == nullptr;
+        if (created) {
+            form = &ui::createForm<export_order::TF_OrdemVendaExportacao>(application());
+            export_order::F_OrdemVendaExportacao = form;
         }
-        throw;
-    }
+        try {
+            module::AbreFormOrdemVendaExportacao(*form, Modal);
+            if (!Modal && created) module::freeWithTheLibrary(*form);
+        } catch (...) {
+            // A modeless workspace made by this call does not outlive its failure.
+            if (!Modal && created && export_order::F_OrdemVendaExportacao == form) {
+                export_order::F_OrdemVendaExportacao = nullptr;
+                form->destroying();
+                application().free(*form);
+            }
+            throw;
+        }
+    });
 }

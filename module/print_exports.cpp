@@ -1,15 +1,19 @@
 #include "module/print_exports.h"
 
+#include "module/entry_guard.h"
 #include "module/library.h"
 #include "printing/common/print_routines.h"
 
 // Each export forwards the reference it received, unchanged, to its routine,
 // once the library is bound to the host's session (before that, or after
 // LibExit, it refuses with the library's clear error instead of printing).
+// What the routine raises stays in the module as the export's failure.
 #define QUELM_DEFINE_PRINT_EXPORT(ordinal, exportName, document, FormType, routine) \
     extern "C" void exportName(quelm::host::FormType*& form) {                     \
-        quelm::module::requireBound(#exportName);                                  \
-        quelm::printing::routine(form);                                            \
+        quelm::module::runEntryPoint([&form] {                                     \
+            quelm::module::requireBound(#exportName);                              \
+            quelm::printing::routine(form);                                        \
+        });                                                                        \
     }
 QUELM_PRINT_EXPORTS(QUELM_DEFINE_PRINT_EXPORT)
 #undef QUELM_DEFINE_PRINT_EXPORT

@@ -7,6 +7,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/db/query.h"
 #include "quelm/certificate_form.h"
+#include "quelm/entry_failure.h"
 #include "quelm/standalone_certificate_form.h"
 
 namespace quelm::host {
@@ -92,8 +93,9 @@ struct ReportCloser {
 
 }  // namespace
 
-CertificatePrint::CertificatePrint(PrintRequest request, ExportResolver resolveExport)
-    : request_(std::move(request)), resolveExport_(std::move(resolveExport)),
+CertificatePrint::CertificatePrint(PrintRequest request, ExportResolver resolveExport,
+                                   entry_points::FailureFunction lastFailure)
+    : request_(std::move(request)), resolveExport_(std::move(resolveExport)), lastFailure_(lastFailure),
       setup_(findPrintSetup(request_.exportName)) {
     if (!setup_) throw Exception("unknown print export \"" + request_.exportName + "\"");
 }
@@ -198,7 +200,7 @@ void CertificatePrint::runExport() {
         report().open();
         ReportCloser closer{report()};
         TF_CertificadoInspecao* F_CertificadoInspecao = certificateForm_.get();
-        (*printExport)(F_CertificadoInspecao);
+        entry_points::callEntryPoint(lastFailure_, *printExport, F_CertificadoInspecao);
     } else {
         const auto* printExport = std::get_if<print_exports::StandaloneFormExport>(&function);
         if (!printExport)
@@ -209,7 +211,7 @@ void CertificatePrint::runExport() {
         report().open();
         ReportCloser closer{report()};
         TF_CertificadoInspecaoAvulsa* F_CertificadoInspecaoAvulsa = standaloneForm_.get();
-        (*printExport)(F_CertificadoInspecaoAvulsa);
+        entry_points::callEntryPoint(lastFailure_, *printExport, F_CertificadoInspecaoAvulsa);
     }
 }
 

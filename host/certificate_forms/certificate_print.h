@@ -22,6 +22,7 @@
 #include "host/certificate_forms/print_setups.h"
 #include "platform/dotmatrix/text_report.h"
 #include "platform/ui/form.h"
+#include "quelm/entry_points.h"
 #include "quelm/print_exports.h"
 
 namespace quelm::host {
@@ -54,7 +55,10 @@ using ExportResolver =
 class CertificatePrint {
 public:
     // Raises quelm::Exception for an export name the host does not print.
-    CertificatePrint(PrintRequest request, ExportResolver resolveExport);
+    // lastFailure is the module's report of how its export ended (null for
+    // exports that raise by themselves).
+    CertificatePrint(PrintRequest request, ExportResolver resolveExport,
+                     entry_points::FailureFunction lastFailure = nullptr);
     ~CertificatePrint();
     CertificatePrint(const CertificatePrint&) = delete;
     CertificatePrint& operator=(const CertificatePrint&) = delete;
@@ -83,6 +87,7 @@ private:
 
     PrintRequest request_;
     ExportResolver resolveExport_;
+    entry_points::FailureFunction lastFailure_;
     const PrintSetup* setup_;
     ui::FormPtr<TF_CertificadoInspecao> certificateForm_;
     ui::FormPtr<TF_CertificadoInspecaoAvulsa> standaloneForm_;

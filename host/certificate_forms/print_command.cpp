@@ -162,7 +162,8 @@ PrintOutcome print(const PrintCommandLine& line, const ModuleLibrary& module) {
             const print_exports::PrintExportFunction* function = module.entryTable().printExport(name);
             if (!function) return std::nullopt;
             return *function;
-        });
+        },
+        module.entryTable().LastEntryPointFailure);
     PrintOutcome outcome;
     try {
         print.run();

@@ -6,10 +6,37 @@
 // so a changed signature here fails to compile on both sides.
 //
 // The host calls DBSync after loading the module and before any other entry
-// point, and LibExit before unloading it. Errors reach the host's call as
-// exceptions (quelm::Exception and its kinds).
+// point, and LibExit before unloading it.
+//
+// No exception leaves an entry point: the code of an exception object the
+// module raised goes with the module when the host unloads it, so the host
+// could not even read its text. An entry point whose work raised ends
+// normally and leaves what it raised as a failure record, which the host
+// reads right after the call with LastEntryPointFailure and raises as its own
+// exception of the same kind (quelm/entry_failure.h). Where the entries below
+// say "raises", that is what the host's call then raises.
 
 extern "C" {
+
+// How an entry point ended: kind 0 when it returned normally, else a
+// quelm::entry_points::FailureKind; code is a database error's number (0 when
+// it has none); message is the error's text, held by the module until the
+// next entry point is called (or the module is unloaded): the host copies it.
+struct EntryPointFailure {
+    int kind;
+    int code;
+    const char* message;
+};
+
+// Fills failure with how the last entry point called ended (all entry points
+// run on the host's user-interface thread). Never fails.
+void LastEntryPointFailure(EntryPointFailure* failure);
+
+// Fills failure with why loading the module failed (kind 0 when it loaded):
+// what its start raised, an unreadable translation file of the suite for
+// one. A module that failed to load refuses every other entry point with
+// that reason. Never fails.
+void LibraryLoadFailure(EntryPointFailure* failure);
 
 // Binds the module to the host's open database session. The second argument
 // is the address of the host's quelm::sql::Session, which must stay open
@@ -40,5 +67,6 @@ namespace quelm::entry_points {
 using DBSyncFunction = decltype(&::DBSync);
 using LibExitFunction = decltype(&::LibExit);
 using OrderWorkspaceFunction = decltype(&::Ex_F_OrdemVendaExportacao);
+using FailureFunction = decltype(&::LastEntryPointFailure);
 
 }  // namespace quelm::entry_points

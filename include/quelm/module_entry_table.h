@@ -21,6 +21,8 @@ struct ModuleEntryTable {
     DBSyncFunction DBSync = nullptr;
     LibExitFunction LibExit = nullptr;
     OrderWorkspaceFunction Ex_F_OrdemVendaExportacao = nullptr;
+    FailureFunction LastEntryPointFailure = nullptr;
+    FailureFunction LibraryLoadFailure = nullptr;
     // In the order of the print-export list; each of its row's type.
     std::array<print_exports::PrintExportFunction, print_exports::kPrintExportCount> printExports;
 
@@ -49,6 +51,8 @@ inline ModuleEntryTable resolveEntryTable(const SymbolLookup& lookup) {
     QUELM_RESOLVE_ENTRY_POINT(DBSync)
     QUELM_RESOLVE_ENTRY_POINT(LibExit)
     QUELM_RESOLVE_ENTRY_POINT(Ex_F_OrdemVendaExportacao)
+    QUELM_RESOLVE_ENTRY_POINT(LastEntryPointFailure)
+    QUELM_RESOLVE_ENTRY_POINT(LibraryLoadFailure)
 #undef QUELM_RESOLVE_ENTRY_POINT
     std::size_t row = 0;
 #define QUELM_RESOLVE_PRINT_EXPORT(ordinal, exportName, document, FormType, routine) \

@@ -49,7 +49,8 @@ void syncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
-OutputFile::OutputFile(fs::path path, std::string what) : path_(std::move(path)), what_(std::move(what)) {
+OutputFile::OutputFile(fs::path path, std::string what, std::optional<mode_t> fixedMode)
+    : path_(std::move(path)), what_(std::move(what)), fixedMode_(fixedMode) {
     if (path_.empty()) throw EInOutError("No file was given to write " + what_ + " to");
     try {
         resolve();
@@ -121,13 +122,15 @@ void OutputFile::resolve() {
 
 void OutputFile::makeNewFile(bool linked) {
     const std::string name = place_.filename().string();
+    if (fixedMode_) mode_ = *fixedMode_;
+    const bool setsMode = replaces_ || fixedMode_;
     for (int tries = 0; tries < 100; ++tries) {
         const fs::path candidate = place_.parent_path() / temporaryName(name);
         // Made with the mode it keeps, or 0666 for the umask to take from.
-        fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replaces_ ? mode_ & 0777 : 0666);
+        fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, setsMode ? mode_ & 0777 : 0666);
         if (fd_ >= 0) {
             new_ = candidate;
-            if (replaces_ && ::fchmod(fd_, mode_) != 0) fail(errno);
+            if (setsMode && ::fchmod(fd_, mode_) != 0) fail(errno);
             return;
         }
         if (errno == EEXIST) continue;

@@ -5,7 +5,8 @@
 // the file that was there before as it was.
 //
 // - A new file gets 0666 less the process's umask; a file that replaces one
-//   keeps the permissions of the file it replaces.
+//   keeps the permissions of the file it replaces. A file of secrets is
+//   given its permissions instead (fixedMode), whatever the other had.
 // - A link in the file's place is followed only when the link and the
 //   folder holding it belong to this user or to the superuser, and so is
 //   every link it leads to; a device or a pipe in the file's place only
@@ -22,6 +23,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,7 +36,8 @@ public:
     // messages ("the file", "the PDF preview"). EInOutError, naming path
     // with the reason, when path is a link, device or pipe that is not the
     // user's own (see above), a folder, or when the new file cannot be made.
-    explicit OutputFile(std::filesystem::path path, std::string what = "the file");
+    explicit OutputFile(std::filesystem::path path, std::string what = "the file",
+                        std::optional<mode_t> fixedMode = std::nullopt);
     // Removes the new file unless commit() put it in place.
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
@@ -81,6 +84,7 @@ private:
     std::filesystem::path new_;
     bool inPlace_ = false;
     bool replaces_ = false;  // place_ holds a file whose mode the new one keeps
+    std::optional<mode_t> fixedMode_;
     mode_t mode_ = 0666;
     int fd_ = -1;
     bool committed_ = false;

@@ -17,12 +17,6 @@ namespace quelm {
 
 namespace {
 
-std::filesystem::path SystemTemp() {
-    std::error_code error;
-    std::filesystem::path temp = std::filesystem::temp_directory_path(error);
-    return error ? std::filesystem::path("/tmp") : temp;
-}
-
 [[noreturn]] void Refuse(const std::string& folder, const std::string& reason) {
     throw Exception("A pasta temporária " + folder + " não pode ser usada: " + reason);
 }
@@ -34,7 +28,7 @@ bool IsPrivateFolder(const std::string& path) {
 }
 
 // The user's private folder, with a trailing "/", neither made nor checked.
-std::string UserTempFolderPath() { return (SystemTemp() / ("QUELM-" + std::to_string(getuid()))).string() + "/"; }
+std::string UserTempFolderPath() { return (std::filesystem::path(SystemTempFolder()) / ("QUELM-" + std::to_string(getuid()))).string() + "/"; }
 
 // This process's session folder.
 class SessionFolder {
@@ -84,6 +78,12 @@ SessionFolder& ThisSession() {
 }
 
 }  // namespace
+
+std::string SystemTempFolder() {
+    std::error_code error;
+    std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+    return error ? std::string("/tmp") : temp.string();
+}
 
 std::string UserTempFolder() {
     std::string folder = UserTempFolderPath();

@@ -37,6 +37,10 @@
 
 namespace quelm {
 
+// The system's temporary folder: TMPDIR when it names a folder, else /tmp.
+// Every temporary file of the program is made in it or below it.
+std::string SystemTempFolder();
+
 // How long the content of an ended session's folder stays unchanged before
 // a later session removes the folder.
 inline constexpr int kEndedSessionFolderDays = 7;

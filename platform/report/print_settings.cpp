@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/core/exceptions.h"
+#include "platform/core/user_temp_folder.h"
 #include "platform/core/waited_program.h"
 #include "platform/report/pdf_writer.h"
 #include "platform/report/report_engine.h"
@@ -21,7 +22,7 @@ class TemporaryPdf {
 public:
     TemporaryPdf() {
         std::string pattern =
-            (std::filesystem::temp_directory_path() / "quelm-print-XXXXXX.pdf").string();
+            (std::filesystem::path(SystemTempFolder()) / "quelm-print-XXXXXX.pdf").string();
         std::vector<char> buffer(pattern.begin(), pattern.end());
         buffer.push_back('\0');
         const int fd = mkstemps(buffer.data(), 4);

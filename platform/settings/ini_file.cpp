@@ -1,13 +1,10 @@
 #include "platform/settings/ini_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 
 #include "platform/core/exceptions.h"
+#include "platform/core/output_file.h"
 #include "platform/core/text.h"
 #include "platform/settings/file_text.h"
 
@@ -16,13 +13,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
+// The name as sections and keys compare it (ASCII letters in lower case).
+std::string folded(std::string_view name) {
+    std::string out(name);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
 }
 
 std::string trimmed(std::string_view s) { return Trim(std::string(s)); }
@@ -54,7 +50,7 @@ std::string decodeValue(std::string_view raw) {
 
 IniFile IniFile::parse(std::string_view text) {
     IniFile ini;
-    ini.sections_.push_back(Section{});
+    ini.appendSection({});
     size_t current = 0;
     size_t start = 0;
     while (start < text.size()) {
@@ -71,7 +67,7 @@ IniFile IniFile::parse(std::string_view text) {
             if (const Section* existing = ini.find(name)) {
                 current = static_cast<size_t>(existing - ini.sections_.data());
             } else {
-                ini.sections_.push_back(Section{name, {}});
+                ini.appendSection(std::move(name));
                 current = ini.sections_.size() - 1;
             }
             continue;
@@ -85,13 +81,11 @@ IniFile IniFile::parse(std::string_view text) {
         }
         std::string key = trimmed(std::string_view(content).substr(0, equals));
         std::string value = decodeValue(std::string_view(content).substr(equals + 1));
-        bool replaced = false;
-        for (Line& existing : section.lines)
-            if (existing.isEntry && sameName(existing.key, key)) {
-                existing.value = value;  // the last occurrence wins
-                replaced = true;
-            }
-        if (!replaced) section.lines.push_back(Line{true, key, value});
+        auto [at, added] = section.entries.try_emplace(folded(key), section.lines.size());
+        if (added)
+            section.lines.push_back(Line{true, std::move(key), std::move(value)});
+        else
+            section.lines[at->second].value = std::move(value);  // the last occurrence wins
     }
     return ini;
 }
@@ -130,49 +124,48 @@ void IniFile::save(const fs::path& file, fs::perms mode) const {
         if (ec) fileError("create the folder of", file, ec.value());
         fs::permissions(folder, fs::perms::owner_all, ec);
     }
-    std::string tmpl = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
-    int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) fileError("write", file, errno);
-    const fs::path temporary = tmpl;
-    auto fail = [&](int error) {
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        fileError("write", file, error);
-    };
-    if (::fchmod(fd, static_cast<mode_t>(mode)) != 0) fail(errno);
-    const std::string content = text();
-    size_t written = 0;
-    while (written < content.size()) {
-        ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail(errno);
-        }
-        written += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) fail(errno);
-    if (::close(fd) != 0) {
-        int error = errno;
-        ::unlink(temporary.c_str());
-        fileError("write", file, error);
-    }
-    if (::rename(temporary.c_str(), file.c_str()) != 0) {
-        int error = errno;
-        ::unlink(temporary.c_str());
-        fileError("write", file, error);
-    }
+    OutputFile out(file, "the settings file", static_cast<mode_t>(mode));
+    // A device or a pipe in the file's place is no settings file.
+    if (out.writesInPlace() && !fs::is_regular_file(file, ec)) fileError("write", file, EINVAL);
+    out.write(text());
+    out.commit();
+}
+
+const IniFile::Line* IniFile::Section::entry(std::string_view key) const {
+    auto found = entries.find(folded(key));
+    return found == entries.end() ? nullptr : &lines[found->second];
+}
+
+void IniFile::Section::append(Line line) {
+    if (line.isEntry) entries.emplace(folded(line.key), lines.size());
+    lines.push_back(std::move(line));
+}
+
+void IniFile::Section::reindex() {
+    entries.clear();
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].isEntry) entries.emplace(folded(lines[i].key), i);
+}
+
+IniFile::Section& IniFile::appendSection(std::string name) {
+    sectionIndex_.emplace(folded(name), sections_.size());
+    sections_.push_back(Section{std::move(name), {}, {}});
+    return sections_.back();
+}
+
+void IniFile::reindexSections() {
+    sectionIndex_.clear();
+    for (size_t i = 0; i < sections_.size(); ++i) sectionIndex_.emplace(folded(sections_[i].name), i);
 }
 
 IniFile::Section* IniFile::find(std::string_view section) {
-    for (Section& s : sections_)
-        if (sameName(s.name, section)) return &s;
-    return nullptr;
+    auto found = sectionIndex_.find(folded(section));
+    return found == sectionIndex_.end() ? nullptr : &sections_[found->second];
 }
 
 const IniFile::Section* IniFile::find(std::string_view section) const {
-    for (const Section& s : sections_)
-        if (sameName(s.name, section)) return &s;
-    return nullptr;
+    auto found = sectionIndex_.find(folded(section));
+    return found == sectionIndex_.end() ? nullptr : &sections_[found->second];
 }
 
 bool IniFile::hasSection(std::string_view section) const {
@@ -183,7 +176,7 @@ bool IniFile::hasSection(std::string_view section) const {
 }
 
 void IniFile::addSection(std::string_view section) {
-    if (!find(section)) sections_.push_back(Section{std::string(section), {}});
+    if (!find(section)) appendSection(std::string(section));
 }
 
 std::vector<std::string> IniFile::sections() const {
@@ -203,8 +196,7 @@ std::vector<std::string> IniFile::keys(std::string_view section) const {
 
 std::optional<std::string> IniFile::value(std::string_view section, std::string_view key) const {
     if (const Section* s = find(section))
-        for (const Line& line : s->lines)
-            if (line.isEntry && sameName(line.key, key)) return line.value;
+        if (const Line* line = s->entry(key)) return line->value;
     return std::nullopt;
 }
 
@@ -223,37 +215,35 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
         throw EConvertError("The value of INI key '" + cleanKey + "' cannot hold a line break");
     addSection(section);
     Section* s = find(section);
-    for (Line& line : s->lines)
-        if (line.isEntry && sameName(line.key, cleanKey)) {
-            line.value = std::string(value);
-            return;
-        }
-    s->lines.push_back(Line{true, cleanKey, std::string(value)});
+    if (auto found = s->entries.find(folded(cleanKey)); found != s->entries.end()) {
+        s->lines[found->second].value = std::string(value);
+        return;
+    }
+    s->append(Line{true, cleanKey, std::string(value)});
 }
 
 bool IniFile::eraseKey(std::string_view section, std::string_view key) {
     Section* s = find(section);
     if (!s) return false;
-    for (auto it = s->lines.begin(); it != s->lines.end(); ++it)
-        if (it->isEntry && sameName(it->key, key)) {
-            s->lines.erase(it);
-            return true;
-        }
-    return false;
+    auto found = s->entries.find(folded(key));
+    if (found == s->entries.end()) return false;
+    s->lines.erase(s->lines.begin() + static_cast<std::ptrdiff_t>(found->second));
+    s->reindex();
+    return true;
 }
 
 bool IniFile::eraseSection(std::string_view section) {
-    for (auto it = sections_.begin(); it != sections_.end(); ++it)
-        if (sameName(it->name, section)) {
-            if (it->name.empty()) {
-                bool had = !keys("").empty();
-                it->lines.clear();
-                return had;
-            }
-            sections_.erase(it);
-            return true;
-        }
-    return false;
+    Section* s = find(section);
+    if (!s) return false;
+    if (s->name.empty()) {
+        bool had = !s->entries.empty();
+        s->lines.clear();
+        s->entries.clear();
+        return had;
+    }
+    sections_.erase(sections_.begin() + (s - sections_.data()));
+    reindexSections();
+    return true;
 }
 
 }  // namespace quelm::settings

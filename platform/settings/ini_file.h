@@ -8,10 +8,15 @@
 // begins and ends with '"' is written enclosed in double quotes, and one
 // enclosing pair of double quotes is removed when read. Values cannot hold
 // line breaks.
+//
+// Reading a file takes time in proportion to its size, and finding a section
+// or a key does not depend on how many there are: the sections and the keys
+// of each are indexed by their folded names.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace quelm::settings {
@@ -30,9 +35,12 @@ public:
 
     // The INI text of the whole file.
     std::string text() const;
-    // Writes the file atomically (a temporary file in the same folder renamed
-    // over it) with the given permissions; creates missing parent folders
-    // with mode 0700. Raises EInOutError naming the file on failure.
+    // Writes the file with the given permissions as OutputFile writes the
+    // user's files (platform/core/output_file.h): a new file beside its place
+    // renamed over it once whole; a link of the user's own stays a link and
+    // its target is replaced. Creates missing parent folders with mode 0700.
+    // Raises EInOutError naming the file on failure, or when a device or a
+    // pipe is in its place.
     void save(const std::filesystem::path& file,
               std::filesystem::perms mode = std::filesystem::perms::owner_read |
                                             std::filesystem::perms::owner_write) const;
@@ -67,11 +75,21 @@ private:
     struct Section {
         std::string name;
         std::vector<Line> lines;
+        // Folded key name -> index of its entry in lines.
+        std::unordered_map<std::string, size_t> entries;
+
+        const Line* entry(std::string_view key) const;
+        void append(Line line);
+        void reindex();
     };
     Section* find(std::string_view section);
     const Section* find(std::string_view section) const;
+    Section& appendSection(std::string name);
+    void reindexSections();
 
     std::vector<Section> sections_;
+    // Folded section name -> index in sections_.
+    std::unordered_map<std::string, size_t> sectionIndex_;
 };
 
 }  // namespace quelm::settings

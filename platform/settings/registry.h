@@ -7,7 +7,8 @@
 // Key and value names compare case-insensitively. The file is $QUELM_REGISTRY when set, else
 // moduleConfigFolder() / "registry.ini"; it is read at every call and
 // written (mode 0600, atomically) at every change, so two Registry objects
-// see each other's values.
+// see each other's values. A file that is a link of the user's own stays a
+// link: the file it leads to is written (IniFile::save).
 #include <filesystem>
 #include <string>
 

@@ -10,6 +10,7 @@
 #include "platform/core/text.h"
 #include "platform/settings/registry.h"
 #include "platform/ui/message_service.h"
+#include "support/module_call.h"
 #include "support/order_workspace_fixture.h"
 #include "support/scoped_env.h"
 #include "support/scratch_folder.h"
@@ -61,7 +62,7 @@ protected:
             body(list);
             list.B_Sair.click();
         });
-        Ex_F_OrdemVendaExportacao(nullptr, true);
+        quelm::testing_support::callModule(&Ex_F_OrdemVendaExportacao, nullptr, true);
         EXPECT_EQ(services().modal.pendingScripts(), 0);
     }
     // "Pes&quisa Avançada" of the list, body acting on the dialog (which it
@@ -162,6 +163,34 @@ TEST_F(AdvancedSearch, AnUnreadableRegistryLeavesTheDefaultAndShowsNothing) {
         });
     });
     EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(AdvancedSearch, APreferencesFileThatIsALinkStaysALinkAndItsTargetTakesTheChoice) {
+    namespace fs = std::filesystem;
+    const fs::path elsewhere = folder_ / "dotfiles";
+    fs::create_directory(elsewhere);
+    const fs::path target = elsewhere / "registry.ini";
+    {
+        settings::Registry registry(target.string());
+        registry.openKey(kSearchPreferenceKey, true);
+        registry.writeString(kSearchPreferenceValue, "\"CONTAINER\"");
+    }
+    fs::create_symlink(target, registryFile_);
+    withList([&](TF_OrdemVendaExportacao& list) {
+        search(list, [&](TF_OrdemVendaLocalizaInvoice& dialog) {
+            EXPECT_EQ(dialog.cbOrigem.text(), "CONTAINER");  // read through the link
+            dialog.cbAcao.userType("Ordem Venda");
+            dialog.B_Sair.click();
+        });
+    });
+    EXPECT_TRUE(fs::is_symlink(registryFile_));
+    EXPECT_EQ(fs::read_symlink(registryFile_), target);
+    settings::Registry linked(target.string());
+    ASSERT_TRUE(linked.openKey(kSearchPreferenceKey, false));
+    EXPECT_EQ(linked.readString(kSearchPreferenceValue), "\"ORDEM VENDA\"");
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    // Nothing of the write is left beside the file.
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);
 }
 
 TEST_F(AdvancedSearch, AStoredTextOutsideTheThreeNamesChoosesNoEntry) {

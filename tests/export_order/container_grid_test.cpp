@@ -2,6 +2,7 @@
 // which style, and which lookup buttons act for each container (stuffing
 // type, stored products, remittance note, output invoice), add and delete
 // under the integration's permissions, and the stuffing combo.
+#include "support/module_call.h"
 #include "order_save_support.h"
 #include "platform/ui/message_service.h"
 
@@ -281,7 +282,7 @@ TEST_F(ContainerGrid, TheReadOnlyModeLocksBothLevelsUntilAnUpdaterOpensTheOrder)
         openDetail(updatable);
         list.B_Sair.click();
     });
-    Ex_F_OrdemVendaExportacao(nullptr, true);
+    quelm::testing_support::callModule(&Ex_F_OrdemVendaExportacao, nullptr, true);
     EXPECT_EQ(services().modal.pendingScripts(), 0);
     EXPECT_TRUE(database().value("SELECT LACRE FROM QUELM_VEN.CONTAINER WHERE ID_CONTAINER = 30").isNull());
 }

@@ -1,6 +1,7 @@
 // The order detail form: new-order defaults, what each show applies (pages
 // by category, type and export parameters, FOB columns, integration
 // controls, commission and currency locks), and its datasets.
+#include "support/module_call.h"
 #include "support/order_workspace_fixture.h"
 #include "platform/core/user_temp_folder.h"
 
@@ -191,7 +192,7 @@ TEST_F(OrderDetail, ShowsTheTemporaryFolderAndClosesTheInvoiceListsOnLeaving) {
         EXPECT_FALSE(detail->Q_Invoice.active());
         form.B_Sair.click();
     });
-    Ex_F_OrdemVendaExportacao(nullptr, true);
+    quelm::testing_support::callModule(&Ex_F_OrdemVendaExportacao, nullptr, true);
     EXPECT_EQ(services().modal.pendingScripts(), 0);
 }
 

@@ -5,6 +5,7 @@
 // with their movements and invoice links.
 #include <map>
 
+#include "support/module_call.h"
 #include "order_finance_support.h"
 #include "platform/db/data_source.h"
 #include "platform/ui/keys.h"
@@ -50,7 +51,7 @@ protected:
             }
             list.B_Sair.click();
         });
-        Ex_F_OrdemVendaExportacao(nullptr, true);
+        quelm::testing_support::callModule(&Ex_F_OrdemVendaExportacao, nullptr, true);
         EXPECT_EQ(services().modal.pendingScripts(), 0);
     }
     static std::string text(TF_OrdemVendaExportacaoDetalhe& detail, const char* control) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/module_call.h"
 #include "export_order/production_statements.h"
 #include "export_shipment/label_transfer_form.h"
 #include "order_save_support.h"
@@ -297,7 +298,7 @@ TEST_F(ProductionPage, ANewOrderLeftUnsavedLeavesNoReleasedCompanyBehind) {
         list.B_Novo.click();
         list.B_Sair.click();
     });
-    Ex_F_OrdemVendaExportacao(nullptr, true);
+    quelm::testing_support::callModule(&Ex_F_OrdemVendaExportacao, nullptr, true);
     EXPECT_EQ(services().modal.pendingScripts(), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = " + std::to_string(numero)), 0);
     EXPECT_EQ(count(ofTheNewOrder), 0);

@@ -10,6 +10,7 @@
 #include "module/library.h"
 #include "foundation/workstation.h"
 #include "platform/core/exceptions.h"
+#include "support/module_call.h"
 #include "support/scratch_folder.h"
 
 namespace quelm::foundation {
@@ -59,12 +60,12 @@ TEST_F(DataModuleLocalizerTest, UnreadableFileFailsTheLoadAndEveryEntryPointSays
     ASSERT_TRUE(libraryLoadError());
     try {
         int handle = 0;
-        DBSync(nullptr, &handle, nullptr);
+        quelm::testing_support::callModule(&DBSync, nullptr, &handle, nullptr);
         ADD_FAILURE() << "DBSync ran on a module that failed to load";
     } catch (const Exception& error) {
         EXPECT_NE(std::string(error.what()).find("traducaodevexpress.ini"), std::string::npos) << error.what();
     }
-    EXPECT_THROW(LibExit(), Exception);
+    EXPECT_THROW(quelm::testing_support::callModule(&LibExit), Exception);
 }
 
 }  // namespace

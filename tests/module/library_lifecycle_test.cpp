@@ -4,6 +4,7 @@
 
 #include "foundation/data_module_library.h"
 #include "quelm/entry_points.h"
+#include "support/module_call.h"
 #include "support/host_database.h"
 #include "platform/core/application.h"
 #include "platform/core/exceptions.h"
@@ -76,7 +77,7 @@ TEST_F(LibraryLifecycleTest, SessionRowsAreReadInOrderAppliedAndConsumed) {
                               {"*BDE*LANGUAGE", "2", 1},
                               {"*BDE*A*BDE*", "b", 3},
                               {"HOST_ROW", "kept", 0}});
-    DBSync(nullptr, &hostSession(), nullptr);
+    quelm::testing_support::callModule(&DBSync, nullptr, &hostSession(), nullptr);
 
     const db::Database& database = DataModule_Library->Database1;
     EXPECT_EQ(database.params().text(), "LANGUAGE=2\r\nDEFAULT COMPANY=12\r\nA=b\r\n");
@@ -89,18 +90,18 @@ TEST_F(LibraryLifecycleTest, SessionRowsAreReadInOrderAppliedAndConsumed) {
 
 TEST_F(LibraryLifecycleTest, NoRowsGiveAnEmptyListAndPortuguese) {
     writeRows(hostSession(), {{"*BDE*LANGUAGE", "3", 1}});
-    DBSync(nullptr, &hostSession(), nullptr);
+    quelm::testing_support::callModule(&DBSync, nullptr, &hostSession(), nullptr);
     EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.activeLanguage(), Language::English);
 
     writeRows(hostSession(), {});  // the next binding finds nothing
-    DBSync(nullptr, &hostSession(), nullptr);
+    quelm::testing_support::callModule(&DBSync, nullptr, &hostSession(), nullptr);
     EXPECT_TRUE(DataModule_Library->Database1.params().empty());
     EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.activeLanguage(), Language::Portuguese);
 }
 
 TEST_F(LibraryLifecycleTest, LanguageThatIsNoWholeNumberIsPortuguese) {
     writeRows(hostSession(), {{"*BDE*LANGUAGE", "x", 1}});
-    DBSync(nullptr, &hostSession(), nullptr);
+    quelm::testing_support::callModule(&DBSync, nullptr, &hostSession(), nullptr);
     EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.activeLanguage(), Language::Portuguese);
 }
 
@@ -108,7 +109,7 @@ TEST_F(LibraryLifecycleTest, BindingRunsNoSessionStatement) {
     auto session = host_->openSession(7);
     writeRows(*session, {{"*BDE*DEFAULT COMPANY", "12", 1}});
     RecordingSessionPrograms recorder;
-    DBSync(nullptr, session.get(), nullptr);
+    quelm::testing_support::callModule(&DBSync, nullptr, session.get(), nullptr);
     EXPECT_TRUE(recorder.calls.empty());
     auto company = session->prepare("SELECT QUELM.PKG_QUELM.GET_EMPRESA FROM DUAL");
     company->execute();
@@ -118,12 +119,12 @@ TEST_F(LibraryLifecycleTest, BindingRunsNoSessionStatement) {
 
 TEST_F(LibraryLifecycleTest, ReadingFailureKeepsTheAttachmentAndThePreviousParameters) {
     writeRows(hostSession(), {{"*BDE*LANGUAGE", "2", 1}});
-    DBSync(nullptr, &hostSession(), nullptr);
+    quelm::testing_support::callModule(&DBSync, nullptr, &hostSession(), nullptr);
 
     // A session of a database without the host's tables.
     auto empty = sql::Database::open((host_->folder() / "empty.db").string());
     auto session = empty->openSession();
-    EXPECT_THROW(DBSync(nullptr, session.get(), nullptr), EDatabaseError);
+    EXPECT_THROW(quelm::testing_support::callModule(&DBSync, nullptr, session.get(), nullptr), EDatabaseError);
     EXPECT_EQ(&DataModule_Library->Database1.session(), session.get());
     EXPECT_EQ(DataModule_Library->Database1.params().text(), "LANGUAGE=2\r\n");
     DataModule_Library->Database1.detach();
@@ -135,7 +136,7 @@ TEST_F(LibraryLifecycleTest, LibExitClearsEachVariableBeforeFreeingItsObject) {
         EXPECT_EQ(DataModule_Library, nullptr) << "variable still set while freeing";
         freed.push_back(sender->name());
     };
-    LibExit();
+    quelm::testing_support::callModule(&LibExit);
     EXPECT_EQ(freed, std::vector<std::string>{"DataModule_Library"});
     EXPECT_EQ(DataModule_Library, nullptr);
     EXPECT_EQ(db::findDatabase("Data_Base"), nullptr);
@@ -145,19 +146,19 @@ TEST_F(LibraryLifecycleTest, LibExitClearsEachVariableBeforeFreeingItsObject) {
 TEST_F(LibraryLifecycleTest, EntryPointsOutOfOrderAreClearErrors) {
     EXPECT_THROW(requireBound("Ex_F_OrdemVendaExportacao"), Exception);
     try {
-        DBSync(nullptr, nullptr, nullptr);
+        quelm::testing_support::callModule(&DBSync, nullptr, nullptr, nullptr);
         ADD_FAILURE() << "a null handle was accepted";
     } catch (const Exception& error) {
         EXPECT_NE(std::string(error.what()).find("DBSync"), std::string::npos);
     }
 
     writeRows(hostSession(), {});
-    DBSync(nullptr, &hostSession(), nullptr);
+    quelm::testing_support::callModule(&DBSync, nullptr, &hostSession(), nullptr);
     EXPECT_NO_THROW(requireBound("Ex_F_OrdemVendaExportacao"));
 
-    LibExit();
-    EXPECT_THROW(DBSync(nullptr, &hostSession(), nullptr), Exception);
-    EXPECT_THROW(LibExit(), Exception);
+    quelm::testing_support::callModule(&LibExit);
+    EXPECT_THROW(quelm::testing_support::callModule(&DBSync, nullptr, &hostSession(), nullptr), Exception);
+    EXPECT_THROW(quelm::testing_support::callModule(&LibExit), Exception);
     EXPECT_THROW(requireBound("Ex_F_OrdemVendaExportacao"), Exception);
 
     reload();  // unloading is still valid, and a new load starts afresh

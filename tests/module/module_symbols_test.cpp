@@ -29,10 +29,11 @@ std::set<std::string> exportedSymbols(const std::string& library) {
 }
 
 TEST(ModuleSymbols, TheLoadedModuleExportsItsEntryPointsOnly) {
-    std::set<std::string> expected = {"DBSync", "LibExit", "Ex_F_OrdemVendaExportacao"};
+    std::set<std::string> expected = {"DBSync", "LibExit", "Ex_F_OrdemVendaExportacao", "LastEntryPointFailure",
+                                      "LibraryLoadFailure"};
     for (const print_exports::PrintExportName& row : print_exports::kPrintExportNames)
         expected.insert(std::string(row.exportName));
-    ASSERT_EQ(expected.size(), 41u);
+    ASSERT_EQ(expected.size(), 43u);
 
     const std::set<std::string> exported = exportedSymbols(std::string(QUELM_BINARY_DIR) + "/libquelm_export.so");
     for (const std::string& name : exported)

@@ -10,6 +10,7 @@
 
 #include "module/library.h"
 #include "module/print_exports.h"
+#include "support/module_call.h"
 #include "support/host_database.h"
 #include "platform/core/exceptions.h"
 
@@ -96,10 +97,10 @@ TEST(PrintExports, FindsAnExportByItsExactName) {
 void callWithoutForm(const PrintExport& row) {
     if (auto* entry = std::get_if<CertificateFormExport>(&row.entry)) {
         host::TF_CertificadoInspecao* form = nullptr;
-        (*entry)(form);
+        quelm::testing_support::callModule(*entry, form);
     } else {
         host::TF_CertificadoInspecaoAvulsa* form = nullptr;
-        std::get<StandaloneFormExport>(row.entry)(form);
+        quelm::testing_support::callModule(std::get<StandaloneFormExport>(row.entry), form);
     }
 }
 

@@ -1,5 +1,6 @@
 // The workspace's entry point: the clock check of a modal opening, the
 // modeless opening and its reuse.
+#include "support/module_call.h"
 #include "support/order_workspace_fixture.h"
 
 namespace quelm::export_order::testing_support {
@@ -48,7 +49,7 @@ TEST_F(WorkspaceEntry, RefusesAModalOpeningWhenTheClocksDifferByMoreThanThreeHou
 
 TEST_F(WorkspaceEntry, AModelessOpeningSkipsTheClockCheckAndIsReusedByTheNextCall) {
     database().setServerClockOffset(1.0);  // a day apart: only a modal opening minds
-    Ex_F_OrdemVendaExportacao(nullptr, false);
+    quelm::testing_support::callModule(&Ex_F_OrdemVendaExportacao, nullptr, false);
     ASSERT_NE(F_OrdemVendaExportacao, nullptr);
     TF_OrdemVendaExportacao* first = F_OrdemVendaExportacao;
     EXPECT_TRUE(first->visible());
@@ -57,20 +58,20 @@ TEST_F(WorkspaceEntry, AModelessOpeningSkipsTheClockCheckAndIsReusedByTheNextCal
 
     first->close();  // closing only hides it
     EXPECT_FALSE(first->visible());
-    Ex_F_OrdemVendaExportacao(nullptr, false);
+    quelm::testing_support::callModule(&Ex_F_OrdemVendaExportacao, nullptr, false);
     EXPECT_EQ(F_OrdemVendaExportacao, first);
     EXPECT_TRUE(first->visible());
 }
 
 TEST_F(WorkspaceEntry, RefusesToRunBeforeTheModuleIsBound) {
     module::releaseLibrary();
-    EXPECT_THROW(Ex_F_OrdemVendaExportacao(nullptr, false), Exception);
+    EXPECT_THROW(quelm::testing_support::callModule(&Ex_F_OrdemVendaExportacao, nullptr, false), Exception);
     EXPECT_EQ(F_OrdemVendaExportacao, nullptr);
     database().rebind();
 }
 
 TEST_F(WorkspaceEntry, AModelessWorkspaceGoesWithTheLibrary) {
-    Ex_F_OrdemVendaExportacao(nullptr, false);
+    quelm::testing_support::callModule(&Ex_F_OrdemVendaExportacao, nullptr, false);
     ASSERT_NE(F_OrdemVendaExportacao, nullptr);
     ASSERT_NE(F_OrdemVendaExportacaoDetalhe, nullptr);
     module::releaseLibrary();  // LibExit

@@ -16,12 +16,18 @@ struct ProcessResult {
     int exitCode = -1;
     std::string out;
     std::string err;
+    int signal = 0;  // the signal that ended it, 0 when it exited
 };
 
-// Runs quelm-host with the arguments; standard output and error are
-// captured through files of the folder.
-inline ProcessResult runHost(const std::vector<std::string>& arguments, const std::filesystem::path& folder) {
-    const std::filesystem::path program = std::filesystem::path(QUELM_BINARY_DIR) / "host" / "quelm-host";
+// The built quelm-host.
+inline std::filesystem::path builtHostProgram() {
+    return std::filesystem::path(QUELM_BINARY_DIR) / "host" / "quelm-host";
+}
+
+// Runs quelm-host (the built one, or a copy of it) with the arguments;
+// standard output and error are captured through files of the folder.
+inline ProcessResult runHost(const std::vector<std::string>& arguments, const std::filesystem::path& folder,
+                             const std::filesystem::path& program = builtHostProgram()) {
     const std::filesystem::path out = folder / "stdout.txt";
     const std::filesystem::path err = folder / "stderr.txt";
     pid_t child = ::fork();
@@ -42,6 +48,7 @@ inline ProcessResult runHost(const std::vector<std::string>& arguments, const st
     ::waitpid(child, &status, 0);
     ProcessResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     result.out = readFile(out);
     result.err = readFile(err);
     return result;

@@ -17,6 +17,7 @@
 #include "module/order_workspace.h"
 #include "host/host_main_form.h"
 #include "host/module_bridge.h"
+#include "support/module_call.h"
 #include "support/order_fixture_rows.h"
 #include "platform/core/application.h"
 #include "platform/core/datetime.h"
@@ -93,7 +94,7 @@ protected:
         // Errors are recorded by the script driver instead of the error dialog.
         application().onException = [](const std::exception&) {};
         driver_ = std::make_unique<ui::ScriptDriver>(out_, log_);
-        host_ = &ui::createForm<host::TF_QuelmHost>(application(), &Ex_F_OrdemVendaExportacao);
+        host_ = &ui::createForm<host::TF_QuelmHost>(application(), &Ex_F_OrdemVendaExportacao, &LastEntryPointFailure);
         host_->show();
     }
 
@@ -150,7 +151,7 @@ protected:
             list.B_Altera.click();
             list.B_Sair.click();
         });
-        Ex_F_OrdemVendaExportacao(nullptr, true);
+        quelm::testing_support::callModule(&Ex_F_OrdemVendaExportacao, nullptr, true);
         EXPECT_EQ(services().modal.pendingScripts(), 0);
     }
     // What the scripts printed so far, taken away.

@@ -20,6 +20,7 @@
 #include "platform/ui/scripted_services.h"
 #include "quelm/certificate_form.h"
 #include "quelm/module_entry_table.h"
+#include "support/module_call.h"
 #include "support/certificate_fixture.h"
 #include "support/golden_page.h"
 
@@ -94,7 +95,7 @@ inline void itemsThunk(host::TF_CertificadoInspecao*& form) {
     form->Q_Relatorio.sql().setText(thunkState().items);
     form->Q_Relatorio.open();
     if (thunkState().prepare) thunkState().prepare(*form);
-    thunkState().realExport(form);
+    quelm::testing_support::callModule(thunkState().realExport, form);
 }
 
 // A print of the export over the items, through the host's own preparation.

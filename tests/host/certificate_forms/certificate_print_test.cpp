@@ -212,7 +212,7 @@ TEST_F(CertificatePrintTest, ThroughTheModulesExport) {
     CertificatePrint print(r, [&module](const std::string& name) -> std::optional<print_exports::PrintExportFunction> {
         if (const print_exports::PrintExportFunction* function = module.printExport(name)) return *function;
         return std::nullopt;
-    });
+    }, module.LastEntryPointFailure);
     print.run();
     EXPECT_FALSE(print.report().isOpen());
     EXPECT_EQ(print.report().pageCount(), 1);

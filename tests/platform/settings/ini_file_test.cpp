@@ -99,5 +99,35 @@ TEST(IniFileTest, SavesAtomicallyWithTheGivenModeAndLoadsMissingAsEmpty) {
     EXPECT_THROW(ini.save(temp / "deep/er"), EInOutError);
 }
 
+// A file of 200,000 keys in two sections, each key written twice (the
+// second in other letter case): read at once (a reader that compares each
+// key with those before would take minutes), the last value of each wins,
+// and keys keep the order and spelling of their first line.
+TEST(IniFileLarge, ManyKeysReadAtOnceWithTheLastValueOfEach) {
+    constexpr int kKeys = 100000;
+    std::string text;
+    for (const char* section : {"[Primeira]\n", "[Segunda]\n"}) {
+        text += section;
+        for (int i = 0; i < kKeys; ++i) text += "chave" + std::to_string(i) + "=antes " + std::to_string(i) + "\n";
+        for (int i = 0; i < kKeys; ++i) text += "CHAVE" + std::to_string(i) + "=depois " + std::to_string(i) + "\n";
+    }
+    IniFile ini = IniFile::parse(text);
+    EXPECT_EQ(ini.sections(), (std::vector<std::string>{"Primeira", "Segunda"}));
+    const std::vector<std::string> keys = ini.keys("segunda");
+    ASSERT_EQ(keys.size(), static_cast<size_t>(kKeys));
+    EXPECT_EQ(keys.front(), "chave0");
+    EXPECT_EQ(keys.back(), "chave" + std::to_string(kKeys - 1));
+    for (int i : {0, 1, 4711, kKeys - 1}) {
+        EXPECT_EQ(ini.readString("Primeira", "Chave" + std::to_string(i)), "depois " + std::to_string(i));
+        EXPECT_EQ(ini.readString("SEGUNDA", "chave" + std::to_string(i)), "depois " + std::to_string(i));
+    }
+    // Erasing a key keeps the others found.
+    EXPECT_TRUE(ini.eraseKey("Primeira", "chave0"));
+    EXPECT_FALSE(ini.value("Primeira", "chave0"));
+    EXPECT_EQ(ini.readString("Primeira", "chave1"), "depois 1");
+    EXPECT_TRUE(ini.eraseSection("Primeira"));
+    EXPECT_EQ(ini.readString("Segunda", "chave2"), "depois 2");
+}
+
 }  // namespace
 }  // namespace quelm::settings

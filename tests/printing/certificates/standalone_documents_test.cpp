@@ -74,7 +74,8 @@ StandaloneRun runStandalone(const std::string& exportName, const std::string& me
         request, [&module](const std::string& name) -> std::optional<print_exports::PrintExportFunction> {
             if (const print_exports::PrintExportFunction* function = module.printExport(name)) return *function;
             return std::nullopt;
-        });
+        },
+        module.LastEntryPointFailure);
     run.print->run();
     for (const auto& page : run.print->report().pages()) run.pages.push_back(dotmatrix::renderTextGrid(page));
     return run;
