@@ -19,6 +19,7 @@
 #include "platform/sql/database.h"
 #include "platform/sql/oracle_number.h"
 #include "platform/sql/own_writes.h"
+#include "platform/sql/sequence_draws.h"
 #include "platform/sql/translation.h"
 
 namespace quelm::sql {
@@ -42,8 +43,11 @@ struct Database::Impl {
 
     // Highest value handed out per sequence in this process: a rolled-back
     // increment is never handed out twice.
-    std::mutex sequenceMutex;
-    std::unordered_map<std::string, int64_t> issued;
+    IssuedValues issued;
+    // Connections on which sessions that do not hold the write lock draw
+    // sequence values (made with the first such draw; none for a database
+    // held in memory or read-only).
+    std::unique_ptr<SequenceDrawers> drawers;
 
     // Drops cached translations and catalogue after a change of schema.
     void schemaChanged();
@@ -146,6 +150,8 @@ struct Session::Impl {
     // on that old data) does it start again, keeping what it wrote in those
     // tables as written.
     void holdWriteLock();
+    // True while a statement of the session has rows still to read.
+    bool statementReading() const;
     // The write lock taken inside the open transaction without ending it;
     // false when the transaction's data is older than the latest commit.
     bool takeWriteLockInPlace();
@@ -156,7 +162,10 @@ struct Session::Impl {
     // still bound): a broken reference is named (reference_violation.h).
     [[noreturn]] void raiseStepError(int rc, sqlite3_stmt* failed);
 
-    // NEXTVAL and CURRVAL of a stored sequence.
+    // NEXTVAL of a stored sequence: drawn in the open transaction when it
+    // holds the write lock, else committed at once on a connection of its
+    // own (sequence_draws.h), waiting for another writer up to the busy
+    // timeout either way.
     int64_t nextValue(const std::string& sequence);
     // NEXTVAL at one of a statement's places: a place evaluated again starts
     // a new row and draws a new value; the other places of that row give
@@ -167,6 +176,7 @@ struct Session::Impl {
         int64_t value = 0;
     };
     std::map<std::pair<int64_t, std::string>, RowDraw> rowDraws;
+    // CURRVAL: the value this session drew last.
     int64_t currentValue(const std::string& sequence);
 
     void createSequence(const Translation& t);
