@@ -350,7 +350,7 @@ std::unique_ptr<Session> Database::openSession(const SessionOptions& options) {
     if (impl_->memoryKeeper) access |= SQLITE_OPEN_URI;
     impl->db = openConnection(impl_->path, access | SQLITE_OPEN_NOMUTEX, impl_->readAsItStands);
     sqlite3* db = impl->db;
-    sqlite3_busy_timeout(db, std::max(0, options.busyTimeoutMs));
+    impl->busyWait.install(db, options.busyTimeoutMs);
     sqlite3_extended_result_codes(db, 1);
     // Double-quoted names are names, never text: an unknown one is an error.
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -460,15 +460,14 @@ bool Session::Impl::takeWriteLockInPlace() {
     // itself: it is asked again until the busy timeout.
     const std::string claim = std::string("UPDATE \"") + kSequencesTable + "\" SET NAME = NAME WHERE 0 = 1";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(0, options.busyTimeoutMs));
-    auto pause = std::chrono::milliseconds(1);
+    int attempt = 0;
     for (;;) {
         const int rc = sqlite3_exec(db, claim.c_str(), nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK) return true;
         const int extended = sqlite3_extended_errcode(db);
         if (extended == SQLITE_BUSY_SNAPSHOT) return false;
         if ((rc & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() >= deadline) raiseSqliteError(db, rc);
-        std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, std::chrono::milliseconds(25));
+        std::this_thread::sleep_for(BusyWait::pauseAfter(attempt++));
     }
 }
 

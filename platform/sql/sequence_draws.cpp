@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/sql/busy_wait.h"
 #include "platform/sql/catalogue.h"
 #include "platform/sql/oracle_error.h"
 #include "platform/sql/session_impl.h"
@@ -87,6 +88,7 @@ struct SequenceDrawers::Drawer {
     sqlite3* db = nullptr;
     sqlite3_stmt* read = nullptr;
     sqlite3_stmt* store = nullptr;
+    BusyWait busyWait;
 
     Drawer() = default;
     Drawer(const Drawer&) = delete;
@@ -159,7 +161,7 @@ std::optional<int64_t> SequenceDrawers::draw(const std::string& sequence, int bu
     sqlite3* db = drawer->db;
     // The connection holds no transaction: SQLite waits for the write lock
     // by itself, up to the timeout.
-    sqlite3_busy_timeout(db, std::max(0, busyTimeoutMs));
+    drawer->busyWait.install(db, busyTimeoutMs);
     int64_t value = 0;
     try {
         int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);

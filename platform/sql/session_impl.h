@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sql/busy_wait.h"
 #include "platform/sql/catalogue.h"
 #include "platform/sql/database.h"
 #include "platform/sql/oracle_number.h"
@@ -75,6 +76,7 @@ struct Session::Impl {
     std::shared_ptr<Database> database;
     SessionOptions options;
     sqlite3* db = nullptr;
+    BusyWait busyWait;  // how db waits for another writer (options.busyTimeoutMs)
     bool explicitTransaction = false;
     int blockDepth = 0;  // PL/SQL blocks running (each holds the savepoint "plsql_block")
     std::map<std::string, Variant> state;
