@@ -652,29 +652,43 @@ const Session::Impl::CachedText& Session::Impl::lookup(std::string_view oracleSq
     return entry;
 }
 
+std::optional<int64_t> Session::Impl::drawInPlace(const std::string& sequence, bool giveWayWhenBusy) {
+    StatementPool* readPool = nullptr;
+    StatementPool* storePool = nullptr;
+    sqlite3_stmt* read = acquire(readSequenceSql(), readPool);
+    sqlite3_stmt* store = nullptr;
+    std::optional<int64_t> drawn;
+    try {
+        store = acquire(storeSequenceSql(), storePool);
+        drawn = drawSequenceValue(db, read, store, database->impl().issued, sequence);
+    } catch (const EDatabaseError& error) {
+        release(read, readPool);
+        release(store, storePool);
+        if (!giveWayWhenBusy || error.code() != ora::ResourceBusy) throw;
+        return std::nullopt;
+    } catch (...) {
+        release(read, readPool);
+        release(store, storePool);
+        throw;
+    }
+    release(read, readPool);
+    release(store, storePool);
+    return drawn;
+}
+
 int64_t Session::Impl::nextValue(const std::string& sequence) {
     Database::Impl& dbi = database->impl();
     std::optional<int64_t> drawn;
-    if (sqlite3_txn_state(db, "main") != SQLITE_TXN_WRITE && dbi.drawers)
-        drawn = dbi.drawers->draw(sequence, options.busyTimeoutMs, dbi.issued);
-    if (!drawn) {
-        // The transaction writes (it holds the file's write lock, for which
-        // another connection would wait), or the file keeps no log.
-        StatementPool* readPool = nullptr;
-        StatementPool* storePool = nullptr;
-        sqlite3_stmt* read = acquire(readSequenceSql(), readPool);
-        sqlite3_stmt* store = nullptr;
-        try {
-            store = acquire(storeSequenceSql(), storePool);
-            drawn = drawSequenceValue(db, read, store, dbi.issued, sequence);
-        } catch (...) {
-            release(read, readPool);
-            release(store, storePool);
-            throw;
-        }
-        release(read, readPool);
-        release(store, storePool);
+    if (sqlite3_txn_state(db, "main") != SQLITE_TXN_WRITE && dbi.drawers) {
+        // Outside a transaction the statement's own transaction commits the
+        // value as it ends: it is drawn there when the file's write lock is
+        // free (SQLite does not wait for it under the statement's read).
+        if (sqlite3_get_autocommit(db)) drawn = drawInPlace(sequence, true);
+        if (!drawn) drawn = dbi.drawers->draw(sequence, options.busyTimeoutMs, dbi.issued);
     }
+    // The transaction writes (it holds the file's write lock, for which
+    // another connection would wait), or the file keeps no log.
+    if (!drawn) drawn = drawInPlace(sequence, false);
     currentValues[sequence] = *drawn;
     return *drawn;
 }

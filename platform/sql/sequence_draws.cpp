@@ -144,6 +144,9 @@ std::unique_ptr<SequenceDrawers::Drawer> SequenceDrawers::take() {
         apartRefused_ = true;
         return nullptr;
     }
+    // As durable as the sessions' own commits (a value drawn is written to
+    // the log at once; the log reaches the disk with the next checkpoint).
+    sqlite3_exec(drawer->db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     prepareOn(drawer->db, readSequenceSql(), &drawer->read);
     prepareOn(drawer->db, storeSequenceSql(), &drawer->store);
     return drawer;

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -165,10 +166,14 @@ struct Session::Impl {
     [[noreturn]] void raiseStepError(int rc, sqlite3_stmt* failed);
 
     // NEXTVAL of a stored sequence: drawn in the open transaction when it
-    // holds the write lock, else committed at once on a connection of its
+    // holds the write lock, and outside a transaction in the statement's own
+    // when the lock is free; else committed at once on a connection of its
     // own (sequence_draws.h), waiting for another writer up to the busy
-    // timeout either way.
+    // timeout.
     int64_t nextValue(const std::string& sequence);
+    // The value drawn on this connection; nothing when giveWayWhenBusy and
+    // the file's write lock cannot be taken at once.
+    std::optional<int64_t> drawInPlace(const std::string& sequence, bool giveWayWhenBusy);
     // NEXTVAL at one of a statement's places: a place evaluated again starts
     // a new row and draws a new value; the other places of that row give
     // the same value, as Oracle moves a sequence once per row.
