@@ -370,6 +370,13 @@ std::unique_ptr<Session> Database::openSession(const SessionOptions& options) {
 
 // ---- Session ------------------------------------------------------------------
 
+namespace {
+
+// A write that changes nothing: it opens the file's write transaction.
+const std::string kClaimWriteLock = std::string("UPDATE \"") + kSequencesTable + "\" SET NAME = NAME WHERE 0 = 1";
+
+}  // namespace
+
 Session::Impl::~Impl() {
     for (auto& [text, pool] : pools)
         for (sqlite3_stmt* st : pool.idle) sqlite3_finalize(st);
@@ -458,11 +465,10 @@ bool Session::Impl::takeWriteLockInPlace() {
     // A write that changes nothing opens the file's write transaction. While
     // the transaction reads, SQLite does not wait for another writer by
     // itself: it is asked again until the busy timeout.
-    const std::string claim = std::string("UPDATE \"") + kSequencesTable + "\" SET NAME = NAME WHERE 0 = 1";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(0, options.busyTimeoutMs));
     int attempt = 0;
     for (;;) {
-        const int rc = sqlite3_exec(db, claim.c_str(), nullptr, nullptr, nullptr);
+        const int rc = sqlite3_exec(db, kClaimWriteLock.c_str(), nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK) return true;
         const int extended = sqlite3_extended_errcode(db);
         if (extended == SQLITE_BUSY_SNAPSHOT) return false;
@@ -653,6 +659,12 @@ const Session::Impl::CachedText& Session::Impl::lookup(std::string_view oracleSq
 }
 
 std::optional<int64_t> Session::Impl::drawInPlace(const std::string& sequence, bool giveWayWhenBusy) {
+    if (giveWayWhenBusy) {
+        // The lock first, so that no value is handed out that cannot be stored.
+        const int rc = sqlite3_exec(db, kClaimWriteLock.c_str(), nullptr, nullptr, nullptr);
+        if ((rc & 0xff) == SQLITE_BUSY) return std::nullopt;
+        if (rc != SQLITE_OK) raiseSqliteError(db, rc);
+    }
     StatementPool* readPool = nullptr;
     StatementPool* storePool = nullptr;
     sqlite3_stmt* read = acquire(readSequenceSql(), readPool);
