@@ -1,6 +1,5 @@
 #include "export_order/invoice_numbering.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "export_order/invoice_statements.h"
@@ -57,12 +56,13 @@ bool Taken(sql::Session& own, int64_t counter, double headCompany) {
 
 }  // namespace
 
-int64_t DrawInvoiceCounter(sql::Database& database, const sql::SessionOptions& options, double headCompany) {
-    sql::SessionOptions own = options;
-    own.busyTimeoutMs = std::min(own.busyTimeoutMs, kInvoiceCounterWaitMs);
+int64_t DrawInvoiceCounter(sql::Session& caller, double headCompany) {
+    if (caller.holdsWriteLock())
+        Unreachable(headCompany, "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired "
+                                 "(a transaction of this session writes)");
     std::unique_ptr<sql::Session> session;
     try {
-        session = database.openSession(own);
+        session = caller.database().openSession(caller.options());
     } catch (const EDatabaseError& error) {
         Unreachable(headCompany, error.what());
     }

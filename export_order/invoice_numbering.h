@@ -15,15 +15,14 @@
 
 namespace quelm::export_order {
 
-// How long a draw waits for a counter another connection is writing.
-inline constexpr int kInvoiceCounterWaitMs = 2000;
-
 // Draws the next free counter value of headCompany's parameters on a new
-// session of `database` (with `options`, waiting at most
-// kInvoiceCounterWaitMs for the write lock) and returns it. quelm::Exception
+// session of the caller's database (with the caller's options, so waiting
+// for another writer up to its busy timeout) and returns it. quelm::Exception
 // naming the counter when the company has no parameters row or the counter
-// cannot be reached; a failed draw leaves the counter as it was.
-int64_t DrawInvoiceCounter(sql::Database& database, const sql::SessionOptions& options, double headCompany);
+// cannot be reached: at once when the caller's own transaction writes (the
+// draw would wait for that very transaction), else after the wait. A failed
+// draw leaves the counter as it was.
+int64_t DrawInvoiceCounter(sql::Session& caller, double headCompany);
 
 // The invoice number of a counter value: the value as a plain number,
 // followed by "/" and the suffix when the suffix is not empty.

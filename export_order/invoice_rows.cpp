@@ -244,8 +244,7 @@ void TF_OrdemVendaExportacaoDetalhe::drawInvoiceNumber(db::Dataset& invoice) {
     // stays consumed, and the transaction of a save running here is left
     // alone.
     if (!Q_Invoice.connection()) throw EDatabaseError(Q_Invoice.name() + ": Missing Database property");
-    sql::Session& session = Q_Invoice.connection()->session();
-    const int64_t counter = DrawInvoiceCounter(session.database(), session.options(), empresaMatriz);
+    const int64_t counter = DrawInvoiceCounter(Q_Invoice.connection()->session(), empresaMatriz);
 
     db::Query* parameters = &Q_ParametroExportacao;
     if (orderField("CODIGO_EMPRESA").asFloat() != empresaMatriz) {

@@ -14,6 +14,7 @@ sql::SessionOptions hostSessionOptions(const std::string& userName) {
     options.userName = userName;
     options.roleName = kModuleRole;
     if (auto password = settings::moduleConfig().rolePassword()) options.rolePassword = password->reveal();
+    if (auto wait = settings::moduleConfig().busyTimeoutMs()) options.busyTimeoutMs = *wait;
     return options;
 }
 

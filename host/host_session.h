@@ -21,7 +21,8 @@ struct HostSessionSettings {
 
 // The options of a session of the given user: the role QUELM_USER with the
 // role password of the module configuration (none when not configured, so
-// that no "SET ROLE QUELM_USER IDENTIFIED BY ..." succeeds). Raises
+// that no "SET ROLE QUELM_USER IDENTIFIED BY ..." succeeds) and the busy
+// timeout of the module configuration when it names one. Raises
 // EInOutError when the configuration file exists but may not be read.
 sql::SessionOptions hostSessionOptions(const std::string& userName);
 

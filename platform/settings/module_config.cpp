@@ -81,6 +81,19 @@ std::string ModuleConfig::officeProgram() const {
     return ini_.readString("office", "word_processor");
 }
 
+std::optional<int> ModuleConfig::busyTimeoutMs() const {
+    const std::string text = ini_.readString(kDatabase, "busy_timeout");
+    if (text.empty()) return std::nullopt;
+    constexpr int kLongest = 3600;
+    int seconds = 0;
+    const bool digits = text.size() <= 4 && text.find_first_not_of("0123456789") == std::string::npos;
+    if (digits) seconds = std::stoi(text);
+    if (!digits || seconds < 1 || seconds > kLongest)
+        throw EInOutError("Invalid busy_timeout \"" + text + "\" in [database] of " + file_.string() +
+                          ": a whole number of seconds from 1 to " + std::to_string(kLongest) + " is expected");
+    return seconds * 1000;
+}
+
 void ModuleConfig::setRolePassword(const std::string& value) {
     ini_.writeString(kDatabase, "role_password", value);
 }
@@ -101,6 +114,10 @@ void ModuleConfig::setSoundFile(const fs::path& value) {
 
 void ModuleConfig::setOfficeProgram(const std::string& value) {
     ini_.writeString("office", "word_processor", value);
+}
+
+void ModuleConfig::setBusyTimeoutSeconds(int seconds) {
+    ini_.writeString(kDatabase, "busy_timeout", std::to_string(seconds));
 }
 
 void ModuleConfig::save(const fs::path& file) const {

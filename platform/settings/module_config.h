@@ -6,6 +6,7 @@
 //   [database]
 //   role_password=...          password of the database role QUELM_USER
 //   offline_pos_password=...   password of the offline point-of-sale account QUELM$PDV
+//   busy_timeout=30            seconds a save waits for another user's save to end
 //   [mail]
 //   key=...                    key of the stored mail passwords
 //   [serial]
@@ -55,6 +56,12 @@ public:
     // The word-processor program; empty when not configured (the module then
     // looks for it itself).
     std::string officeProgram() const;
+    // How long, in milliseconds, a write waits for another session's write
+    // to end before it fails with ORA-00054; nullopt when not configured
+    // (the database layer's own default then holds). EInOutError naming the
+    // file and the key when the value is not a whole number of seconds from
+    // 1 to 3600.
+    std::optional<int> busyTimeoutMs() const;
 
     void setRolePassword(const std::string& value);
     void setOfflineAccountPassword(const std::string& value);
@@ -62,6 +69,7 @@ public:
     void setSerialDevice(const std::string& value);
     void setSoundFile(const std::filesystem::path& value);
     void setOfficeProgram(const std::string& value);
+    void setBusyTimeoutSeconds(int seconds);
 
     // Writes the settings to a file created with mode 0600 (replacing any
     // file there atomically, whatever its mode was); creates missing folders

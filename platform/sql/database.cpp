@@ -264,6 +264,7 @@ std::shared_ptr<Database> Database::create(const std::string& path) {
         throw;
     }
     sqlite3_close(conn);
+    db->impl_->drawers = std::make_unique<SequenceDrawers>(path);
     return db;
 }
 
@@ -333,6 +334,7 @@ std::shared_ptr<Database> Database::open(const std::string& path) {
         refuseFile(path, "it is not a database of this system (" + read.message + ")");
     }
     if (!read.systemTables) refuseFile(path, "it is not a database of this system");
+    if (!impl.readOnly) impl.drawers = std::make_unique<SequenceDrawers>(path);
     return db;
 }
 
@@ -348,7 +350,7 @@ std::unique_ptr<Session> Database::openSession(const SessionOptions& options) {
     if (impl_->memoryKeeper) access |= SQLITE_OPEN_URI;
     impl->db = openConnection(impl_->path, access | SQLITE_OPEN_NOMUTEX, impl_->readAsItStands);
     sqlite3* db = impl->db;
-    sqlite3_busy_timeout(db, std::max(0, options.busyTimeoutMs));
+    impl->busyWait.install(db, options.busyTimeoutMs);
     sqlite3_extended_result_codes(db, 1);
     // Double-quoted names are names, never text: an unknown one is an error.
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -367,6 +369,13 @@ std::unique_ptr<Session> Database::openSession(const SessionOptions& options) {
 }
 
 // ---- Session ------------------------------------------------------------------
+
+namespace {
+
+// A write that changes nothing: it opens the file's write transaction.
+const std::string kClaimWriteLock = std::string("UPDATE \"") + kSequencesTable + "\" SET NAME = NAME WHERE 0 = 1";
+
+}  // namespace
 
 Session::Impl::~Impl() {
     for (auto& [text, pool] : pools)
@@ -408,18 +417,32 @@ void Session::Impl::createSessionTables() {
 }
 
 void Session::Impl::prepareWrite() {
-    // Outside a transaction the statement takes the write lock as it starts
-    // and waits for it by itself; a transaction that already writes holds it;
-    // one that has not read the file yet takes it (and waits) as it writes.
-    if (sqlite3_get_autocommit(db) || sqlite3_txn_state(db, "main") != SQLITE_TXN_READ) return;
+    // Without a read of the file the statement takes the write lock as it
+    // starts and waits for it by itself (outside a transaction too); a
+    // transaction that already writes holds it. One that has read, or a
+    // statement of the session still reading (a query whose function
+    // writes), takes it here, waiting for another writer.
+    if (sqlite3_txn_state(db, "main") != SQLITE_TXN_READ) return;
     holdWriteLock();
 }
 
-void Session::Impl::holdWriteLock() {
-    if (sqlite3_get_autocommit(db) || sqlite3_txn_state(db, "main") == SQLITE_TXN_WRITE) return;
-    // A cursor still reading the transaction's data keeps it.
+bool Session::Impl::statementReading() const {
     for (sqlite3_stmt* st = sqlite3_next_stmt(db, nullptr); st; st = sqlite3_next_stmt(db, st))
-        if (sqlite3_stmt_busy(st)) return;
+        if (sqlite3_stmt_busy(st)) return true;
+    return false;
+}
+
+void Session::Impl::holdWriteLock() {
+    const int state = sqlite3_txn_state(db, "main");
+    if (state == SQLITE_TXN_WRITE || (sqlite3_get_autocommit(db) && state == SQLITE_TXN_NONE)) return;
+    // A statement still reading keeps the data it reads: the lock is taken
+    // where the data stands. When another connection committed since it was
+    // read, the write cannot be made on it (nor can the transaction start
+    // again under the reading statement): ORA-00054, as after the timeout.
+    if (sqlite3_get_autocommit(db) || statementReading()) {
+        if (!takeWriteLockInPlace()) raiseSqliteError(db, SQLITE_BUSY_SNAPSHOT);
+        return;
+    }
     // Rows written into the global temporary tables are the transaction's
     // own: ending it to start again would commit them.
     if (sqlite3_txn_state(db, "temp") == SQLITE_TXN_WRITE && takeWriteLockInPlace()) return;
@@ -442,17 +465,15 @@ bool Session::Impl::takeWriteLockInPlace() {
     // A write that changes nothing opens the file's write transaction. While
     // the transaction reads, SQLite does not wait for another writer by
     // itself: it is asked again until the busy timeout.
-    const std::string claim = std::string("UPDATE \"") + kSequencesTable + "\" SET NAME = NAME WHERE 0 = 1";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(0, options.busyTimeoutMs));
-    auto pause = std::chrono::milliseconds(1);
+    int attempt = 0;
     for (;;) {
-        const int rc = sqlite3_exec(db, claim.c_str(), nullptr, nullptr, nullptr);
+        const int rc = sqlite3_exec(db, kClaimWriteLock.c_str(), nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK) return true;
         const int extended = sqlite3_extended_errcode(db);
         if (extended == SQLITE_BUSY_SNAPSHOT) return false;
         if ((rc & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() >= deadline) raiseSqliteError(db, rc);
-        std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, std::chrono::milliseconds(25));
+        std::this_thread::sleep_for(BusyWait::pauseAfter(attempt++));
     }
 }
 
@@ -495,8 +516,9 @@ sqlite3_stmt* Session::Impl::acquire(const std::string& sqliteSql, StatementPool
             sqlite3_finalize(st);
             raiseStepError(rc);
         }
-        // A sequence value is drawn by updating the file's sequences table.
-        pool->writesFile = writesFile || sqliteSql.find("ORA_NEXTVAL(") != std::string::npos;
+        // A sequence value is drawn apart from the statement's transaction
+        // (Session::Impl::nextValue): drawing one alone is no write of it.
+        pool->writesFile = writesFile;
     }
     ++pool->inUse;
     return st;
@@ -636,52 +658,51 @@ const Session::Impl::CachedText& Session::Impl::lookup(std::string_view oracleSq
     return entry;
 }
 
+std::optional<int64_t> Session::Impl::drawInPlace(const std::string& sequence, bool giveWayWhenBusy) {
+    if (giveWayWhenBusy) {
+        // The lock first, so that no value is handed out that cannot be stored.
+        const int rc = sqlite3_exec(db, kClaimWriteLock.c_str(), nullptr, nullptr, nullptr);
+        if ((rc & 0xff) == SQLITE_BUSY) return std::nullopt;
+        if (rc != SQLITE_OK) raiseSqliteError(db, rc);
+    }
+    StatementPool* readPool = nullptr;
+    StatementPool* storePool = nullptr;
+    sqlite3_stmt* read = acquire(readSequenceSql(), readPool);
+    sqlite3_stmt* store = nullptr;
+    std::optional<int64_t> drawn;
+    try {
+        store = acquire(storeSequenceSql(), storePool);
+        drawn = drawSequenceValue(db, read, store, database->impl().issued, sequence);
+    } catch (const EDatabaseError& error) {
+        release(read, readPool);
+        release(store, storePool);
+        if (!giveWayWhenBusy || error.code() != ora::ResourceBusy) throw;
+        return std::nullopt;
+    } catch (...) {
+        release(read, readPool);
+        release(store, storePool);
+        throw;
+    }
+    release(read, readPool);
+    release(store, storePool);
+    return drawn;
+}
+
 int64_t Session::Impl::nextValue(const std::string& sequence) {
     Database::Impl& dbi = database->impl();
-    sqlite3_stmt* st = nullptr;
-    StatementPool* pool = nullptr;
-    st = acquire(std::string("SELECT NEXT_VALUE, INCREMENT_BY, MIN_VALUE, MAX_VALUE, CYCLE FROM \"") +
-                     kSequencesTable + "\" WHERE NAME = ?1",
-                 pool);
-    sqlite3_bind_text(st, 1, sequence.c_str(), -1, SQLITE_TRANSIENT);
-    int rc = sqlite3_step(st);
-    if (rc != SQLITE_ROW) {
-        release(st, pool);
-        if (rc == SQLITE_DONE) raiseOracle(ora::SequenceNotFound, "sequence does not exist: " + sequence);
-        raiseStepError(rc);
+    std::optional<int64_t> drawn;
+    if (sqlite3_txn_state(db, "main") != SQLITE_TXN_WRITE && dbi.drawers) {
+        // Outside a transaction the statement's own transaction commits the
+        // value as it ends: it is drawn there when the file's write lock is
+        // free (SQLite does not wait for it under the statement's read).
+        if (sqlite3_get_autocommit(db)) drawn = drawInPlace(sequence, true);
+        if (!drawn) drawn = dbi.drawers->draw(sequence, options.busyTimeoutMs, dbi.issued);
     }
-    int64_t next = sqlite3_column_int64(st, 0);
-    int64_t increment = sqlite3_column_int64(st, 1);
-    bool hasMin = sqlite3_column_type(st, 2) != SQLITE_NULL, hasMax = sqlite3_column_type(st, 3) != SQLITE_NULL;
-    int64_t minValue = sqlite3_column_int64(st, 2), maxValue = sqlite3_column_int64(st, 3);
-    bool cycle = sqlite3_column_int(st, 4) != 0;
-    release(st, pool);
-    int64_t value;
-    {
-        std::lock_guard lock(dbi.sequenceMutex);
-        auto it = dbi.issued.find(sequence);
-        value = next;
-        if (it != dbi.issued.end()) {
-            if (increment > 0 && it->second >= value) value = it->second + increment;
-            if (increment < 0 && it->second <= value) value = it->second + increment;
-        }
-        if ((increment > 0 && hasMax && value > maxValue) || (increment < 0 && hasMin && value < minValue)) {
-            if (!cycle)
-                raiseOracle(8004, "sequence " + sequence + ".NEXTVAL exceeds " +
-                                      (increment > 0 ? "MAXVALUE" : "MINVALUE") + " and cannot be instantiated");
-            value = increment > 0 ? (hasMin ? minValue : 1) : maxValue;
-        }
-        dbi.issued[sequence] = value;
-    }
-    pool = nullptr;
-    st = acquire(std::string("UPDATE \"") + kSequencesTable + "\" SET NEXT_VALUE = ?2 WHERE NAME = ?1", pool);
-    sqlite3_bind_text(st, 1, sequence.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int64(st, 2, value + increment);
-    rc = sqlite3_step(st);
-    release(st, pool);
-    if (rc != SQLITE_DONE) raiseStepError(rc);
-    currentValues[sequence] = value;
-    return value;
+    // The transaction writes (it holds the file's write lock, for which
+    // another connection would wait), or the file keeps no log.
+    if (!drawn) drawn = drawInPlace(sequence, false);
+    currentValues[sequence] = *drawn;
+    return *drawn;
 }
 
 int64_t Session::Impl::nextValueInRow(const std::string& sequence, int64_t statement, int place) {
@@ -723,8 +744,7 @@ void Session::Impl::createSequence(const Translation& t) {
             raiseOracle(ora::ObjectExists, "name is already used by an existing object: " + t.sequenceName);
         raiseStepError(rc);
     }
-    std::lock_guard lock(database->impl().sequenceMutex);
-    database->impl().issued.erase(t.sequenceName);
+    database->impl().issued.forget(t.sequenceName);
 }
 
 void Session::Impl::dropSequence(const Translation& t) {
@@ -781,6 +801,8 @@ bool Session::inTransaction() const {
 }
 
 void Session::holdWriteLock() { impl_->holdWriteLock(); }
+
+bool Session::holdsWriteLock() const { return sqlite3_txn_state(impl_->db, "main") == SQLITE_TXN_WRITE; }
 
 bool Session::holdsOwnWrite(const std::string& table, int64_t rowid, const std::string& column) {
     std::shared_ptr<const CatalogueTable> described = impl_->database->impl().catalogue.table(impl_->db, table);

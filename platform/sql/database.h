@@ -58,6 +58,10 @@ struct NlsSettings {
     std::string dateLanguage = "BRAZILIAN PORTUGUESE";  // or "AMERICAN"
 };
 
+// How long a write waits for another writer unless a session is told
+// otherwise (SessionOptions::busyTimeoutMs).
+inline constexpr int kDefaultBusyTimeoutMs = 30000;
+
 // Settings of one session, given when it is opened.
 struct SessionOptions {
     std::string userName = "QUELM";
@@ -66,8 +70,10 @@ struct SessionOptions {
     std::string roleName;
     std::string rolePassword;
     // How long a statement waits for a write lock another session or process
-    // holds before it fails with ORA-00054.
-    int busyTimeoutMs = 5000;
+    // holds before it fails with ORA-00054: a colleague's save, even on a
+    // workstation under load, is waited for; only a lock held far longer
+    // (a transaction left open) is refused.
+    int busyTimeoutMs = kDefaultBusyTimeoutMs;
     // The database server's clock, read by SYSDATE (also CURRENT_DATE and
     // SYSTIMESTAMP), which keeps its whole seconds; empty: the system clock
     // (Now()). Tests set it to pin the server's time.
@@ -132,7 +138,12 @@ private:
 // session's or process's write waits for it up to the busy timeout, also
 // inside a transaction that has read before (its first write starts from
 // the latest committed data, as a statement of Oracle does); after the
-// timeout the write fails with ORA-00054.
+// timeout the write fails with ORA-00054. Reads never wait for a writer.
+// A sequence's NEXTVAL moves outside the session's transaction, as in
+// Oracle: it is committed at once (waiting for another writer as a write
+// does) and stays drawn when the transaction rolls back; only a transaction
+// that already writes draws in itself (a value it rolls back is still
+// never handed out again by this process).
 class Session {
 public:
     ~Session();
@@ -167,10 +178,16 @@ public:
     // data, as its first write would (waiting for another writer up to the
     // busy timeout, ORA-00054 after it), so that what it reads from then on
     // stays as it is until it ends. A transaction that has only read starts
-    // again (it has written nothing). Nothing happens outside a transaction,
-    // in one that already writes, or while one of its queries is still
-    // being read.
+    // again (it has written nothing). Nothing happens outside a transaction
+    // or in one that already writes. While one of its queries is still being
+    // read the transaction cannot start again: the lock is taken on the data
+    // it reads, waited for as above, and ORA-00054 when another connection
+    // has committed since that data was read.
     void holdWriteLock();
+    // True while the open transaction holds the file's write lock (it has
+    // written, or holdWriteLock took it): another connection's write waits
+    // until it ends.
+    bool holdsWriteLock() const;
 
     // True when column of the row rowid of table (stored names, as a result
     // column's base table and column give them) holds the value this

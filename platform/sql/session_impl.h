@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -15,10 +16,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sql/busy_wait.h"
 #include "platform/sql/catalogue.h"
 #include "platform/sql/database.h"
 #include "platform/sql/oracle_number.h"
 #include "platform/sql/own_writes.h"
+#include "platform/sql/sequence_draws.h"
 #include "platform/sql/translation.h"
 
 namespace quelm::sql {
@@ -42,8 +45,11 @@ struct Database::Impl {
 
     // Highest value handed out per sequence in this process: a rolled-back
     // increment is never handed out twice.
-    std::mutex sequenceMutex;
-    std::unordered_map<std::string, int64_t> issued;
+    IssuedValues issued;
+    // Connections on which sessions that do not hold the write lock draw
+    // sequence values (made with the first such draw; none for a database
+    // held in memory or read-only).
+    std::unique_ptr<SequenceDrawers> drawers;
 
     // Drops cached translations and catalogue after a change of schema.
     void schemaChanged();
@@ -71,6 +77,7 @@ struct Session::Impl {
     std::shared_ptr<Database> database;
     SessionOptions options;
     sqlite3* db = nullptr;
+    BusyWait busyWait;  // how db waits for another writer (options.busyTimeoutMs)
     bool explicitTransaction = false;
     int blockDepth = 0;  // PL/SQL blocks running (each holds the savepoint "plsql_block")
     std::map<std::string, Variant> state;
@@ -146,6 +153,8 @@ struct Session::Impl {
     // on that old data) does it start again, keeping what it wrote in those
     // tables as written.
     void holdWriteLock();
+    // True while a statement of the session has rows still to read.
+    bool statementReading() const;
     // The write lock taken inside the open transaction without ending it;
     // false when the transaction's data is older than the latest commit.
     bool takeWriteLockInPlace();
@@ -156,8 +165,15 @@ struct Session::Impl {
     // still bound): a broken reference is named (reference_violation.h).
     [[noreturn]] void raiseStepError(int rc, sqlite3_stmt* failed);
 
-    // NEXTVAL and CURRVAL of a stored sequence.
+    // NEXTVAL of a stored sequence: drawn in the open transaction when it
+    // holds the write lock, and outside a transaction in the statement's own
+    // when the lock is free; else committed at once on a connection of its
+    // own (sequence_draws.h), waiting for another writer up to the busy
+    // timeout.
     int64_t nextValue(const std::string& sequence);
+    // The value drawn on this connection; nothing when giveWayWhenBusy and
+    // the file's write lock cannot be taken at once.
+    std::optional<int64_t> drawInPlace(const std::string& sequence, bool giveWayWhenBusy);
     // NEXTVAL at one of a statement's places: a place evaluated again starts
     // a new row and draws a new value; the other places of that row give
     // the same value, as Oracle moves a sequence once per row.
@@ -167,6 +183,7 @@ struct Session::Impl {
         int64_t value = 0;
     };
     std::map<std::pair<int64_t, std::string>, RowDraw> rowDraws;
+    // CURRVAL: the value this session drew last.
     int64_t currentValue(const std::string& sequence);
 
     void createSequence(const Translation& t);

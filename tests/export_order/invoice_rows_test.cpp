@@ -200,7 +200,7 @@ TEST_F(InvoiceRows, DrawsOnTheSameDatabaseGetDifferentNumbersAndLeaveTheCallersT
     std::vector<int64_t> drawn;
     for (int i = 0; i < 4; ++i) {
         sql::Session& from = i % 2 ? *other : host;
-        drawn.push_back(DrawInvoiceCounter(from.database(), from.options(), 1));
+        drawn.push_back(DrawInvoiceCounter(from, 1));
     }
     EXPECT_EQ(drawn, (std::vector<int64_t>{42, 43, 44, 45}));
     // A transaction open on the caller's connection stays open and its work
@@ -208,12 +208,13 @@ TEST_F(InvoiceRows, DrawsOnTheSameDatabaseGetDifferentNumbersAndLeaveTheCallersT
     host.startTransaction();
     host.execute("UPDATE QUELM_VEN.ORDEM_VENDA SET OBSERVACAO = 'EM CURSO' WHERE ID_ORDEM_VENDA = 1");
     try {
-        // The caller writes: the counter cannot be reached while it does.
+        // The caller writes: the counter cannot be reached while it does, and
+        // waiting would only wait for the caller itself.
         const auto started = std::chrono::steady_clock::now();
         EXPECT_THROW(
             {
                 try {
-                    DrawInvoiceCounter(host.database(), host.options(), 1);
+                    DrawInvoiceCounter(host, 1);
                 } catch (const Exception& error) {
                     EXPECT_NE(std::string(error.what()).find("ULTIMO_NUMERO_INVOICE da empresa 1"), std::string::npos)
                         << error.what();
@@ -221,7 +222,7 @@ TEST_F(InvoiceRows, DrawsOnTheSameDatabaseGetDifferentNumbersAndLeaveTheCallersT
                 }
             },
             Exception);
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
         EXPECT_TRUE(host.inTransaction());
     } catch (...) {
         host.rollback();
@@ -231,7 +232,7 @@ TEST_F(InvoiceRows, DrawsOnTheSameDatabaseGetDifferentNumbersAndLeaveTheCallersT
     EXPECT_EQ(counter(1).toInt64(), 45);
     EXPECT_TRUE(database().value("SELECT OBSERVACAO FROM QUELM_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = 1").isNull());
     // A company without parameters has no counter.
-    EXPECT_THROW(DrawInvoiceCounter(host.database(), host.options(), 99), Exception);
+    EXPECT_THROW(DrawInvoiceCounter(host, 99), Exception);
 }
 
 TEST_F(InvoiceRows, ANumberDrawnByARefusedPostStaysConsumed) {

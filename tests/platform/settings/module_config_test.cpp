@@ -106,6 +106,33 @@ TEST_F(ModuleConfigTest, MissingFileOrValuesGiveDefaults) {
     EXPECT_THROW(ModuleConfig::load(temp.path()), EInOutError);
 }
 
+// The busy timeout is whole seconds, 1 to 3600; none configured leaves the
+// database layer's own; anything else is refused naming the file.
+TEST_F(ModuleConfigTest, TheBusyTimeoutIsWholeSecondsAndAnythingElseIsRefused) {
+    EXPECT_EQ(ModuleConfig::load(file).busyTimeoutMs(), std::nullopt);
+    const struct {
+        const char* value;
+        std::optional<int> milliseconds;  // nullopt: refused
+    } cases[] = {{"1", 1000}, {"45", 45000}, {"3600", 3600000}, {"0", std::nullopt},
+                 {"3601", std::nullopt}, {"-5", std::nullopt}, {"2.5", std::nullopt}, {"dez", std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        writeFile(file, std::string("[database]\nbusy_timeout=") + c.value + "\n", 0600);
+        const ModuleConfig config = ModuleConfig::load(file);
+        if (c.milliseconds) {
+            EXPECT_EQ(config.busyTimeoutMs(), c.milliseconds);
+            continue;
+        }
+        try {
+            config.busyTimeoutMs();
+            ADD_FAILURE() << "accepted";
+        } catch (const EInOutError& e) {
+            EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("busy_timeout"), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST_F(ModuleConfigTest, ProcessWideSettingsFollowQuelmConfig) {
     writeFile(file, "[database]\noffline_pos_password=" + kOfflinePassword + "\n", 0600);
     testing_support::ScopedEnv env("QUELM_CONFIG", file.string());

@@ -250,5 +250,109 @@ TEST_F(ConcurrentWritersTest, TemporaryRowsAndTheFilesRowsOfOneTransactionGoToge
     EXPECT_EQ(queryValue(*session_, "SELECT COUNT(*) FROM QUELM.MOVIMENTO").toInt64(), 3);
 }
 
+// A number drawn from a sequence (a query of NEXTVAL, as a form draws the
+// number of its new row) waits for another writer as a write does, outside
+// a transaction and inside one that has read; it is committed at once, so a
+// rollback of the asking transaction does not give it back, and past the
+// busy timeout it fails with ORA-00054.
+TEST_F(ConcurrentWritersTest, ANumberDrawnFromASequenceWaitsForAnotherWriterAndStaysDrawn) {
+    session_->execute("CREATE SEQUENCE QUELM.SQ_MOVIMENTO START WITH 1 INCREMENT BY 1");
+    std::shared_ptr<Database> database = db_.shared();
+    SessionOptions patient;
+    patient.busyTimeoutMs = 10000;
+    for (bool inTransaction : {false, true}) {
+        SCOPED_TRACE(inTransaction ? "in a transaction that has read" : "outside a transaction");
+        std::unique_ptr<Session> holder = db_.database().openSession();
+        holder->startTransaction();
+        holder->execute("INSERT INTO QUELM.MOVIMENTO (ID, ORIGEM) VALUES (:ID, 'OUTRA')",
+                        {{"ID", Variant(inTransaction ? 2 : 1)}});
+        auto drawing = std::async(std::launch::async, [database, patient, inTransaction] {
+            std::unique_ptr<Session> session = database->openSession(patient);
+            if (inTransaction) {
+                session->startTransaction();
+                queryRows(*session, "SELECT COUNT(*) FROM QUELM.MOVIMENTO");
+            }
+            const int64_t drawn = queryValue(*session, "SELECT QUELM.SQ_MOVIMENTO.NEXTVAL FROM DUAL").toInt64();
+            if (inTransaction) session->rollback();
+            return drawn;
+        });
+        EXPECT_EQ(drawing.wait_for(300ms), std::future_status::timeout);
+        holder->commit();
+        ASSERT_EQ(drawing.wait_for(10s), std::future_status::ready);
+        EXPECT_EQ(drawing.get(), inTransaction ? 2 : 1);
+    }
+    // Neither value is given again, also the one of the rolled-back transaction.
+    EXPECT_EQ(queryValue(*session_, "SELECT QUELM.SQ_MOVIMENTO.NEXTVAL FROM DUAL").toInt64(), 3);
+
+    std::unique_ptr<Session> holder = db_.database().openSession();
+    holder->startTransaction();
+    holder->execute("INSERT INTO QUELM.MOVIMENTO (ID, ORIGEM) VALUES (3, 'OUTRA')");
+    SessionOptions impatient;
+    impatient.busyTimeoutMs = 200;
+    std::unique_ptr<Session> session = db_.database().openSession(impatient);
+    const auto started = std::chrono::steady_clock::now();
+    try {
+        queryValue(*session, "SELECT QUELM.SQ_MOVIMENTO.NEXTVAL FROM DUAL");
+        ADD_FAILURE() << "the draw did not wait for the lock";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.code(), 54) << e.what();
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 150ms);
+    holder->rollback();
+    EXPECT_EQ(queryValue(*session, "SELECT QUELM.SQ_MOVIMENTO.NEXTVAL FROM DUAL").toInt64(), 4);
+}
+
+// A transaction that writes draws in itself (another connection would wait
+// for its own lock); a value it rolls back is not handed out again.
+TEST_F(ConcurrentWritersTest, ATransactionThatWritesDrawsItsNumbersInItself) {
+    session_->execute("CREATE SEQUENCE QUELM.SQ_MOVIMENTO START WITH 1 INCREMENT BY 1");
+    SessionOptions impatient;
+    impatient.busyTimeoutMs = 200;
+    std::unique_ptr<Session> session = db_.database().openSession(impatient);
+    session->startTransaction();
+    session->execute("INSERT INTO QUELM.MOVIMENTO (ID, ORIGEM) VALUES (QUELM.SQ_MOVIMENTO.NEXTVAL, 'ESTA')");
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(queryValue(*session, "SELECT QUELM.SQ_MOVIMENTO.NEXTVAL FROM DUAL").toInt64(), 2);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 150ms);
+    session->rollback();
+    EXPECT_EQ(queryValue(*session, "SELECT QUELM.SQ_MOVIMENTO.NEXTVAL FROM DUAL").toInt64(), 3);
+}
+
+// A write made while a query of the session still reads (a function of it,
+// or rows not yet fetched) waits for another writer where the data stands;
+// when the other writer committed meanwhile the write cannot be made on
+// what the query reads: ORA-00054.
+TEST_F(ConcurrentWritersTest, AWriteUnderAQueryStillReadingWaitsForAnotherWriter) {
+    session_->execute("INSERT INTO QUELM.MOVIMENTO (ID, ORIGEM) VALUES (1, 'PRIMEIRO')");
+    std::shared_ptr<Database> database = db_.shared();
+    for (bool otherCommits : {false, true}) {
+        SCOPED_TRACE(otherCommits ? "the other writer commits" : "the other writer rolls back");
+        std::unique_ptr<Session> reader = db_.database().openSession();
+        std::unique_ptr<Statement> reading = reader->prepare("SELECT ID FROM QUELM.MOVIMENTO");
+        reading->execute();
+        ASSERT_TRUE(reading->next());
+        std::unique_ptr<Session> holder = db_.database().openSession();
+        holder->startTransaction();
+        holder->execute("INSERT INTO QUELM.MOVIMENTO (ID, ORIGEM) VALUES (10, 'OUTRA')");
+        auto release = std::async(std::launch::async, [&holder, otherCommits] {
+            std::this_thread::sleep_for(300ms);
+            if (otherCommits) holder->commit();
+            else holder->rollback();
+        });
+        const auto started = std::chrono::steady_clock::now();
+        try {
+            reader->execute("UPDATE QUELM.MOVIMENTO SET VALOR = 1 WHERE ID = 1");
+            EXPECT_FALSE(otherCommits) << "written on data older than the other writer's commit";
+        } catch (const EDatabaseError& e) {
+            EXPECT_TRUE(otherCommits) << e.what();
+            EXPECT_EQ(e.code(), 54) << e.what();
+        }
+        EXPECT_GE(std::chrono::steady_clock::now() - started, 250ms);
+        release.get();
+        reading.reset();
+        session_->execute("DELETE FROM QUELM.MOVIMENTO WHERE ID = 10");
+    }
+}
+
 }  // namespace
 }  // namespace quelm::sql::testing
