@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/settings/module_config.h"
 #include "support/host_database.h"
 #include "support/host_program.h"
 #include "support/scoped_env.h"
@@ -103,6 +104,10 @@ TEST(OrderBesideAWriter, AnIntegratedOrdersSaveTellsTheDatabaseIsBusyAndWritesNo
     HostDatabase demo(HostData::Demo);
     ScratchFolder folder;
     ScopedEnv config("QUELM_CONFIG", (folder / "module.ini").string());
+    // The other user's save is held past a short wait of this workstation.
+    settings::ModuleConfig shortWait;
+    shortWait.setBusyTimeoutSeconds(1);
+    shortWait.save(folder / "module.ini");
     const char* const written[] = {"SELECT * FROM QUELM_VEN.ORDEM_VENDA ORDER BY ID_ORDEM_VENDA",
                                    "SELECT * FROM QUELM_VEN.INTEGRACAO_ZOZU ORDER BY ID_INTEGRACAO_ZOZU",
                                    "SELECT * FROM QUELM_VEN.INVOICE ORDER BY ID_INVOICE"};

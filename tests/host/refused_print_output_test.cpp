@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/settings/module_config.h"
 #include "support/another_user.h"
 #include "support/folder_snapshot.h"
 #include "support/host_child.h"
@@ -91,11 +92,16 @@ TEST(RefusedPrintOutput, ARefusedMarkingPrintLeavesTheEarlierPrintAsItWas) {
         const fs::path out = scratch / "guia-escrita";
         printEarlier(out);
         const auto before = outputAndBeside();
+        // This workstation waits a second for another user's save.
+        settings::ModuleConfig shortWait;
+        shortWait.setBusyTimeoutSeconds(1);
+        shortWait.save(scratch / "module.ini");
         auto writer = demo.plainSession();
         writer->startTransaction();
         writer->execute("UPDATE QUELM_VEN.ORDEM_VENDA SET DESCRICAO = DESCRICAO WHERE ID_ORDEM_VENDA = 1");
         const ProcessResult refused = runHost(guidePrint(demo.file(), "2", out), runs);
         writer->rollback();
+        fs::remove(scratch / "module.ini");
         EXPECT_EQ(refused.exitCode, 1);
         EXPECT_NE(refused.err.find("ORA-00054"), std::string::npos) << refused.err;
         EXPECT_EQ(refused.out.find("wrote "), std::string::npos) << refused.out;

@@ -57,6 +57,8 @@ namespace quelm::testing_support {
 
 // The server name the shared database is registered under.
 inline constexpr const char* kTestServerName = "QUELM_TESTE";
+// How long the sessions of the shared database wait for another writer.
+inline constexpr int kTestBusyTimeoutSeconds = 2;
 
 // What a new host database holds.
 enum class HostData { Schema, Demo };
@@ -228,9 +230,14 @@ public:
     }
 
     // Points the module configuration at a file of the tests (role and
-    // offline passwords of the tests) while the object lives.
+    // offline passwords of the tests, a wait of kTestBusyTimeoutSeconds for
+    // another writer) while the object lives.
     void pinModuleConfig() {
-        if (!config_) config_.emplace();
+        if (config_) return;
+        config_.emplace();
+        // A save held by another session in a test is refused after a short
+        // wait, not after a workstation's.
+        config_->setBusyTimeoutSeconds(kTestBusyTimeoutSeconds);
     }
 
     // Registers the database as a server whose sessions check the role

@@ -55,6 +55,15 @@ public:
         settings::reloadModuleConfig();
     }
 
+    // Has the file give the wait for another user's save, in whole seconds;
+    // the process-wide settings are read again.
+    void setBusyTimeoutSeconds(int seconds) {
+        made_.setBusyTimeoutSeconds(seconds);
+        made_.save(file());
+        written_ = contentOf(file());
+        settings::reloadModuleConfig();
+    }
+
     // The tests' passwords and the given mail key (none: no key).
     static ScopedModuleConfig withMailKey(std::optional<std::string> mailKey) {
         return ScopedModuleConfig(kTestRolePassword, kTestOfflinePassword, std::move(mailKey));
