@@ -82,6 +82,7 @@ void Emitter::createTable(const CreateTable& ct, Translation& t) {
     }
     t.script.push_back(sql + ")");
     if (ct.temporary) {
+        t.createsTemporaryTable = true;
         // Each session makes its own copy when it opens (or sees the schema
         // change): the one in the file stays empty.
         t.script.push_back(std::string("CREATE TABLE IF NOT EXISTS \"") + kTemporaryTablesTable +

@@ -42,6 +42,7 @@ constexpr int ColumnCountsDiffer = 2256;    // number of referencing columns mus
 constexpr int NoMatchingKey = 2270;         // no matching unique or primary key
 constexpr int ReferenceExists = 2275;       // such a referential constraint already exists
 constexpr int InternalError = 600;          // internal error code
+constexpr int CannotValidate = 2298;        // cannot validate - parent keys not found
 }  // namespace error
 
 struct Column {
@@ -271,10 +272,10 @@ void withReferencesSuspended(Session::Impl& session, const std::function<void()>
     session.database->impl().schemaChanged();
 }
 
-std::vector<TableReference> addReferencesToTables(Session::Impl& session,
-                                                  const std::vector<TableReference>& references) {
+std::vector<TableReference> checkedReferences(Session::Impl& session, const std::vector<TableReference>& references,
+                                              const std::vector<TableReference>& pending) {
     sqlite3* db = session.db;
-    std::map<std::string, std::vector<TableReference>> byTable;
+    std::vector<TableReference> checked;
     for (TableReference r : references) {
         const std::optional<std::string> definition = definitionOf(db, r.table);
         if (!definition) raiseOracle(ora::TableNotFound, "table or view does not exist: " + r.table);
@@ -291,23 +292,51 @@ std::vector<TableReference> addReferencesToTables(Session::Impl& session,
             raiseOracle(error::NoMatchingKey, "no matching unique or primary key for this column-list (" +
                                                   r.parent + " " + quoteIdentifiers(r.parentColumns) + ")");
         std::vector<TableReference> known = referencesOf(db, r.table);
-        known.insert(known.end(), byTable[r.table].begin(), byTable[r.table].end());
+        for (const std::vector<TableReference>* more : {&pending, static_cast<const std::vector<TableReference>*>(&checked)})
+            for (const TableReference& k : *more)
+                if (k.table == r.table) known.push_back(k);
         for (const TableReference& k : known)
             if (equalsNoCase(k.parent, r.parent) && sameNames(k.columns, r.columns))
                 raiseOracle(error::ReferenceExists, "such a referential constraint already exists in the table " +
                                                         r.table + " (" + quoteIdentifiers(r.columns) + ")");
-        byTable[r.table].push_back(std::move(r));
+        checked.push_back(std::move(r));
     }
-    std::vector<TableReference> added;
+    return checked;
+}
+
+void giveReferencesToTables(Session::Impl& session, const std::vector<TableReference>& checked) {
+    std::map<std::string, std::vector<std::string>> clauses;
+    for (const TableReference& r : checked) clauses[r.table].push_back(constraintClause(r));
     std::map<std::string, std::string> definitions;
-    for (auto& [table, tableReferences] : byTable) {
-        std::vector<std::string> clauses;
-        for (const TableReference& r : tableReferences) clauses.push_back(constraintClause(r));
-        definitions[table] = withClauses(*definitionOf(db, table), clauses, table);
-        added.insert(added.end(), tableReferences.begin(), tableReferences.end());
+    for (const auto& [table, tableClauses] : clauses) {
+        const std::optional<std::string> definition = definitionOf(session.db, table);
+        if (!definition) raiseOracle(ora::TableNotFound, "table or view does not exist: " + table);
+        definitions[table] = withClauses(*definition, tableClauses, table);
     }
     redefine(session, definitions);
+}
+
+std::vector<TableReference> addReferencesToTables(Session::Impl& session,
+                                                  const std::vector<TableReference>& references) {
+    std::vector<TableReference> added = checkedReferences(session, references);
+    giveReferencesToTables(session, added);
+    // In the order of their tables, as they were given.
+    std::stable_sort(added.begin(), added.end(),
+                     [](const TableReference& a, const TableReference& b) { return a.table < b.table; });
     return added;
+}
+
+void refuseBrokenReferences(Session::Impl& session, const std::vector<TableReference>& added) {
+    std::map<std::string, std::vector<OrphanRow>> orphansOf;
+    for (const TableReference& r : added) {
+        if (!orphansOf.count(r.table)) orphansOf[r.table] = findOrphanRows(session, r.table);
+        for (const OrphanRow& orphan : orphansOf[r.table]) {
+            if (!orphan.reference.sameLink(r)) continue;
+            const std::string schema = r.table.substr(0, r.table.find('.') + 1);
+            raiseOracle(error::CannotValidate, "cannot validate (" + schema + r.name + ") - parent keys not found (" +
+                                                   r.table + " " + orphan.key + ": " + orphan.value + ")");
+        }
+    }
 }
 
 namespace {
