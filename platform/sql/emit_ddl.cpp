@@ -195,6 +195,7 @@ void Emitter::alterTableAdd(const AlterTableAdd& al, Translation& t) {
         reference.deleteCascades = tc.onDeleteCascade;
         t.references.push_back(std::move(reference));
     }
+    if (!al.columns.empty()) t.addsColumnsTo = target.stored;
     for (const ColumnDef& c : al.columns)
         t.script.push_back("ALTER TABLE " + quoteIdentifier(target.stored) + " ADD COLUMN " +
                            columnDef(c, target.scope, target.scope.entries[0].emitAlias));

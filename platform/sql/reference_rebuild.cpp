@@ -225,11 +225,12 @@ bool sameColumns(const std::vector<Column>& a, const std::vector<Column>& b) {
 // triggers stay where they are; the time taken does not grow with the rows.
 // Raises ORA-00600 when a table read back does not have the columns it had
 // (nothing is then kept: the caller's transaction rolls back).
-void redefine(Session::Impl& session, const std::map<std::string, std::string>& definitions) {
+void redefine(Session::Impl& session, const std::map<std::string, std::string>& definitions,
+              std::map<std::string, std::vector<Column>> columnsAfter = {}) {
     if (definitions.empty()) return;
     sqlite3* db = session.db;
-    std::map<std::string, std::vector<Column>> columnsBefore;
-    for (const auto& [table, definition] : definitions) columnsBefore[table] = columnsOf(db, table);
+    for (const auto& [table, definition] : definitions)
+        if (!columnsAfter.count(table)) columnsAfter[table] = columnsOf(db, table);
     const int version = std::stoi(rowsOf(db, "PRAGMA main.schema_version").at(0).at(0).value_or("0"));
     session.exec("PRAGMA writable_schema=ON");
     try {
@@ -242,11 +243,24 @@ void redefine(Session::Impl& session, const std::map<std::string, std::string>& 
         throw;
     }
     session.exec("PRAGMA writable_schema=RESET");
-    for (const auto& [table, columns] : columnsBefore)
+    for (const auto& [table, columns] : columnsAfter)
         if (!sameColumns(columnsOf(db, table), columns))
             raiseOracle(error::InternalError, "internal error: the table " + table +
-                                                  " does not read back with its columns once given its references");
+                                                  " does not read back with its columns once given its new definition");
 }
+
+// A database held in memory for one piece of work, closed with the object.
+struct ScratchDatabase {
+    sqlite3* db = nullptr;
+    ScratchDatabase() {
+        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+            raiseSqliteError(db, SQLITE_CANTOPEN);
+    }
+    ~ScratchDatabase() { sqlite3_close(db); }
+    ScratchDatabase(const ScratchDatabase&) = delete;
+    ScratchDatabase& operator=(const ScratchDatabase&) = delete;
+    bool run(const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+};
 
 }  // namespace
 
@@ -270,6 +284,30 @@ void withReferencesSuspended(Session::Impl& session, const std::function<void()>
         throw;
     }
     session.database->impl().schemaChanged();
+}
+
+bool addColumnsInOneRewrite(Session::Impl& session, const std::string& table,
+                            const std::vector<std::string>& alterStatements) {
+    sqlite3* db = session.db;
+    if (alterStatements.size() < 2) return false;  // one column: SQLite's own reload costs no more
+    // A session's own copy of a global temporary table is what the
+    // statements would change.
+    if (!rowsOf(db, "SELECT 1 FROM temp.sqlite_schema WHERE name = ?1", {table}).empty()) return false;
+    const std::optional<std::string> definition = definitionOf(db, table);
+    if (!definition || !rowsOf(db, "SELECT 1 FROM main." + quoteIdentifier(table) + " LIMIT 1").empty()) return false;
+    // The copy is given the same settings that decide what SQLite accepts.
+    ScratchDatabase copy;
+    sqlite3_db_config(copy.db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(copy.db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    if (!copy.run("PRAGMA foreign_keys=" + std::string(rowsOf(db, "PRAGMA foreign_keys").at(0).at(0).value_or("0"))) ||
+        !copy.run(*definition))
+        return false;
+    for (const std::string& statement : alterStatements)
+        if (!copy.run(statement)) return false;
+    const std::optional<std::string> added = definitionOf(copy.db, table);
+    if (!added) return false;
+    redefine(session, {{table, *added}}, {{table, columnsOf(copy.db, table)}});
+    return true;
 }
 
 std::vector<TableReference> checkedReferences(Session::Impl& session, const std::vector<TableReference>& references,

@@ -9,7 +9,8 @@
 // refer to it all stay as they are, and the time it takes does not grow
 // with the rows. A table's references are given in one rewrite, so a step
 // that changes a reference it declares goes through the same rewrite.
-// Internal to this layer: ALTER TABLE ... ADD CONSTRAINT, a schema change
+// Columns added to an empty table go the same way (addColumnsInOneRewrite).
+// Internal to this layer: ALTER TABLE ... ADD, a schema change
 // (schema_change.h) and addMissingReferences (table_references.h) all work
 // through it.
 #include <functional>
@@ -41,6 +42,18 @@ void withReferencesSuspended(Session::Impl& session, const std::function<void()>
 // filled in), in the order of their tables.
 std::vector<TableReference> addReferencesToTables(Session::Impl& session,
                                                   const std::vector<TableReference>& references);
+
+// Adds columns to the table of the file as SQLite's "ALTER TABLE table ADD
+// COLUMN ..." statements (in order) do, with one rewrite of its definition
+// in place of SQLite's reload of the whole schema for each: the statements
+// are run on a copy of the table alone, in a database held in memory, and
+// the table given the definition they made there. Only for a table without
+// rows, of the file (not a session's copy of a global temporary table), and
+// two statements or more; returns false, having changed nothing, when that
+// is not so or the copy refuses a statement: the caller then runs the
+// statements on the file itself.
+bool addColumnsInOneRewrite(Session::Impl& session, const std::string& table,
+                            const std::vector<std::string>& alterStatements);
 
 // The references as they can be added to their tables, nothing changed yet:
 // columns by their stored names, a reference without parent columns given

@@ -381,6 +381,7 @@ private:
             case Translation::SequenceAction::Create: s.createSequence(*t_); break;
             case Translation::SequenceAction::Drop: s.dropSequence(*t_); break;
             case Translation::SequenceAction::None:
+                if (!t_->addsColumnsTo.empty() && addColumnsInOneRewrite(s, t_->addsColumnsTo, t_->script)) break;
                 for (const std::string& sql : t_->script) s.exec(sql);
                 break;
         }

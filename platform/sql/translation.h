@@ -40,6 +40,9 @@ struct Translation {
     // DDL that only makes a new object (CREATE TABLE, VIEW, INDEX or
     // SEQUENCE): every table there was stays as it was.
     bool createsOnly = false;
+    // ALTER TABLE ... ADD of columns: the table they go to (stored name);
+    // script holds SQLite's ALTER TABLE for each.
+    std::string addsColumnsTo;
     // CREATE GLOBAL TEMPORARY TABLE: each session then works on its own copy.
     bool createsTemporaryTable = false;
 

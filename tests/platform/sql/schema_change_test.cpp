@@ -152,6 +152,38 @@ TEST_F(SchemaChangeTest, GivesTheReferencesOfTheWholeScriptInOneRewrite) {
     EXPECT_EQ(declaredReferences(*session_).size(), 3u);
 }
 
+// Columns added to a table without rows take one rewrite of its definition
+// instead of SQLite's reload of the whole schema for each; the definition is
+// the one SQLite's own ALTER TABLE gives a table that holds rows, and the
+// columns work as added columns do.
+TEST_F(SchemaChangeTest, ColumnsAddedToAnEmptyTableTakeOneRewrite) {
+    const std::string table = "CREATE TABLE QUELM.ITEM (ID NUMBER(10) NOT NULL, CONSTRAINT PK_ITEM PRIMARY KEY (ID))";
+    const std::string columns =
+        "ALTER TABLE QUELM.ITEM ADD (DATA DATE, VALOR NUMBER(12,2) DEFAULT 0 NOT NULL, TEXTO VARCHAR2(10) "
+        "DEFAULT 'X', ID_PAI NUMBER(10) REFERENCES QUELM.PAI)";
+    exec(kTables[0]);
+    exec(table);
+    int before = schemaVersionOf(db_.database());
+    exec(columns);
+    EXPECT_EQ(schemaVersionOf(db_.database()) - before, 1);
+
+    TempDatabase withRows;
+    std::unique_ptr<Session> session = withRows.database().openSession();
+    session->execute(kTables[0]);
+    session->execute(table);
+    session->execute("INSERT INTO QUELM.ITEM (ID) VALUES (1)");
+    before = schemaVersionOf(withRows.database());
+    session->execute(columns);
+    EXPECT_EQ(schemaVersionOf(withRows.database()) - before, 4);
+    session->execute("DELETE FROM QUELM.ITEM");
+    EXPECT_EQ(fileContents(db_.database()), fileContents(withRows.database()));
+
+    exec("INSERT INTO QUELM.PAI (ID) VALUES (1)");
+    exec("INSERT INTO QUELM.ITEM (ID, ID_PAI) VALUES (2, 1)");
+    EXPECT_EQ(text("SELECT ID, DATA, VALOR, TEXTO, ID_PAI FROM QUELM.ITEM"), "2|<null>|0|X|1");
+    EXPECT_EQ(errorOf([&] { exec("INSERT INTO QUELM.ITEM (ID, ID_PAI) VALUES (3, 9)"); }), ora::ParentKeyNotFound);
+}
+
 // Wherever it fails (a statement refused at once, a reference a row breaks
 // found at commit), the change keeps nothing, is over, and the session goes
 // on as before it.
