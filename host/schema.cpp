@@ -5,6 +5,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/sql/database.h"
 #include "platform/sql/oracle_error.h"
+#include "platform/sql/schema_change.h"
 #include "platform/sql/table_references.h"
 
 namespace quelm::host {
@@ -80,9 +81,9 @@ std::string upperWords(std::string_view s, size_t count) {
     return out;
 }
 
-void runStatement(sql::Session& session, const SchemaFile& file, const std::string& statement) {
+void runStatement(sql::SchemaChange& change, const SchemaFile& file, const std::string& statement) {
     try {
-        session.execute(statement);
+        change.execute(statement);
     } catch (const EDatabaseError& e) {
         // A failure of the embedded database itself (a full disk, a read or
         // write the system refused) is not the statement's: it is said as
@@ -126,18 +127,19 @@ void createSchema(sql::Session& session) {
 }
 
 void runSchemaFiles(sql::Session& session, const std::vector<SchemaFile>& files) {
+    sql::SchemaChange change(session);
     std::vector<std::pair<const SchemaFile*, std::string>> views;
     for (const SchemaFile& file : files) {
         for (std::string& statement : splitStatements(file.text)) {
             if (isCreateView(statement)) {
                 views.emplace_back(&file, std::move(statement));
             } else {
-                runStatement(session, file, statement);
+                runStatement(change, file, statement);
             }
         }
     }
-    for (const auto& [file, statement] : views) runStatement(session, *file, statement);
-    session.commit();
+    for (const auto& [file, statement] : views) runStatement(change, *file, statement);
+    change.commit();
 }
 
 }  // namespace quelm::host

@@ -38,15 +38,15 @@ inline constexpr int kSchemaVersion = 2;
 // Creates every table, sequence, index, reference and view of the schema
 // files on the session (runSchemaFiles) and marks the file with
 // kSchemaVersion. Raises EDatabaseError naming the file when a statement
-// fails. DDL commits as it runs (Oracle's rule), so a failure leaves what
-// was created before it: build a new database with createDatabaseFile,
-// which then discards the whole file.
+// fails; nothing of the schema is then kept.
 void createSchema(sql::Session& session);
 
-// Runs the files' statements on the session as createSchema does: first
-// every statement that is not a view, in file order, then the views (a view
-// may read tables of a later file); the file's schema version is left as
-// it is. EDatabaseError naming the file when a statement fails.
+// Runs the files' statements on the session as createSchema does, all of
+// them as one schema change (sql/schema_change.h: one transaction, the
+// references added in one rewrite): first every statement that is not a
+// view, in file order, then the views (a view may read tables of a later
+// file); the file's schema version is left as it is. EDatabaseError naming
+// the file when a statement fails, and nothing of the files is kept.
 void runSchemaFiles(sql::Session& session, const std::vector<SchemaFile>& files);
 
 }  // namespace quelm::host

@@ -164,7 +164,8 @@ public:
     // Runs a statement or anonymous PL/SQL block with named values
     // (":name" -> value); returns rows affected (0 for queries, blocks and
     // DDL). A query is only executed, its rows are not read. DDL commits the
-    // open transaction first, as in Oracle.
+    // open transaction first, as in Oracle (inside a schema change,
+    // schema_change.h, it is a step of the change's transaction instead).
     int64_t execute(const std::string& oracleSql,
                     const std::map<std::string, Variant>& params = {});
 

@@ -82,6 +82,7 @@ void Emitter::createTable(const CreateTable& ct, Translation& t) {
     }
     t.script.push_back(sql + ")");
     if (ct.temporary) {
+        t.createsTemporaryTable = true;
         // Each session makes its own copy when it opens (or sees the schema
         // change): the one in the file stays empty.
         t.script.push_back(std::string("CREATE TABLE IF NOT EXISTS \"") + kTemporaryTablesTable +
@@ -194,6 +195,7 @@ void Emitter::alterTableAdd(const AlterTableAdd& al, Translation& t) {
         reference.deleteCascades = tc.onDeleteCascade;
         t.references.push_back(std::move(reference));
     }
+    if (!al.columns.empty()) t.addsColumnsTo = target.stored;
     for (const ColumnDef& c : al.columns)
         t.script.push_back("ALTER TABLE " + quoteIdentifier(target.stored) + " ADD COLUMN " +
                            columnDef(c, target.scope, target.scope.entries[0].emitAlias));

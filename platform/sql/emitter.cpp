@@ -46,6 +46,8 @@ Translation Emitter::statement(const ast::Statement& st) {
         case ast::Statement::Block:
             raiseOracleAt(ora::InvalidSqlStatement, "a PL/SQL block is not a SQL statement", st.pos);
     }
+    t.createsOnly = st.kind == ast::Statement::CreateTable || st.kind == ast::Statement::CreateView ||
+                    st.kind == ast::Statement::CreateIndex || st.kind == ast::Statement::CreateSequence;
     return t;
 }
 

@@ -42,6 +42,7 @@ constexpr int ColumnCountsDiffer = 2256;    // number of referencing columns mus
 constexpr int NoMatchingKey = 2270;         // no matching unique or primary key
 constexpr int ReferenceExists = 2275;       // such a referential constraint already exists
 constexpr int InternalError = 600;          // internal error code
+constexpr int CannotValidate = 2298;        // cannot validate - parent keys not found
 }  // namespace error
 
 struct Column {
@@ -224,11 +225,12 @@ bool sameColumns(const std::vector<Column>& a, const std::vector<Column>& b) {
 // triggers stay where they are; the time taken does not grow with the rows.
 // Raises ORA-00600 when a table read back does not have the columns it had
 // (nothing is then kept: the caller's transaction rolls back).
-void redefine(Session::Impl& session, const std::map<std::string, std::string>& definitions) {
+void redefine(Session::Impl& session, const std::map<std::string, std::string>& definitions,
+              std::map<std::string, std::vector<Column>> columnsAfter = {}) {
     if (definitions.empty()) return;
     sqlite3* db = session.db;
-    std::map<std::string, std::vector<Column>> columnsBefore;
-    for (const auto& [table, definition] : definitions) columnsBefore[table] = columnsOf(db, table);
+    for (const auto& [table, definition] : definitions)
+        if (!columnsAfter.count(table)) columnsAfter[table] = columnsOf(db, table);
     const int version = std::stoi(rowsOf(db, "PRAGMA main.schema_version").at(0).at(0).value_or("0"));
     session.exec("PRAGMA writable_schema=ON");
     try {
@@ -241,11 +243,24 @@ void redefine(Session::Impl& session, const std::map<std::string, std::string>& 
         throw;
     }
     session.exec("PRAGMA writable_schema=RESET");
-    for (const auto& [table, columns] : columnsBefore)
+    for (const auto& [table, columns] : columnsAfter)
         if (!sameColumns(columnsOf(db, table), columns))
             raiseOracle(error::InternalError, "internal error: the table " + table +
-                                                  " does not read back with its columns once given its references");
+                                                  " does not read back with its columns once given its new definition");
 }
+
+// A database held in memory for one piece of work, closed with the object.
+struct ScratchDatabase {
+    sqlite3* db = nullptr;
+    ScratchDatabase() {
+        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+            raiseSqliteError(db, SQLITE_CANTOPEN);
+    }
+    ~ScratchDatabase() { sqlite3_close(db); }
+    ScratchDatabase(const ScratchDatabase&) = delete;
+    ScratchDatabase& operator=(const ScratchDatabase&) = delete;
+    bool run(const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+};
 
 }  // namespace
 
@@ -271,10 +286,34 @@ void withReferencesSuspended(Session::Impl& session, const std::function<void()>
     session.database->impl().schemaChanged();
 }
 
-std::vector<TableReference> addReferencesToTables(Session::Impl& session,
-                                                  const std::vector<TableReference>& references) {
+bool addColumnsInOneRewrite(Session::Impl& session, const std::string& table,
+                            const std::vector<std::string>& alterStatements) {
     sqlite3* db = session.db;
-    std::map<std::string, std::vector<TableReference>> byTable;
+    if (alterStatements.size() < 2) return false;  // one column: SQLite's own reload costs no more
+    // A session's own copy of a global temporary table is what the
+    // statements would change.
+    if (!rowsOf(db, "SELECT 1 FROM temp.sqlite_schema WHERE name = ?1", {table}).empty()) return false;
+    const std::optional<std::string> definition = definitionOf(db, table);
+    if (!definition || !rowsOf(db, "SELECT 1 FROM main." + quoteIdentifier(table) + " LIMIT 1").empty()) return false;
+    // The copy is given the same settings that decide what SQLite accepts.
+    ScratchDatabase copy;
+    sqlite3_db_config(copy.db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(copy.db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    if (!copy.run("PRAGMA foreign_keys=" + std::string(rowsOf(db, "PRAGMA foreign_keys").at(0).at(0).value_or("0"))) ||
+        !copy.run(*definition))
+        return false;
+    for (const std::string& statement : alterStatements)
+        if (!copy.run(statement)) return false;
+    const std::optional<std::string> added = definitionOf(copy.db, table);
+    if (!added) return false;
+    redefine(session, {{table, *added}}, {{table, columnsOf(copy.db, table)}});
+    return true;
+}
+
+std::vector<TableReference> checkedReferences(Session::Impl& session, const std::vector<TableReference>& references,
+                                              const std::vector<TableReference>& pending) {
+    sqlite3* db = session.db;
+    std::vector<TableReference> checked;
     for (TableReference r : references) {
         const std::optional<std::string> definition = definitionOf(db, r.table);
         if (!definition) raiseOracle(ora::TableNotFound, "table or view does not exist: " + r.table);
@@ -291,23 +330,51 @@ std::vector<TableReference> addReferencesToTables(Session::Impl& session,
             raiseOracle(error::NoMatchingKey, "no matching unique or primary key for this column-list (" +
                                                   r.parent + " " + quoteIdentifiers(r.parentColumns) + ")");
         std::vector<TableReference> known = referencesOf(db, r.table);
-        known.insert(known.end(), byTable[r.table].begin(), byTable[r.table].end());
+        for (const std::vector<TableReference>* more : {&pending, static_cast<const std::vector<TableReference>*>(&checked)})
+            for (const TableReference& k : *more)
+                if (k.table == r.table) known.push_back(k);
         for (const TableReference& k : known)
             if (equalsNoCase(k.parent, r.parent) && sameNames(k.columns, r.columns))
                 raiseOracle(error::ReferenceExists, "such a referential constraint already exists in the table " +
                                                         r.table + " (" + quoteIdentifiers(r.columns) + ")");
-        byTable[r.table].push_back(std::move(r));
+        checked.push_back(std::move(r));
     }
-    std::vector<TableReference> added;
+    return checked;
+}
+
+void giveReferencesToTables(Session::Impl& session, const std::vector<TableReference>& checked) {
+    std::map<std::string, std::vector<std::string>> clauses;
+    for (const TableReference& r : checked) clauses[r.table].push_back(constraintClause(r));
     std::map<std::string, std::string> definitions;
-    for (auto& [table, tableReferences] : byTable) {
-        std::vector<std::string> clauses;
-        for (const TableReference& r : tableReferences) clauses.push_back(constraintClause(r));
-        definitions[table] = withClauses(*definitionOf(db, table), clauses, table);
-        added.insert(added.end(), tableReferences.begin(), tableReferences.end());
+    for (const auto& [table, tableClauses] : clauses) {
+        const std::optional<std::string> definition = definitionOf(session.db, table);
+        if (!definition) raiseOracle(ora::TableNotFound, "table or view does not exist: " + table);
+        definitions[table] = withClauses(*definition, tableClauses, table);
     }
     redefine(session, definitions);
+}
+
+std::vector<TableReference> addReferencesToTables(Session::Impl& session,
+                                                  const std::vector<TableReference>& references) {
+    std::vector<TableReference> added = checkedReferences(session, references);
+    giveReferencesToTables(session, added);
+    // In the order of their tables, as they were given.
+    std::stable_sort(added.begin(), added.end(),
+                     [](const TableReference& a, const TableReference& b) { return a.table < b.table; });
     return added;
+}
+
+void refuseBrokenReferences(Session::Impl& session, const std::vector<TableReference>& added) {
+    std::map<std::string, std::vector<OrphanRow>> orphansOf;
+    for (const TableReference& r : added) {
+        if (!orphansOf.count(r.table)) orphansOf[r.table] = findOrphanRows(session, r.table);
+        for (const OrphanRow& orphan : orphansOf[r.table]) {
+            if (!orphan.reference.sameLink(r)) continue;
+            const std::string schema = r.table.substr(0, r.table.find('.') + 1);
+            raiseOracle(error::CannotValidate, "cannot validate (" + schema + r.name + ") - parent keys not found (" +
+                                                   r.table + " " + orphan.key + ": " + orphan.value + ")");
+        }
+    }
 }
 
 namespace {

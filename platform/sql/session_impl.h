@@ -92,6 +92,16 @@ struct Session::Impl {
     // An error raised inside a SQLite function, re-raised when the step fails.
     std::exception_ptr pendingError;
 
+    // While a schema change (schema_change.h) runs on the session: its
+    // transaction is open, and the references its statements added wait in
+    // pendingReferences (checked, not given to their tables yet).
+    bool inSchemaChange = false;
+    std::vector<TableReference> pendingReferences;
+    // Inside a schema change: gives the waiting references to their tables,
+    // in one rewrite of the schema, and refuses them (ORA-02298) when a row
+    // breaks one.
+    void givePendingReferences();
+
     // The decimals of the doubles the row arithmetic (ORA_ADD ...) read last.
     RecentDecimals recentDecimals;
 

@@ -344,13 +344,19 @@ private:
     int64_t changes_ = 0;
 };
 
-// DDL: Oracle commits the open transaction before and after it.
+// DDL: Oracle commits the open transaction before and after it. Inside a
+// schema change it is a step of the change's one transaction instead, and
+// the references it adds wait to be given with the others.
 class DdlStatement final : public StatementBase {
 public:
     using StatementBase::StatementBase;
 
     void execute() override {
         Session::Impl& s = session_;
+        if (s.inSchemaChange) {
+            executeInSchemaChange(s);
+            return;
+        }
         if (!sqlite3_get_autocommit(s.db)) s.exec("COMMIT");
         s.explicitTransaction = false;
         if (!t_->references.empty()) {
@@ -359,13 +365,7 @@ public:
         }
         s.exec("BEGIN");
         try {
-            switch (t_->sequenceAction) {
-                case Translation::SequenceAction::Create: s.createSequence(*t_); break;
-                case Translation::SequenceAction::Drop: s.dropSequence(*t_); break;
-                case Translation::SequenceAction::None:
-                    for (const std::string& sql : t_->script) s.exec(sql);
-                    break;
-            }
+            run(s);
             s.exec("COMMIT");
         } catch (...) {
             sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -376,22 +376,41 @@ public:
     }
 
 private:
+    void run(Session::Impl& s) {
+        switch (t_->sequenceAction) {
+            case Translation::SequenceAction::Create: s.createSequence(*t_); break;
+            case Translation::SequenceAction::Drop: s.dropSequence(*t_); break;
+            case Translation::SequenceAction::None:
+                if (!t_->addsColumnsTo.empty() && addColumnsInOneRewrite(s, t_->addsColumnsTo, t_->script)) break;
+                for (const std::string& sql : t_->script) s.exec(sql);
+                break;
+        }
+    }
+
+    // A statement that changes or drops a table first has the waiting
+    // references given (its table may be one of theirs); one that only
+    // makes a new object leaves them waiting. The change rolls back whole
+    // on a failure (schema_change.h), so no step of its own is kept apart.
+    void executeInSchemaChange(Session::Impl& s) {
+        if (!t_->references.empty()) {
+            for (TableReference& r : checkedReferences(s, t_->references, s.pendingReferences))
+                s.pendingReferences.push_back(std::move(r));
+            return;
+        }
+        if (!t_->createsOnly) s.givePendingReferences();
+        run(s);
+        s.database->impl().schemaChanged();
+        // The session's own copy, made at once as after DDL run by itself:
+        // what later statements do to the table (an index made on it) is
+        // done to that copy.
+        if (t_->createsTemporaryTable) s.createSessionTables();
+    }
+
     // ALTER TABLE ... ADD CONSTRAINT: the table rebuilt with the references,
     // refused (ORA-02298) when a row it holds already breaks one.
     void addReferences(Session::Impl& s) {
-        withReferencesSuspended(s, [&] {
-            for (const TableReference& added : addReferencesToTables(s, t_->references)) {
-                for (const OrphanRow& orphan : findOrphanRows(s, added.table)) {
-                    if (!orphan.reference.sameLink(added)) continue;
-                    const std::string schema = added.table.substr(0, added.table.find('.') + 1);
-                    raiseOracle(kCannotValidate, "cannot validate (" + schema + added.name +
-                                                     ") - parent keys not found (" + added.table + " " +
-                                                     orphan.key + ": " + orphan.value + ")");
-                }
-            }
-        });
+        withReferencesSuspended(s, [&] { refuseBrokenReferences(s, addReferencesToTables(s, t_->references)); });
     }
-    static constexpr int kCannotValidate = 2298;
 };
 
 // SET ROLE, COMMIT and ROLLBACK.

@@ -37,6 +37,14 @@ struct Translation {
     // ALTER TABLE ... ADD CONSTRAINT: the references the session adds to
     // the table (checking the rows it holds), instead of a script.
     std::vector<TableReference> references;
+    // DDL that only makes a new object (CREATE TABLE, VIEW, INDEX or
+    // SEQUENCE): every table there was stays as it was.
+    bool createsOnly = false;
+    // ALTER TABLE ... ADD of columns: the table they go to (stored name);
+    // script holds SQLite's ALTER TABLE for each.
+    std::string addsColumnsTo;
+    // CREATE GLOBAL TEMPORARY TABLE: each session then works on its own copy.
+    bool createsTemporaryTable = false;
 
     std::vector<ParameterSlot> slots;
     std::vector<std::string> parameterNames;  // bind names, order of first appearance

@@ -114,6 +114,27 @@ TEST(HostSchema, AFailedCreationNamesTheFileAndLeavesNoDatabase) {
     EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 
+// The files run as one whole: a statement that fails in one of them takes
+// back what the files before it made, and its error names its file.
+TEST(HostSchema, AFileThatFailsKeepsNothingOfTheFiles) {
+    std::shared_ptr<sql::Database> database = sql::Database::createInMemory();
+    std::unique_ptr<sql::Session> session = database->openSession();
+    const std::vector<SchemaFile> files = {
+        {"a.sql", "CREATE TABLE QUELM.A (ID NUMBER(10) NOT NULL, CONSTRAINT PK_A PRIMARY KEY (ID));\n"
+                  "CREATE SEQUENCE QUELM.SQ_A START WITH 1 INCREMENT BY 1;"},
+        {"b.sql", "CREATE TABLE QUELM.B (ID_A NUMBER(10));\n"
+                  "ALTER TABLE QUELM.B ADD CONSTRAINT FK_B_A FOREIGN KEY (ID_NADA) REFERENCES QUELM.A;"},
+    };
+    try {
+        runSchemaFiles(*session, files);
+        FAIL() << "expected the schema files to fail";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("b.sql: ORA-00904", 0), 0u) << e.what();
+    }
+    for (const char* statement : {"SELECT * FROM QUELM.A", "SELECT * FROM QUELM.B", "SELECT QUELM.SQ_A.NEXTVAL FROM DUAL"})
+        EXPECT_THROW(session->execute(statement), EDatabaseError) << statement;
+}
+
 // And, for a statement that changes rows, the query that reads the row it
 // changes before a save writes it (every column it writes from a parameter).
 TEST(HostSchema, EveryModuleStatementPrepares) {
