@@ -76,7 +76,7 @@ void BM_LoadLocalizer(benchmark::State& state) {
         localizer.loadFromFile(localizerFile());
         localizer.setLanguageIndex(1);
         localizer.setActive(true);
-        if (localizer.translate("sdxText19999", "") .empty()) state.SkipWithError("a text is missing");
+        if (localizer.translate("sdxText19999", "").empty()) state.SkipWithError("a text is missing");
     }
 }
 
