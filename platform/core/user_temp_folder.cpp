@@ -28,7 +28,9 @@ bool IsPrivateFolder(const std::string& path) {
 }
 
 // The user's private folder, with a trailing "/", neither made nor checked.
-std::string UserTempFolderPath() { return (std::filesystem::path(SystemTempFolder()) / ("QUELM-" + std::to_string(getuid()))).string() + "/"; }
+std::string UserTempFolderPath() {
+    return (std::filesystem::path(SystemTempFolder()) / ("QUELM-" + std::to_string(getuid()))).string() + "/";
+}
 
 // This process's session folder.
 class SessionFolder {
