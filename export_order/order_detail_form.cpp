@@ -653,10 +653,7 @@ void TF_OrdemVendaExportacaoDetalhe::applyIntegration() {
 }
 
 void TF_OrdemVendaExportacaoDetalhe::prepareTempFolder() {
-    std::error_code error;
-    std::filesystem::path temp = std::filesystem::temp_directory_path(error);
-    if (error) temp = "/tmp";
-    TempDir = (temp / "").string();
+    TempDir = (std::filesystem::path(SystemTempFolder()) / "").string();
     // The session's own folder, made when a file is first written into it
     // (a file that cannot be written there reports why).
     TempQuelm = SessionTempFolderName();

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/core/exceptions.h"
+#include "platform/core/user_temp_folder.h"
 #include "platform/settings/ini_file.h"
 #include "platform/settings/module_config.h"
 
@@ -28,7 +29,7 @@ std::filesystem::path privateFolderBase() {
         if (::stat(runtime, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid())
             return runtime;
     }
-    return std::filesystem::temp_directory_path();
+    return SystemTempFolder();
 }
 
 // Creates the folder with mode 0700, or accepts it when it already is a real

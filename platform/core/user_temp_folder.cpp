@@ -8,7 +8,6 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
-#include <system_error>
 
 #include "platform/core/ended_session_folders.h"
 #include "platform/core/exceptions.h"
@@ -82,9 +81,10 @@ SessionFolder& ThisSession() {
 }  // namespace
 
 std::string SystemTempFolder() {
-    std::error_code error;
-    std::filesystem::path temp = std::filesystem::temp_directory_path(error);
-    return error ? std::string("/tmp") : temp.string();
+    const char* named = std::getenv("TMPDIR");
+    struct stat info {};
+    if (named && *named && stat(named, &info) == 0 && S_ISDIR(info.st_mode)) return named;
+    return "/tmp";
 }
 
 std::string UserTempFolder() {

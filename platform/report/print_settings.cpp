@@ -21,12 +21,12 @@ namespace {
 class TemporaryPdf {
 public:
     TemporaryPdf() {
-        std::string pattern =
-            (std::filesystem::path(SystemTempFolder()) / "quelm-print-XXXXXX.pdf").string();
+        const std::string folder = SystemTempFolder();
+        std::string pattern = (std::filesystem::path(folder) / "quelm-print-XXXXXX.pdf").string();
         std::vector<char> buffer(pattern.begin(), pattern.end());
         buffer.push_back('\0');
         const int fd = mkstemps(buffer.data(), 4);
-        if (fd < 0) throw EInOutError("Cannot create a print file: " + systemErrorText(errno));
+        if (fd < 0) throw EInOutError("Cannot create a print file in " + folder + ": " + systemErrorText(errno));
         ::close(fd);
         path_ = buffer.data();
     }

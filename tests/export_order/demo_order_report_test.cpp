@@ -1,5 +1,7 @@
 // The order report's demo script played by quelm-host run on the demo
 // database, printing through the [print] settings as scripts/demo.sh does.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/file_content.h"
 #include "support/host_program.h"
 #include "support/pdf_tools.h"
 #include "support/scoped_env.h"
@@ -62,6 +65,36 @@ TEST_F(DemoOrderReport, PrintsTheChinaOrdersSalesConfirmationToThePrintFile) {
     // No insurance: the observation, on one line, in its place.
     EXPECT_EQ(text.find("INSURANCE"), std::string::npos) << text;
     EXPECT_NE(text.find("CONTAINERS OF 27 TONS.PARTIAL SHIPMENTS ALLOWED."), std::string::npos) << text;
+}
+
+// A user whose TMPDIR names a folder that is gone (and who has no runtime
+// folder) still prints to the default print file: the temporary files go
+// to /tmp then. What the print left there goes again.
+TEST_F(DemoOrderReport, PrintsWhenTheTemporaryFolderNamedIsMissing) {
+    std::string config = readFile((folder / "module.ini").string());
+    config.erase(config.find("\n[print]"));
+    std::ofstream(folder / "module.ini", std::ios::trunc) << config;
+    const fs::path defaultFolder = fs::path("/tmp") / ("quelm-print-" + std::to_string(::getuid()));
+    const fs::path defaultFile = defaultFolder / "impressao.pdf";
+    const bool hadFolder = fs::exists(defaultFolder);
+    fs::remove(defaultFile);
+    struct Cleanup {
+        fs::path file, folder;
+        bool keepFolder;
+        ~Cleanup() {
+            std::error_code ignored;
+            fs::remove(file, ignored);
+            if (!keepFolder) fs::remove(folder, ignored);
+        }
+    } cleanup{defaultFile, defaultFolder, hadFolder};
+
+    const ScopedEnv missing("TMPDIR", (folder / "gone").string());
+    const ScopedEnv noRuntime("XDG_RUNTIME_DIR", std::nullopt);
+    const ProcessResult result = play("demo_order_report.script");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    ASSERT_TRUE(fs::exists(defaultFile));
+    EXPECT_NE(pdfPageText(defaultFile.string(), 1).find("ASIA MEAT AGENCY LTD"), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder / "gone"));
 }
 
 // The Spanish demo: the same report from a Spanish-speaking user's session,

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <stdexcept>
 
@@ -46,6 +47,32 @@ TEST(UserTempFolder, IsMadePrivateUnderTheSystemTemporaryFolder) {
     chmod((temp / OwnName()).c_str(), 0777);
     EXPECT_EQ(UserTempFolder(), folder);
     EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+}
+
+// TMPDIR is taken only when it names a folder; anything else gives /tmp,
+// whatever the other variables some libraries read (TMP, TEMP) say.
+TEST(SystemTempFolder, IsTmpdirWhenItNamesAFolderElseTmp) {
+    ScratchFolder scratch;
+    std::ofstream(scratch / "a-file") << "x";
+    fs::create_directory(scratch / "folder");
+    fs::create_directory_symlink(scratch / "folder", scratch / "link");
+    const ScopedEnv tmp("TMP", scratch.path().string());
+    const ScopedEnv temp("TEMP", scratch.path().string());
+    const struct {
+        std::optional<std::string> tmpdir;
+        std::string expected;
+    } cases[] = {
+        {(scratch / "folder").string(), (scratch / "folder").string()},
+        {(scratch / "link").string(), (scratch / "link").string()},
+        {(scratch / "gone").string(), "/tmp"},
+        {(scratch / "a-file").string(), "/tmp"},
+        {std::string(), "/tmp"},
+        {std::nullopt, "/tmp"},
+    };
+    for (const auto& c : cases) {
+        const ScopedEnv tmpdir("TMPDIR", c.tmpdir);
+        EXPECT_EQ(SystemTempFolder(), c.expected) << c.tmpdir.value_or("(unset)");
+    }
 }
 
 TEST(UserTempFolder, ALinkOrAFileInItsPlaceIsRefused) {
