@@ -63,6 +63,7 @@ void ComPort::setFlowControl(FlowControl flow) {
 
 void ComPort::open() {
     if (connected()) return;
+    dropPartialPackets();
     if (device_.empty()) throw SerialError("the port " + port_ + " has no device");
     const int fd = ::open(device_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) throw SerialError(systemError("cannot open", device_));
@@ -82,10 +83,12 @@ void ComPort::close() {
     watch_.reset();
     ::close(fd_);
     fd_ = -1;
+    dropPartialPackets();
 }
 
 void ComPort::clearBuffers(bool input, bool output) {
     if (!connected()) return;
+    if (input) dropPartialPackets();
     if (input && output) ::tcflush(fd_, TCIOFLUSH);
     else if (input) ::tcflush(fd_, TCIFLUSH);
     else if (output) ::tcflush(fd_, TCOFLUSH);
@@ -137,10 +140,19 @@ void ComPort::readAvailable() {
     }
     // A device that hung up delivers nothing more: stop watching it.
     if (ended) watch_.reset();
-    if (bytes.empty()) return;
-    const std::vector<ComDataPacket*> receivers = packets_;
-    for (ComDataPacket* packet : receivers)
-        if (std::find(packets_.begin(), packets_.end(), packet) != packets_.end()) packet->receive(bytes);
+    const int readFrom = fd_;
+    if (!bytes.empty()) {
+        const std::vector<ComDataPacket*> receivers = packets_;
+        for (ComDataPacket* packet : receivers)
+            if (std::find(packets_.begin(), packets_.end(), packet) != packets_.end()) packet->receive(bytes);
+    }
+    // What the lost device sent of its last packet never completes; unless
+    // a handler opened the port again meanwhile, it goes now.
+    if (ended && fd_ == readFrom && !watch_) dropPartialPackets();
+}
+
+void ComPort::dropPartialPackets() {
+    for (ComDataPacket* packet : packets_) packet->dropPartial();
 }
 
 void ComPort::attach(ComDataPacket* packet) { packets_.push_back(packet); }

@@ -5,6 +5,9 @@
 // change while it is open. While open, its descriptor is watched by the
 // forms layer's event loop: what arrives is read there, on this thread,
 // and handed to the packet components attached to it (ComDataPacket).
+// A device that ends (end of file, hang-up, a read error: the reader was
+// unplugged) is no longer watched, and the part of a packet it sent is
+// dropped.
 // (A pseudo-terminal keeps speed and stop bits but its driver forces 8 data
 // bits without parity.)
 #include <memory>
@@ -59,12 +62,14 @@ public:
 
     // Opens the device in raw mode with the line settings (nothing happens
     // when open). SerialError when there is no device or it cannot be opened
-    // or set up (the port stays closed).
+    // or set up (the port stays closed). The packets start empty.
     void open();
-    // Closes the device; nothing happens when closed.
+    // Closes the device; nothing happens when closed. A packet received in
+    // part is dropped.
     void close();
     bool connected() const { return fd_ >= 0; }
-    // Discards what the device holds unread (input) and unsent (output).
+    // Discards what the device holds unread (input) and unsent (output);
+    // clearing the input also drops a packet received in part.
     void clearBuffers(bool input, bool output);
     // Writes bytes to the line; SerialError when closed or the write fails.
     void write(const std::string& bytes);
@@ -75,6 +80,7 @@ private:
     void detach(ComDataPacket* packet);
     void applySettings();
     void readAvailable();
+    void dropPartialPackets();
 
     std::string port_ = "COM1";
     std::string device_;

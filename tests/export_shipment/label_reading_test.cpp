@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "export_shipment/reader_port_settings.h"
 #include "platform/core/application.h"
 #include "platform/serial/pseudo_terminal.h"
+#include "platform/serial/setup_dialog.h"
 #include "platform/settings/module_config.h"
 #include "platform/ui/descriptor_watch.h"
 #include "platform/ui/message_service.h"
@@ -30,6 +32,7 @@
 #include "support/host_database.h"
 #include "support/older_file_rows.h"
 #include "support/parent_rows.h"
+#include "support/scratch_folder.h"
 
 namespace quelm::export_shipment {
 namespace {
@@ -477,6 +480,58 @@ TEST_F(LabelReading, APalletMovesWholeOrNotAtAllAndCodesDuringItsQuestionAreDrop
     });
     EXPECT_EQ(db.labelOrders(), "1=9102;2=9101;");
     EXPECT_EQ(db.palletOrders(), "9107=9102;");
+}
+
+// A reader that sends part of a label and is unplugged, or part of a label
+// before "&Configurar": the next whole label is read as if it were the
+// first. The workstation's device is a link that another reader takes over.
+TEST_F(LabelReading, PartOfALabelBeforeTheReaderWentOrWasSetUpAgainIsDropped) {
+    database().label("100000010001", Variant(kOrigem));
+    database().label("100000020001", Variant(kOrigem));
+    // Eight bits without parity: a pseudo-terminal set to seven with parity
+    // once refuses the same setting when it is opened again.
+    database().execute("UPDATE QUELM_PCP.PARAMETRO_BALANCA SET BITS_DADOS_LEITOR = 8, PARIDADE_LEITOR = 'Nenhum'");
+    testing_support::ScratchFolder scratch;
+    const std::filesystem::path device = scratch / "leitor";
+    auto unplugged = std::make_unique<serial::PseudoTerminal>();
+    std::filesystem::create_symlink(unplugged->slavePath(), device);
+    settings::setProcessSerialDevice(device.string());
+    const auto configure = [&](TF_OrdemVendaLeituraEtiquetas& form) {
+        services.modal.expect("ComSetupDialog", [](ui::Form& dialog) {
+            dynamic_cast<serial::ComSetupDialog&>(dialog).OkButton.click();
+        });
+        form.B_Configurar.click();
+        ASSERT_TRUE(form.ComPortLeitor.connected());
+    };
+    const auto serve = [] {
+        int served = ui::processDescriptors(200);
+        while (served > 0) served = ui::processDescriptors(50);
+    };
+    withReadingForm([&](TF_OrdemVendaLeituraEtiquetas& form) {
+        ASSERT_TRUE(form.ComPortLeitor.connected());
+        // Nine bytes, then the reader is gone and another takes its place.
+        unplugged->write(BoxCode("10000001").substr(0, 9));
+        serve();
+        unplugged.reset();
+        serve();
+        serial::PseudoTerminal plugged;
+        std::filesystem::remove(device);
+        std::filesystem::create_symlink(plugged.slavePath(), device);
+        configure(form);
+        plugged.write(BoxCode("10000001") + "\r\n");
+        serve();
+        EXPECT_EQ(form.Label4.caption(), "Total de Caixas transferidas: 1");
+        EXPECT_EQ(database().labelOrders(), "1=9102;2=9101;");
+
+        // Nine bytes, "&Configurar" on the same reader, a whole label.
+        plugged.write(BoxCode("10000002").substr(0, 9));
+        serve();
+        configure(form);
+        plugged.write(BoxCode("10000002") + "\r\n");
+        serve();
+        EXPECT_EQ(form.Label4.caption(), "Total de Caixas transferidas: 2");
+    });
+    EXPECT_EQ(database().labelOrders(), "1=9102;2=9102;");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,27 @@ TEST_F(ComPortTest, ClearingTheInputDropsWhatWasNotRead) {
     pty.write("FRESH\r\n");
     serveUntil(got, 1);
     EXPECT_EQ(got, std::vector<std::string>{"FRESH"});
+}
+
+// Part of a packet already read is dropped with the input, or when the port
+// closes; clearing the output alone keeps it.
+TEST_F(ComPortTest, ClearingTheInputOrClosingDropsAPacketReceivedInPart) {
+    port.open();
+    const auto partThenWhole = [&](const std::function<void()>& between) {
+        pty.write("HALF");
+        while (ui::processDescriptors(100) > 0) {
+        }
+        between();
+        pty.write("WHOLE\r\n");
+        serveUntil(got, got.size() + 1);
+    };
+    partThenWhole([&] { port.clearBuffers(true, false); });
+    partThenWhole([&] {
+        port.close();
+        port.open();
+    });
+    partThenWhole([&] { port.clearBuffers(false, true); });
+    EXPECT_EQ(got, (std::vector<std::string>{"WHOLE", "WHOLE", "HALFWHOLE"}));
 }
 
 TEST_F(ComPortTest, AClosedPortDeliversNothingAndRefusesAMissingDevice) {
