@@ -43,6 +43,12 @@ inline constexpr int kShortTextLength = 255;
 //   attempts                                     (19) how many times to try
 //       the connection (1 to 3; other values count as the nearest).
 // Every short text argument is cut at 255 characters before use.
+// A server that stops answering is given up on: 15 s for connecting (the
+// greeting and the login included), 15 s for each reply (the one to the
+// message's end too); once the server has accepted the message, its reply to
+// QUIT is awaited 3 s and the message counts as sent whatever follows. All
+// tries together end within a minute, and no try follows one after which the
+// server may hold the message.
 int Enviar(const std::string& pop3Host, int pop3Port, const std::string& pop3User,
            const std::string& pop3Password, const std::string& smtpHost, int smtpPort,
            const std::string& smtpUser, const std::string& smtpPassword, const std::string& fromAddress,

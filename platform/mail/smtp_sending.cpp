@@ -2,6 +2,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -10,14 +11,13 @@
 #include "platform/core/text.h"
 #include "platform/mail/mail_library.h"
 #include "platform/mail/mail_message.h"
+#include "platform/mail/server_waits.h"
 
 namespace quelm::mail {
 
 namespace {
 
 constexpr int kImplicitTlsPort = 465;
-constexpr long kConnectTimeoutSeconds = 15;
-constexpr long kTransferTimeoutSeconds = 120;
 
 struct SmtpServer {
     std::string host;
@@ -61,11 +61,14 @@ bool validAddress(const std::string& address) {
     return addresses && addresses->size() == 1 && addresses->front() == address;
 }
 
-// One try; true when the server accepted the message.
-CURLcode sendOnce(const SmtpServer& server, const MailMessage& message) {
-    CurlPtr<CURL> curl(curl_easy_init());
-    if (!curl) return CURLE_FAILED_INIT;
-    CURL* c = curl.get();
+struct TryResult {
+    CURLcode code = CURLE_OK;  // CURLE_OK: the server accepted the message
+    bool messageHandedOver = false;
+    bool serverFellSilent = false;
+};
+
+// Sets the sending up on `c` and runs it.
+CURLcode transfer(CURL* c, const SmtpServer& server, const MailMessage& message) {
     const bool implicitTls = server.tls && server.port == kImplicitTlsPort;
     const std::string url =
         std::string(implicitTls ? "smtps://" : "smtp://") + server.host + ":" + std::to_string(server.port);
@@ -74,8 +77,6 @@ CURLcode sendOnce(const SmtpServer& server, const MailMessage& message) {
     curl_easy_setopt(c, CURLOPT_USE_SSL, server.tls ? static_cast<long>(CURLUSESSL_ALL) : static_cast<long>(CURLUSESSL_NONE));
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, kTransferTimeoutSeconds);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     if (server.authenticate) {
         curl_easy_setopt(c, CURLOPT_USERNAME, server.user.c_str());
@@ -124,9 +125,22 @@ CURLcode sendOnce(const SmtpServer& server, const MailMessage& message) {
     return curl_easy_perform(c);
 }
 
-bool worthAnotherTry(CURLcode result) {
-    return result == CURLE_COULDNT_CONNECT || result == CURLE_COULDNT_RESOLVE_HOST ||
-           result == CURLE_OPERATION_TIMEDOUT;
+// One try, ending by `deadline`.
+TryResult sendOnce(const SmtpServer& server, const MailMessage& message, SendingClock::time_point deadline) {
+    CurlPtr<CURL> curl(curl_easy_init());
+    if (!curl) return {CURLE_FAILED_INIT};
+    const ServerWaits waits(curl.get(), deadline);
+    const TryResult result{transfer(curl.get(), server, message), waits.messageHandedOver(),
+                           waits.serverFellSilent()};
+    curl.reset();  // before the callback's object goes
+    return result;
+}
+
+// A server that may already keep the message is never sent it twice.
+bool worthAnotherTry(const TryResult& result) {
+    if (result.messageHandedOver) return false;
+    return result.code == CURLE_COULDNT_CONNECT || result.code == CURLE_COULDNT_RESOLVE_HOST ||
+           result.code == CURLE_OPERATION_TIMEDOUT || result.serverFellSilent;
 }
 
 }  // namespace
@@ -138,6 +152,7 @@ int Enviar(const std::string& /*pop3Host*/, int /*pop3Port*/, const std::string&
            const std::string& attachmentPath, const std::string& body, int useAuthentication, int useSsl,
            const std::string& contentType, int receiptRequest, int attempts) {
     try {
+        const auto deadline = SendingClock::now() + kAllTriesLimit;
         initialiseCurl();
         SmtpServer server;
         server.host = shortText(smtpHost);
@@ -163,9 +178,9 @@ int Enviar(const std::string& /*pop3Host*/, int /*pop3Port*/, const std::string&
         message.receiptRequest = receiptRequest == 1;
 
         const int tries = std::clamp(attempts, 1, 3);
-        for (int attempt = 1; attempt <= tries; ++attempt) {
-            const CURLcode result = sendOnce(server, message);
-            if (result == CURLE_OK) return 1;
+        for (int attempt = 1; attempt <= tries && SendingClock::now() < deadline; ++attempt) {
+            const TryResult result = sendOnce(server, message, deadline);
+            if (result.code == CURLE_OK) return 1;
             if (!worthAnotherTry(result)) return 0;
         }
         return 0;

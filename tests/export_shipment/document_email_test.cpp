@@ -2,6 +2,7 @@
 // from the logged-on employee's account, and what is kept of the password.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -137,6 +138,15 @@ protected:
         return aborted;
     }
 
+    // The password prompt answered with `password` and "Lembrar Senha" ticked.
+    static std::function<void(foundation::TF_AutenticaSenha&)> rememberedPassword(const std::string& password) {
+        return [password](foundation::TF_AutenticaSenha& prompt) {
+            prompt.edtSenha.setText(password);
+            prompt.cbGravaSenha.setChecked(true);
+            prompt.B_ConfirmaClick(&prompt.B_Confirma);
+        };
+    }
+
     ui::ScriptedServices services;
     ListOfCompanyOne list_;
     foundation::OrderListRegistration registration_{list_};
@@ -221,6 +231,42 @@ TEST_F(DocumentEmailTest, WhatIsKeptOfThePasswordAfterTheSending) {
         for (const auto& box : services.messages.shown())
             EXPECT_EQ(box.text.find("Senha#2026"), std::string::npos);
     }
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+TEST_F(DocumentEmailTest, AServerSilentAfterTheWholeMessageEndsInTheErrorWithinTheReplyLimit) {
+    SmtpTestServer server({.requiredLogin = "paulo@teste.com:Senha#2026", .stall = SmtpTestServer::Stall::EndOfData});
+    database().reset(server.port(), /*authentication*/ 1, /*ssl*/ 0);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(sendThroughDialog("ana@x.com", "Invoice", "Corpo", kProblemasEnvioMessage,
+                                  rememberedPassword("Senha#2026")));
+    EXPECT_LT(secondsSince(start), 20.0);  // the message's end is awaited 15 s
+    ASSERT_EQ(services.messages.shown().size(), 1u);
+    EXPECT_EQ(services.messages.shown()[0].kind, ui::MessageKind::Error);
+    EXPECT_TRUE(server.messages().empty());
+    EXPECT_EQ(database().kept(), std::make_pair(std::optional<std::string>(), 0));  // nothing kept
+}
+
+TEST_F(DocumentEmailTest, AServerThatTookTheMessageButNeverAnswersQuitStillSendsIt) {
+    SmtpTestServer server({.requiredLogin = "paulo@teste.com:Senha#2026", .stall = SmtpTestServer::Stall::Quit});
+    database().reset(server.port(), /*authentication*/ 1, /*ssl*/ 0);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(sendThroughDialog("ana@x.com", "Invoice", "Corpo", kEmailEnviadoMessage,
+                                   rememberedPassword("Senha#2026")));
+    EXPECT_LT(secondsSince(start), 6.0);  // QUIT's reply is awaited 3 s
+    ASSERT_EQ(services.messages.shown().size(), 1u);
+    EXPECT_EQ(services.messages.shown()[0].kind, ui::MessageKind::Information);
+    ASSERT_EQ(server.messages().size(), 1u);
+    EXPECT_EQ(server.messages()[0].login, "paulo@teste.com");
+    const auto [text, flag] = database().kept();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(mail::Decrypt(*text), "Senha#2026");
+    EXPECT_EQ(flag, 1);
 }
 
 TEST_F(DocumentEmailTest, FailsWithoutAnySendingWhenThereIsNoAccountOrNoWayToKeepThePassword) {

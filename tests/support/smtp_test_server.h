@@ -49,14 +49,20 @@ inline std::string attachmentPartHeaders(const std::string& raw) {
 
 class SmtpTestServer {
 public:
+    // Where the server stops answering: it keeps silent for 90 s, then
+    // hangs up. At the end of data nothing of the message is kept.
+    enum class Stall { None, EndOfData, Quit };
     struct Options {
-        std::optional<std::string> requiredLogin;  // "user:password"
-        std::vector<std::string> refusedRecipients;
+        std::optional<std::string> requiredLogin{};  // "user:password"
+        std::vector<std::string> refusedRecipients{};
+        Stall stall = Stall::None;
+        bool hangUpAtQuit = false;  // closes the connection instead of answering QUIT
     };
 
+    SmtpTestServer() : SmtpTestServer(Options{}) {}
     // With heldRecipient, that recipient is answered only after release():
     // a sending to it waits there.
-    explicit SmtpTestServer(Options options = {}, std::optional<std::string> heldRecipient = std::nullopt) {
+    explicit SmtpTestServer(Options options, std::optional<std::string> heldRecipient = std::nullopt) {
         std::string pattern = (std::filesystem::temp_directory_path() / "quelm-smtp-XXXXXX").string();
         folder_ = mkdtemp(pattern.data());
         std::vector<std::string> args = {"/usr/bin/python3", std::string(QUELM_SOURCE_DIR) +
@@ -66,6 +72,9 @@ public:
         if (options.requiredLogin) args.insert(args.end(), {"--require-login", *options.requiredLogin});
         for (const auto& address : options.refusedRecipients) args.insert(args.end(), {"--refuse", address});
         if (heldRecipient) args.insert(args.end(), {"--hold", *heldRecipient});
+        if (options.stall != Stall::None)
+            args.insert(args.end(), {"--stall", options.stall == Stall::EndOfData ? "end-of-data" : "quit"});
+        if (options.hangUpAtQuit) args.push_back("--hang-up-at-quit");
         start(args);
     }
 

@@ -11,7 +11,10 @@ Options: --require-login USER:PASSWORD (refuses mail before that login and
 any other login), --refuse ADDRESS (refuses that recipient; repeatable),
 --hold ADDRESS (answers that recipient only once the file FOLDER/release
 exists, having written FOLDER/held; other sessions are served meanwhile;
-at most a minute).
+at most a minute), --stall end-of-data (takes the whole message, then never
+answers its end and keeps nothing of it) or --stall quit (never answers QUIT),
+each time closing the connection after at most 90 seconds, --hang-up-at-quit
+(closes the connection instead of answering QUIT).
 AUTH PLAIN and LOGIN are offered without TLS (loopback only). Stops on SIGTERM.
 """
 import argparse
@@ -31,6 +34,8 @@ def parse_arguments():
     parser.add_argument("--require-login")
     parser.add_argument("--refuse", action="append", default=[])
     parser.add_argument("--hold")
+    parser.add_argument("--stall", choices=("end-of-data", "quit"))
+    parser.add_argument("--hang-up-at-quit", action="store_true")
     return parser.parse_args()
 
 
@@ -40,11 +45,22 @@ def write(folder, name, data):
         out.write(data)
 
 
+STALL_SECONDS = 90
+
+
+async def stall(server):
+    """Answers nothing for a while, then drops the connection."""
+    await asyncio.sleep(STALL_SECONDS)
+    server.transport.close()
+
+
 class Recorder:
-    def __init__(self, folder, refused, held):
+    def __init__(self, folder, refused, held, stall_at, hang_up_at_quit):
         self.folder = folder
         self.refused = {address.lower() for address in refused}
         self.held = held.lower() if held else None
+        self.stall_at = stall_at
+        self.hang_up_at_quit = hang_up_at_quit
         self.count = 0
 
     async def hold(self):
@@ -63,7 +79,17 @@ class Recorder:
         envelope.rcpt_tos.append(address)
         return "250 OK"
 
+    async def handle_QUIT(self, server, session, envelope):
+        if self.hang_up_at_quit:
+            server.transport.close()
+        elif self.stall_at == "quit":
+            await stall(server)
+        return "221 Bye"
+
     async def handle_DATA(self, server, session, envelope):
+        if self.stall_at == "end-of-data":
+            await stall(server)
+            return "451 Gave up"
         self.count += 1
         folder = os.path.join(self.folder, "message-%03d" % self.count)
         os.makedirs(os.path.join(folder, "attachments"))
@@ -104,7 +130,8 @@ def make_authenticator(required):
 
 async def serve(arguments):
     loop = asyncio.get_running_loop()
-    handler = Recorder(arguments.folder, arguments.refuse, arguments.hold)
+    handler = Recorder(arguments.folder, arguments.refuse, arguments.hold, arguments.stall,
+                       arguments.hang_up_at_quit)
     authenticator = make_authenticator(arguments.require_login)
     server = await loop.create_server(
         lambda: SMTP(handler, hostname="quelm-test", authenticator=authenticator,

@@ -2,6 +2,7 @@
 // address, and the stored form of a mail password.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -33,10 +34,17 @@ struct Sending {
     int receipt = 0;
 };
 
-int send(const SmtpTestServer& server, const Sending& s) {
+int send(const SmtpTestServer& server, const Sending& s, int attempts = 1) {
     return Enviar("pop.invalid", 110, "pop-user", "pop-password", "127.0.0.1", server.port(), s.smtpUser,
                   s.smtpPassword, s.from, s.fromName, s.recipients, s.subject, s.attachment, s.body,
-                  s.authentication, s.ssl, "text/plain", s.receipt, 1);
+                  s.authentication, s.ssl, "text/plain", s.receipt, attempts);
+}
+
+// The result of a sending and the seconds it took.
+std::pair<int, double> timedSend(const SmtpTestServer& server, const Sending& s, int attempts = 1) {
+    const auto start = std::chrono::steady_clock::now();
+    const int result = send(server, s, attempts);
+    return {result, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
 }
 
 std::string writeAttachment(const SmtpTestServer& server, const std::string& name, const std::string& bytes) {
@@ -179,6 +187,35 @@ TEST(MailSending, AnAttachmentArrivesUnderItsNameWhateverItHolds) {
         for (unsigned char ch : headers)
             EXPECT_TRUE((ch >= 0x20 && ch < 0x7f) || ch == '\r' || ch == '\n') << headers;
     }
+}
+
+TEST(MailSending, AMessageTheServerAcceptedIsSentWhateverBecomesOfQuit) {
+    const struct {
+        const char* what;
+        SmtpTestServer::Options options;
+    } cases[] = {
+        {"QUIT never answered", {.stall = SmtpTestServer::Stall::Quit}},
+        {"connection dropped at QUIT", {.hangUpAtQuit = true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SmtpTestServer server(c.options);
+        const auto [result, seconds] = timedSend(server, Sending{});
+        EXPECT_EQ(result, 1);
+        EXPECT_LT(seconds, 6.0);  // QUIT's reply is awaited 3 s
+        EXPECT_EQ(server.messages().size(), 1u);
+    }
+}
+
+TEST(MailSending, AServerSilentAfterTheWholeMessageIsGivenUpOnOnceAndNotTriedAgain) {
+    SmtpTestServer server({.stall = SmtpTestServer::Stall::EndOfData});
+    const auto [result, seconds] = timedSend(server, Sending{}, /*attempts*/ 3);
+    EXPECT_EQ(result, 0);
+    // The reply to the message's end is awaited 15 s, once: the server may
+    // have kept the message, so it is not sent again.
+    EXPECT_GE(seconds, 14.0);
+    EXPECT_LT(seconds, 20.0);
+    EXPECT_TRUE(server.messages().empty());
 }
 
 TEST(StoredMailPassword, RoundTripsUnderTheConfiguredKeyOnly) {
