@@ -41,7 +41,7 @@ private:
     friend class ComPort;
     void rebuild();
     // Forgets the part of a packet received so far: the port calls it when
-    // it closes, opens, clears its input or loses its device, so that what
+    // it closes, clears its input or loses its device, so that what
     // came before never joins what comes after.
     void dropPartial() { splitter_->reset(); }
 

@@ -63,7 +63,6 @@ void ComPort::setFlowControl(FlowControl flow) {
 
 void ComPort::open() {
     if (connected()) return;
-    dropPartialPackets();
     if (device_.empty()) throw SerialError("the port " + port_ + " has no device");
     const int fd = ::open(device_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) throw SerialError(systemError("cannot open", device_));
@@ -140,7 +139,6 @@ void ComPort::readAvailable() {
     }
     // A device that hung up delivers nothing more: stop watching it.
     if (ended) watch_.reset();
-    const int readFrom = fd_;
     if (!bytes.empty()) {
         const std::vector<ComDataPacket*> receivers = packets_;
         for (ComDataPacket* packet : receivers)
@@ -148,7 +146,7 @@ void ComPort::readAvailable() {
     }
     // What the lost device sent of its last packet never completes; unless
     // a handler opened the port again meanwhile, it goes now.
-    if (ended && fd_ == readFrom && !watch_) dropPartialPackets();
+    if (ended && !watch_) dropPartialPackets();
 }
 
 void ComPort::dropPartialPackets() {

@@ -62,7 +62,7 @@ public:
 
     // Opens the device in raw mode with the line settings (nothing happens
     // when open). SerialError when there is no device or it cannot be opened
-    // or set up (the port stays closed). The packets start empty.
+    // or set up (the port stays closed).
     void open();
     // Closes the device; nothing happens when closed. A packet received in
     // part is dropped.
